@@ -1,0 +1,2 @@
+// bench: entry point.
+int main() { return 0; }

@@ -1,0 +1,25 @@
+# Shared compile settings. Warnings are errors everywhere.
+function(ember_target_defaults target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-unused-parameter)
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  if(EMBERWALL_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# One precompiled header for the heavy, stable standard headers.
+set(EMBER_PCH ${CMAKE_SOURCE_DIR}/src/pch.h)
+
+function(ember_library name)
+  add_library(${name} OBJECT ${ARGN} ${CMAKE_SOURCE_DIR}/src/empty.cpp)
+  ember_target_defaults(${name})
+  target_precompile_headers(${name} PRIVATE ${EMBER_PCH})
+endfunction()
+
+# Types register themselves from static initialisers, so the libraries are OBJECT libraries and each
+# executable names every one it needs: no object that holds a registration may be dropped by the linker.
+function(ember_link target)
+  target_link_libraries(${target} PRIVATE ${ARGN})
+  ember_target_defaults(${target})
+endfunction()

@@ -1,0 +1,2 @@
+// bake: entry point.
+int main() { return 0; }

@@ -1,0 +1,2 @@
+// playtest: entry point.
+int main() { return 0; }
