@@ -1,2 +1,30 @@
-// bake: entry point.
-int main() { return 0; }
+// bake: turns the editable sources under assets/ into what the game loads (atlases, rigs, sounds),
+// redoing only what changed.
+#include <CLI/CLI.hpp>
+
+#include <thread>
+
+#include "step.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"Bakes Emberwall's assets"};
+  bake::Context context;
+  std::string assets, out;
+  app.add_option("--assets", assets, "source folder")->required();
+  app.add_option("--out", out, "baked folder")->required();
+  app.add_flag("--force", context.force, "rebake everything");
+  context.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  app.add_option("-j,--jobs", context.jobs, "parallel jobs");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    app.exit(e);
+    return e.get_exit_code() == 0 ? 0 : 2;
+  }
+  context.assets = assets;
+  context.out = out;
+  for (bake::Step* step : bake::Steps()) {
+    step->Run(context);
+  }
+  return context.Failed() ? 1 : 0;
+}

@@ -1,0 +1,68 @@
+// What the game hands the renderer each frame: textured quads with a sort key. The renderer sorts them
+// (stable, by key), cuts them into as few draw calls as texture, blend and mask changes allow, and draws.
+// Everything visible goes through here: sprites, rig parts, glyphs, particles, trails and UI images.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace ember::render {
+
+using TextureId = std::uint32_t;  // 0 is "no texture": a flat white quad
+
+enum class Blend : std::uint8_t { Alpha, Additive, Multiply };
+
+// Sort key: layer first (sorting layers of the world, then canvases of the UI), then order within the layer.
+// Equal keys keep submission order, so a UI tree drawn depth-first stays in tree order.
+struct SortKey {
+  std::int32_t layer = 0;
+  std::int32_t order = 0;
+  friend bool operator==(const SortKey&, const SortKey&) = default;
+  friend auto operator<=>(const SortKey&, const SortKey&) = default;
+};
+
+// One quad. Corners are in the space of the camera it is drawn with, counter-clockwise from bottom-left.
+struct Quad {
+  Vec2 corner[4];
+  Vec2 uv[4];                    // texel space 0..1, origin top-left of the page
+  Color tint = Color::White();   // multiplies the texel
+  Color flash = Color::Clear();  // mixed over the texel by flash.a (hit flashes)
+  float greyscale = 0;           // 0 colour .. 1 grey (locked things)
+  TextureId texture = 0;
+  Blend blend = Blend::Alpha;
+  std::uint16_t stencil = 0;  // mask depth this quad is clipped to; 0 is unmasked
+  SortKey key;
+};
+
+// Masks: a mask writes its shape into the stencil at depth N+1; quads with stencil N+1 draw only inside it
+// (or, for an inverse mask, only outside it). The renderer keeps the ops in submission order with the quads.
+enum class MaskOp : std::uint8_t { Push, PushInverse, Pop };
+
+class DrawList {
+ public:
+  void Clear();
+  void Add(const Quad& quad) { quads_.push_back(quad); }
+  // A mask shape is drawn as quads between the Push and the matching Pop's content.
+  void Mask(MaskOp op, const Quad& shape, SortKey key);
+  std::size_t Size() const { return quads_.size(); }
+  const std::vector<Quad>& Quads() const { return quads_; }
+
+  struct MaskEntry {
+    std::size_t before;  // index of the quad the op precedes
+    MaskOp op;
+    Quad shape;
+  };
+  const std::vector<MaskEntry>& Masks() const { return masks_; }
+
+ private:
+  std::vector<Quad> quads_;
+  std::vector<MaskEntry> masks_;
+};
+
+// A quad for an upright sprite: `rect` in local space, transformed by `transform`, uv from the atlas rect.
+Quad MakeQuad(const Affine& transform, const Box& rect, const Box& uv, TextureId texture,
+              Color tint = Color::White());
+
+}  // namespace ember::render
