@@ -1,0 +1,107 @@
+// The engine runs the frame loop over the scenes. One frame, at most 60 a second:
+//   input; fixed steps of 0.02 s of game time (FixedUpdate, then trigger contacts); pending Starts; Updates;
+//   due waits and tweens; skeletons and animators; LateUpdates; layout; end-of-frame waits; destruction;
+//   drawing.
+// Everything but drawing runs with no window and no GPU. Subsystems (tasks, tweens, animation, UI layout,
+// space, rendering) hook into their phase; the engine itself knows only nodes and components.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+
+namespace ember {
+
+class Node;
+class Component;
+
+enum class Phase : std::uint8_t {
+  Input,
+  FixedStep,  // after each step's FixedUpdates
+  Waits,      // due waits and tweens
+  Animate,    // skeletons and animators
+  Layout,
+  EndOfFrame,
+  Draw,
+  kCount
+};
+
+struct EngineSetup {
+  std::uint64_t seed = 1;
+  std::shared_ptr<UtcClock> utc;  // the machine's clock when null
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineSetup setup = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool Exists();
+
+  // ---- Sources
+  // --------------------------------------------------------------------------------------------------
+  const FrameTime& Time() const { return time_; }
+  void SetTimeScale(float scale);
+  Random& Rng() { return random_; }
+  const UtcClock& Utc() const { return *utc_; }
+
+  // ---- Scenes
+  // --------------------------------------------------------------------------------------------------- A
+  // scene is a root node. A new scene starts inactive when `active` is false, so its contents can load before
+  // they wake (activation held back); SetActive(true) on the root lets them in.
+  Node& CreateScene(std::string name, bool active = true);
+  Node* FindScene(std::string_view name) const;
+  std::size_t SceneCount() const { return scenes_.size(); }
+  Node& SceneAt(std::size_t index) const { return *scenes_[index]; }
+  // The scene that lives across scene loads (start-up's persistent services).
+  Node& Persistent();
+
+  // ---- Frame
+  // ---------------------------------------------------------------------------------------------------- Runs
+  // one frame of `real_seconds` (clamped to 0.5 s: a longer hitch is dropped, not simulated).
+  void Frame(double real_seconds);
+  using PhaseHook = std::function<void()>;
+  // Hooks of one phase run in the order they were added.
+  void AddPhaseHook(Phase phase, PhaseHook hook);
+  // Destroys everything now, in order (the end of the program or of a test).
+  void DestroyAll();
+
+  // ---- For nodes and components
+  // -----------------------------------------------------------------------------------
+  void QueueDestroy(Node& node);
+  void QueueDestroy(Component& component);
+  void OnComponentEnabled(Component& component);
+  void OnComponentDisabled(Component& component);
+
+ private:
+  void RunFixedSteps();
+  void RunStarts();
+  void RunList(int list, void (*call)(Component&));
+  void RunPhase(Phase phase);
+  void RunDestruction();
+  void CompactLists();
+
+  FrameTime time_;
+  double fixed_accumulator_ = 0;
+  Random random_;
+  std::shared_ptr<UtcClock> utc_;
+  std::vector<std::unique_ptr<Node>> scenes_;
+  Node* persistent_ = nullptr;
+  std::vector<PhaseHook> hooks_[static_cast<int>(Phase::kCount)];
+  std::vector<Component*> lists_[3];  // update, fixed update, late update; null where disabled
+  int iterating_lists_ = 0;
+  std::vector<ObjectId> pending_starts_;
+  std::vector<ObjectId> destroy_queue_;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace ember

@@ -1,0 +1,68 @@
+#include "engine/core/type_info.h"
+
+#include <map>
+#include <string>
+
+#include "engine/core/error.h"
+#include "engine/core/object.h"
+
+namespace ember {
+
+namespace {
+std::map<std::string, const TypeInfo*, std::less<>>& Registry() {
+  static std::map<std::string, const TypeInfo*, std::less<>> types;
+  return types;
+}
+}  // namespace
+
+bool TypeInfo::IsA(const TypeInfo& other) const {
+  for (const TypeInfo* type = this; type; type = type->base) {
+    if (type == &other) return true;
+  }
+  return false;
+}
+
+const Field* TypeInfo::FindField(std::string_view field_name) const {
+  for (const TypeInfo* type = this; type; type = type->base) {
+    for (const Field& field : type->fields) {
+      if (field.name == field_name) return &field;
+    }
+  }
+  return nullptr;
+}
+
+const Method* TypeInfo::FindMethod(std::string_view method_name) const {
+  for (const TypeInfo* type = this; type; type = type->base) {
+    for (const Method& method : type->methods) {
+      if (method.name == method_name) return &method;
+    }
+  }
+  return nullptr;
+}
+
+const TypeInfo* TypeInfo::Find(std::string_view type_name) {
+  auto it = Registry().find(type_name);
+  return it == Registry().end() ? nullptr : it->second;
+}
+
+std::vector<const TypeInfo*> TypeInfo::All() {
+  std::vector<const TypeInfo*> types;
+  for (const auto& [name, type] : Registry()) types.push_back(type);
+  return types;
+}
+
+void TypeInfo::Register(const TypeInfo& type) {
+  auto [it, inserted] = Registry().emplace(std::string(type.name), &type);
+  if (!inserted && it->second != &type) {
+    // Two classes of one name would make templates and saves ambiguous; this is a programming error.
+    LogError("two described classes are named " + std::string(type.name));
+  }
+}
+
+template <>
+const TypeInfo& TypeOf<Object>() {
+  static const TypeInfo type = TypeInfo::Named("Object", nullptr);
+  return type;
+}
+
+}  // namespace ember

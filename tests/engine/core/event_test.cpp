@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/component.h"
+#include "engine/core/engine.h"
+#include "engine/core/property.h"
+
+namespace ember {
+namespace {
+
+class Listener : public Component {
+ public:
+  std::vector<int> seen;
+  Event<int>* event = nullptr;
+  bool remove_self = false;
+  bool destroy_self = false;
+
+  void OnValue(int value) {
+    seen.push_back(value);
+    if (remove_self) event->Remove(*this, &Listener::OnValue);
+    if (destroy_self) GetNode().Destroy();
+  }
+};
+
+struct EventFixture : ::testing::Test {
+  Engine engine;
+  Node& scene = engine.CreateScene("Scene");
+  Listener& Make(const char* name) { return scene.AddChild(name).AddComponent<Listener>(); }
+};
+
+TEST_F(EventFixture, ListenersRunInOrderOverASnapshot) {
+  Event<int> event;
+  std::vector<std::string> order;
+  Listener& a = Make("A");
+  event.Add(Lifetime(a), [&](int) {
+    order.push_back("a");
+    event.Add(Lifetime::Static(), [&](int) { order.push_back("late"); });  // waits for the next call
+  });
+  event.Add(Lifetime::Static(), [&](int) { order.push_back("b"); });
+  event.Invoke(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"a", "b"}));
+  order.clear();
+  event.Invoke(2);
+  EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "late"})) << "the second late one waits again";
+}
+
+TEST_F(EventFixture, AListenerThatRemovesItselfMidEventIsNotCalledAgain) {
+  Event<int> event;
+  Listener& a = Make("A");
+  Listener& b = Make("B");
+  a.event = &event;
+  a.remove_self = true;
+  event.Add(a, &Listener::OnValue);
+  event.Add(b, &Listener::OnValue);
+  event.Invoke(1);
+  event.Invoke(2);
+  EXPECT_EQ(a.seen, (std::vector<int>{1}));
+  EXPECT_EQ(b.seen, (std::vector<int>{1, 2}));
+}
+
+TEST_F(EventFixture, AListenerThatDestroysItsOwnerMidEventDropsOnceTheOwnerIsGone) {
+  Event<int> event;
+  Listener& a = Make("A");
+  Listener& b = Make("B");
+  a.destroy_self = true;
+  Ref<Listener> a_ref = &a;
+  event.Add(a, &Listener::OnValue);
+  event.Add(b, &Listener::OnValue);
+  event.Invoke(1);
+  EXPECT_EQ(b.seen, (std::vector<int>{1})) << "the others still run";
+  engine.Frame(0.016);
+  EXPECT_FALSE(a_ref);
+  event.Invoke(2);  // a's listener is dropped, not called on a dead object
+  EXPECT_EQ(event.Count(), 1u);
+  EXPECT_EQ(b.seen, (std::vector<int>{1, 2}));
+}
+
+TEST_F(EventFixture, RemovalTakesTheLastEqualPairAndDuplicatesAreAllowed) {
+  Event<int> event;
+  Listener& a = Make("A");
+  event.Add(a, &Listener::OnValue);
+  event.Add(a, &Listener::OnValue);
+  EXPECT_TRUE(event.Remove(a, &Listener::OnValue));
+  event.Invoke(7);
+  EXPECT_EQ(a.seen, (std::vector<int>{7}));
+  EXPECT_TRUE(event.Remove(a, &Listener::OnValue));
+  EXPECT_FALSE(event.Remove(a, &Listener::OnValue));
+}
+
+TEST_F(EventFixture, ListenersOfASharedRecordDropWhenTheRecordGoes) {
+  Event<int> event;
+  auto record = std::make_shared<int>(0);
+  int calls = 0;
+  event.Add(Lifetime(record), [&](int) { ++calls; });
+  event.Invoke(1);
+  record.reset();
+  event.Invoke(2);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(EventFixture, PropertyGivesItsValueOnSubscriptionAndThenOnEachChange) {
+  Property<int> gold(10);
+  std::vector<int> seen;
+  Listener& a = Make("A");
+  gold.Subscribe(Lifetime(a), [&](const int& value) { seen.push_back(value); });
+  gold.Set(10);  // unchanged: nothing
+  gold.Set(25);
+  EXPECT_EQ(seen, (std::vector<int>{10, 25}));
+  Property<int> copy = gold;
+  copy.Set(99);
+  EXPECT_EQ(seen, (std::vector<int>{10, 25})) << "a copy has none of the subscribers";
+}
+
+}  // namespace
+}  // namespace ember
