@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/core/component.h"
+#include "engine/core/node.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 
@@ -64,6 +66,14 @@ class Engine {
   Node& SceneAt(std::size_t index) const { return *scenes_[index]; }
   // The scene that lives across scene loads (start-up's persistent services).
   Node& Persistent();
+  // The first enabled component of type T in the scenes, in scene then depth-first order; null if none.
+  template <typename T>
+  T* FindFirst() const {
+    for (const auto& scene : scenes_) {
+      if (T* found = FindFirstIn<T>(*scene)) return found;
+    }
+    return nullptr;
+  }
 
   // ---- Frame
   // ---------------------------------------------------------------------------------------------------- Runs
@@ -83,6 +93,8 @@ class Engine {
   void OnComponentDisabled(Component& component);
 
  private:
+  template <typename T>
+  static T* FindFirstIn(const Node& node);
   void RunFixedSteps();
   void RunStarts();
   void RunList(int list, void (*call)(Component&));
@@ -103,5 +115,18 @@ class Engine {
   std::vector<ObjectId> destroy_queue_;
   Engine* previous_ = nullptr;
 };
+
+template <typename T>
+T* Engine::FindFirstIn(const Node& node) {
+  if (!node.ActiveInHierarchy() || node.IsDestroying()) return nullptr;
+  for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+    auto* found = dynamic_cast<T*>(&node.ComponentAt(i));
+    if (found && found->IsActiveAndEnabled() && !found->IsDestroying()) return found;
+  }
+  for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+    if (T* found = FindFirstIn<T>(node.Child(i))) return found;
+  }
+  return nullptr;
+}
 
 }  // namespace ember
