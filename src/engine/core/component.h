@@ -31,7 +31,7 @@ class Component : public Object {
   bool IsAwake() const { return awake_; }
   // Destroys this component alone at the end of the frame.
   void Destroy();
-  bool IsDestroying() const { return destroying_; }
+  bool IsDestroying() const { return destroying_ || node_->IsDestroying(); }
 
   // Shorthands for the node's own.
   const std::string& Name() const { return node_->Name(); }

@@ -112,7 +112,13 @@ class Node final : public Object {
   // -------------------------------------------------------------------------------------------------- Takes
   // effect at the end of the frame: the subtree is disabled, then destroyed. Idempotent.
   void Destroy();
-  bool IsDestroying() const { return destroying_; }
+  // True from Destroy() on, for the node and everything below it.
+  bool IsDestroying() const {
+    for (const Node* node = this; node; node = node->parent_) {
+      if (node->destroying_) return true;
+    }
+    return false;
+  }
 
  private:
   friend class Component;

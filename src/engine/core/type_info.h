@@ -202,10 +202,12 @@ struct Registration {
       info.base = ::ember::detail::BaseType<Base>();                                                       \
       info.create = &::ember::detail::Create<Class>;                                                       \
       EMBER_FOR_EACH(EMBER_FIELD_, Class, __VA_ARGS__)                                                     \
-      if constexpr (requires { Class::DescribeMore(info); }) {                                             \
-        void (*own)(::ember::TypeInfo&) = &Class::DescribeMore;                                            \
-        if (own != ::ember::detail::BaseDescribeMore<Base>()) own(info);                                   \
-      }                                                                                                    \
+      [&]<typename C = Class>() {                                                                          \
+        if constexpr (requires { C::DescribeMore(info); }) {                                               \
+          void (*own)(::ember::TypeInfo&) = &C::DescribeMore;                                              \
+          if (own != ::ember::detail::BaseDescribeMore<Base>()) own(info);                                 \
+        }                                                                                                  \
+      }();                                                                                                 \
       return info;                                                                                         \
     }();                                                                                                   \
     return type;                                                                                           \
