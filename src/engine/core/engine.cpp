@@ -21,6 +21,9 @@ Engine::Engine(EngineSetup setup)
 
 Engine::~Engine() {
   DestroyAll();
+  for (auto it = service_order_.rbegin(); it != service_order_.rend(); ++it) {
+    services_[static_cast<std::size_t>(*it)].reset();
+  }
   current_engine = previous_;
 }
 
@@ -30,6 +33,11 @@ Engine& Engine::Current() {
 }
 
 bool Engine::Exists() { return current_engine != nullptr; }
+
+int Engine::NextServiceSlot() {
+  static int next = 0;
+  return next++;
+}
 
 void Engine::SetTimeScale(float scale) { time_.time_scale = std::max(0.0f, scale); }
 

@@ -49,17 +49,14 @@ class Engine {
   static Engine& Current();
   static bool Exists();
 
-  // ---- Sources
-  // --------------------------------------------------------------------------------------------------
+  // Sources.
   const FrameTime& Time() const { return time_; }
   void SetTimeScale(float scale);
   Random& Rng() { return random_; }
   const UtcClock& Utc() const { return *utc_; }
 
-  // ---- Scenes
-  // --------------------------------------------------------------------------------------------------- A
-  // scene is a root node. A new scene starts inactive when `active` is false, so its contents can load before
-  // they wake (activation held back); SetActive(true) on the root lets them in.
+  // Scenes. A scene is a root node. A new scene starts inactive when `active` is false, so its contents
+  // can load before they wake (activation held back); SetActive(true) on the root lets them in.
   Node& CreateScene(std::string name, bool active = true);
   Node* FindScene(std::string_view name) const;
   std::size_t SceneCount() const { return scenes_.size(); }
@@ -75,9 +72,24 @@ class Engine {
     return nullptr;
   }
 
-  // ---- Frame
-  // ---------------------------------------------------------------------------------------------------- Runs
-  // one frame of `real_seconds` (clamped to 0.5 s: a longer hitch is dropped, not simulated).
+  // Services: one object of each type per engine, made on first use and destroyed with the engine, after
+  // the scenes, newest first (the task scheduler, tweens, the animation system...).
+  template <typename T>
+  T& Service() {
+    static const int slot = NextServiceSlot();
+    if (static_cast<std::size_t>(slot) >= services_.size())
+      services_.resize(static_cast<std::size_t>(slot) + 1);
+    auto& service = services_[static_cast<std::size_t>(slot)];
+    if (!service) {
+      auto made = std::make_shared<T>(*this);
+      service = made;
+      service_order_.push_back(slot);
+      return *made;
+    }
+    return *static_cast<T*>(service.get());
+  }
+
+  // Frame. Runs one frame of `real_seconds` (clamped to 0.5 s: a longer hitch is dropped, not simulated).
   void Frame(double real_seconds);
   using PhaseHook = std::function<void()>;
   // Hooks of one phase run in the order they were added.
@@ -85,8 +97,7 @@ class Engine {
   // Destroys everything now, in order (the end of the program or of a test).
   void DestroyAll();
 
-  // ---- For nodes and components
-  // -----------------------------------------------------------------------------------
+  // For nodes and components.
   void QueueDestroy(Node& node);
   void QueueDestroy(Component& component);
   void OnComponentEnabled(Component& component);
@@ -102,6 +113,10 @@ class Engine {
   void RunDestruction();
   void CompactLists();
 
+  static int NextServiceSlot();
+
+  std::vector<std::shared_ptr<void>> services_;
+  std::vector<int> service_order_;
   FrameTime time_;
   double fixed_accumulator_ = 0;
   Random random_;

@@ -22,8 +22,7 @@ class Node final : public Object {
   ~Node() override;
   const TypeInfo& Type() const override;
 
-  // ---- Name and tree
-  // -----------------------------------------------------------------------------------------
+  // Name and tree.
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
 
@@ -45,8 +44,7 @@ class Node final : public Object {
   // "Scene/Canvas/Button": for messages.
   std::string Path() const;
 
-  // ---- Components
-  // --------------------------------------------------------------------------------------------
+  // Components.
   template <typename T, typename... Args>
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
@@ -88,16 +86,14 @@ class Node final : public Object {
   std::size_t ComponentCount() const { return components_.size(); }
   Component& ComponentAt(std::size_t index) const { return *components_[index]; }
 
-  // ---- Activity
-  // ----------------------------------------------------------------------------------------------
+  // Activity.
   bool ActiveSelf() const { return active_self_; }
   bool ActiveInHierarchy() const { return active_in_hierarchy_; }
   // Switching on runs the creation hook (first time) and the enable hooks of the subtree; switching off the
   // disable hooks. Enable and disable always pair.
   void SetActive(bool active);
 
-  // ---- Transform (local to the parent; rotation in degrees, counter-clockwise)
-  // -------------------------------
+  // Transform, local to the parent; rotation in degrees, counter-clockwise.
   Vec2 Position() const { return position_; }
   void SetPosition(Vec2 position);
   float Rotation() const { return rotation_; }
@@ -108,8 +104,8 @@ class Node final : public Object {
   Vec2 WorldPosition() const { return WorldTransform().Translation(); }
   void SetWorldPosition(Vec2 position);
 
-  // ---- Life
-  // -------------------------------------------------------------------------------------------------- Takes
+  // Life.
+  // Takes
   // effect at the end of the frame: the subtree is disabled, then destroyed. Idempotent.
   void Destroy();
   // True from Destroy() on, for the node and everything below it.

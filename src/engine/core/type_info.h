@@ -132,8 +132,7 @@ struct Registration {
 }  // namespace detail
 }  // namespace ember
 
-// ---- The macros
-// ---------------------------------------------------------------------------------------------
+// The macros.
 
 #define EMBER_CAT_(a, b) a##b
 #define EMBER_CAT(a, b) EMBER_CAT_(a, b)

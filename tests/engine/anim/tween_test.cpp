@@ -1,0 +1,102 @@
+#include "engine/anim/tween.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/node.h"
+
+namespace ember {
+namespace {
+
+struct TweenFixture : ::testing::Test {
+  Engine engine;
+  Node& scene = engine.CreateScene("Scene");
+  void Run(double seconds, double step = 0.1) {
+    for (double t = 0; t < seconds - 1e-9; t += step) engine.Frame(step);
+  }
+};
+
+TEST(Ease, EndsAreFixedAndNamesParse) {
+  for (int e = 0; e <= static_cast<int>(Ease::OutBounce); ++e) {
+    EXPECT_EQ(ApplyEase(static_cast<Ease>(e), 0), 0) << e;
+    EXPECT_EQ(ApplyEase(static_cast<Ease>(e), 1), 1) << e;
+  }
+  EXPECT_GT(ApplyEase(Ease::OutBack, 0.8f), 1.0f) << "out-back overshoots";
+  Ease ease;
+  EXPECT_TRUE(ParseEase("out-back", ease));
+  EXPECT_EQ(ease, Ease::OutBack);
+  EXPECT_FALSE(ParseEase("sideways", ease));
+}
+
+TEST_F(TweenFixture, AMoveEndsExactlyOnItsTargetAndCompletesOnce) {
+  Node& coin = scene.AddChild("Coin");
+  int completions = 0;
+  MoveTo(coin, {100, 50}, 0.5, Ease::OutQuad).OnComplete([&] { ++completions; });
+  engine.Frame(0.1);  // the frame it was made in does not advance it
+  Run(0.3);
+  EXPECT_GT(coin.Position().x, 0);
+  EXPECT_LT(coin.Position().x, 100);
+  Run(0.5);
+  EXPECT_EQ(coin.Position(), Vec2(100, 50));
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenFixture, GameTimeStandsStillWhenPausedButRealTimeRuns) {
+  float game = 0, real = 0;
+  TweenFloat(Lifetime::Static(), 0, 1, 1.0, [&](float v) { game = v; });
+  TweenFloat(Lifetime::Static(), 0, 1, 1.0, [&](float v) { real = v; }).SetRealtime();
+  engine.Frame(0.1);
+  engine.SetTimeScale(0);
+  Run(0.5);
+  EXPECT_EQ(game, 0);
+  EXPECT_NEAR(real, 0.5, 1e-4);
+}
+
+TEST_F(TweenFixture, YoyoLoopsComeBackAndADeadOwnerStopsItQuietly) {
+  Node& bar = scene.AddChild("Bar");
+  float value = -1;
+  int completions = 0;
+  TweenFloat(Lifetime(bar), 0, 10, 0.5, [&](float v) { value = v; })
+      .SetLoops(2, LoopType::Yoyo)
+      .OnComplete([&] { ++completions; });
+  engine.Frame(0.1);
+  Run(1.2);
+  EXPECT_EQ(value, 0) << "two yoyo loops end where they began";
+  EXPECT_EQ(completions, 1);
+  Tween forever = TweenFloat(Lifetime(bar), 0, 1, 0.2, [&](float v) { value = v; }).SetLoops(-1);
+  bar.Destroy();
+  Run(0.5);
+  EXPECT_FALSE(forever.Active());
+}
+
+TEST_F(TweenFixture, ASequenceRunsItsStepsInOrderEvenOnALongFrame) {
+  Node& chest = scene.AddChild("Chest");
+  std::vector<std::string> order;
+  Sequence sequence{Lifetime(chest)};
+  sequence.Append(ScaleTo(chest, {1.2f, 1.2f}, 0.2))
+      .AppendCallback([&] { order.push_back("popped"); })
+      .AppendInterval(0.3)
+      .Append(ScaleTo(chest, {1, 1}, 0.2))
+      .AppendCallback([&] { order.push_back("settled"); });
+  sequence.AsTween().OnComplete([&] { order.push_back("done"); });
+  EXPECT_NEAR(sequence.AsTween().Duration(), 0.7, 1e-9);
+  engine.Frame(0.016);
+  engine.Frame(0.5);  // one long frame passes the first callback and part of the gap
+  EXPECT_EQ(order, (std::vector<std::string>{"popped"}));
+  engine.Frame(0.5);
+  EXPECT_EQ(order, (std::vector<std::string>{"popped", "settled", "done"}));
+  EXPECT_EQ(chest.Scale(), Vec2(1, 1));
+}
+
+TEST_F(TweenFixture, KillWithCompleteJumpsToTheEnd) {
+  Node& panel = scene.AddChild("Panel");
+  bool done = false;
+  Tween slide = MoveTo(panel, {0, 300}, 2.0).OnComplete([&] { done = true; });
+  slide.Kill(/*complete=*/true);
+  EXPECT_EQ(panel.Position(), Vec2(0, 300));
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(slide.Active());
+}
+
+}  // namespace
+}  // namespace ember
