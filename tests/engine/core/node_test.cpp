@@ -30,8 +30,8 @@ class Recorder : public Component {
 using Journal = std::vector<std::string>;
 
 TEST(Node, HooksRunInOrderAndStartWaitsForTheNextPhase) {
+  Journal journal;  // outlives the engine, whose teardown still writes to it
   Engine engine;
-  Journal journal;
   Node& scene = engine.CreateScene("Scene");
   Node& node = scene.AddChild("Hero");
   node.AddComponent<Recorder>(&journal);
@@ -47,8 +47,8 @@ TEST(Node, HooksRunInOrderAndStartWaitsForTheNextPhase) {
 }
 
 TEST(Node, AnInactiveSubtreeWakesWhenSwitchedOnAndEnableAlwaysPairs) {
+  Journal journal;  // outlives the engine, whose teardown still writes to it
   Engine engine;
-  Journal journal;
   Node& scene = engine.CreateScene("Scene");
   Node& parent = scene.AddChild("Parent");
   parent.SetActive(false);
@@ -65,9 +65,9 @@ TEST(Node, AnInactiveSubtreeWakesWhenSwitchedOnAndEnableAlwaysPairs) {
 }
 
 TEST(Node, RefTurnsFalseOnceItsObjectIsDestroyedAndThrowsOnUse) {
+  Journal journal;
   Engine engine;
   Node& scene = engine.CreateScene("Scene");
-  Journal journal;
   Ref<Recorder> recorder = scene.AddChild("A").AddComponent<Recorder>(&journal);
   Ref<Node> node = &recorder->GetNode();
   std::unordered_map<Ref<Node>, int> by_node{{node, 1}};
