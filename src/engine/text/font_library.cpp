@@ -7,11 +7,11 @@
 #include FT_STROKER_H
 #include <hb-ot.h>
 #include <hb.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -62,7 +62,8 @@ struct FontLibrary::Impl {
     if (ft) FT_Done_FreeType(ft);
   }
 
-  Face OpenFace(const std::filesystem::path& config, const std::string& place, const std::filesystem::path& file) {
+  Face OpenFace(const std::filesystem::path& config, const std::string& place,
+                const std::filesystem::path& file) {
     Face face;
     if (FT_New_Face(ft, file.c_str(), 0, &face.ft) != 0) {
       face.ft = nullptr;
@@ -111,7 +112,8 @@ struct FontLibrary::Impl {
       font.name = name;
       for (auto& [key, value] : entry.items()) {
         if (key != "file" && key != "bold") Fail(config, place + "." + key, "only \"file\" and \"bold\"");
-        if (!value.is_string() || value.get<std::string>().empty()) Fail(config, place + "." + key, "a file name");
+        if (!value.is_string() || value.get<std::string>().empty())
+          Fail(config, place + "." + key, "a file name");
         Face face = OpenFace(config, place + "." + key, root / value.get<std::string>());
         (key == "file" ? font.regular : font.bold) = face;
       }
@@ -145,8 +147,8 @@ struct FontLibrary::Impl {
   static std::uint64_t Pack(const GlyphKey& key) {
     auto outline = static_cast<std::uint64_t>(std::clamp(std::lround(key.outline_px * 4), 0L, 1023L));
     auto size = static_cast<std::uint64_t>(std::clamp(key.size_px, 1, 4095));
-    return (static_cast<std::uint64_t>(key.font & 0xff) << 55) | (static_cast<std::uint64_t>(key.bold) << 54) |
-           (size << 42) | (outline << 32) | key.glyph;
+    return (static_cast<std::uint64_t>(key.font & 0xff) << 55) |
+           (static_cast<std::uint64_t>(key.bold) << 54) | (size << 42) | (outline << 32) | key.glyph;
   }
 
   AtlasGlyph Rasterise(const GlyphKey& key) {
@@ -169,8 +171,8 @@ struct FontLibrary::Impl {
     if (key.outline_px > 0) {
       FT_Stroker stroker = nullptr;
       FT_Stroker_New(ft, &stroker);
-      FT_Stroker_Set(stroker, static_cast<FT_Fixed>(std::lround(key.outline_px * 64)), FT_STROKER_LINECAP_ROUND,
-                     FT_STROKER_LINEJOIN_ROUND, 0);
+      FT_Stroker_Set(stroker, static_cast<FT_Fixed>(std::lround(key.outline_px * 64)),
+                     FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
       // The outer border only: the fill is drawn over it, and its inside would just be overdraw.
       FT_Glyph_StrokeBorder(&glyph, stroker, 0, 1);
       FT_Stroker_Done(stroker);
@@ -224,14 +226,14 @@ bool FontLibrary::Covers(int font, char32_t c) const {
 
 FontMetrics FontLibrary::Metrics(int font) const { return impl_->fonts.at(font).metrics; }
 
-void FontLibrary::Shape(int font_index, bool bold, std::u32string_view text, std::size_t start, std::size_t length,
-                        std::string_view language, std::vector<ShapedGlyph>& out) const {
+void FontLibrary::Shape(int font_index, bool bold, std::u32string_view text, std::size_t start,
+                        std::size_t length, std::string_view language, std::vector<ShapedGlyph>& out) const {
   const Font& font = impl_->fonts.at(font_index);
   const Face& face = bold && font.bold.ft ? font.bold : font.regular;
   bool synthetic = bold && !font.bold.ft;
   hb_buffer_t* buffer = hb_buffer_create();
-  hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()), static_cast<int>(text.size()),
-                      static_cast<unsigned>(start), static_cast<int>(length));
+  hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()),
+                      static_cast<int>(text.size()), static_cast<unsigned>(start), static_cast<int>(length));
   hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
   hb_buffer_set_language(buffer, hb_language_from_string(language.data(), static_cast<int>(language.size())));
   hb_buffer_guess_segment_properties(buffer);
@@ -263,14 +265,13 @@ GlyphAtlas& FontLibrary::Atlas() { return impl_->atlas; }
 const GlyphAtlas& FontLibrary::Atlas() const { return impl_->atlas; }
 
 bool IsJoining(char32_t c) {
-  if (c == 0x200C || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF)) return true;
+  if (c == 0x200C || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF))
+    return true;
   switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), c)) {
     case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
     case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
-    case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
-      return true;
-    default:
-      return false;
+    case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK: return true;
+    default: return false;
   }
 }
 

@@ -21,8 +21,8 @@ void GlyphAtlas::NewPage() {
   shelf_x_ = shelf_y_ = shelf_height_ = 0;
 }
 
-AtlasGlyph GlyphAtlas::Place(int width, int height, std::span<const std::uint8_t> coverage, int pitch, int left,
-                             int top) {
+AtlasGlyph GlyphAtlas::Place(int width, int height, std::span<const std::uint8_t> coverage, int pitch,
+                             int left, int top) {
   AtlasGlyph glyph;
   glyph.left = left;
   glyph.top = top;

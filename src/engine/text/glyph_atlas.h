@@ -33,7 +33,8 @@ class GlyphAtlas {
 
   // Copies an 8-bit coverage bitmap (`pitch` bytes a row) into a page. Bitmaps larger than a page
   // are clipped to it rather than refused, so a huge glyph still shows its top-left.
-  AtlasGlyph Place(int width, int height, std::span<const std::uint8_t> coverage, int pitch, int left, int top);
+  AtlasGlyph Place(int width, int height, std::span<const std::uint8_t> coverage, int pitch, int left,
+                   int top);
 
   int PageSize() const { return page_size_; }
   std::vector<Page>& Pages() { return pages_; }

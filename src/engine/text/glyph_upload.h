@@ -16,7 +16,8 @@ inline void UploadGlyphPages(GlyphAtlas& atlas) {
       int w = page.dirty_x1 - page.dirty_x0, h = page.dirty_y1 - page.dirty_y0;
       std::vector<std::uint8_t> rows(static_cast<std::size_t>(w) * h * 4);
       for (int y = 0; y < h; ++y) {
-        const std::uint8_t* from = &page.rgba[(static_cast<std::size_t>(page.dirty_y0 + y) * size + page.dirty_x0) * 4];
+        const std::uint8_t* from =
+            &page.rgba[(static_cast<std::size_t>(page.dirty_y0 + y) * size + page.dirty_x0) * 4];
         std::copy(from, from + w * 4, rows.begin() + static_cast<std::ptrdiff_t>(y) * w * 4);
       }
       render::UpdateTexture(page.texture, page.dirty_x0, page.dirty_y0, w, h, rows);

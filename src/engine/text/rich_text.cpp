@@ -40,7 +40,8 @@ std::optional<int> ParseIndex(std::u32string_view value) {
   std::string ascii = Ascii(Unquote(value));
   int n = 0;
   auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), n);
-  if (ascii.empty() || error != std::errc() || end != ascii.data() + ascii.size() || n < 0) return std::nullopt;
+  if (ascii.empty() || error != std::errc() || end != ascii.data() + ascii.size() || n < 0)
+    return std::nullopt;
   return n;
 }
 

@@ -32,8 +32,8 @@ struct CharStyle {
 
 struct RichText {
   std::u32string chars;
-  std::vector<CharStyle> styles;          // one per char
-  std::vector<std::uint32_t> source;      // byte offset in the source string of each char
+  std::vector<CharStyle> styles;      // one per char
+  std::vector<std::uint32_t> source;  // byte offset in the source string of each char
 };
 
 // `sprite_count` is the size of the caller's sheet: a sprite tag outside it is not a tag and shows as text.

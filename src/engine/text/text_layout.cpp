@@ -46,14 +46,14 @@ std::string_view Language(std::string_view locale) { return locale.substr(0, loc
 // and where lines may break.
 struct Paragraph {
   RichText rich;
-  std::vector<int> font;         // per character; -1 for sprites and newlines
-  std::vector<Len> x;            // start of each character, plus the end
+  std::vector<int> font;  // per character; -1 for sprites and newlines
+  std::vector<Len> x;     // start of each character, plus the end
   std::vector<Glyph> glyphs;
-  std::vector<char> breaks;      // libunibreak's verdict after each character
-  FontMetrics metrics;           // of the locale's first font
+  std::vector<char> breaks;  // libunibreak's verdict after each character
+  FontMetrics metrics;       // of the locale's first font
   int primary = 0;
   std::vector<ShapedGlyph> ellipsis;
-  float ellipsis_advance = 0;    // ems
+  float ellipsis_advance = 0;  // ems
 };
 
 void ChooseFonts(FontLibrary& fonts, std::span<const int> chain, Paragraph& p) {
@@ -170,7 +170,6 @@ struct Line {
   bool ellipsis = false;
 };
 
-
 class Breaker {
  public:
   Breaker(const Paragraph& p, float size) : p_(p), size_(size) {}
@@ -205,7 +204,8 @@ class Breaker {
       }
       if (p_.breaks[i] == LINEBREAK_ALLOWBREAK) last_break = i;
     }
-    if (begin < n || lines.empty() || IsNewline(p_.rich.chars[n - 1])) lines.push_back({begin, n, n, 0, false});
+    if (begin < n || lines.empty() || IsNewline(p_.rich.chars[n - 1]))
+      lines.push_back({begin, n, n, 0, false});
     for (Line& line : lines) line.width = Width(line.begin, line.end);
     return lines;
   }
@@ -243,7 +243,8 @@ Fit TryFit(const Paragraph& p, const TextStyle& style, float size) {
   fit.size = size;
   float width = style.wrap ? style.box.x : 0;
   fit.lines = Breaker(p, size).Break(width);
-  if (style.box.y > 0 && BlockHeight(p, style, size, fit.lines.size()) > style.box.y + 0.01f) fit.fits = false;
+  if (style.box.y > 0 && BlockHeight(p, style, size, fit.lines.size()) > style.box.y + 0.01f)
+    fit.fits = false;
   if (style.box.x > 0) {
     for (const Line& line : fit.lines) fit.fits = fit.fits && line.width <= style.box.x + 0.01f;
   }
@@ -258,7 +259,8 @@ Fit ChooseSize(const Paragraph& p, const TextStyle& style) {
   float smallest = std::min(largest, RoundSize(style.min_size));
   // Sizes tried: the largest, then multiples of the step down to the smallest, then the smallest.
   std::vector<float> sizes{largest};
-  for (float s = std::floor((largest - 1) / kSizeStep) * kSizeStep; s > smallest; s -= kSizeStep) sizes.push_back(s);
+  for (float s = std::floor((largest - 1) / kSizeStep) * kSizeStep; s > smallest; s -= kSizeStep)
+    sizes.push_back(s);
   if (smallest < largest) sizes.push_back(smallest);
   // Fitting only gets easier as the size drops, so the largest size that fits is found by bisection.
   Fit best = TryFit(p, style, sizes.back());
@@ -396,12 +398,13 @@ void Place(FontLibrary& fonts, const Paragraph& p, const TextStyle& style, const
     for (; next_glyph < p.glyphs.size() && p.glyphs[next_glyph].index < line.end; ++next_glyph) {
       const auto& g = p.glyphs[next_glyph];
       if (g.index >= line.visible_end || IsNewline(p.rich.chars[g.index])) continue;
-      emit.Glyph(g.shaped, g.font, g.bold, {g.x.At(size) - origin, placed.baseline}, p.rich.styles[g.index].color,
-                 g.index);
+      emit.Glyph(g.shaped, g.font, g.bold, {g.x.At(size) - origin, placed.baseline},
+                 p.rich.styles[g.index].color, g.index);
     }
     for (int i = line.begin; i < line.visible_end; ++i) {
       if (p.rich.styles[i].sprite >= 0) {
-        emit.Sprite(p.rich.styles[i].sprite, p.x[i].At(size) - origin, placed.baseline, p.rich.styles[i].color, i);
+        emit.Sprite(p.rich.styles[i].sprite, p.x[i].At(size) - origin, placed.baseline,
+                    p.rich.styles[i].color, i);
       }
     }
     if (line.ellipsis) {
@@ -448,8 +451,8 @@ TextLayout LayoutText(FontLibrary& fonts, std::string_view text, const TextStyle
   return out;
 }
 
-void AppendQuads(render::DrawList& list, const TextLayout& layout, const Affine& transform, render::SortKey key,
-                 Color tint) {
+void AppendQuads(render::DrawList& list, const TextLayout& layout, const Affine& transform,
+                 render::SortKey key, Color tint) {
   for (const GlyphQuad& g : layout.quads) {
     if (layout.visible_characters >= 0 && g.index >= layout.visible_characters) continue;
     render::Quad quad;
@@ -475,7 +478,9 @@ int CaretIndexAt(const TextLayout& layout, Vec2 point) {
   float best_distance = INFINITY;
   for (std::size_t l = 0; l < layout.lines.size(); ++l) {
     const TextLine& line = layout.lines[l];
-    float distance = point.y > line.top ? point.y - line.top : point.y < line.bottom ? line.bottom - point.y : 0;
+    float distance = point.y > line.top      ? point.y - line.top
+                     : point.y < line.bottom ? line.bottom - point.y
+                                             : 0;
     if (distance < best_distance) best_distance = distance, best_line = l;
   }
   const TextLine& line = layout.lines[best_line];

@@ -1,7 +1,7 @@
-// Laying out a piece of UI text: rich tags, fonts with fallback, wrapping by the locale's line breaking rules,
-// alignment in a box, shrinking to fit, and the typewriter reveal. The result is a plain TextLayout of glyph
-// quads, lines and caret stops; AppendQuads turns it into draw list quads. A TextBlock keeps one layout and
-// redoes it only when its text or style change.
+// Laying out a piece of UI text: rich tags, fonts with fallback, wrapping by the locale's line breaking
+// rules, alignment in a box, shrinking to fit, and the typewriter reveal. The result is a plain TextLayout of
+// glyph quads, lines and caret stops; AppendQuads turns it into draw list quads. A TextBlock keeps one layout
+// and redoes it only when its text or style change.
 #pragma once
 
 #include <memory>
@@ -24,9 +24,9 @@ enum class Overflow : std::uint8_t { Overflow, Ellipsis };
 
 // One inline sprite of a sheet the caller provides for <sprite=N>. It is scaled to the line's height.
 struct InlineSprite {
-  Box uv;                          // texel space 0..1, origin top-left
+  Box uv;  // texel space 0..1, origin top-left
   render::TextureId texture = 0;
-  Vec2 size{1, 1};                 // any unit: only the aspect ratio is used
+  Vec2 size{1, 1};  // any unit: only the aspect ratio is used
 };
 using SpriteSheet = std::vector<InlineSprite>;
 
@@ -54,8 +54,8 @@ struct TextStyle {
 struct GlyphQuad {
   Box box;
   Box uv;
-  int page = -1;                   // glyph atlas page, or -1 for a sprite with its own texture
-  render::TextureId texture = 0;   // sprites only
+  int page = -1;                  // glyph atlas page, or -1 for a sprite with its own texture
+  render::TextureId texture = 0;  // sprites only
   Color color;
   int index = 0;  // the character it shows, for the reveal
   bool outline = false;
@@ -93,8 +93,8 @@ struct TextLayout {
 TextLayout LayoutText(FontLibrary& fonts, std::string_view text, const TextStyle& style);
 
 // Adds the layout's quads (outlines first) transformed by `transform`, tinted by `tint`.
-void AppendQuads(render::DrawList& list, const TextLayout& layout, const Affine& transform, render::SortKey key,
-                 Color tint = Color::White());
+void AppendQuads(render::DrawList& list, const TextLayout& layout, const Affine& transform,
+                 render::SortKey key, Color tint = Color::White());
 
 // Caret support, in characters of the layout (for text without tags, code points of the source).
 int CaretIndexAt(const TextLayout& layout, Vec2 point);

@@ -31,7 +31,8 @@ std::size_t NextBoundary(std::string_view text, std::size_t at);
 // Byte offset of code point number `index` (text.size() past the end).
 std::size_t ByteOffsetOfCodePoint(std::string_view text, std::size_t index);
 
-// Inserts `insertion` (sanitised) at the boundary at or before `caret`; returns the caret after the insertion.
+// Inserts `insertion` (sanitised) at the boundary at or before `caret`; returns the caret after the
+// insertion.
 std::size_t InsertText(std::string& text, std::size_t caret, std::string_view insertion);
 // Removes the code point before `caret`; returns the new caret. Nothing happens at the start.
 std::size_t Backspace(std::string& text, std::size_t caret);

@@ -13,7 +13,8 @@ const Color kBlue = Color::Hex(0x0000ff);
 std::string Shown(const RichText& rich) { return EncodeUtf8(rich.chars); }
 
 TEST(RichText, TagsStyleTheCharactersBetweenThem) {
-  RichText rich = ParseRichText("a<color=#ff0000>b<color=#0000ff80>c</color>d</color>e", true, Color::White(), 0);
+  RichText rich =
+      ParseRichText("a<color=#ff0000>b<color=#0000ff80>c</color>d</color>e", true, Color::White(), 0);
   ASSERT_EQ(Shown(rich), "abcde");
   EXPECT_EQ(rich.styles[0].color, Color::White());
   EXPECT_EQ(rich.styles[1].color, kRed);
@@ -56,9 +57,9 @@ TEST(RichText, SpritesBecomeObjectCharacters) {
 
 TEST(RichText, AnythingElseStaysText) {
   const char* kept[] = {
-      "a<b",         "a < b > c",     "<3",           "<i>x</i>",         "<color=red>x",
-      "<color=#12>", "<sprite=9>",    "<sprite=-1>",  "<sprite=x>",       "<mspace=abc>",
-      "<mspace=0>",  "<color=#ff0000", "<<b>",        "<>",              "<sprite index=>",
+      "a<b",         "a < b > c",      "<3",          "<i>x</i>",   "<color=red>x",
+      "<color=#12>", "<sprite=9>",     "<sprite=-1>", "<sprite=x>", "<mspace=abc>",
+      "<mspace=0>",  "<color=#ff0000", "<<b>",        "<>",         "<sprite index=>",
   };
   for (const char* text : kept) {
     SCOPED_TRACE(text);

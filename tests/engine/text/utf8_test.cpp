@@ -15,13 +15,17 @@ TEST(Utf8, MalformedInputBecomesReplacementCharacters) {
       {"\xC3\xA9", U"\u00E9"},
       {"\xF0\x9F\x98\x80", U"\U0001F600"},
       {"\xFF", U"\uFFFD"},
-      {"a\x80" "b", U"a\uFFFDb"},
-      {"\xC0\xAF", U"\uFFFD\uFFFD"},          // overlong '/'
-      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
+      {"a\x80"
+       "b",
+       U"a\uFFFDb"},
+      {"\xC0\xAF", U"\uFFFD\uFFFD"},                      // overlong '/'
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},            // a surrogate
       {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
-      {"\xE3\x81", U"\uFFFD\uFFFD"},            // cut short at the end
-      {"\xE3\x81" "A", U"\uFFFD\uFFFDA"},       // cut short before ASCII
-      {"\xEF\xBF\xBD", U"\uFFFD"},              // a real U+FFFD is valid text
+      {"\xE3\x81", U"\uFFFD\uFFFD"},                      // cut short at the end
+      {"\xE3\x81"
+       "A",
+       U"\uFFFD\uFFFDA"},           // cut short before ASCII
+      {"\xEF\xBF\xBD", U"\uFFFD"},  // a real U+FFFD is valid text
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes);
