@@ -62,9 +62,9 @@ struct FontLibrary::Impl {
     if (ft) FT_Done_FreeType(ft);
   }
 
-  Face OpenFace(const std::filesystem::path& config, const std::string& place,
-                const std::filesystem::path& file) {
-    Face face;
+  // Opens into a face the library already holds, so that a failure halfway leaves nothing to leak.
+  void OpenFace(const std::filesystem::path& config, const std::string& place,
+                const std::filesystem::path& file, Face& face) {
     if (FT_New_Face(ft, file.c_str(), 0, &face.ft) != 0) {
       face.ft = nullptr;
       Fail(config, place, fmt::format("a readable font file, but {} cannot be opened", file.string()));
@@ -79,7 +79,6 @@ struct FontLibrary::Impl {
     face.hb = hb_font_create(face.hb_face);
     face.upem = static_cast<float>(hb_face_get_upem(face.hb_face));
     hb_font_set_scale(face.hb, static_cast<int>(face.upem), static_cast<int>(face.upem));
-    return face;
   }
 
   void Read(const std::filesystem::path& config) {
@@ -108,14 +107,13 @@ struct FontLibrary::Impl {
     for (auto& [name, entry] : json["fonts"].items()) {
       std::string place = "fonts." + name;
       if (!entry.is_object() || !entry.contains("file")) Fail(config, place, "an object with a \"file\"");
-      Font font;
+      Font& font = fonts.emplace_back();
       font.name = name;
       for (auto& [key, value] : entry.items()) {
-        if (key != "file" && key != "bold") Fail(config, place + "." + key, "only \"file\" and \"bold\"");
-        if (!value.is_string() || value.get<std::string>().empty())
-          Fail(config, place + "." + key, "a file name");
-        Face face = OpenFace(config, place + "." + key, root / value.get<std::string>());
-        (key == "file" ? font.regular : font.bold) = face;
+        std::string at = place + "." + key;
+        if (key != "file" && key != "bold") Fail(config, at, "only \"file\" and \"bold\"");
+        if (!value.is_string() || value.get<std::string>().empty()) Fail(config, at, "a file name");
+        OpenFace(config, at, root / value.get<std::string>(), key == "file" ? font.regular : font.bold);
       }
       hb_font_extents_t extents{};
       hb_font_get_h_extents(font.regular.hb, &extents);
@@ -124,8 +122,7 @@ struct FontLibrary::Impl {
       if (!(font.metrics.ascender > font.metrics.descender)) {
         Fail(config, place + ".file", "a font with vertical metrics");
       }
-      by_name[name] = static_cast<int>(fonts.size());
-      fonts.push_back(font);
+      by_name[name] = static_cast<int>(fonts.size()) - 1;
     }
     if (!json.contains("locales") || !json["locales"].is_object() || json["locales"].empty()) {
       Fail(config, "locales", "an object from locale to a list of font names");

@@ -251,7 +251,12 @@ Fit TryFit(const Paragraph& p, const TextStyle& style, float size) {
   return fit;
 }
 
-float RoundSize(float size) { return std::max(1.0f, std::round(size)); }
+// Whole pixels, so that quads meet their bitmaps texel for texel; past the largest size a glyph would no
+// longer fit an atlas page.
+constexpr float kLargestSize = 800;
+float RoundSize(float size) {
+  return std::isnan(size) ? 1 : std::clamp(std::round(size), 1.0f, kLargestSize);
+}
 
 Fit ChooseSize(const Paragraph& p, const TextStyle& style) {
   float largest = RoundSize(style.size);

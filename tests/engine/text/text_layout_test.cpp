@@ -148,6 +148,18 @@ TEST(TextLayout, TooLongAtTheSmallestSizeOverflowsOrEndsInAnEllipsis) {
   EXPECT_LE(line.lines[0].width, 200);
 }
 
+TEST(TextLayout, AbsurdSizesAreClampedNotTried) {
+  TextStyle style = Style(1e9f, {300, 100});
+  style.shrink_to_fit = true;
+  style.min_size = -5;
+  TextLayout layout = LayoutText(Fonts(), "Wave 7", style);
+  EXPECT_GE(layout.size, 1);
+  EXPECT_LE(layout.size, 800);
+  EXPECT_FALSE(layout.overflow);
+  style.size = std::nanf("");
+  EXPECT_EQ(LayoutText(Fonts(), "Wave 7", style).size, 1);
+}
+
 TEST(TextLayout, TagsChangeColourWeightAndAdvance) {
   TextLayout layout = LayoutText(Fonts(), "a<color=#ff0000>b<b>c</color>d", Style(40));
   ASSERT_EQ(layout.characters, 4);
