@@ -86,6 +86,24 @@ TEST(SampleSheet, FourLanguagesRenderWhole) {
       y += height;
     }
   }
+  // Fitting: a long line shrunk into a box, and one cut with an ellipsis at the smallest size.
+  for (Overflow overflow : {Overflow::Overflow, Overflow::Ellipsis}) {
+    TextStyle style;
+    style.locale = "vi-VN";
+    style.size = 72;
+    style.min_size = overflow == Overflow::Ellipsis ? 48 : 28;
+    style.shrink_to_fit = true;
+    style.overflow = overflow;
+    style.align = HAlign::Centre;
+    style.box = {700, 130};
+    style.outline_width = 3;
+    TextLayout layout =
+        LayoutText(fonts, "Đợt 7 / 20 — Bảo vệ tường thành! Bảo vệ tường thành đến cùng!", style);
+    EXPECT_LE(layout.bounds.max.x, style.box.x + 2 * style.outline_width);
+    EXPECT_GE(layout.bounds.min.y, -2 * style.outline_width);
+    rows.emplace_back(std::move(layout), y + style.box.y + 10);
+    y += style.box.y + 20;
+  }
   image.height = static_cast<int>(y) + 10;
   image.rgb.assign(static_cast<std::size_t>(image.width) * image.height * 3, 0);
   for (std::size_t i = 0; i < image.rgb.size(); i += 3) {
