@@ -272,4 +272,10 @@ bool IsJoining(char32_t c) {
   }
 }
 
+std::uint32_t ScriptOf(char32_t c) {
+  hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), c);
+  if (script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN) return 0;
+  return static_cast<std::uint32_t>(script);
+}
+
 }  // namespace ember::text

@@ -73,5 +73,8 @@ class FontLibrary {
 // Whether a character joins the one before it (combining marks, joiners, variation selectors), so that it
 // should come from the same font.
 bool IsJoining(char32_t c);
+// The character's script as an OpenType tag, or 0 for characters every script shares (digits, spaces,
+// punctuation, marks), which go with their neighbours.
+std::uint32_t ScriptOf(char32_t c);
 
 }  // namespace ember::text

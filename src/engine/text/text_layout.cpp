@@ -97,8 +97,14 @@ void ShapeAll(FontLibrary& fonts, const TextStyle& style, Paragraph& p) {
       ++start;
       continue;
     }
+    // A run is one font, one weight and one script, so that each is shaped by its own script's rules.
+    std::uint32_t script = ScriptOf(chars[start]);
     std::size_t end = start + 1;
-    while (end < n && p.font[end] == p.font[start] && p.rich.styles[end].bold == first.bold) ++end;
+    for (; end < n && p.font[end] == p.font[start] && p.rich.styles[end].bold == first.bold; ++end) {
+      std::uint32_t next = ScriptOf(chars[end]);
+      if (next != 0 && script != 0 && next != script) break;
+      if (script == 0) script = next;
+    }
     shaped.clear();
     fonts.Shape(p.font[start], first.bold, chars, start, end - start, language, shaped);
     for (const ShapedGlyph& g : shaped) {
