@@ -1,2 +1,4 @@
-// bench: entry point.
-int main() { return 0; }
+// bench: entry point; every bench/*.cpp registers its own benchmarks.
+#include <benchmark/benchmark.h>
+
+BENCHMARK_MAIN();

@@ -1,0 +1,544 @@
+#include "engine/text/text_layout.h"
+
+#include <linebreak.h>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+#include "engine/text/font_library.h"
+#include "engine/text/rich_text.h"
+
+namespace ember::text {
+
+namespace {
+
+// Shrinking tries sizes in steps of this many pixels, so that one text fitting many boxes rasterises
+// only a handful of sizes.
+constexpr float kSizeStep = 2;
+
+// A length that is partly relative to the font size (ems) and partly fixed (pixels, from <mspace=N>).
+struct Len {
+  float em = 0, px = 0;
+  float At(float size) const { return em * size + px; }
+  Len operator+(Len o) const { return {em + o.em, px + o.px}; }
+  Len operator-(Len o) const { return {em - o.em, px - o.px}; }
+};
+
+struct Glyph {
+  ShapedGlyph shaped;
+  int font = 0;
+  bool bold = false;
+  int index = 0;  // character
+  Len x;          // pen position along the whole paragraph
+};
+
+bool IsNewline(char32_t c) { return c == '\n' || c == '\r' || c == 0x2028 || c == 0x2029; }
+bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0 || IsNewline(c); }
+bool IsHangul(char32_t c) {
+  return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xA960 && c <= 0xA97F) ||
+         (c >= 0xAC00 && c <= 0xD7FF);
+}
+
+std::string_view Language(std::string_view locale) { return locale.substr(0, locale.find('-')); }
+
+// Everything about a text that does not depend on its size: characters, fonts, shaped glyphs, advances
+// and where lines may break.
+struct Paragraph {
+  RichText rich;
+  std::vector<int> font;  // per character; -1 for sprites and newlines
+  std::vector<Len> x;     // start of each character, plus the end
+  std::vector<Glyph> glyphs;
+  std::vector<char> breaks;  // libunibreak's verdict after each character
+  FontMetrics metrics;       // of the locale's first font
+  int primary = 0;
+  std::vector<ShapedGlyph> ellipsis;
+  float ellipsis_advance = 0;  // ems
+};
+
+void ChooseFonts(FontLibrary& fonts, std::span<const int> chain, Paragraph& p) {
+  const std::u32string& chars = p.rich.chars;
+  p.font.assign(chars.size(), -1);
+  for (std::size_t i = 0; i < chars.size(); ++i) {
+    char32_t c = chars[i];
+    if (p.rich.styles[i].sprite >= 0 || IsNewline(c)) continue;
+    // A mark stays with its base's font, which positions it, whenever that font has it.
+    if (i > 0 && p.font[i - 1] >= 0 && IsJoining(c) && fonts.Covers(p.font[i - 1], c)) {
+      p.font[i] = p.font[i - 1];
+      continue;
+    }
+    p.font[i] = chain[0];
+    for (int candidate : chain) {
+      if (fonts.Covers(candidate, c)) {
+        p.font[i] = candidate;
+        break;
+      }
+    }
+  }
+}
+
+float SpriteAspect(const TextStyle& style, int sprite) {
+  const InlineSprite& s = (*style.sprites)[sprite];
+  return s.size.y > 0 ? s.size.x / s.size.y : 1;
+}
+
+void ShapeAll(FontLibrary& fonts, const TextStyle& style, Paragraph& p) {
+  const std::u32string& chars = p.rich.chars;
+  std::size_t n = chars.size();
+  std::vector<Len> advance(n);
+  std::vector<std::vector<Glyph>> by_char(n);
+  std::vector<ShapedGlyph> shaped;
+  std::string_view language = Language(style.locale);
+  float sprite_height = p.metrics.ascender - p.metrics.descender;
+  for (std::size_t start = 0; start < n;) {
+    const CharStyle& first = p.rich.styles[start];
+    if (p.font[start] < 0) {
+      if (first.sprite >= 0) advance[start] = {sprite_height * SpriteAspect(style, first.sprite), 0};
+      ++start;
+      continue;
+    }
+    // A run is one font, one weight and one script, so that each is shaped by its own script's rules.
+    std::uint32_t script = ScriptOf(chars[start]);
+    std::size_t end = start + 1;
+    for (; end < n && p.font[end] == p.font[start] && p.rich.styles[end].bold == first.bold; ++end) {
+      std::uint32_t next = ScriptOf(chars[end]);
+      if (next != 0 && script != 0 && next != script) break;
+      if (script == 0) script = next;
+    }
+    shaped.clear();
+    fonts.Shape(p.font[start], first.bold, chars, start, end - start, language, shaped);
+    for (const ShapedGlyph& g : shaped) {
+      if (g.cluster < start || g.cluster >= end) continue;
+      advance[g.cluster].em += g.advance;
+      by_char[g.cluster].push_back({g, p.font[start], first.bold, static_cast<int>(g.cluster), {}});
+    }
+    start = end;
+  }
+  p.x.assign(n + 1, {});
+  for (std::size_t i = 0; i < n; ++i) {
+    const CharStyle& s = p.rich.styles[i];
+    Len own = advance[i];
+    if (s.Mono() && s.sprite < 0 && !IsNewline(chars[i])) advance[i] = {s.mono_em, s.mono_px};
+    // Monospaced characters sit in the middle of their cell.
+    Len pen = p.x[i] + Len{(advance[i].em - own.em) / 2, advance[i].px / 2};
+    for (Glyph& g : by_char[i]) {
+      g.x = pen;
+      pen.em += g.shaped.advance;
+      p.glyphs.push_back(g);
+    }
+    p.x[i + 1] = p.x[i] + advance[i];
+  }
+}
+
+void FindBreaks(const TextStyle& style, Paragraph& p) {
+  static std::once_flag once;
+  std::call_once(once, init_linebreak);
+  const std::u32string& chars = p.rich.chars;
+  p.breaks.assign(chars.size(), LINEBREAK_NOBREAK);
+  if (chars.empty()) return;
+  std::string language(Language(style.locale));
+  set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(chars.data()), chars.size(), language.c_str(),
+                       p.breaks.data());
+  bool korean = language == "ko";
+  for (std::size_t i = 0; i + 1 < chars.size(); ++i) {
+    if (p.breaks[i] != LINEBREAK_ALLOWBREAK || IsSpace(chars[i])) continue;
+    char32_t next = chars[i + 1];
+    // Korean wraps between words, not between syllables; an icon stays with the word it is written against.
+    bool keep = (korean && (IsHangul(chars[i]) || IsHangul(next))) || p.rich.styles[i].sprite >= 0 ||
+                (p.rich.styles[i + 1].sprite >= 0 && !IsSpace(next));
+    if (keep) p.breaks[i] = LINEBREAK_NOBREAK;
+  }
+}
+
+void ShapeEllipsis(FontLibrary& fonts, const TextStyle& style, Paragraph& p) {
+  std::u32string dots = fonts.Covers(p.primary, 0x2026) ? U"\u2026" : U"...";
+  fonts.Shape(p.primary, false, dots, 0, dots.size(), Language(style.locale), p.ellipsis);
+  for (const ShapedGlyph& g : p.ellipsis) p.ellipsis_advance += g.advance;
+}
+
+Paragraph Prepare(FontLibrary& fonts, std::string_view text, const TextStyle& style) {
+  Paragraph p;
+  std::span<const int> chain = fonts.Chain(style.locale);
+  p.primary = chain[0];
+  p.metrics = fonts.Metrics(p.primary);
+  int sprite_count = style.sprites ? static_cast<int>(style.sprites->size()) : 0;
+  p.rich = ParseRichText(text, style.rich_tags, style.color, sprite_count);
+  ChooseFonts(fonts, chain, p);
+  ShapeAll(fonts, style, p);
+  FindBreaks(style, p);
+  ShapeEllipsis(fonts, style, p);
+  return p;
+}
+
+struct Line {
+  int begin = 0, end = 0, visible_end = 0;
+  float width = 0;
+  bool ellipsis = false;
+};
+
+class Breaker {
+ public:
+  Breaker(const Paragraph& p, float size) : p_(p), size_(size) {}
+
+  float X(int i) const { return p_.x[i].At(size_); }
+  // Width of [begin, end) without trailing spaces.
+  float Width(int begin, int end) const {
+    while (end > begin && IsSpace(p_.rich.chars[end - 1])) --end;
+    return X(end) - X(begin);
+  }
+
+  std::vector<Line> Break(float max_width) const {
+    std::vector<Line> lines;
+    int n = static_cast<int>(p_.rich.chars.size());
+    int begin = 0, last_break = -1;
+    for (int i = 0; i < n; ++i) {
+      if (max_width > 0 && i > begin && Width(begin, i + 1) > max_width && !IsSpace(p_.rich.chars[i])) {
+        int cut = last_break >= begin ? last_break + 1 : EmergencyCut(begin, i);
+        lines.push_back({begin, cut, cut, 0, false});
+        begin = cut;
+        last_break = -1;
+        i = cut - 1;
+        continue;
+      }
+      if (IsNewline(p_.rich.chars[i]) || (p_.breaks[i] == LINEBREAK_MUSTBREAK && i + 1 < n)) {
+        // "\r\n" is one break.
+        if (p_.rich.chars[i] == '\r' && i + 1 < n && p_.rich.chars[i + 1] == '\n') ++i;
+        lines.push_back({begin, i + 1, i + 1, 0, false});
+        begin = i + 1;
+        last_break = -1;
+        continue;
+      }
+      if (p_.breaks[i] == LINEBREAK_ALLOWBREAK) last_break = i;
+    }
+    if (begin < n || lines.empty() || IsNewline(p_.rich.chars[n - 1]))
+      lines.push_back({begin, n, n, 0, false});
+    for (Line& line : lines) line.width = Width(line.begin, line.end);
+    return lines;
+  }
+
+ private:
+  // A word wider than the line is split between characters, never before a mark.
+  int EmergencyCut(int begin, int i) const {
+    int cut = i;
+    while (cut > begin + 1 && IsJoining(p_.rich.chars[cut])) --cut;
+    return cut;
+  }
+
+  const Paragraph& p_;
+  float size_;
+};
+
+struct Fit {
+  float size = 0;
+  std::vector<Line> lines;
+  bool fits = true;
+};
+
+float LineStep(const Paragraph& p, const TextStyle& style, float size) {
+  const FontMetrics& m = p.metrics;
+  return (m.ascender - m.descender + m.line_gap) * style.line_spacing * size;
+}
+
+float BlockHeight(const Paragraph& p, const TextStyle& style, float size, std::size_t lines) {
+  float ink = (p.metrics.ascender - p.metrics.descender) * size;
+  return ink + static_cast<float>(lines > 0 ? lines - 1 : 0) * LineStep(p, style, size);
+}
+
+Fit TryFit(const Paragraph& p, const TextStyle& style, float size) {
+  Fit fit;
+  fit.size = size;
+  float width = style.wrap ? style.box.x : 0;
+  fit.lines = Breaker(p, size).Break(width);
+  if (style.box.y > 0 && BlockHeight(p, style, size, fit.lines.size()) > style.box.y + 0.01f)
+    fit.fits = false;
+  if (style.box.x > 0) {
+    for (const Line& line : fit.lines) fit.fits = fit.fits && line.width <= style.box.x + 0.01f;
+  }
+  return fit;
+}
+
+// Whole pixels, so that quads meet their bitmaps texel for texel; past the largest size a glyph would no
+// longer fit an atlas page.
+constexpr float kLargestSize = 800;
+float RoundSize(float size) {
+  return std::isnan(size) ? 1 : std::clamp(std::round(size), 1.0f, kLargestSize);
+}
+
+Fit ChooseSize(const Paragraph& p, const TextStyle& style) {
+  float largest = RoundSize(style.size);
+  if (!style.shrink_to_fit) return TryFit(p, style, largest);
+  float smallest = std::min(largest, RoundSize(style.min_size));
+  // Sizes tried: the largest, then multiples of the step down to the smallest, then the smallest.
+  std::vector<float> sizes{largest};
+  for (float s = std::floor((largest - 1) / kSizeStep) * kSizeStep; s > smallest; s -= kSizeStep)
+    sizes.push_back(s);
+  if (smallest < largest) sizes.push_back(smallest);
+  // Fitting only gets easier as the size drops, so the largest size that fits is found by bisection.
+  Fit best = TryFit(p, style, sizes.back());
+  if (!best.fits) return best;
+  std::size_t lo = 0, hi = sizes.size() - 1;  // sizes[hi] fits
+  while (lo < hi) {
+    std::size_t mid = (lo + hi) / 2;
+    Fit fit = TryFit(p, style, sizes[mid]);
+    if (fit.fits) {
+      hi = mid;
+      best = std::move(fit);
+    } else {
+      lo = mid + 1;
+    }
+  }
+  return best;
+}
+
+// Cuts what does not fit at the chosen size and marks where an ellipsis goes.
+void ApplyEllipsis(const Paragraph& p, const TextStyle& style, Fit& fit) {
+  Breaker breaker(p, fit.size);
+  float step = LineStep(p, style, fit.size);
+  if (style.box.y > 0 && step > 0) {
+    float spare = style.box.y - BlockHeight(p, style, fit.size, 1);
+    std::size_t keep = 1 + static_cast<std::size_t>(std::max(0.0f, std::floor(spare / step + 0.001f)));
+    if (keep < fit.lines.size()) {
+      fit.lines.resize(keep);
+      fit.lines.back().ellipsis = true;
+    }
+  }
+  float dots = p.ellipsis_advance * fit.size;
+  for (Line& line : fit.lines) {
+    if (style.box.x > 0 && line.width > style.box.x) line.ellipsis = true;
+    if (!line.ellipsis) continue;
+    int cut = line.end;
+    while (cut > line.begin && (IsNewline(p.rich.chars[cut - 1]) ||
+                                (style.box.x > 0 && breaker.Width(line.begin, cut) + dots > style.box.x))) {
+      --cut;
+    }
+    while (cut > line.begin && IsSpace(p.rich.chars[cut - 1])) --cut;
+    line.visible_end = cut;
+    line.width = breaker.Width(line.begin, cut) + dots;
+  }
+}
+
+Box UvOf(const AtlasGlyph& g, float page_size) {
+  return {{g.x / page_size, g.y / page_size}, {(g.x + g.width) / page_size, (g.y + g.height) / page_size}};
+}
+
+class Emitter {
+ public:
+  Emitter(FontLibrary& fonts, const Paragraph& p, const TextStyle& style, float size, TextLayout& out)
+      : fonts_(fonts), p_(p), style_(style), size_(size), out_(out) {}
+
+  void Glyph(const ShapedGlyph& g, int font, bool bold, Vec2 pen, Color color, int index) {
+    Vec2 origin{std::round(pen.x + g.x_offset * size_), std::round(pen.y + g.y_offset * size_)};
+    auto size_px = static_cast<int>(size_);
+    if (style_.outline_width > 0) {
+      Add(fonts_.Glyph({g.glyph, font, bold, size_px, style_.outline_width}), origin,
+          style_.outline_color.WithAlpha(style_.outline_color.a * color.a), index, outlines_);
+    }
+    Add(fonts_.Glyph({g.glyph, font, bold, size_px, 0}), origin, color, index, fills_);
+  }
+
+  void Sprite(int sprite, float x, float baseline, Color color, int index) {
+    const InlineSprite& s = (*style_.sprites)[sprite];
+    float height = (p_.metrics.ascender - p_.metrics.descender) * size_;
+    GlyphQuad quad;
+    quad.box = {{x, baseline + p_.metrics.descender * size_}, {x + height * SpriteAspect(style_, sprite), 0}};
+    quad.box.max.y = quad.box.min.y + height;
+    quad.uv = s.uv;
+    quad.texture = s.texture;
+    quad.color = Color::White().WithAlpha(color.a);
+    quad.index = index;
+    fills_.push_back(quad);
+  }
+
+  void Finish() {
+    out_.quads = std::move(outlines_);
+    out_.quads.insert(out_.quads.end(), fills_.begin(), fills_.end());
+  }
+
+ private:
+  void Add(const AtlasGlyph& g, Vec2 origin, Color color, int index, std::vector<GlyphQuad>& to) {
+    if (g.page < 0) return;
+    GlyphQuad quad;
+    quad.box.min = {origin.x + g.left, origin.y + g.top - g.height};
+    quad.box.max = {origin.x + g.left + g.width, origin.y + g.top};
+    quad.uv = UvOf(g, static_cast<float>(fonts_.Atlas().PageSize()));
+    quad.page = g.page;
+    quad.color = color;
+    quad.index = index;
+    quad.outline = &to == &outlines_;
+    to.push_back(quad);
+  }
+
+  FontLibrary& fonts_;
+  const Paragraph& p_;
+  const TextStyle& style_;
+  float size_;
+  TextLayout& out_;
+  std::vector<GlyphQuad> outlines_, fills_;
+};
+
+void Place(FontLibrary& fonts, const Paragraph& p, const TextStyle& style, const Fit& fit, TextLayout& out) {
+  float size = fit.size;
+  const FontMetrics& m = p.metrics;
+  float block = BlockHeight(p, style, size, fit.lines.size());
+  float top = style.box.y;
+  if (style.valign == VAlign::Middle) top = (style.box.y + block) / 2;
+  if (style.valign == VAlign::Bottom) top = block;
+  float step = LineStep(p, style, size);
+  int n = static_cast<int>(p.rich.chars.size());
+  out.carets.assign(n + 1, {});
+  Emitter emit(fonts, p, style, size, out);
+  std::size_t next_glyph = 0;
+  for (std::size_t l = 0; l < fit.lines.size(); ++l) {
+    const Line& line = fit.lines[l];
+    TextLine placed;
+    placed.begin = line.begin, placed.end = line.end, placed.visible_end = line.visible_end;
+    placed.width = line.width;
+    placed.baseline = std::round(top - m.ascender * size - static_cast<float>(l) * step);
+    placed.top = placed.baseline + m.ascender * size;
+    placed.bottom = placed.baseline + m.descender * size;
+    float x = 0;
+    if (style.align == HAlign::Centre) x = (style.box.x - line.width) / 2;
+    if (style.align == HAlign::Right) x = style.box.x - line.width;
+    placed.x = std::round(x);
+    float origin = p.x[line.begin].At(size) - placed.x;
+    for (int i = line.begin; i <= line.end && i <= n; ++i) {
+      int shown = std::min(i, line.visible_end);
+      out.carets[i] = {p.x[shown].At(size) - origin, static_cast<int>(l)};
+    }
+    while (next_glyph < p.glyphs.size() && p.glyphs[next_glyph].index < line.begin) ++next_glyph;
+    for (; next_glyph < p.glyphs.size() && p.glyphs[next_glyph].index < line.end; ++next_glyph) {
+      const auto& g = p.glyphs[next_glyph];
+      if (g.index >= line.visible_end || IsNewline(p.rich.chars[g.index])) continue;
+      emit.Glyph(g.shaped, g.font, g.bold, {g.x.At(size) - origin, placed.baseline},
+                 p.rich.styles[g.index].color, g.index);
+    }
+    for (int i = line.begin; i < line.visible_end; ++i) {
+      if (p.rich.styles[i].sprite >= 0) {
+        emit.Sprite(p.rich.styles[i].sprite, p.x[i].At(size) - origin, placed.baseline,
+                    p.rich.styles[i].color, i);
+      }
+    }
+    if (line.ellipsis) {
+      int last = std::max(line.begin, line.visible_end - 1);
+      Color color = last < n ? p.rich.styles[last].color : style.color;
+      float pen = p.x[line.visible_end].At(size) - origin;
+      for (const ShapedGlyph& g : p.ellipsis) {
+        emit.Glyph(g, p.primary, false, {pen, placed.baseline}, color, last);
+        pen += g.advance * size;
+      }
+    }
+    out.lines.push_back(placed);
+  }
+  // Characters cut by an ellipsis after the last line keep their caret at its end.
+  if (!fit.lines.empty()) {
+    const Line& last = fit.lines.back();
+    for (int i = last.end + 1; i <= n; ++i) out.carets[i] = out.carets[last.visible_end];
+  }
+  emit.Finish();
+}
+
+}  // namespace
+
+TextLayout LayoutText(FontLibrary& fonts, std::string_view text, const TextStyle& style) {
+  Paragraph p = Prepare(fonts, text, style);
+  Fit fit = ChooseSize(p, style);
+  TextLayout out;
+  out.size = fit.size;
+  out.overflow = !fit.fits;
+  out.box = style.box;
+  out.atlas = &fonts.Atlas();
+  out.characters = static_cast<int>(p.rich.chars.size());
+  out.source = p.rich.source;
+  out.source.push_back(static_cast<std::uint32_t>(text.size()));
+  if (out.overflow && style.overflow == Overflow::Ellipsis) ApplyEllipsis(p, style, fit);
+  Place(fonts, p, style, fit, out);
+  if (!out.quads.empty()) {
+    out.bounds = out.quads.front().box;
+    for (const GlyphQuad& q : out.quads) {
+      out.bounds.min = glm::min(out.bounds.min, q.box.min);
+      out.bounds.max = glm::max(out.bounds.max, q.box.max);
+    }
+  }
+  return out;
+}
+
+void AppendQuads(render::DrawList& list, const TextLayout& layout, const Affine& transform,
+                 render::SortKey key, Color tint) {
+  for (const GlyphQuad& g : layout.quads) {
+    if (layout.visible_characters >= 0 && g.index >= layout.visible_characters) continue;
+    render::Quad quad;
+    quad.corner[0] = transform.Apply(g.box.min);
+    quad.corner[1] = transform.Apply({g.box.max.x, g.box.min.y});
+    quad.corner[2] = transform.Apply(g.box.max);
+    quad.corner[3] = transform.Apply({g.box.min.x, g.box.max.y});
+    quad.uv[0] = {g.uv.min.x, g.uv.max.y};
+    quad.uv[1] = g.uv.max;
+    quad.uv[2] = {g.uv.max.x, g.uv.min.y};
+    quad.uv[3] = g.uv.min;
+    quad.tint = {g.color.r * tint.r, g.color.g * tint.g, g.color.b * tint.b, g.color.a * tint.a};
+    quad.texture = g.page >= 0 && layout.atlas ? layout.atlas->Texture(g.page) : g.texture;
+    quad.key = key;
+    list.Add(quad);
+  }
+}
+
+int CaretIndexAt(const TextLayout& layout, Vec2 point) {
+  if (layout.lines.empty()) return 0;
+  // The nearest line by its middle, then the nearest caret stop on it.
+  std::size_t best_line = 0;
+  float best_distance = INFINITY;
+  for (std::size_t l = 0; l < layout.lines.size(); ++l) {
+    const TextLine& line = layout.lines[l];
+    float distance = point.y > line.top      ? point.y - line.top
+                     : point.y < line.bottom ? line.bottom - point.y
+                                             : 0;
+    if (distance < best_distance) best_distance = distance, best_line = l;
+  }
+  const TextLine& line = layout.lines[best_line];
+  int last = line.visible_end;
+  // The caret cannot stand after a closing newline: that spot is the next line's start.
+  if (last > line.begin && last == line.end && best_line + 1 < layout.lines.size()) --last;
+  int best = line.begin;
+  best_distance = INFINITY;
+  for (int i = line.begin; i <= last && i < static_cast<int>(layout.carets.size()); ++i) {
+    float distance = std::abs(layout.carets[i].x - point.x);
+    if (distance < best_distance) best_distance = distance, best = i;
+  }
+  return best;
+}
+
+Vec2 CaretPosition(const TextLayout& layout, int index) {
+  if (layout.carets.empty() || layout.lines.empty()) return {0, 0};
+  index = std::clamp(index, 0, static_cast<int>(layout.carets.size()) - 1);
+  const CaretStop& stop = layout.carets[index];
+  return {stop.x, layout.lines[std::clamp(stop.line, 0, static_cast<int>(layout.lines.size()) - 1)].baseline};
+}
+
+void TextBlock::SetText(std::string_view text) {
+  if (text == text_) return;
+  text_ = text;
+  dirty_ = true;
+}
+
+void TextBlock::SetStyle(const TextStyle& style) {
+  if (style == style_) return;
+  style_ = style;
+  dirty_ = true;
+}
+
+void TextBlock::SetVisibleCharacters(int count) {
+  visible_ = count;
+  layout_.visible_characters = count;
+}
+
+const TextLayout& TextBlock::Layout() {
+  if (dirty_) {
+    layout_ = LayoutText(*fonts_, text_, style_);
+    layout_.visible_characters = visible_;
+    dirty_ = false;
+    ++layouts_;
+  }
+  return layout_;
+}
+
+}  // namespace ember::text
