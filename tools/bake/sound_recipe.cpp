@@ -159,7 +159,7 @@ void ParseVoiceLine(const Line& line, VoiceRecipe& voice) {
     voice.vibrato_cents = line.Number(2, 0, 1200, "cents");
   } else if (key == "tremolo") {
     line.Count(2, 2, "tremolo RATE DEPTH");
-    voice.tremolo_hz = line.Number(1, 0, 40, "a rate in Hz");
+    voice.tremolo_hz = line.Number(1, 0, 80, "a rate in Hz");
     voice.tremolo_depth = line.Number(2, 0, 1, "a depth");
   } else {
     line.Fail(
@@ -194,7 +194,13 @@ Recipe ParseRecipe(std::string_view text, const std::string& file) {
     std::string_view raw = text.substr(start, end - start);
     start = end + 1;
     ++number;
-    if (std::size_t hash = raw.find('#'); hash != std::string_view::npos) raw = raw.substr(0, hash);
+    // A comment starts at a # that begins a word, so a sharp in C#5 stays a note.
+    for (std::size_t hash = raw.find('#'); hash != std::string_view::npos; hash = raw.find('#', hash + 1)) {
+      if (hash == 0 || raw[hash - 1] == ' ' || raw[hash - 1] == '\t') {
+        raw = raw.substr(0, hash);
+        break;
+      }
+    }
     Line line{file, number, Words(raw)};
     if (line.words.empty()) continue;
     const std::string& key = line.words[0];

@@ -1,5 +1,6 @@
 // A sound effect recipe (assets/sounds/sfx/NAME.sfx): layered synthesised voices that the bake renders to a
-// 44.1 kHz mono Ogg. One statement a line; `#` starts a comment; indentation is only for the eye.
+// 44.1 kHz mono Ogg. One statement a line; a word that starts
+// with `#` begins a comment; indentation is only for the eye.
 //
 //   length SECONDS           required: how long the sound is, 0.02..10 s; the last 10 ms always fade out
 //   level DB                 -24..0, loudness after the peak is normalised to -1 dBFS (default 0)
@@ -21,7 +22,7 @@
 //                            a resonant filter whose cutoff glides (exponentially) FROM -> TO Hz
 //     resonance Q            0.5..12 (default 0.7)
 //     vibrato RATE CENTS     pitch wobble: RATE Hz, CENTS deep either way
-//     tremolo RATE DEPTH     volume wobble: RATE Hz, DEPTH 0..1
+//     tremolo RATE DEPTH     volume wobble: RATE Hz (up to 80, a flutter or buzz), DEPTH 0..1
 //
 // Any other line, a missing or extra value, a number out of range or a voice line before `voice` is an error
 // that names the file, the line and what was expected.

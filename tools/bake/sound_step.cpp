@@ -18,7 +18,7 @@ namespace bake {
 namespace {
 
 // Bumped whenever synthesis or processing changes, so every sound is baked again.
-constexpr const char* kVersion = "sounds-3";
+constexpr const char* kVersion = "sounds-4";
 constexpr const char* kSoundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr double kMinLoopSeconds = 45;
 constexpr double kMaxSeamJump = 4;  // see SeamJump
@@ -135,13 +135,18 @@ class SoundStep final : public Step {
     ToolResult score = RunTool({"abc2midi", job.source.string(), "-o", midi.string()}, log);
     auto errors = ScoreErrors(score.output);
     if (!errors.empty()) throw RecipeError(job.source.string(), errors[0].first, errors[0].second);
-    if (score.exit_code != 0 || !fs::exists(midi))
-      throw std::runtime_error("abc2midi failed: " + score.output);
+    if (score.exit_code != 0 || !fs::exists(midi)) {
+      throw std::runtime_error("abc2midi failed (exit " + std::to_string(score.exit_code) +
+                               "): " + score.output);
+    }
     if (!fs::exists(kSoundfont)) throw std::runtime_error(std::string("no soundfont at ") + kSoundfont);
     ToolResult synth = RunTool({"fluidsynth", "-n", "-i", "-q", "-r", "44100", "-g", "0.5", "-O", "float",
                                 "-T", "wav", "-F", raw.string(), kSoundfont, midi.string()},
                                log);
-    if (synth.exit_code != 0) throw std::runtime_error("fluidsynth failed: " + synth.output);
+    if (synth.exit_code != 0) {
+      throw std::runtime_error("fluidsynth failed (exit " + std::to_string(synth.exit_code) +
+                               "): " + synth.output);
+    }
     Samples render = ReadWav(raw);
     fs::remove(raw);
     fs::remove(midi);
@@ -174,19 +179,25 @@ class SoundStep final : public Step {
     return loop;
   }
 
-  // Encodes through sox, then measures the Ogg as the game will read it.
-  void Encode(const Job& job, const Samples& samples) const {
+  // Encodes through sox, then measures the Ogg as the game will read it. Lossy encoding can overshoot the
+  // -1 dBFS peak of dense sounds; such a sound is turned down by the overshoot and encoded again.
+  void Encode(const Job& job, Samples samples) const {
     fs::path wav = work_ / (job.id + ".wav");
     fs::path ogg = work_ / (job.id + ".ogg");
     fs::path log = work_ / (job.id + ".log");
-    WriteWav(wav, samples);
-    ToolResult encode = RunTool({"sox", "-q", wav.string(), "-C", "5", ogg.string()}, log);
-    fs::remove(wav);
-    if (encode.exit_code != 0) throw std::runtime_error("sox could not encode: " + encode.output);
-    ToolResult stats = RunTool({"sox", ogg.string(), "-n", "stats"}, log);
     Levels levels;
-    if (stats.exit_code != 0 || !ParseSoxStats(stats.output, levels)) {
-      throw std::runtime_error("sox could not measure the encoded sound: " + stats.output);
+    for (int attempt = 0;; ++attempt) {
+      WriteWav(wav, samples);
+      ToolResult encode = RunTool({"sox", "-q", wav.string(), "-C", "5", ogg.string()}, log);
+      fs::remove(wav);
+      if (encode.exit_code != 0) throw std::runtime_error("sox could not encode: " + encode.output);
+      ToolResult stats = RunTool({"sox", ogg.string(), "-n", "stats"}, log);
+      if (stats.exit_code != 0 || !ParseSoxStats(stats.output, levels)) {
+        throw std::runtime_error("sox could not measure the encoded sound: " + stats.output);
+      }
+      if (levels.peak_db <= -0.5 || attempt == 3) break;
+      float scale = static_cast<float>(std::pow(10.0, (-1.0 - levels.peak_db) / 20));
+      for (float& s : samples.data) s *= scale;
     }
     if (levels.peak_db > -0.1) {
       throw std::runtime_error("clips: its peak is " + std::to_string(levels.peak_db) + " dBFS once encoded");
