@@ -22,7 +22,7 @@ struct AudioSettings {
   std::filesystem::path sounds;  // the baked sounds/ folder, holding manifest.json
   bool open_device = true;       // false: silent, for tests and tools
   std::uint32_t seed = 1;        // for pitch variation
-  Mixer::Limits limits;
+  Mixer::Limits limits = {};
   float music_volume = 0.6f;  // the music bus starts below the effects so it sits under them
   float effects_volume = 1.0f;
 };
