@@ -18,7 +18,7 @@ namespace bake {
 namespace {
 
 // Bumped whenever synthesis or processing changes, so every sound is baked again.
-constexpr const char* kVersion = "sounds-4";
+constexpr const char* kVersion = "sounds-5";
 constexpr const char* kSoundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr double kMinLoopSeconds = 45;
 constexpr double kMaxSeamJump = 4;  // see SeamJump
@@ -65,7 +65,10 @@ class SoundStep final : public Step {
         fs::path info = work_ / (job.id + ".info");
         if (!stamps.Stale(ogg, hash) && (baked[i] = ReadInfo(info, job.id))) return;
         baked[i] = Bake(job);
-        if (!baked[i]) return;
+        if (!baked[i]) {
+          fs::remove(ogg);  // an old take must not pass for the source that now fails
+          return;
+        }
         WriteInfo(info, *baked[i]);
         stamps.Done(ogg, hash);
         std::lock_guard lock(mutex);

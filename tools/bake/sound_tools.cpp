@@ -119,11 +119,16 @@ ScorePlan ReadScorePlan(const std::string& text, const std::string& file) {
 
 std::vector<std::pair<int, std::string>> ScoreErrors(const std::string& output) {
   std::vector<std::pair<int, std::string>> errors;
-  static const std::regex kError(R"(Error in line-char (\d+)-\d+ : (.*))");
+  static const std::regex kProblem(R"((Error|Warning) in line-char (\d+)-\d+ : (.*))");
   std::istringstream in(output);
   for (std::string line; std::getline(in, line);) {
     std::smatch match;
-    if (std::regex_search(line, match, kError)) errors.emplace_back(std::stoi(match[1]), match[2]);
+    if (!std::regex_search(line, match, kProblem)) continue;
+    // A bar of the wrong length shifts every bar after it, and with them the loop point.
+    if (match[1] == "Error" ||
+        match[3].str().find("time units while the time signature") != std::string::npos) {
+      errors.emplace_back(std::stoi(match[2]), match[3]);
+    }
   }
   return errors;
 }

@@ -34,7 +34,8 @@ struct ScorePlan {
 };
 ScorePlan ReadScorePlan(const std::string& text, const std::string& file);
 
-// abc2midi's "Error in line-char L-C : what" lines, as (line, what).
+// abc2midi's "Error in line-char L-C : what" lines and its warnings of bars of the wrong length, as (line,
+// what).
 std::vector<std::pair<int, std::string>> ScoreErrors(const std::string& output);
 
 }  // namespace bake

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <thread>
 
 #include "engine/audio/vorbis.h"
 #include "sound_signal.h"
@@ -85,6 +88,34 @@ TEST_F(AudioTest, UnknownSoundIsAnErrorNamingIt) {
   names([&] { audio.Play("hero_fire_hit_9"); }, "hero_fire_hit_9");
   names([&] { audio.PlayMusic("lobby_summer"); }, "lobby_summer");
   names([&] { audio.SetSoundLimit("nope", 2); }, "nope");
+}
+
+// The device path end to end: OpenAL's wave back end writes what the device would play to a file.
+TEST_F(AudioTest, DeviceOutputReachesOpenAl) {
+  auto wave = std::filesystem::temp_directory_path() / "emberwall_audio_device_test.wav";
+  std::filesystem::remove(wave);
+  auto config = std::filesystem::temp_directory_path() / "emberwall_audio_device_test.conf";
+  {
+    std::ofstream out(config);
+    out << "[general]\ndrivers = wave\n[wave]\nfile = " << wave.string() << "\n";
+  }
+  setenv("ALSOFT_CONF", config.c_str(), 1);
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  std::string saved = driver ? driver : "";
+  unsetenv("SDL_AUDIODRIVER");
+  {
+    Audio audio({.sounds = BakedSounds()});
+    if (driver) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    ASSERT_TRUE(audio.HasDevice());
+    audio.Play("wave_boss");
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  }
+  std::filesystem::remove(config);
+  unsetenv("ALSOFT_CONF");
+  bake::Samples heard = bake::ReadWav(wave);
+  std::filesystem::remove(wave);
+  EXPECT_GT(heard.Frames(), 4410u);
+  EXPECT_GT(Peak(heard.data), 0.05f);
 }
 
 TEST(Audio, MissingManifestNamesIt) {

@@ -80,10 +80,13 @@ TEST(SoundSignal, ReadsWhatTheToolsSay) {
   EXPECT_DOUBLE_EQ(levels.peak_db, -1.02);
   EXPECT_DOUBLE_EQ(levels.rms_db, -17.64);
   EXPECT_FALSE(ParseSoxStats("sox FAIL formats: can't open input file", levels));
-  auto errors = ScoreErrors("Warning in line-char 3-1 : odd\nError in line-char 12-5 : Bar 4 has 9 units\n");
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0].first, 12);
-  EXPECT_EQ(errors[0].second, "Bar 4 has 9 units");
+  auto errors = ScoreErrors(
+      "Warning in line-char 3-1 : Track 2 is 4.05 quarter notes long not 5.05\n"
+      "Error in line-char 12-5 : Unrecognized character\n"
+      "Warning in line-char 7-14 : Track 1 Bar 1 has 1 time units while the time signature has 4\n");
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[0], std::make_pair(12, std::string("Unrecognized character")));
+  EXPECT_EQ(errors[1].first, 7);
   auto log = std::filesystem::temp_directory_path() / "sound_signal_test.log";
   EXPECT_EQ(RunTool({"sh", "-c", "echo said; exit 3"}, log).exit_code, 3);
   EXPECT_EQ(RunTool({"sh", "-c", "echo said; exit 3"}, log).output, "said\n");
