@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound_manifest.h"
@@ -71,7 +72,8 @@ class Audio {
   mutable std::mutex mutex_;  // guards mixer_, which the device thread renders
   Mixer mixer_;
   std::unordered_map<std::string, std::shared_ptr<const Pcm>> cache_;
-  double pending_frames_ = 0;
+  double pending_frames_ = 0;  // time owed to the mixer without a device, in frames
+  std::vector<float> sink_;
   std::unique_ptr<Output> output_;
 };
 
