@@ -1,0 +1,42 @@
+// Values over a particle's or a trail point's life (0 at birth, 1 at death): keys joined by straight lines,
+// held flat before the first and after the last. An empty curve is 1 and an empty gradient white, so they
+// multiply harmlessly.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace ember::render {
+
+struct Curve {
+  std::vector<std::pair<float, float>> keys;  // (life, value), life ascending
+
+  static Curve Constant(float v) { return {{{0, v}}}; }
+  static Curve Line(float from, float to) { return {{{0, from}, {1, to}}}; }
+  float At(float life) const;
+};
+
+struct Gradient {
+  std::vector<std::pair<float, Color>> keys;  // (life, colour), life ascending
+
+  static Gradient Constant(Color c) { return {{{0, c}}}; }
+  static Gradient Line(Color from, Color to) { return {{{0, from}, {1, to}}}; }
+  Color At(float life) const;
+};
+
+// A small seeded generator (splitmix64) so that effects repeat exactly for the same seed.
+class EffectRandom {
+ public:
+  explicit EffectRandom(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t Next();
+  float Unit() { return static_cast<float>(Next() >> 40) * (1.0f / 16777216.0f); }  // [0, 1)
+  float Range(float lo, float hi) { return lo + (hi - lo) * Unit(); }
+
+ private:
+  std::uint64_t state_;
+};
+
+}  // namespace ember::render
