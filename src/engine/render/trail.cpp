@@ -12,11 +12,7 @@ Trail::Trail(TrailSettings settings) : settings_(std::move(settings)) {
 }
 
 void Trail::AddPoint(Vec2 position) {
-  if (points_.size() >= 2 &&
-      glm::distance(points_[points_.size() - 2].position, position) < settings_.min_distance) {
-    points_.back() = {position, 0};
-    return;
-  }
+  if (!points_.empty() && glm::distance(points_.back().position, position) < settings_.min_distance) return;
   if (points_.size() >= settings_.max_points) points_.erase(points_.begin());
   points_.push_back({position, 0});
 }

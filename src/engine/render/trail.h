@@ -12,7 +12,7 @@ namespace ember::render {
 
 struct TrailSettings {
   float lifetime = 0.4f;       // seconds a point lasts
-  float min_distance = 0.05f;  // closer moves only drag the newest point along
+  float min_distance = 0.05f;  // a point closer than this to the newest one is not added
   std::size_t max_points = 64;
   Curve width = Curve::Line(0.2f, 0);  // over life, in the space it is drawn in (world units)
   Gradient colour;                     // over life, multiplied by tint
