@@ -15,9 +15,17 @@ std::uint32_t PackFlash(const Color& c) {
   return Byte(c.r) | (Byte(c.g) << 8) | (Byte(c.b) << 16) | (Byte(c.a) << 24);
 }
 
-bool Before(const auto& l, const auto& r) {
-  if (l.key != r.key) return l.key < r.key;
-  return l.sequence < r.sequence;
+struct Before {
+  bool operator()(const auto& l, const auto& r) const {
+    return l.key != r.key ? l.key < r.key : l.sequence < r.sequence;
+  }
+};
+
+std::uint64_t Pack(const SortKey& key) {
+  auto biased = [](std::int32_t v) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(v) ^ 0x80000000u);
+  };
+  return (biased(key.layer) << 32) | biased(key.order);
 }
 
 }  // namespace
@@ -34,6 +42,7 @@ void Batch::Build(const DrawList& list) {
       AddQuad(list.Quads()[item.index]);
     }
   }
+  while (!open_.empty()) Pop({});
 }
 
 // Sequence numbers make the order total, so an unstable sort gives the stable result without the buffer a
@@ -46,12 +55,13 @@ void Batch::Order(const DrawList& list) {
   std::size_t m = 0;
   for (std::size_t q = 0; q <= quads.size(); ++q) {
     for (; m < masks.size() && masks[m].before <= q; ++m) {
-      items_.push_back({masks[m].shape.key, sequence++, static_cast<std::uint32_t>(m), true});
+      items_.push_back({Pack(masks[m].shape.key), sequence++, static_cast<std::uint32_t>(m), true});
     }
-    if (q < quads.size()) items_.push_back({quads[q].key, sequence++, static_cast<std::uint32_t>(q), false});
+    if (q < quads.size())
+      items_.push_back({Pack(quads[q].key), sequence++, static_cast<std::uint32_t>(q), false});
   }
-  if (!std::is_sorted(items_.begin(), items_.end(), Before<Item, Item>)) {
-    std::sort(items_.begin(), items_.end(), Before<Item, Item>);
+  if (!std::is_sorted(items_.begin(), items_.end(), Before{})) {
+    std::sort(items_.begin(), items_.end(), Before{});
   }
 }
 
@@ -78,14 +88,7 @@ void Batch::AddQuad(const Quad& quad) {
 void Batch::AddMask(const DrawList::MaskEntry& entry) {
   const Quad& shape = entry.shape;
   if (entry.op == MaskOp::Pop) {
-    if (open_.empty()) {
-      throw std::runtime_error("draw list: mask pop at layer " + std::to_string(shape.key.layer) + " order " +
-                               std::to_string(shape.key.order) + ": expected a mask push before it");
-    }
-    OpenMask mask = open_.back();
-    open_.pop_back();
-    auto depth = static_cast<std::uint16_t>(open_.size() + 1);
-    AddStencil(DrawCommand::StencilDecrement, depth, mask.quad, mask.texture, mask.inverse);
+    Pop(shape.key);
     return;
   }
   if (open_.size() >= kMaxMaskDepth) {
@@ -105,12 +108,27 @@ void Batch::AddMask(const DrawList::MaskEntry& entry) {
   }
 }
 
+void Batch::Pop(const SortKey& key) {
+  if (open_.empty()) {
+    throw std::runtime_error("draw list: mask pop at layer " + std::to_string(key.layer) + " order " +
+                             std::to_string(key.order) + ": expected a mask push before it");
+  }
+  OpenMask mask = open_.back();
+  open_.pop_back();
+  auto depth = static_cast<std::uint16_t>(open_.size() + 1);
+  AddStencil(DrawCommand::StencilDecrement, depth, mask.quad, mask.texture, mask.inverse);
+}
+
 std::uint32_t Batch::WriteQuad(const Quad& quad) {
   auto index = static_cast<std::uint32_t>(vertices_.size() / 4);
-  std::uint32_t tint = quad.tint.PackRgba8();
-  std::uint32_t flash = PackFlash(quad.flash);
+  // Most quads are untinted and unflashed; packing those is a constant.
+  std::uint32_t tint = quad.tint == Color::White() ? 0xffffffffu : quad.tint.PackRgba8();
+  std::uint32_t flash = quad.flash.a == 0 ? 0u : PackFlash(quad.flash);
   std::uint32_t extra = Byte(quad.greyscale);
-  for (int i = 0; i < 4; ++i) vertices_.push_back({quad.corner[i], quad.uv[i], tint, flash, extra});
+  std::size_t at = vertices_.size();
+  vertices_.resize(at + 4);
+  Vertex* v = vertices_.data() + at;
+  for (int i = 0; i < 4; ++i) v[i] = {quad.corner[i], quad.uv[i], tint, flash, extra};
   return index;
 }
 

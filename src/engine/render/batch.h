@@ -35,6 +35,7 @@ struct DrawCommand {
 class Batch {
  public:
   // Throws std::runtime_error on a mask pop with no push, or masks nested deeper than the stencil holds.
+  // Masks still open at the end are closed there, so they never clip another list.
   void Build(const DrawList& list);
   const std::vector<Vertex>& Vertices() const { return vertices_; }
   const std::vector<DrawCommand>& Commands() const { return commands_; }
@@ -42,7 +43,7 @@ class Batch {
 
  private:
   struct Item {
-    SortKey key;
+    std::uint64_t key;  // SortKey packed so that unsigned order is its order
     std::uint32_t sequence;
     std::uint32_t index;  // into the quads, or into the masks when `mask`
     bool mask;
@@ -56,6 +57,7 @@ class Batch {
   void Order(const DrawList& list);
   void AddQuad(const Quad& quad);
   void AddMask(const DrawList::MaskEntry& entry);
+  void Pop(const SortKey& key);
   std::uint32_t WriteQuad(const Quad& quad);
   std::uint32_t WriteFill();
   void AddStencil(DrawCommand::Kind kind, std::uint16_t value, std::uint32_t quad, TextureId texture,

@@ -123,6 +123,20 @@ TEST(Batch, MaskOpsSortWithTheirKey) {
   EXPECT_EQ(batch.Commands()[3].texture, 1u);
 }
 
+TEST(Batch, MasksLeftOpenCloseAtTheEndOfTheList) {
+  DrawList list;
+  list.Mask(MaskOp::Push, At(7), {});
+  list.Mask(MaskOp::PushInverse, At(8), {});
+  list.Add(At(1, {}, Blend::Alpha, 2));
+  Batch batch;
+  batch.Build(list);
+  ASSERT_EQ(batch.Commands().size(), 6u);
+  EXPECT_EQ(batch.Commands()[4].kind, DrawCommand::StencilDecrement);
+  EXPECT_TRUE(batch.Commands()[4].clip_space);
+  EXPECT_EQ(batch.Commands()[5].kind, DrawCommand::StencilDecrement);
+  EXPECT_EQ(batch.Commands()[5].texture, 7u);
+}
+
 TEST(Batch, PopWithoutPushIsAnErrorThatSaysWhere) {
   DrawList list;
   list.Add(At(1));
