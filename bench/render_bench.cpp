@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "alloc_counter.h"
+#include "engine/core/random.h"
 #include "engine/render/batch.h"
-#include "engine/render/curve.h"
 #include "engine/render/layers.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
@@ -20,10 +20,10 @@ namespace {
 // whose order is not the submission order (as figures sorted by height on the field are).
 DrawList Crowd(int objects, int parts, TextureId page) {
   DrawList list;
-  EffectRandom random(12345);
+  Random random(12345);
   for (int o = 0; o < objects; ++o) {
-    Vec2 at{random.Range(0, 1080), random.Range(0, 1920)};
-    SortKey key{kCharacters, static_cast<std::int32_t>(random.Range(0, 100000))};
+    Vec2 at{random.Range(0.0f, 1080.0f), random.Range(0.0f, 1920.0f)};
+    SortKey key{kCharacters, random.Range(0, 100000)};
     for (int p = 0; p < parts; ++p) {
       float u = static_cast<float>(p % 8) / 8;
       Quad q = MakeQuad(Affine::Trs(at + Vec2(p * 3, p * 2), p * 0.1f, {1, 1}), {{-32, -32}, {32, 32}},

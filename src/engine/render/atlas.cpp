@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/core/error.h"
 #include "engine/render/image.h"
 
 namespace ember::render {
@@ -18,7 +19,7 @@ struct Reader {
   std::string file;
 
   [[noreturn]] void Fail(const std::string& place, const std::string& expected) const {
-    throw std::runtime_error(file + ": " + place + ": expected " + expected);
+    throw ContentError(file, place, "expected " + expected);
   }
 
   void OnlyKeys(const json& object, const std::string& place,
@@ -47,13 +48,13 @@ struct Reader {
 
 json ReadJson(const std::string& path) {
   std::ifstream in(path);
-  if (!in) throw std::runtime_error(path + ": cannot open: expected a baked atlas");
+  if (!in) throw ContentError(path, "cannot open", "expected a baked atlas");
   std::stringstream text;
   text << in.rdbuf();
   try {
     return json::parse(text.str());
   } catch (const json::parse_error& e) {
-    throw std::runtime_error(path + ": byte " + std::to_string(e.byte) + ": expected valid JSON");
+    throw ContentError(path, "byte " + std::to_string(e.byte), "expected valid JSON");
   }
 }
 
@@ -153,7 +154,7 @@ const Sprite* Atlas::TryFind(std::string_view id) const {
 
 const Sprite& Atlas::Find(std::string_view id) const {
   if (const Sprite* sprite = TryFind(id)) return *sprite;
-  throw std::runtime_error("atlas " + name_ + ": no sprite '" + std::string(id) + "'");
+  throw ContentError("atlas " + name_ + ": no sprite '" + std::string(id) + "'");
 }
 
 }  // namespace ember::render

@@ -30,11 +30,4 @@ Color Gradient::At(float life) const {
                 [](const Color& a, const Color& b, float t) { return Lerp(a, b, t); });
 }
 
-std::uint64_t EffectRandom::Next() {
-  std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-  return z ^ (z >> 31);
-}
-
 }  // namespace ember::render

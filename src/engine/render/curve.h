@@ -3,7 +3,6 @@
 // multiply harmlessly.
 #pragma once
 
-#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -25,18 +24,6 @@ struct Gradient {
   static Gradient Constant(Color c) { return {{{0, c}}}; }
   static Gradient Line(Color from, Color to) { return {{{0, from}, {1, to}}}; }
   Color At(float life) const;
-};
-
-// A small seeded generator (splitmix64) so that effects repeat exactly for the same seed.
-class EffectRandom {
- public:
-  explicit EffectRandom(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t Next();
-  float Unit() { return static_cast<float>(Next() >> 40) * (1.0f / 16777216.0f); }  // [0, 1)
-  float Range(float lo, float hi) { return lo + (hi - lo) * Unit(); }
-
- private:
-  std::uint64_t state_;
 };
 
 }  // namespace ember::render

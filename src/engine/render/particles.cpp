@@ -77,8 +77,8 @@ void ParticleEmitter::Spawn(int count) {
     Particle p;
     float angle = (s.direction + random_.Range(-0.5f, 0.5f) * s.spread) * kDegToRad;
     float speed = random_.Range(s.speed_min, s.speed_max);
-    float around = random_.Range(0, 360) * kDegToRad;
-    float radius = s.spawn_radius * std::sqrt(random_.Unit());
+    float around = random_.Range(0.0f, 360.0f) * kDegToRad;
+    float radius = s.spawn_radius * std::sqrt(random_.NextFloat());
     p.position = Vec2(std::cos(around), std::sin(around)) * radius;
     p.velocity = Vec2(std::cos(angle), std::sin(angle)) * speed;
     if (s.world_space) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/render/curve.h"
 #include "engine/render/draw_list.h"
 
@@ -76,7 +77,7 @@ class ParticleEmitter {
   void EmitOver(float from, float to);
 
   ParticleSettings settings_;
-  EffectRandom random_;
+  Random random_;
   Affine transform_;
   std::vector<Particle> particles_;
   float time_ = 0;  // seconds into the current cycle
