@@ -60,7 +60,20 @@ json ReadJson(const std::string& path) {
 
 }  // namespace
 
+namespace {
+
+// Atlas and page names come from content; one that climbs out of the atlas folder names no atlas.
+bool IsPlainName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos;
+}
+
+}  // namespace
+
 Atlas Atlas::Load(const std::string& dir, std::string_view name) {
+  if (!IsPlainName(name)) {
+    throw ContentError(dir + "/atlases", "atlas \"" + std::string(name) + "\"",
+                       "expected a plain atlas name");
+  }
   Reader r{dir + "/atlases/" + std::string(name) + ".json"};
   json root = ReadJson(r.file);
   if (!root.is_object()) r.Fail("top", "an object");
@@ -77,9 +90,7 @@ Atlas Atlas::Load(const std::string& dir, std::string_view name) {
     std::string place = "pages[" + std::to_string(i) + "]";
     if (!page.is_string()) r.Fail(place, "a file name");
     auto file = page.get<std::string>();
-    // Pages sit beside the atlas; a name that climbs out of the folder is not a page.
-    if (file.empty() || file.find('/') != std::string::npos || file.find('\\') != std::string::npos ||
-        file == "." || file == "..") {
+    if (!IsPlainName(file)) {
       r.Fail(place, "a plain file name beside the atlas, not \"" + file + "\"");
     }
     atlas.pages_.push_back(LoadTexture(dir + "/atlases/" + file));

@@ -1,6 +1,6 @@
 // Draws a frame: bars around the UI rectangle, then each draw list in turn with its camera's projection,
 // through one sprite shader (premultiplied alpha, tint, flash, greyscale) and the stencil for masks. It needs
-// the GL context of an open window; a draw list can be built and batched without one.
+// the GL context of an open window, and goes before it; a draw list can be built and batched without one.
 #pragma once
 
 #include <memory>
@@ -23,8 +23,9 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Starts a frame on the bound framebuffer (the window's, or a RenderTarget's) of `size` pixels: `bars`
-  // outside the UI rectangle, `clear` inside it, no masks, drawing confined to the UI rectangle.
+  // Starts a frame on the bound framebuffer (the window's, or a RenderTarget's) of `size` pixels, for a
+  // window its DrawableSize: `bars` outside the UI rectangle, `clear` inside it, no masks, drawing confined
+  // to the UI rectangle.
   void BeginFrame(Vec2 size, Color clear, Color bars = Color::Black());
   // `to_clip` maps the list's space to clip space over the UI rectangle: Camera::ToClip or UiSpace::ToClip.
   void Draw(const DrawList& list, const Affine& to_clip);

@@ -66,7 +66,10 @@ Window::~Window() = default;
 
 OpenResult Window::Open(const WindowOptions& options) {
   if (options.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {nullptr, std::string("no display: ") + SDL_GetError()};
+  int failed = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  // The hint only picks this window's driver; a later window looks for a display again.
+  if (options.headless) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (failed != 0) return {nullptr, std::string("no display: ") + SDL_GetError()};
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!options.headless && IsInvisibleDriver(driver) && !AskedForDriver(driver)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -106,6 +106,13 @@ TEST_F(AtlasFolder, MissingFilesAreNamed) {
   Write(R"({ "pages": ["ui-1.png"], "sprites": {} })");
   std::string error = ErrorOf();
   EXPECT_EQ(error.rfind((dir_ / "atlases" / "ui-1.png").string() + ": expected a PNG image", 0), 0u) << error;
+  try {
+    Atlas::Load(dir_.string(), "../ui");
+    FAIL() << "expected an error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()),
+              (dir_ / "atlases").string() + ": atlas \"../ui\": expected a plain atlas name");
+  }
 }
 
 TEST(Image, PngRoundTripKeepsPremultipliedPixels) {
