@@ -84,7 +84,6 @@ struct Renderer::Gl {
 
   ~Gl() {
     if (white) DestroyTexture(white);
-    gl::SetContextReady(false);
     glDeleteBuffers(1, &vbo);
     glDeleteBuffers(1, &ibo);
     glDeleteVertexArrays(1, &vao);
@@ -93,7 +92,7 @@ struct Renderer::Gl {
 };
 
 Renderer::Renderer() : gl_(std::make_unique<Gl>()) {
-  if (!glGetString(GL_VERSION)) throw std::runtime_error("renderer: expected a current OpenGL ES 3 context");
+  if (!gl::ContextReady()) throw std::runtime_error("renderer: expected an open window's GL context");
   GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
   GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
   Gl& g = *gl_;
@@ -127,7 +126,6 @@ Renderer::Renderer() : gl_(std::make_unique<Gl>()) {
   glVertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, offset(offsetof(Vertex, extra)));
   for (GLuint i = 0; i < 5; ++i) glEnableVertexAttribArray(i);
 
-  gl::SetContextReady(true);
   const std::uint8_t white[4] = {255, 255, 255, 255};
   g.white = CreateTexture(1, 1, white, false);
 }

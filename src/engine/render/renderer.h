@@ -17,7 +17,7 @@ struct FrameStats {
 
 class Renderer {
  public:
-  // Throws std::runtime_error when the shader does not build (no current GLES 3 context).
+  // Throws std::runtime_error with no open window's context, or when the shader does not build.
   Renderer();
   ~Renderer();
   Renderer(const Renderer&) = delete;

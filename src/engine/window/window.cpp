@@ -7,6 +7,8 @@
 #include <cstring>
 #include <optional>
 
+#include "engine/render/gl_textures.h"
+
 namespace ember::window {
 
 struct Window::Impl {
@@ -15,7 +17,10 @@ struct Window::Impl {
   int virtual_width = 0, virtual_height = 0;
 
   ~Impl() {
-    if (context) SDL_GL_DeleteContext(context);
+    if (context) {
+      render::gl::SetContextReady(false);  // while the context is still there to delete them in
+      SDL_GL_DeleteContext(context);
+    }
     if (window) SDL_DestroyWindow(window);
     if (window || context) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
@@ -96,6 +101,7 @@ OpenResult Window::Open(const WindowOptions& options) {
     return {nullptr, std::string("no display: OpenGL ES 3.0 needed, got ") + (version ? version : "nothing")};
   }
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  render::gl::SetContextReady(true);
   SDL_StartTextInput();
   return {std::unique_ptr<Window>(new Window(std::move(impl))), ""};
 }
