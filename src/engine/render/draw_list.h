@@ -37,22 +37,26 @@ struct Quad {
 };
 
 // Masks: a mask writes its shape into the stencil at depth N+1; quads with stencil N+1 draw only inside it
-// (or, for an inverse mask, only outside it). The renderer keeps the ops in submission order with the quads.
+// (or, for an inverse mask, only outside it), and always inside the masks around it. The ops sort by their
+// key with the quads, keeping submission order among equal keys. A shape's texels below half alpha are not
+// part of it. Quads with stencil 0 ignore masks.
 enum class MaskOp : std::uint8_t { Push, PushInverse, Pop };
 
 class DrawList {
  public:
   void Clear();
   void Add(const Quad& quad) { quads_.push_back(quad); }
-  // A mask shape is drawn as quads between the Push and the matching Pop's content.
+  // Push and PushInverse start a mask with `shape`; Pop ends the innermost one and its shape is not used
+  // (the push's shape is taken away again).
   void Mask(MaskOp op, const Quad& shape, SortKey key);
+  void PopMask(SortKey key) { Mask(MaskOp::Pop, Quad{}, key); }
   std::size_t Size() const { return quads_.size(); }
   const std::vector<Quad>& Quads() const { return quads_; }
 
   struct MaskEntry {
     std::size_t before;  // index of the quad the op precedes
     MaskOp op;
-    Quad shape;
+    Quad shape;  // its key is the op's key
   };
   const std::vector<MaskEntry>& Masks() const { return masks_; }
 
@@ -61,7 +65,8 @@ class DrawList {
   std::vector<MaskEntry> masks_;
 };
 
-// A quad for an upright sprite: `rect` in local space, transformed by `transform`, uv from the atlas rect.
+// A quad for an upright sprite: `rect` in local space, transformed by `transform`, uv from the atlas rect
+// (uv.min is the top-left texel corner, uv.max the bottom-right).
 Quad MakeQuad(const Affine& transform, const Box& rect, const Box& uv, TextureId texture,
               Color tint = Color::White());
 

@@ -1,0 +1,155 @@
+#include "engine/render/batch.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace ember::render {
+
+namespace {
+
+constexpr std::size_t kMaxMaskDepth = 255;  // an 8-bit stencil
+
+std::uint32_t Byte(float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+std::uint32_t PackFlash(const Color& c) {
+  return Byte(c.r) | (Byte(c.g) << 8) | (Byte(c.b) << 16) | (Byte(c.a) << 24);
+}
+
+struct Before {
+  bool operator()(const auto& l, const auto& r) const {
+    return l.key != r.key ? l.key < r.key : l.sequence < r.sequence;
+  }
+};
+
+std::uint64_t Pack(const SortKey& key) {
+  auto biased = [](std::int32_t v) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(v) ^ 0x80000000u);
+  };
+  return (biased(key.layer) << 32) | biased(key.order);
+}
+
+}  // namespace
+
+void Batch::Build(const DrawList& list) {
+  vertices_.clear();
+  commands_.clear();
+  open_.clear();
+  Order(list);
+  for (const Item& item : items_) {
+    if (item.mask) {
+      AddMask(list.Masks()[item.index]);
+    } else {
+      AddQuad(list.Quads()[item.index]);
+    }
+  }
+  while (!open_.empty()) Pop({});
+}
+
+// Sequence numbers make the order total, so an unstable sort gives the stable result without the buffer a
+// stable sort allocates; a list that is already in order (the common case) is not sorted at all.
+void Batch::Order(const DrawList& list) {
+  items_.clear();
+  const auto& quads = list.Quads();
+  const auto& masks = list.Masks();
+  std::uint32_t sequence = 0;
+  std::size_t m = 0;
+  for (std::size_t q = 0; q <= quads.size(); ++q) {
+    for (; m < masks.size() && masks[m].before <= q; ++m) {
+      items_.push_back({Pack(masks[m].shape.key), sequence++, static_cast<std::uint32_t>(m), true});
+    }
+    if (q < quads.size())
+      items_.push_back({Pack(quads[q].key), sequence++, static_cast<std::uint32_t>(q), false});
+  }
+  if (!std::is_sorted(items_.begin(), items_.end(), Before{})) {
+    std::sort(items_.begin(), items_.end(), Before{});
+  }
+}
+
+void Batch::AddQuad(const Quad& quad) {
+  std::uint32_t index = WriteQuad(quad);
+  if (!commands_.empty()) {
+    DrawCommand& last = commands_.back();
+    if (last.kind == DrawCommand::Draw && last.texture == quad.texture && last.blend == quad.blend &&
+        last.stencil == quad.stencil && last.first_quad + last.quad_count == index) {
+      ++last.quad_count;
+      return;
+    }
+  }
+  DrawCommand& command = commands_.emplace_back();
+  command.blend = quad.blend;
+  command.stencil = quad.stencil;
+  command.texture = quad.texture;
+  command.first_quad = index;
+  command.quad_count = 1;
+}
+
+// A mask at depth N+1 turns the stencil under its shape from N to N+1; its pop turns it back. An inverse mask
+// raises the whole view from N to N+1 and lowers the shape back to N, so N+1 is left outside the shape only.
+void Batch::AddMask(const DrawList::MaskEntry& entry) {
+  const Quad& shape = entry.shape;
+  if (entry.op == MaskOp::Pop) {
+    Pop(shape.key);
+    return;
+  }
+  if (open_.size() >= kMaxMaskDepth) {
+    throw std::runtime_error("draw list: masks nested deeper than " + std::to_string(kMaxMaskDepth));
+  }
+  auto depth = static_cast<std::uint16_t>(open_.size());
+  if (entry.op == MaskOp::Push) {
+    std::uint32_t quad = WriteQuad(shape);
+    AddStencil(DrawCommand::StencilIncrement, depth, quad, shape.texture, false);
+    open_.push_back({quad, shape.texture, false});
+  } else {
+    std::uint32_t fill = WriteFill();
+    AddStencil(DrawCommand::StencilIncrement, depth, fill, 0, true);
+    std::uint32_t quad = WriteQuad(shape);
+    AddStencil(DrawCommand::StencilDecrement, depth + 1, quad, shape.texture, false);
+    open_.push_back({fill, 0, true});
+  }
+}
+
+void Batch::Pop(const SortKey& key) {
+  if (open_.empty()) {
+    throw std::runtime_error("draw list: mask pop at layer " + std::to_string(key.layer) + " order " +
+                             std::to_string(key.order) + ": expected a mask push before it");
+  }
+  OpenMask mask = open_.back();
+  open_.pop_back();
+  auto depth = static_cast<std::uint16_t>(open_.size() + 1);
+  AddStencil(DrawCommand::StencilDecrement, depth, mask.quad, mask.texture, mask.inverse);
+}
+
+std::uint32_t Batch::WriteQuad(const Quad& quad) {
+  auto index = static_cast<std::uint32_t>(vertices_.size() / 4);
+  // Most quads are untinted and unflashed; packing those is a constant.
+  std::uint32_t tint = quad.tint == Color::White() ? 0xffffffffu : quad.tint.PackRgba8();
+  std::uint32_t flash = quad.flash.a == 0 ? 0u : PackFlash(quad.flash);
+  std::uint32_t extra = Byte(quad.greyscale);
+  std::size_t at = vertices_.size();
+  vertices_.resize(at + 4);
+  Vertex* v = vertices_.data() + at;
+  for (int i = 0; i < 4; ++i) v[i] = {quad.corner[i], quad.uv[i], tint, flash, extra};
+  return index;
+}
+
+std::uint32_t Batch::WriteFill() {
+  Quad fill;
+  fill.corner[0] = {-1, -1};
+  fill.corner[1] = {1, -1};
+  fill.corner[2] = {1, 1};
+  fill.corner[3] = {-1, 1};
+  return WriteQuad(fill);
+}
+
+void Batch::AddStencil(DrawCommand::Kind kind, std::uint16_t value, std::uint32_t quad, TextureId texture,
+                       bool clip) {
+  DrawCommand& command = commands_.emplace_back();
+  command.kind = kind;
+  command.clip_space = clip;
+  command.stencil = value;
+  command.texture = texture;
+  command.first_quad = quad;
+  command.quad_count = 1;
+}
+
+}  // namespace ember::render

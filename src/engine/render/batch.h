@@ -1,0 +1,72 @@
+// Turns a frame's draw list into vertices and the few draw commands a GPU needs: quads sorted by key (equal
+// keys in submission order), cut only where texture, blend or mask changes. It knows no GL, so the cuts can
+// be counted without a context; the renderer replays the commands. Its buffers keep their capacity, so a
+// steady frame of the same size allocates nothing.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace ember::render {
+
+struct Vertex {
+  Vec2 position;
+  Vec2 uv;
+  std::uint32_t tint;   // RGBA8, premultiplied
+  std::uint32_t flash;  // RGB8 colour, A8 how much of it covers the texel
+  std::uint32_t extra;  // R8 greyscale
+};
+
+struct DrawCommand {
+  // Draw paints quads; the stencil kinds paint nothing but add or take one from the stencil under their
+  // quads.
+  enum Kind : std::uint8_t { Draw, StencilIncrement, StencilDecrement };
+  Kind kind = Draw;
+  bool clip_space = false;  // its vertices are already in clip space: the fill of the whole view
+  Blend blend = Blend::Alpha;
+  std::uint16_t stencil = 0;  // the stencil value it draws at; 0 on a Draw means masks do not apply
+  TextureId texture = 0;
+  std::uint32_t first_quad = 0;
+  std::uint32_t quad_count = 0;
+};
+
+class Batch {
+ public:
+  // Throws std::runtime_error on a mask pop with no push, or masks nested deeper than the stencil holds.
+  // Masks still open at the end are closed there, so they never clip another list.
+  void Build(const DrawList& list);
+  const std::vector<Vertex>& Vertices() const { return vertices_; }
+  const std::vector<DrawCommand>& Commands() const { return commands_; }
+  std::size_t DrawCalls() const { return commands_.size(); }
+
+ private:
+  struct Item {
+    std::uint64_t key;  // SortKey packed so that unsigned order is its order
+    std::uint32_t sequence;
+    std::uint32_t index;  // into the quads, or into the masks when `mask`
+    bool mask;
+  };
+  struct OpenMask {
+    std::uint32_t quad;  // the quad the pop paints again: the shape, or for an inverse mask the fill
+    TextureId texture;
+    bool inverse;
+  };
+
+  void Order(const DrawList& list);
+  void AddQuad(const Quad& quad);
+  void AddMask(const DrawList::MaskEntry& entry);
+  void Pop(const SortKey& key);
+  std::uint32_t WriteQuad(const Quad& quad);
+  std::uint32_t WriteFill();
+  void AddStencil(DrawCommand::Kind kind, std::uint16_t value, std::uint32_t quad, TextureId texture,
+                  bool clip);
+
+  std::vector<Item> items_;
+  std::vector<Vertex> vertices_;
+  std::vector<DrawCommand> commands_;
+  std::vector<OpenMask> open_;
+};
+
+}  // namespace ember::render

@@ -1,0 +1,169 @@
+#include "engine/render/batch.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace ember::render {
+namespace {
+
+Quad At(TextureId texture, SortKey key = {}, Blend blend = Blend::Alpha, std::uint16_t stencil = 0) {
+  Quad q = MakeQuad({}, {{0, 0}, {1, 1}}, {{0, 0}, {1, 1}}, texture);
+  q.key = key;
+  q.blend = blend;
+  q.stencil = stencil;
+  return q;
+}
+
+// The draw order as the textures of the vertices, one per quad.
+std::vector<TextureId> DrawnTextures(const Batch& batch) {
+  std::vector<TextureId> out;
+  for (const DrawCommand& c : batch.Commands()) {
+    for (std::uint32_t i = 0; i < c.quad_count; ++i) out.push_back(c.texture);
+  }
+  return out;
+}
+
+TEST(Batch, SortsByKeyAndKeepsSubmissionOrderAmongEqualKeys) {
+  DrawList list;
+  // The texture doubles as a label; greyscale marks submission order within one key.
+  list.Add(At(3, {2, 0}));
+  list.Add(At(1, {1, 5}));
+  list.Add(At(2, {1, 0}));
+  for (int i = 0; i < 40; ++i) {
+    Quad q = At(4, {0, 0});
+    q.greyscale = static_cast<float>(i) / 64;
+    list.Add(q);
+  }
+  Batch batch;
+  batch.Build(list);
+  ASSERT_EQ(batch.Vertices().size(), list.Size() * 4);
+  for (int i = 0; i < 40; ++i)
+    EXPECT_EQ(batch.Vertices()[i * 4].extra, static_cast<std::uint32_t>(i * 255.0f / 64 + 0.5f));
+  std::vector<TextureId> drawn = DrawnTextures(batch);
+  std::vector<TextureId> tail(drawn.end() - 3, drawn.end());
+  EXPECT_EQ(tail, (std::vector<TextureId>{2, 1, 3}));
+}
+
+TEST(Batch, CutsDrawCallsOnlyWhereTextureBlendOrStencilChange) {
+  struct Case {
+    const char* name;
+    std::vector<Quad> quads;
+    std::size_t calls;
+  };
+  const Case cases[] = {
+      {"one texture", {At(1), At(1), At(1)}, 1},
+      {"texture changes", {At(1), At(2), At(1)}, 3},
+      {"sorted back together", {At(1, {0, 0}), At(2, {1, 0}), At(1, {0, 0})}, 2},
+      {"blend changes", {At(1), At(1, {}, Blend::Additive), At(1, {}, Blend::Additive)}, 2},
+      {"stencil changes", {At(1), At(1, {}, Blend::Alpha, 1), At(1)}, 3},
+      {"empty", {}, 0},
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    for (const Quad& q : c.quads) list.Add(q);
+    Batch batch;
+    batch.Build(list);
+    EXPECT_EQ(batch.DrawCalls(), c.calls) << c.name;
+  }
+}
+
+TEST(Batch, MasksBecomeStencilPassesAroundTheirContent) {
+  DrawList list;
+  list.Mask(MaskOp::Push, At(7), {});
+  list.Add(At(1, {}, Blend::Alpha, 1));
+  list.Mask(MaskOp::PushInverse, At(8), {});
+  list.Add(At(1, {}, Blend::Alpha, 2));
+  list.PopMask({});
+  list.PopMask({});
+  list.Add(At(1));
+  Batch batch;
+  batch.Build(list);
+  using K = DrawCommand;
+  struct Expect {
+    K::Kind kind;
+    std::uint16_t stencil;
+    bool clip;
+    TextureId texture;
+  };
+  const Expect expected[] = {
+      {K::StencilIncrement, 0, false, 7},  // outer shape: 0 -> 1
+      {K::Draw, 1, false, 1},
+      {K::StencilIncrement, 1, true, 0},   // inverse: the whole view 1 -> 2
+      {K::StencilDecrement, 2, false, 8},  // and its shape back to 1
+      {K::Draw, 2, false, 1},
+      {K::StencilDecrement, 2, true, 0},   // inverse pop: the whole view back
+      {K::StencilDecrement, 1, false, 7},  // outer pop: its shape again
+      {K::Draw, 0, false, 1},
+  };
+  ASSERT_EQ(batch.Commands().size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    const DrawCommand& c = batch.Commands()[i];
+    EXPECT_EQ(c.kind, expected[i].kind) << i;
+    EXPECT_EQ(c.stencil, expected[i].stencil) << i;
+    EXPECT_EQ(c.clip_space, expected[i].clip) << i;
+    EXPECT_EQ(c.texture, expected[i].texture) << i;
+  }
+  // A pop paints the very quad its push painted.
+  EXPECT_EQ(batch.Commands()[6].first_quad, batch.Commands()[0].first_quad);
+  EXPECT_EQ(batch.Commands()[5].first_quad, batch.Commands()[2].first_quad);
+}
+
+TEST(Batch, MaskOpsSortWithTheirKey) {
+  DrawList list;
+  list.Add(At(1, {5, 0}));  // drawn after the masked canvas below, so unclipped
+  list.Mask(MaskOp::Push, At(7, {}), {1, 0});
+  list.Add(At(2, {1, 0}, Blend::Alpha, 1));
+  list.PopMask({1, 0});
+  Batch batch;
+  batch.Build(list);
+  ASSERT_EQ(batch.Commands().size(), 4u);
+  EXPECT_EQ(batch.Commands()[0].kind, DrawCommand::StencilIncrement);
+  EXPECT_EQ(batch.Commands()[2].kind, DrawCommand::StencilDecrement);
+  EXPECT_EQ(batch.Commands()[3].texture, 1u);
+}
+
+TEST(Batch, MasksLeftOpenCloseAtTheEndOfTheList) {
+  DrawList list;
+  list.Mask(MaskOp::Push, At(7), {});
+  list.Mask(MaskOp::PushInverse, At(8), {});
+  list.Add(At(1, {}, Blend::Alpha, 2));
+  Batch batch;
+  batch.Build(list);
+  ASSERT_EQ(batch.Commands().size(), 6u);
+  EXPECT_EQ(batch.Commands()[4].kind, DrawCommand::StencilDecrement);
+  EXPECT_TRUE(batch.Commands()[4].clip_space);
+  EXPECT_EQ(batch.Commands()[5].kind, DrawCommand::StencilDecrement);
+  EXPECT_EQ(batch.Commands()[5].texture, 7u);
+}
+
+TEST(Batch, PopWithoutPushIsAnErrorThatSaysWhere) {
+  DrawList list;
+  list.Add(At(1));
+  list.PopMask({3, 4});
+  Batch batch;
+  try {
+    batch.Build(list);
+    FAIL() << "expected an error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "draw list: mask pop at layer 3 order 4: expected a mask push before it");
+  }
+}
+
+TEST(Batch, VerticesCarryPremultipliedTintFlashAndGrey) {
+  DrawList list;
+  Quad q = At(1);
+  q.tint = {1, 0.5f, 0, 0.5f};
+  q.flash = {0, 1, 0, 0.25f};
+  q.greyscale = 1;
+  list.Add(q);
+  Batch batch;
+  batch.Build(list);
+  const Vertex& v = batch.Vertices()[0];
+  EXPECT_EQ(v.tint, 128u | (64u << 8) | (0u << 16) | (128u << 24));
+  EXPECT_EQ(v.flash, 0u | (255u << 8) | (0u << 16) | (64u << 24));
+  EXPECT_EQ(v.extra, 255u);
+}
+
+}  // namespace
+}  // namespace ember::render
