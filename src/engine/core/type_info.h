@@ -133,6 +133,15 @@ auto BaseDescribeMore() -> void (*)(TypeInfo&) {
   }
 }
 
+// Inside a template, so that a class without DescribeMore is simply skipped.
+template <typename Class, typename Base>
+void RunDescribeMore(TypeInfo& info) {
+  if constexpr (requires { Class::DescribeMore(info); }) {
+    void (*own)(TypeInfo&) = &Class::DescribeMore;
+    if (own != BaseDescribeMore<Base>()) own(info);
+  }
+}
+
 struct Registration {
   explicit Registration(const TypeInfo& type) { TypeInfo::Register(type); }
 };
@@ -210,10 +219,7 @@ struct Registration {
       info.base = ::ember::detail::BaseType<Base>();                                                       \
       info.create = &::ember::detail::Create<Class>;                                                       \
       EMBER_FOR_EACH(EMBER_FIELD_, Class, __VA_ARGS__)                                                     \
-      if constexpr (requires { Class::DescribeMore(info); }) {                                             \
-        void (*own)(::ember::TypeInfo&) = &Class::DescribeMore;                                            \
-        if (own != ::ember::detail::BaseDescribeMore<Base>()) own(info);                                   \
-      }                                                                                                    \
+      ::ember::detail::RunDescribeMore<Class, Base>(info);                                                 \
       return info;                                                                                         \
     }();                                                                                                   \
     return type;                                                                                           \
