@@ -60,6 +60,14 @@ struct TypeInfo {
   static void Register(const TypeInfo& type);
 };
 
+// The root of a polymorphic record hierarchy (a shared_ptr field picks among its described subclasses with
+// "$type"): DESCRIBE in each class then overrides Type(), so data knows an object's class.
+class Record {
+ public:
+  virtual ~Record() = default;
+  virtual const TypeInfo& Type() const = 0;
+};
+
 template <typename T>
 const TypeInfo& TypeOf() {
   return T::StaticType();
