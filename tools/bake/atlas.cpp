@@ -113,9 +113,14 @@ void WriteAtlas(const std::string& name, std::vector<SpriteSource> sprites,
   }
   for (std::size_t k = 0; k < pages.size(); ++k)
     WritePng(dir / (name + "-" + std::to_string(k) + ".png"), pages[k]);
-  for (std::size_t k = pages.size();; ++k) {
-    std::filesystem::path stale = dir / (name + "-" + std::to_string(k) + ".png");
-    if (!std::filesystem::remove(stale)) break;
+  // Pages past the new count are left from a bigger atlas.
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    std::string file = entry.path().filename().string();
+    std::string prefix = name + "-";
+    if (!file.starts_with(prefix) || !file.ends_with(".png")) continue;
+    std::string number = file.substr(prefix.size(), file.size() - prefix.size() - 4);
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (std::stoul(number) >= pages.size()) std::filesystem::remove(entry.path());
   }
   WriteFileAtomically(dir / (name + ".json"), index.dump(1) + "\n");
 }
