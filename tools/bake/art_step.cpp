@@ -13,7 +13,7 @@ namespace bake {
 
 namespace {
 // Raised whenever what the bake makes of an unchanged SVG changes.
-constexpr const char* kVersion = "art-1";
+constexpr const char* kVersion = "art-2";
 
 SpriteSource RenderSprite(const fs::path& file, const std::string& id) {
   std::string text = ReadFile(file);
@@ -44,7 +44,7 @@ void BakeAtlas(Context& context, const std::string& name) {
   Stamps stamps(context, "atlas-" + name);
   std::string hash = HashFiles(files, kVersion);
   if (!stamps.Stale(index, hash)) return;
-  RenderCache cache(context.out / ".cache" / name);
+  RenderCache cache(context.out / ".cache" / name, context.force);
   std::vector<std::optional<SpriteSource>> sprites(files.size());
   std::atomic<int> rendered{0};
   ParallelFor(context, files.size(), [&](std::size_t i) {

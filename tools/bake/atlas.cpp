@@ -4,7 +4,10 @@
 #include <stb_rect_pack.h>
 
 #include <algorithm>
+#include <exception>
+#include <functional>
 #include <stdexcept>
+#include <thread>
 
 #include "step.h"
 
@@ -26,6 +29,33 @@ void Extrude(Image& page, int x, int y, int w, int h, int padding) {
 }
 
 int RoundUp4(int v) { return (v + 3) / 4 * 4; }
+
+// Runs job(0..count-1) on a thread each and rethrows the first failure.
+void RunTogether(std::size_t count, const std::function<void(std::size_t)>& job) {
+  std::vector<std::exception_ptr> failures(count);
+  {
+    std::vector<std::jthread> threads;
+    for (std::size_t i = 1; i < count; ++i) {
+      threads.emplace_back([&, i] {
+        try {
+          job(i);
+        } catch (...) {
+          failures[i] = std::current_exception();
+        }
+      });
+    }
+    if (count > 0) {
+      try {
+        job(0);
+      } catch (...) {
+        failures[0] = std::current_exception();
+      }
+    }
+  }
+  for (const auto& failure : failures) {
+    if (failure) std::rethrow_exception(failure);
+  }
+}
 }  // namespace
 
 Packing Pack(const std::vector<std::array<int, 2>>& sizes, int max_page, int padding) {
@@ -123,6 +153,12 @@ void WriteAtlas(const std::string& name, std::vector<SpriteSource> sprites,
     if (std::stoul(number) >= pages.size()) std::filesystem::remove(entry.path());
   }
   WriteFileAtomically(dir / (name + ".json"), index.dump(1) + "\n");
+}
+
+void WriteAtlasesTogether(const std::filesystem::path& dir,
+                          std::vector<std::pair<std::string, std::vector<SpriteSource>>> atlases) {
+  RunTogether(atlases.size(),
+              [&](std::size_t i) { WriteAtlas(atlases[i].first, std::move(atlases[i].second), dir); });
 }
 
 }  // namespace bake

@@ -15,6 +15,9 @@ void Image::Blit(const Image& source, int x, int y) {
 }
 
 void WritePng(const std::filesystem::path& file, const Image& image) {
+  // Pages are rewritten on every change of their art; a lighter deflate keeps one change near a second.
+  static const bool kLevelSet = (stbi_write_png_compression_level = 4, true);
+  (void)kLevelSet;
   std::filesystem::create_directories(file.parent_path());
   std::filesystem::path temp = file;
   temp += ".tmp";

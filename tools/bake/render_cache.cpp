@@ -44,9 +44,12 @@ std::optional<CachedRender> RenderCache::Get(const std::string& hash) {
     std::lock_guard lock(mutex_);
     used_.insert(hash);
   }
-  std::ifstream file(dir_ / hash, std::ios::binary);
+  if (ignore_) return std::nullopt;
+  std::ifstream file(dir_ / hash, std::ios::binary | std::ios::ate);
   if (!file) return std::nullopt;
-  std::string data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string data(static_cast<std::size_t>(file.tellg()), '\0');
+  file.seekg(0);
+  if (!file.read(data.data(), static_cast<std::streamsize>(data.size()))) return std::nullopt;
   In in{data};
   char magic[8];
   if (!in.Bytes(magic, 8) || std::memcmp(magic, kMagic, 8) != 0) return std::nullopt;

@@ -21,7 +21,8 @@ struct CachedRender {
 
 class RenderCache {
  public:
-  explicit RenderCache(std::filesystem::path dir) : dir_(std::move(dir)) {}
+  // A cache that `ignores` what it holds still stores new renders: a forced bake starts it afresh.
+  RenderCache(std::filesystem::path dir, bool ignore) : dir_(std::move(dir)), ignore_(ignore) {}
 
   // The render stored under `hash`, or nothing when it is missing or unreadable.
   std::optional<CachedRender> Get(const std::string& hash);
@@ -31,6 +32,7 @@ class RenderCache {
 
  private:
   std::filesystem::path dir_;
+  bool ignore_ = false;
   std::mutex mutex_;
   std::set<std::string> used_;
 };

@@ -20,7 +20,7 @@ namespace bake {
 
 namespace {
 // Raised whenever what the bake makes of an unchanged figure changes.
-constexpr const char* kVersion = "rig-1";
+constexpr const char* kVersion = "rig-2";
 
 bool InSetupPose(const RigAttributes& rig, const RigPart& part, const std::string& skin) {
   if (!part.skin.empty() && part.skin != skin) return false;
@@ -139,7 +139,7 @@ void BakeFigures(Context& context, const std::vector<Figure>& figures) {
   }
   if (!stale) return;
 
-  RenderCache cache(context.out / ".cache" / "rigs");
+  RenderCache cache(context.out / ".cache" / "rigs", context.force);
   std::vector<std::optional<CachedRender>> renders(figures.size());
   std::atomic<int> rendered{0};
   ParallelFor(context, figures.size(), [&](std::size_t i) {
@@ -168,8 +168,8 @@ void BakeFigures(Context& context, const std::vector<Figure>& figures) {
     for (SpriteSource& s : renders[i]->sprites) parts.push_back(std::move(s));
   }
   if (!complete) return;  // reported; the atlases stay stale so the next bake tries again
-  WriteAtlas("rigs", std::move(parts), context.out / "atlases");
-  WriteAtlas("portraits", std::move(portraits), context.out / "atlases");
+  WriteAtlasesTogether(context.out / "atlases",
+                       {{"rigs", std::move(parts)}, {"portraits", std::move(portraits)}});
   stamps.Done(rigs_index, all);
   stamps.Done(portraits_index, all);
   cache.Prune();

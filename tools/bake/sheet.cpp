@@ -16,7 +16,6 @@
 namespace bake {
 
 namespace {
-constexpr int kColumns = 8;
 constexpr int kRows = 6;
 constexpr int kLabel = 22;  // pixels under each picture for its id
 constexpr int kMargin = 8;
@@ -113,22 +112,28 @@ void Label(cairo_t* cr, const std::string& text, double x, double y, double w) {
   cairo_show_text(cr, text.c_str());
 }
 
-// Writes cells in pages of kColumns x kRows as NAME-1.png, NAME-2.png...
+// Writes cells in pages of `columns` x kRows as NAME-1.png, NAME-2.png..., replacing the old pages.
 void WritePages(const fs::path& dir, const std::string& name, const std::vector<Cell>& cells, int cell,
-                const Context& context) {
-  const int per_page = kColumns * kRows;
+                std::size_t most_columns, const Context& context) {
+  if (fs::exists(dir)) {
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      std::string file = entry.path().filename().string();
+      if (file.starts_with(name + "-") && file.ends_with(".png")) fs::remove(entry.path());
+    }
+  }
+  const std::size_t per_page = most_columns * kRows;
   for (std::size_t first = 0, page = 1; first < cells.size(); first += per_page, ++page) {
     std::size_t count = std::min<std::size_t>(per_page, cells.size() - first);
-    int columns = static_cast<int>(std::min<std::size_t>(kColumns, count));
-    int rows = static_cast<int>((count + kColumns - 1) / kColumns);
+    int columns = static_cast<int>(std::min<std::size_t>(most_columns, count));
+    int rows = static_cast<int>((count + most_columns - 1) / most_columns);
     int w = kMargin + columns * (cell + kMargin), h = kMargin + rows * (cell + kLabel + kMargin);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 0.184, 0.153, 0.322);  // panel
     cairo_paint(cr);
     for (std::size_t i = 0; i < count; ++i) {
-      double x = kMargin + static_cast<double>(i % kColumns) * (cell + kMargin);
-      double y = kMargin + static_cast<double>(i / kColumns) * (cell + kLabel + kMargin);
+      double x = kMargin + static_cast<double>(i % most_columns) * (cell + kMargin);
+      double y = kMargin + static_cast<double>(i / most_columns) * (cell + kLabel + kMargin);
       cairo_rectangle(cr, x, y, cell, cell);
       cairo_set_source_rgb(cr, 0.290, 0.263, 0.455);  // panel light, so outlines show
       cairo_fill(cr);
@@ -242,13 +247,13 @@ void WriteSheets(const Context& context, const fs::path& dir) {
     for (const std::string& id : ui.Ids()) (IsIcon(id) ? icons : kit).push_back(SpriteCell(ui, id));
     for (const std::string& id : fx.Ids()) effects.push_back(SpriteCell(fx, id));
     for (const std::string& id : places.Ids()) scenery.push_back(SpriteCell(places, id));
-    WritePages(dir, "ui_kit", kit, 200, context);
-    WritePages(dir, "icons", icons, 160, context);
-    WritePages(dir, "effects", effects, 200, context);
-    WritePages(dir, "places", scenery, 360, context);
+    WritePages(dir, "ui_kit", kit, 200, 8, context);
+    WritePages(dir, "icons", icons, 160, 10, context);
+    WritePages(dir, "effects", effects, 200, 8, context);
+    WritePages(dir, "places", scenery, 360, 4, context);
     std::vector<std::unique_ptr<ember::anim::RigData>> rig_store;
     std::vector<std::unique_ptr<ember::anim::ClipSet>> clip_store;
-    WritePages(dir, "cast", CastCells(context, rigs, rig_store, clip_store), 300, context);
+    WritePages(dir, "cast", CastCells(context, rigs, rig_store, clip_store), 300, 6, context);
   } catch (const std::exception& e) {
     context.Error(std::string(e.what()));
   }

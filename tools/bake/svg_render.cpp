@@ -85,7 +85,8 @@ Image Svg::Render(double scale) const {
   int w = static_cast<int>(std::ceil(width_ * scale - 1e-6));
   int h = static_cast<int>(std::ceil(height_ * scale - 1e-6));
   Canvas canvas(w, h);
-  RsvgRectangle viewport{0, 0, width_ * scale, height_ * scale};
+  cairo_scale(canvas.cr, scale, scale);
+  RsvgRectangle viewport{0, 0, width_, height_};
   GError* error = nullptr;
   if (!rsvg_handle_render_document(handle_->rsvg, canvas.cr, &viewport, &error)) {
     throw std::runtime_error(name_ + ": cannot be rendered: " + ErrorText(error));
@@ -98,18 +99,21 @@ Image Svg::RenderElement(const std::string& id, double scale, Rect* bounds) cons
   if (!rsvg_handle_has_sub(handle_->rsvg, ref.c_str())) {
     throw std::runtime_error(name_ + ": no element with id \"" + id + "\"");
   }
-  RsvgRectangle viewport{0, 0, width_ * scale, height_ * scale};
+  // The viewport is the viewBox at one SVG pixel a unit; the scale goes on the cairo transform, which the
+  // element's geometry does not see.
+  RsvgRectangle viewport{0, 0, width_, height_};
   RsvgRectangle ink, logical;
   GError* error = nullptr;
   if (!rsvg_handle_get_geometry_for_layer(handle_->rsvg, ref.c_str(), &viewport, &ink, &logical, &error)) {
     throw std::runtime_error(name_ + ": part \"" + id + "\" has no measurable bounds: " + ErrorText(error));
   }
   // Whole texels around the ink, one more on each side for the antialiased fringe.
-  double x0 = std::floor(ink.x) - 1, y0 = std::floor(ink.y) - 1;
-  double x1 = std::ceil(ink.x + ink.width) + 1, y1 = std::ceil(ink.y + ink.height) + 1;
+  double x0 = std::floor(ink.x * scale) - 1, y0 = std::floor(ink.y * scale) - 1;
+  double x1 = std::ceil((ink.x + ink.width) * scale) + 1, y1 = std::ceil((ink.y + ink.height) * scale) + 1;
   if (ink.width <= 0 || ink.height <= 0) x1 = x0 + 1, y1 = y0 + 1;
   Canvas canvas(static_cast<int>(x1 - x0), static_cast<int>(y1 - y0));
   cairo_translate(canvas.cr, -x0, -y0);
+  cairo_scale(canvas.cr, scale, scale);
   if (!rsvg_handle_render_layer(handle_->rsvg, canvas.cr, ref.c_str(), &viewport, &error)) {
     throw std::runtime_error(name_ + ": part \"" + id + "\" cannot be rendered: " + ErrorText(error));
   }

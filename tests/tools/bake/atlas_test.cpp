@@ -83,6 +83,8 @@ TEST(Svg, RendersOneElementCroppedToItsInkStrokeIncluded) {
   EXPECT_NEAR(bounds.y, 25, 0.5);
   EXPECT_NEAR(bounds.width, 50, 1.01);
   EXPECT_EQ(image.width, static_cast<int>(std::lround(bounds.width * 2)));
+  EXPECT_NEAR(image.width, 102, 1);  // 2 texels a pixel
+  EXPECT_NEAR(image.height, 62, 1);
   const std::uint8_t* centre = image.At(image.width / 2, image.height / 2);
   EXPECT_EQ(centre[0], 255);  // the red fill, not the green rectangle drawn over it
   EXPECT_EQ(centre[1], 0);

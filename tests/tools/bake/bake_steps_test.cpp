@@ -5,6 +5,7 @@
 
 #include "engine/anim/rig_data.h"
 #include "image.h"
+#include "sheet.h"
 #include "step.h"
 
 namespace bake {
@@ -90,6 +91,24 @@ TEST_F(BakeSteps, CutsTheFigureIntoPartsThatPutItBackTogether) {
   auto fx = nlohmann::json::parse(ReadFile(Out("atlases/fx.json")));
   EXPECT_EQ(fx["sprites"]["spark"]["pivot"], nlohmann::json({20.0, 4.0}));
   EXPECT_TRUE(fs::exists(Out("animations/archer.anim.json")));
+
+  // The cast sheet poses the figure from its part sprites: its first cell is the archer at rest.
+  Context context;
+  context.out = root_ / "out";
+  testing::internal::CaptureStdout();
+  WriteSheets(context, root_ / "sheets");
+  testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(context.Failed());
+  Image cast = ReadPng(root_ / "sheets/cast-1.png");
+  EXPECT_EQ(cast.width, 8 + 3 * (300 + 8));
+  int covered = 0;
+  for (int y = 8; y < 308; ++y) {
+    for (int x = 8; x < 308; ++x) covered += cast.At(x, y)[1] > 120;  // green hood and tunic over the panel
+  }
+  EXPECT_GT(covered, 300 * 300 / 10);
+  for (const char* sheet : {"ui_kit-1.png", "icons-1.png", "effects-1.png", "places-1.png"}) {
+    EXPECT_TRUE(fs::exists(root_ / "sheets" / sheet)) << sheet;
+  }
 }
 
 TEST_F(BakeSteps, RebakesOnlyWhatChanged) {
