@@ -177,7 +177,44 @@ void BakeFigures(Context& context, const std::vector<Figure>& figures) {
               " rendered");
 }
 
-// Every clip file must read cleanly; a figure's own file and its plan's must name only its parts and slots.
+// A plan's clips may drive parts that only some of its figures have (a prop, a tail); a name that none of
+// them has is a mistake. Slots likewise.
+void CheckPlan(const ember::anim::ClipSet& plan, const std::vector<ember::anim::RigData>& figures,
+               const fs::path& file, const Context& context) {
+  auto any = [&](auto has) { return std::any_of(figures.begin(), figures.end(), has); };
+  std::string users;
+  for (const auto& rig : figures) users += (users.empty() ? "" : ", ") + rig.name;
+  for (const ember::anim::Clip& clip : plan.clips) {
+    std::string at = file.string() + ": /clips/" + clip.name;
+    for (const ember::anim::BoneTrack& track : clip.bones) {
+      if (!any([&](const auto& rig) { return rig.Find(track.bone) >= 0; })) {
+        context.Error(at + "/bones/" + track.bone + ": no figure of this plan (" + users + ") has a part \"" +
+                      track.bone + "\"");
+      }
+    }
+    for (const ember::anim::SlotTrack& track : clip.slots) {
+      if (!any([&](const auto& rig) { return rig.HasSlot(track.slot); })) {
+        context.Error(at + "/slots/" + track.slot + ": no figure of this plan (" + users + ") has slot \"" +
+                      track.slot + "\"");
+        continue;
+      }
+      for (std::size_t i = 0; i < track.keys.size(); ++i) {
+        const std::string& part = track.keys[i].attachment;
+        bool known = part.empty() || any([&](const auto& rig) {
+                       int bone = rig.Find(part);
+                       return bone >= 0 && rig.bones[bone].slot == track.slot;
+                     });
+        if (!known) {
+          context.Error(at + "/slots/" + track.slot + "/" + std::to_string(i) + "/1: \"" + part +
+                        "\" is a part of slot \"" + track.slot + "\" in no figure of this plan");
+        }
+      }
+    }
+  }
+}
+
+// Every clip file must read cleanly. A figure's own file must name only its parts and slots; a plan's file
+// only names that some figure of the plan has.
 void CheckAnimations(Context& context, const std::vector<Figure>& figures) {
   fs::path dir = context.assets / "animations";
   std::map<std::string, std::pair<fs::path, ember::anim::ClipSet>> sets;
@@ -200,27 +237,28 @@ void CheckAnimations(Context& context, const std::vector<Figure>& figures) {
     }
   }
   RemoveOthers(context.out / "animations", ".anim.json", copies);
+  std::map<std::string, std::vector<ember::anim::RigData>> plans;
   for (const Figure& figure : figures) {
     fs::path rig_file = context.out / "rigs" / (figure.name + ".json");
     if (!fs::exists(rig_file)) continue;  // its bake failed and said why
     try {
       ember::anim::RigData rig = ember::anim::RigData::Load(rig_file);
-      if (!rig.plan.empty()) {
-        auto plan = sets.find(rig.plan);
-        if (plan == sets.end()) {
-          context.Error(figure.file,
-                        "data-plan \"" + rig.plan + "\": there is no animations/" + rig.plan + ".anim.json");
-        } else {
-          plan->second.second.CheckAgainst(rig, plan->second.first.string());
-        }
-      }
       if (auto own = sets.find(figure.name); own != sets.end()) {
         own->second.second.CheckAgainst(rig, own->second.first.string());
       }
+      if (rig.plan.empty()) continue;
+      if (!sets.count(rig.plan)) {
+        context.Error(figure.file,
+                      "data-plan \"" + rig.plan + "\": there is no animations/" + rig.plan + ".anim.json");
+        continue;
+      }
+      plans[rig.plan].push_back(std::move(rig));
     } catch (const std::exception& e) {
       context.Error(std::string(e.what()));
     }
   }
+  for (const auto& [plan, users] : plans)
+    CheckPlan(sets.at(plan).second, users, sets.at(plan).first, context);
 }
 
 class RigStep final : public Step {

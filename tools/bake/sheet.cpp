@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "engine/anim/clip_data.h"
 #include "engine/anim/rig_data.h"
@@ -196,6 +197,32 @@ void DrawPose(cairo_t* cr, const Atlas& atlas, const ember::anim::RigData& rig, 
   }
 }
 
+// For a figure that names no plan, the plan file whose clips name the largest share of parts it has (at
+// least half), so that the sheet can still show it moving. Only the sheet guesses; the game needs data-plan.
+std::string GuessPlan(const ember::anim::RigData& rig, const fs::path& anim_dir,
+                      const std::vector<fs::path>& rigs) {
+  std::string best;
+  double best_share = 0.5;
+  for (const fs::path& file : FilesWithExtension(anim_dir, ".json")) {
+    std::string name = file.filename().string();
+    if (!name.ends_with(".anim.json")) continue;
+    name.resize(name.size() - 10);
+    bool is_figure =
+        std::any_of(rigs.begin(), rigs.end(), [&](const fs::path& r) { return r.stem() == name; });
+    if (is_figure) continue;
+    ember::anim::ClipSet set = ember::anim::ClipSet::Load(file);
+    std::set<std::string> bones;
+    for (const auto& clip : set.clips) {
+      for (const auto& track : clip.bones) bones.insert(track.bone);
+    }
+    double matched = 0;
+    for (const std::string& bone : bones) matched += rig.Find(bone) >= 0;
+    if (!bones.empty() && matched / bones.size() >= best_share)
+      best = name, best_share = matched / bones.size();
+  }
+  return best;
+}
+
 std::vector<Cell> CastCells(const Context& context, const Atlas& rigs,
                             std::vector<std::unique_ptr<ember::anim::RigData>>& rig_store,
                             std::vector<std::unique_ptr<ember::anim::ClipSet>>& clip_store) {
@@ -207,8 +234,10 @@ std::vector<Cell> CastCells(const Context& context, const Atlas& rigs,
     try {
       auto rig = std::make_unique<ember::anim::RigData>(ember::anim::RigData::Load(file));
       ember::anim::ClipSet clips;
-      if (!rig->plan.empty() && fs::exists(anim_dir / (rig->plan + ".anim.json"))) {
-        clips = ember::anim::ClipSet::Load(anim_dir / (rig->plan + ".anim.json"));
+      std::string plan = rig->plan, guessed;
+      if (plan.empty()) plan = guessed = GuessPlan(*rig, anim_dir, files);
+      if (!plan.empty() && fs::exists(anim_dir / (plan + ".anim.json"))) {
+        clips = ember::anim::ClipSet::Load(anim_dir / (plan + ".anim.json"));
       }
       if (fs::exists(anim_dir / (rig->name + ".anim.json"))) {
         clips = ember::anim::ClipSet::Merge(
@@ -223,6 +252,7 @@ std::vector<Cell> CastCells(const Context& context, const Atlas& rigs,
       for (const char* name : {"attack", "idle"}) {
         const ember::anim::Clip* clip = set->Find(name);
         std::string label = r->name + (clip ? std::string(" ") + name : std::string(" (no ") + name + ")");
+        if (clip && !guessed.empty()) label += " (" + guessed + "?)";
         cells.push_back({label, [&rigs, r, skin, clip](cairo_t* cr, double x, double y, double w, double h) {
                            ember::anim::Pose pose = ember::anim::Pose::Setup(*r, skin);
                            if (clip) pose.Apply(*r, *clip, clip->duration / 2, false);
