@@ -39,7 +39,10 @@ SpriteSource RenderSprite(const fs::path& file, const std::string& id) {
 void BakeAtlas(Context& context, const std::string& name) {
   fs::path dir = context.assets / "art" / name;
   std::vector<fs::path> files = FilesWithExtension(dir, ".svg");
-  if (files.empty()) return;
+  if (files.empty()) {
+    RemoveAtlas(name, context.out / "atlases");
+    return;
+  }
   fs::path index = context.out / "atlases" / (name + ".json");
   Stamps stamps(context, "atlas-" + name);
   std::string hash = HashFiles(files, kVersion);

@@ -107,6 +107,26 @@ Packing Pack(const std::vector<std::array<int, 2>>& sizes, int max_page, int pad
   return packing;
 }
 
+namespace {
+// Pages numbered `first` and up are left from a bigger atlas.
+void RemovePagesFrom(const std::string& name, std::size_t first, const std::filesystem::path& dir) {
+  if (!std::filesystem::exists(dir)) return;
+  std::string prefix = name + "-";
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    std::string file = entry.path().filename().string();
+    if (!file.starts_with(prefix) || !file.ends_with(".png")) continue;
+    std::string number = file.substr(prefix.size(), file.size() - prefix.size() - 4);
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (std::stoul(number) >= first) std::filesystem::remove(entry.path());
+  }
+}
+}  // namespace
+
+void RemoveAtlas(const std::string& name, const std::filesystem::path& dir) {
+  RemovePagesFrom(name, 0, dir);
+  std::filesystem::remove(dir / (name + ".json"));
+}
+
 void CheckFitsPage(const Image& image, const std::string& what) {
   int most = kMaxPage - 2 * kPadding;
   if (image.width > most || image.height > most) {
@@ -143,15 +163,7 @@ void WriteAtlas(const std::string& name, std::vector<SpriteSource> sprites,
   }
   for (std::size_t k = 0; k < pages.size(); ++k)
     WritePng(dir / (name + "-" + std::to_string(k) + ".png"), pages[k]);
-  // Pages past the new count are left from a bigger atlas.
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    std::string file = entry.path().filename().string();
-    std::string prefix = name + "-";
-    if (!file.starts_with(prefix) || !file.ends_with(".png")) continue;
-    std::string number = file.substr(prefix.size(), file.size() - prefix.size() - 4);
-    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) continue;
-    if (std::stoul(number) >= pages.size()) std::filesystem::remove(entry.path());
-  }
+  RemovePagesFrom(name, pages.size(), dir);
   WriteFileAtomically(dir / (name + ".json"), index.dump(1) + "\n");
 }
 

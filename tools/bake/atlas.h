@@ -46,6 +46,9 @@ void CheckFitsPage(const Image& image, const std::string& what);
 // has). Sprites are packed in id order, so the same sources give the same files.
 void WriteAtlas(const std::string& name, std::vector<SpriteSource> sprites, const std::filesystem::path& dir);
 
+// Removes the atlas `name` from `dir`: its art is gone.
+void RemoveAtlas(const std::string& name, const std::filesystem::path& dir);
+
 // Writes several atlases at once, one thread each.
 void WriteAtlasesTogether(const std::filesystem::path& dir,
                           std::vector<std::pair<std::string, std::vector<SpriteSource>>> atlases);

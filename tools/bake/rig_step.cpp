@@ -123,7 +123,11 @@ void BakeFigures(Context& context, const std::vector<Figure>& figures) {
   std::set<std::string> outputs;
   for (const Figure& f : figures) outputs.insert(f.name + ".json");
   RemoveOthers(rigs_dir, ".json", outputs);
-  if (figures.empty()) return;
+  if (figures.empty()) {
+    RemoveAtlas("rigs", context.out / "atlases");
+    RemoveAtlas("portraits", context.out / "atlases");
+    return;
+  }
 
   std::vector<fs::path> files;
   for (const Figure& f : figures) files.push_back(f.file);

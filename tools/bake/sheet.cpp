@@ -1,6 +1,7 @@
 #include "sheet.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -287,6 +288,9 @@ void WriteSheets(const Context& context, const fs::path& dir) {
   } catch (const std::exception& e) {
     context.Error(std::string(e.what()));
   }
+  // The labels' fonts stay cached for the life of the process otherwise; nothing of cairo is alive here.
+  cairo_debug_reset_static_data();
+  FcFini();
 }
 
 }  // namespace bake

@@ -138,6 +138,10 @@ TEST_F(BakeSteps, RebakesOnlyWhatChanged) {
   EXPECT_EQ(Bake(), "");
   EXPECT_FALSE(fs::exists(Out("rigs/scout.json")));
   EXPECT_TRUE(fs::exists(Out("rigs/archer.json")));
+  fs::remove_all(root_ / "assets/art/fx");  // and an emptied folder its atlas
+  EXPECT_EQ(Bake(), "");
+  EXPECT_FALSE(fs::exists(Out("atlases/fx.json")));
+  EXPECT_FALSE(fs::exists(Out("atlases/fx-0.png")));
 }
 
 TEST_F(BakeSteps, BadArtAndClipsFailTheBakeNamingFileAndPlace) {
