@@ -24,6 +24,12 @@ void Context::Error(const fs::path& file, const std::string& what) const {
   std::fprintf(stderr, "%s: %s\n", file.string().c_str(), what.c_str());
 }
 
+void Context::Error(const std::string& message) const {
+  std::lock_guard lock(mutex_);
+  ++errors_;
+  std::fprintf(stderr, "%s\n", message.c_str());
+}
+
 bool Context::Failed() const {
   std::lock_guard lock(mutex_);
   return errors_ > 0;
@@ -111,7 +117,7 @@ void ParallelFor(const Context& context, std::size_t count, const std::function<
       try {
         job(i);
       } catch (const std::exception& e) {
-        context.Error("bake", e.what());
+        context.Error(std::string(e.what()));
       }
     }
   };
@@ -129,6 +135,12 @@ std::vector<fs::path> FilesWithExtension(const fs::path& dir, const std::string&
   }
   std::sort(files.begin(), files.end());
   return files;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error(path.string() + ": cannot be read");
+  return ReadWhole(path);
 }
 
 void WriteFileAtomically(const fs::path& path, const std::string& contents) {

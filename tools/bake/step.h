@@ -23,6 +23,8 @@ struct Context {
   void Log(const std::string& line) const;
   // Records a problem with a source file; the bake goes on and fails at the end.
   void Error(const fs::path& file, const std::string& what) const;
+  // The same for a message that already names its file and place.
+  void Error(const std::string& message) const;
   bool Failed() const;
 
  private:
@@ -67,11 +69,15 @@ class Stamps {
   std::vector<std::pair<std::string, std::string>> entries_;
 };
 
-// Runs jobs(i) for i in [0, count) on context.jobs threads. Exceptions are reported as errors for `what`.
+// Runs jobs(i) for i in [0, count) on context.jobs threads. An exception is reported as an error (its message
+// names its file) and the other jobs go on.
 void ParallelFor(const Context& context, std::size_t count, const std::function<void(std::size_t)>& job);
 
 // Files below `dir` (recursively) with the given extension, sorted.
 std::vector<fs::path> FilesWithExtension(const fs::path& dir, const std::string& extension);
+
+// The whole file; throws std::runtime_error naming it when it cannot be read.
+std::string ReadFile(const fs::path& path);
 
 // Writes a file through a temporary and a rename, so a killed bake never leaves half a file.
 void WriteFileAtomically(const fs::path& path, const std::string& contents);

@@ -1,0 +1,163 @@
+#include "engine/anim/rig_data.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+namespace ember::anim {
+
+namespace {
+using Json = nlohmann::json;
+
+// Reads one JSON document strictly: every failure names the file and the JSON pointer of the place.
+class Reader {
+ public:
+  explicit Reader(std::string source) : source_(std::move(source)) {}
+
+  [[noreturn]] void Fail(const std::string& place, const std::string& what) const {
+    throw DataError(source_ + ": " + (place.empty() ? "/" : place) + ": " + what);
+  }
+  const Json& Field(const Json& object, const std::string& place, const char* key) const {
+    auto it = object.find(key);
+    if (it == object.end()) Fail(place, std::string("missing field \"") + key + "\"");
+    return *it;
+  }
+  std::string String(const Json& value, const std::string& place) const {
+    if (!value.is_string()) Fail(place, "expected a string");
+    return value.get<std::string>();
+  }
+  float Number(const Json& value, const std::string& place) const {
+    if (!value.is_number()) Fail(place, "expected a number");
+    return value.get<float>();
+  }
+  void OnlyFields(const Json& object, const std::string& place,
+                  std::initializer_list<const char*> known) const {
+    if (!object.is_object()) Fail(place, "expected an object");
+    for (const auto& [key, value] : object.items()) {
+      bool found = false;
+      for (const char* k : known) found = found || key == k;
+      if (!found) Fail(place + "/" + key, "unknown field");
+    }
+  }
+
+ private:
+  std::string source_;
+};
+
+Json ParseJson(std::string_view text, const std::string& source) {
+  try {
+    return Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    throw DataError(source + ": byte " + std::to_string(e.byte) + ": not valid JSON");
+  }
+}
+}  // namespace
+
+RigData RigData::Parse(std::string_view text, const std::string& source) {
+  Reader read(source);
+  Json doc = ParseJson(text, source);
+  read.OnlyFields(doc, "", {"name", "atlas", "plan", "size", "parts"});
+  RigData rig;
+  rig.name = read.String(read.Field(doc, "", "name"), "/name");
+  rig.atlas = read.String(read.Field(doc, "", "atlas"), "/atlas");
+  if (doc.contains("plan")) rig.plan = read.String(doc["plan"], "/plan");
+  const Json& size = read.Field(doc, "", "size");
+  if (!size.is_array() || size.size() != 2) read.Fail("/size", "expected [width, height]");
+  rig.size = {read.Number(size[0], "/size/0"), read.Number(size[1], "/size/1")};
+  const Json& parts = read.Field(doc, "", "parts");
+  if (!parts.is_array()) read.Fail("/parts", "expected an array of parts");
+  std::vector<std::string> parents;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    std::string place = "/parts/" + std::to_string(i);
+    const Json& part = parts[i];
+    read.OnlyFields(part, place, {"name", "parent", "x", "y", "sprite", "skin", "slot"});
+    BoneData bone;
+    bone.name = read.String(read.Field(part, place, "name"), place + "/name");
+    if (bone.name.empty()) read.Fail(place + "/name", "a part needs a name");
+    parents.push_back(read.String(read.Field(part, place, "parent"), place + "/parent"));
+    bone.setup = {read.Number(read.Field(part, place, "x"), place + "/x"),
+                  read.Number(read.Field(part, place, "y"), place + "/y")};
+    bone.sprite = read.String(read.Field(part, place, "sprite"), place + "/sprite");
+    if (part.contains("skin")) bone.skin = read.String(part["skin"], place + "/skin");
+    if (part.contains("slot")) bone.slot = read.String(part["slot"], place + "/slot");
+    rig.bones.push_back(std::move(bone));
+  }
+  for (std::size_t i = 0; i < rig.bones.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (rig.bones[j].name == rig.bones[i].name) {
+        read.Fail("/parts/" + std::to_string(i) + "/name",
+                  "part \"" + rig.bones[i].name + "\" appears twice");
+      }
+    }
+    rig.by_name_[rig.bones[i].name] = static_cast<int>(i);
+  }
+  for (std::size_t i = 0; i < rig.bones.size(); ++i) {
+    if (parents[i].empty()) continue;
+    int parent = rig.Find(parents[i]);
+    if (parent < 0) read.Fail("/parts/" + std::to_string(i) + "/parent", "no part \"" + parents[i] + "\"");
+    rig.bones[i].parent = parent;
+  }
+  rig.Index(source);
+  return rig;
+}
+
+RigData RigData::Load(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw DataError(file.string() + ": cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), file.string());
+}
+
+void RigData::Index(const std::string& source) {
+  by_name_.clear();
+  for (std::size_t i = 0; i < bones.size(); ++i) by_name_[bones[i].name] = static_cast<int>(i);
+  // Depth-first from the roots; a bone not reached hangs on a cycle.
+  std::vector<int> state(bones.size(), 0);  // 0 unvisited, 1 on the path, 2 placed
+  parent_first_.clear();
+  for (std::size_t start = 0; start < bones.size(); ++start) {
+    std::vector<int> chain;
+    int at = static_cast<int>(start);
+    while (at >= 0 && state[at] == 0) {
+      state[at] = 1;
+      chain.push_back(at);
+      at = bones[at].parent;
+    }
+    if (at >= 0 && state[at] == 1) {
+      throw DataError(source + ": part \"" + bones[at].name + "\" is its own ancestor");
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+      state[*it] = 2;
+      parent_first_.push_back(*it);
+    }
+  }
+}
+
+int RigData::Find(std::string_view bone) const {
+  auto it = by_name_.find(std::string(bone));
+  return it == by_name_.end() ? -1 : it->second;
+}
+
+int RigData::Require(std::string_view bone) const {
+  int index = Find(bone);
+  if (index < 0) throw DataError("rig " + name + ": no bone \"" + std::string(bone) + "\"");
+  return index;
+}
+
+std::string_view RigData::DefaultAttachment(std::string_view slot) const {
+  if (slot.empty()) return {};
+  for (const BoneData& bone : bones) {
+    if (bone.slot == slot) return bone.name;
+  }
+  return {};
+}
+
+std::string_view RigData::DefaultSkin() const {
+  for (const BoneData& bone : bones) {
+    if (!bone.skin.empty()) return bone.skin;
+  }
+  return {};
+}
+
+}  // namespace ember::anim

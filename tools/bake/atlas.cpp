@@ -1,0 +1,176 @@
+#include "atlas.h"
+
+#include <nlohmann/json.hpp>
+#include <stb_rect_pack.h>
+
+#include <algorithm>
+#include <exception>
+#include <functional>
+#include <stdexcept>
+#include <thread>
+
+#include "step.h"
+
+namespace bake {
+
+namespace {
+// Repeats the border texels of the sprite at (x, y) `padding` texels outwards, corners included.
+void Extrude(Image& page, int x, int y, int w, int h, int padding) {
+  for (int row = y; row < y + h; ++row) {
+    for (int p = 1; p <= padding; ++p) {
+      std::copy_n(page.At(x, row), 4, page.At(x - p, row));
+      std::copy_n(page.At(x + w - 1, row), 4, page.At(x + w - 1 + p, row));
+    }
+  }
+  for (int p = 1; p <= padding; ++p) {
+    std::copy_n(page.At(x - padding, y), (w + 2 * padding) * 4, page.At(x - padding, y - p));
+    std::copy_n(page.At(x - padding, y + h - 1), (w + 2 * padding) * 4, page.At(x - padding, y + h - 1 + p));
+  }
+}
+
+int RoundUp4(int v) { return (v + 3) / 4 * 4; }
+
+// Runs job(0..count-1) on a thread each and rethrows the first failure.
+void RunTogether(std::size_t count, const std::function<void(std::size_t)>& job) {
+  std::vector<std::exception_ptr> failures(count);
+  {
+    std::vector<std::jthread> threads;
+    for (std::size_t i = 1; i < count; ++i) {
+      threads.emplace_back([&, i] {
+        try {
+          job(i);
+        } catch (...) {
+          failures[i] = std::current_exception();
+        }
+      });
+    }
+    if (count > 0) {
+      try {
+        job(0);
+      } catch (...) {
+        failures[0] = std::current_exception();
+      }
+    }
+  }
+  for (const auto& failure : failures) {
+    if (failure) std::rethrow_exception(failure);
+  }
+}
+}  // namespace
+
+Packing Pack(const std::vector<std::array<int, 2>>& sizes, int max_page, int padding) {
+  Packing packing;
+  packing.placements.resize(sizes.size());
+  std::vector<std::size_t> shared;
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    int w = sizes[i][0] + 2 * padding, h = sizes[i][1] + 2 * padding;
+    if (w > max_page || h > max_page) {
+      throw std::runtime_error("a sprite of " + std::to_string(sizes[i][0]) + " x " +
+                               std::to_string(sizes[i][1]) + " texels does not fit a page of " +
+                               std::to_string(max_page));
+    }
+    if (w > max_page / 2 || h > max_page / 2) {
+      packing.placements[i] = {static_cast<int>(packing.pages.size()), padding, padding};
+      packing.pages.push_back({RoundUp4(w), RoundUp4(h)});
+    } else {
+      shared.push_back(i);
+    }
+  }
+  std::vector<stbrp_node> nodes(max_page);
+  while (!shared.empty()) {
+    stbrp_context context;
+    stbrp_init_target(&context, max_page, max_page, nodes.data(), static_cast<int>(nodes.size()));
+    std::vector<stbrp_rect> rects(shared.size());
+    for (std::size_t k = 0; k < shared.size(); ++k) {
+      rects[k].id = static_cast<int>(k);
+      rects[k].w = sizes[shared[k]][0] + 2 * padding;
+      rects[k].h = sizes[shared[k]][1] + 2 * padding;
+    }
+    stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
+    int page = static_cast<int>(packing.pages.size());
+    int used_w = 0, used_h = 0;
+    std::vector<std::size_t> left;
+    for (const stbrp_rect& r : rects) {
+      std::size_t i = shared[r.id];
+      if (!r.was_packed) {
+        left.push_back(i);
+        continue;
+      }
+      packing.placements[i] = {page, r.x + padding, r.y + padding};
+      used_w = std::max(used_w, r.x + r.w);
+      used_h = std::max(used_h, r.y + r.h);
+    }
+    std::sort(left.begin(), left.end());
+    packing.pages.push_back({RoundUp4(used_w), RoundUp4(used_h)});
+    shared = std::move(left);
+  }
+  return packing;
+}
+
+namespace {
+// Pages numbered `first` and up are left from a bigger atlas.
+void RemovePagesFrom(const std::string& name, std::size_t first, const std::filesystem::path& dir) {
+  if (!std::filesystem::exists(dir)) return;
+  std::string prefix = name + "-";
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    std::string file = entry.path().filename().string();
+    if (!file.starts_with(prefix) || !file.ends_with(".png")) continue;
+    std::string number = file.substr(prefix.size(), file.size() - prefix.size() - 4);
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (std::stoul(number) >= first) std::filesystem::remove(entry.path());
+  }
+}
+}  // namespace
+
+void RemoveAtlas(const std::string& name, const std::filesystem::path& dir) {
+  RemovePagesFrom(name, 0, dir);
+  std::filesystem::remove(dir / (name + ".json"));
+}
+
+void CheckFitsPage(const Image& image, const std::string& what) {
+  int most = kMaxPage - 2 * kPadding;
+  if (image.width > most || image.height > most) {
+    throw std::runtime_error(what + ": renders to " + std::to_string(image.width) + " x " +
+                             std::to_string(image.height) + " texels; a sprite may have at most " +
+                             std::to_string(most) + " a side (lower its data-scale or split it)");
+  }
+}
+
+void WriteAtlas(const std::string& name, std::vector<SpriteSource> sprites,
+                const std::filesystem::path& dir) {
+  std::sort(sprites.begin(), sprites.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+  std::vector<std::array<int, 2>> sizes;
+  for (const SpriteSource& s : sprites) sizes.push_back({s.image.width, s.image.height});
+  Packing packing = Pack(sizes);
+  std::vector<Image> pages;
+  for (const auto& size : packing.pages) pages.emplace_back(size[0], size[1]);
+  nlohmann::ordered_json index;
+  index["pages"] = nlohmann::json::array();
+  for (std::size_t k = 0; k < pages.size(); ++k)
+    index["pages"].push_back(name + "-" + std::to_string(k) + ".png");
+  nlohmann::ordered_json& entries = index["sprites"] = nlohmann::ordered_json::object();
+  for (std::size_t i = 0; i < sprites.size(); ++i) {
+    const SpriteSource& s = sprites[i];
+    const Placement& at = packing.placements[i];
+    pages[at.page].Blit(s.image, at.x, at.y);
+    Extrude(pages[at.page], at.x, at.y, s.image.width, s.image.height, kPadding);
+    nlohmann::ordered_json& e = entries[s.id];
+    e["page"] = at.page;
+    e["rect"] = {at.x, at.y, s.image.width, s.image.height};
+    e["size"] = {s.image.width / s.scale, s.image.height / s.scale};
+    e["pivot"] = {s.pivot_x, s.pivot_y};
+    if (s.sliced) e["slice"] = {s.slice[0], s.slice[1], s.slice[2], s.slice[3]};
+  }
+  for (std::size_t k = 0; k < pages.size(); ++k)
+    WritePng(dir / (name + "-" + std::to_string(k) + ".png"), pages[k]);
+  RemovePagesFrom(name, pages.size(), dir);
+  WriteFileAtomically(dir / (name + ".json"), index.dump(1) + "\n");
+}
+
+void WriteAtlasesTogether(const std::filesystem::path& dir,
+                          std::vector<std::pair<std::string, std::vector<SpriteSource>>> atlases) {
+  RunTogether(atlases.size(),
+              [&](std::size_t i) { WriteAtlas(atlases[i].first, std::move(atlases[i].second), dir); });
+}
+
+}  // namespace bake
