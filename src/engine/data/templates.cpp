@@ -15,6 +15,7 @@
 #include "engine/core/error.h"
 #include "engine/core/node.h"
 #include "engine/core/type_info.h"
+#include "engine/data/clone.h"
 #include "engine/data/codecs.h"
 
 namespace ember {
@@ -567,6 +568,9 @@ class Builder final : public Binder {
         Component& target = node->ComponentAt(i);
         if (const Method* method = target.Type().FindMethod(request.text)) {
           request.codec->connect(request.value, target, static_cast<void*>(&target), method->call);
+          if (request.value == request.owner.field->access(const_cast<Component*>(request.owner.component))) {
+            RememberCall(request.owner.component->Id(), *request.owner.field, target.Id(), *method);
+          }
           return;
         }
       }

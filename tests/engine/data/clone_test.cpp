@@ -7,6 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/core/property.h"
 #include "engine/core/type_info.h"
+#include "engine/data/templates.h"
 #include "support/reports.h"
 
 namespace ember {
@@ -79,6 +80,32 @@ TEST(Clone, CopiesFieldsAndRemapsReferencesInsideTheSubtreeOnly) {
   EXPECT_EQ(cloned->shared, projectile.shared) << "a shared record stays shared";
   EXPECT_EQ(cloned->hits.Value(), 3);
   EXPECT_EQ(projectile.trail.Get(), &trail) << "the original is untouched";
+}
+
+class CPanel : public Component {
+ public:
+  int closed = 0;
+  void Close() { ++closed; }
+  static void DescribeMore(TypeInfo& info) { info.methods.push_back(EMBER_METHOD(CPanel, Close)); }
+  DESCRIBE(CPanel, Component)
+};
+
+class CButton : public Component {
+ public:
+  Event<> onClick;
+  DESCRIBE(CButton, Component, onClick)
+};
+
+TEST(Clone, ACloneOfATemplateCallsItsOwnCopyOfTheMethod) {
+  Engine engine;
+  Node& scene = engine.CreateScene("Scene");
+  Templates templates("");
+  templates.AddSource("Panel", R"(<CPanel><CButton id="close" onClick="Close"/></CPanel>)");
+  Node& original = templates.Instantiate("Panel", scene);
+  Node& copy = Clone(Clone(original, scene), scene);  // a clone of a clone too
+  copy.Find("close")->GetComponent<CButton>()->onClick.Invoke();
+  EXPECT_EQ(copy.GetComponent<CPanel>()->closed, 1);
+  EXPECT_EQ(original.GetComponent<CPanel>()->closed, 0);
 }
 
 TEST(Clone, AComponentThatCannotBeCreatedFromItsDescriptionIsAnError) {
