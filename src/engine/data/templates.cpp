@@ -12,6 +12,7 @@
 #include <unordered_set>
 
 #include "engine/core/component.h"
+#include "engine/core/content_check.h"
 #include "engine/core/error.h"
 #include "engine/core/node.h"
 #include "engine/core/type_info.h"
@@ -657,5 +658,22 @@ std::vector<std::string> Templates::CheckAll() {
   }
   return errors;
 }
+
+namespace {
+// The content check loads every shipped template strictly.
+const ContentCheckRegistration templates_check({"templates", 0,
+                                                [](const std::string& assets, ContentReport& report) {
+                                                  Templates templates(assets + "/templates");
+                                                  for (const std::string& problem : templates.CheckAll()) {
+                                                    std::size_t colon = problem.find(": ");
+                                                    if (colon == std::string::npos) {
+                                                      report.Problem("templates", "", problem);
+                                                    } else {
+                                                      report.Problem(problem.substr(0, colon), "",
+                                                                     problem.substr(colon + 2));
+                                                    }
+                                                  }
+                                                }});
+}  // namespace
 
 }  // namespace ember
