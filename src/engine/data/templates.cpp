@@ -474,9 +474,15 @@ class Builder final : public Binder {
     }
     if (found.size() > 1) {
       std::string classes;
+      std::set<std::string_view> seen;
       for (const auto& [component, field] : found) {
-        classes +=
-            (classes.empty() ? "" : ", ") + std::string(component->Type().name) + "." + std::string(name);
+        std::string_view type_name = component->Type().name;
+        if (!seen.insert(type_name).second) {
+          Fail(parsed.file, attribute.line,
+               where + " has two " + std::string(type_name) + " components; attribute '" + attribute.name +
+                   "' cannot tell them apart (put the second on a child node)");
+        }
+        classes += (classes.empty() ? "" : ", ") + std::string(type_name) + "." + std::string(name);
       }
       Fail(parsed.file, attribute.line,
            where + " attribute '" + attribute.name + "' is ambiguous; write one of " + classes);

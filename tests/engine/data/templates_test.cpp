@@ -24,6 +24,12 @@ class TLabel : public Component {
   DESCRIBE(TLabel, Component, text, color)
 };
 
+class TTooltip : public Component {
+ public:
+  std::string text;
+  DESCRIBE(TTooltip, Component, text)
+};
+
 class TButton : public Component {
  public:
   std::string style;
@@ -216,9 +222,19 @@ TEST_F(TemplatesTest, MistakesNameTheFileTheLineAndWhatWasExpected) {
        "text=\"...\""},
       {"<Dialog><TButton id='btnClose'/><TLabel id='body'/></Dialog>",
        "templates/T/Bad.xml: line 1: <TLabel id=\"body\"> overrides a <Node>; an override keeps the tag"},
-      {"<TLabel with='TButton TLabel' text='x'/>",
+      {"<TLabel with='TTooltip' text='x'/>",
        "templates/T/Bad.xml: line 1: <TLabel> attribute 'text' is ambiguous; write one of TLabel.text, "
-       "TLabel.text"},
+       "TTooltip.text"},
+      {"<TLabel with='TTooltip' TTooltip.text='tip' TLabel.text='x' TBadge.text='y'/>",
+       "templates/T/Bad.xml: line 1: <TLabel> has no component TBadge for attribute 'TBadge.text'"},
+      {"<TLabel with='TLabel' text='x'/>",
+       "templates/T/Bad.xml: line 1: <TLabel> has two TLabel components; attribute 'text' cannot tell them "
+       "apart "
+       "(put the second on a child node)"},
+      {"<TLabel with='TSlots'\n  label='a'/>",
+       "templates/T/Bad.xml: line 2, label: no node at path 'a' from Scene/TLabel (a path of names or ids, "
+       "'..' "
+       "for the parent)"},
   };
   for (const Case& c : cases) {
     templates.AddSource("T/Bad", std::string(c.xml));
