@@ -15,6 +15,61 @@ ObjectId RemapId(ObjectId id, const CloneContext& context) {
 
 namespace {
 
+struct CallKey {
+  ObjectId owner;
+  const Field* field;
+  friend bool operator==(const CallKey&, const CallKey&) = default;
+};
+struct CallKeyHash {
+  std::size_t operator()(const CallKey& key) const {
+    return std::hash<ObjectId>()(key.owner) * 31 + std::hash<const void*>()(key.field);
+  }
+};
+struct Call {
+  ObjectId target;
+  const Method* method;
+};
+
+class CallRegistry {
+ public:
+  void Remember(CallKey key, Call call) {
+    if (calls_.size() >= prune_at_) Prune();
+    calls_[key].push_back(call);
+  }
+  const std::vector<Call>* Find(CallKey key) const {
+    auto it = calls_.find(key);
+    return it == calls_.end() ? nullptr : &it->second;
+  }
+
+ private:
+  // Entries of destroyed owners go once the table has doubled since the last sweep.
+  void Prune() {
+    std::erase_if(calls_, [](const auto& entry) { return !Object::Find(entry.first.owner); });
+    prune_at_ = std::max<std::size_t>(64, calls_.size() * 2);
+  }
+
+  std::unordered_map<CallKey, std::vector<Call>, CallKeyHash> calls_;
+  std::size_t prune_at_ = 64;
+};
+
+CallRegistry& Calls() {
+  static CallRegistry registry;
+  return registry;
+}
+
+void CopyCalls(const Component& original, Component& clone, const Field& field, const CloneContext& context) {
+  const std::vector<Call>* calls = Calls().Find({original.Id(), &field});
+  if (!calls) return;
+  std::vector<Call> copies = *calls;  // connecting may add to the registry
+  for (const Call& call : copies) {
+    ObjectId target_id = detail::RemapId(call.target, context);
+    auto* target = dynamic_cast<Component*>(Object::Find(target_id));
+    if (!target) continue;  // the target is gone; so is the original's listener
+    field.codec().connect(field.access(&clone), *target, static_cast<void*>(target), call.method->call);
+    RememberCall(clone.Id(), field, target_id, *call.method);
+  }
+}
+
 struct Pair {
   const Component* original;
   Component* clone;
@@ -47,6 +102,10 @@ void CopyStructure(const Node& original, Node& clone, CloneContext& context, std
 
 }  // namespace
 
+void RememberCall(ObjectId owner, const Field& field, ObjectId target, const Method& method) {
+  Calls().Remember({owner, &field}, {target, &method});
+}
+
 Node& Clone(const Node& original, Node& parent) {
   Node& root = parent.AddChild(original.Name());
   root.SetActive(false);
@@ -63,6 +122,7 @@ Node& Clone(const Node& original, Node& parent) {
     pair.original->Type().ForEachField([&](const Field& field) {
       field.codec().copy(field.access(pair.clone), field.access(const_cast<Component*>(pair.original)),
                          context);
+      if (field.codec().connect) CopyCalls(*pair.original, *pair.clone, field, context);
     });
     pair.clone->SetEnabled(pair.original->Enabled());
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -238,6 +240,39 @@ TEST(Codecs, TemplateTextReadsEachKind) {
   std::vector<Rarity> list;
   ReadText("Rare, Epic,Common", list, context);
   EXPECT_EQ(list, (std::vector<Rarity>{Rarity::Rare, Rarity::Epic, Rarity::Common}));
+}
+
+TEST(Codecs, TheSaveFillsWhatTheConstructorMadeAndAppendsToItsLists) {
+  ReadContext context("save.json");
+  context.lists_append = true;
+  Row row;
+  row.rewards.push_back({"starter", 1});
+  auto gold = std::make_shared<Gold>();
+  row.prize = gold;
+  ReadJson(
+      ParseJson(R"({"rewards": [{"item": "gem"}], "prize": {"$type": "Gold", "count": 2}})", "save.json"),
+      row, context);
+  ASSERT_EQ(row.rewards.size(), 2u);
+  EXPECT_EQ(row.rewards[0].item, "starter");
+  EXPECT_EQ(row.prize, gold) << "an object of the same class is filled, not replaced";
+  EXPECT_EQ(gold->count, 2);
+}
+
+TEST(Codecs, ATableFileLoadsWholeOrNamesWhyNot) {
+  std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "rewards.json";
+  std::ofstream(path) << R"([{"item": "gem", "amount": 3}, {"item": "gold", "amount": "lots"}])";
+  std::vector<Reward> rewards;
+  try {
+    LoadTableFile(path.string(), rewards);
+    FAIL();
+  } catch (const ContentError& error) {
+    EXPECT_EQ(error.what(), path.string() + ": [1].amount: expected an integer, found the string \"lots\"");
+  }
+  std::ofstream(path) << R"([{"item": "gem", "amount": 3}])";
+  LoadTableFile(path.string(), rewards);
+  ASSERT_EQ(rewards.size(), 1u);
+  EXPECT_EQ(rewards[0].amount, 3);
+  EXPECT_THROW(LoadTableFile((path.parent_path() / "missing.json").string(), rewards), ContentError);
 }
 
 TEST(Codecs, NonFiniteNumbersReadFromStringsOnlyWhenAllowed) {
