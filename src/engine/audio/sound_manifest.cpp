@@ -1,88 +1,90 @@
 #include "engine/audio/sound_manifest.h"
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 #include <stdexcept>
 
-namespace ember {
+#include "engine/core/error.h"
+#include "engine/data/json.h"
 
-using nlohmann::json;
+namespace ember {
 
 std::string_view BusName(Bus bus) { return bus == Bus::kMusic ? "music" : "effects"; }
 
 namespace {
 
 [[noreturn]] void Fail(const std::string& source, const std::string& place, const std::string& what) {
-  throw std::runtime_error(source + ": " + place + ": " + what);
+  throw ContentError(source, place, what);
 }
 
-SoundInfo ReadEntry(const json& entry, const std::string& source, const std::string& place) {
-  if (!entry.is_object()) Fail(source, place, "expected an object");
-  for (const auto& [key, value] : entry.items()) {
+SoundInfo ReadEntry(const Json& entry, const std::string& source, const std::string& place) {
+  if (!entry.IsObject()) Fail(source, place, "expected an object");
+  for (const auto& [key, value] : entry.AsObject()) {
     if (key != "id" && key != "seconds" && key != "loop" && key != "bus") {
       Fail(source, place, "unknown field \"" + key + "\" (expected id, seconds, loop, bus)");
     }
   }
-  auto field = [&](const char* name) -> const json& {
-    auto it = entry.find(name);
-    if (it == entry.end()) Fail(source, place, std::string("missing field \"") + name + "\"");
-    return *it;
+  auto field = [&](const char* name) -> const Json& {
+    const Json* found = entry.Find(name);
+    if (!found) Fail(source, place, std::string("missing field \"") + name + "\"");
+    return *found;
   };
   SoundInfo info;
-  const json& id = field("id");
-  const json& seconds = field("seconds");
-  const json& loop = field("loop");
-  const json& bus = field("bus");
-  if (!id.is_string() || id.get<std::string>().empty())
-    Fail(source, place, "\"id\" must be a non-empty string");
-  if (!seconds.is_number() || seconds.get<double>() <= 0) {
+  const Json& id = field("id");
+  const Json& seconds = field("seconds");
+  const Json& loop = field("loop");
+  const Json& bus = field("bus");
+  if (!id.IsString() || id.AsString().empty()) Fail(source, place, "\"id\" must be a non-empty string");
+  if (!seconds.IsNumber() || seconds.AsDouble() <= 0) {
     Fail(source, place, "\"seconds\" must be a positive number");
   }
-  if (!loop.is_boolean()) Fail(source, place, "\"loop\" must be true or false");
-  if (bus != "music" && bus != "effects") Fail(source, place, "\"bus\" must be \"music\" or \"effects\"");
-  info.id = id.get<std::string>();
-  info.seconds = seconds.get<double>();
-  info.loop = loop.get<bool>();
-  info.bus = bus == "music" ? Bus::kMusic : Bus::kEffects;
+  if (!loop.IsBool()) Fail(source, place, "\"loop\" must be true or false");
+  if (!bus.IsString() || (bus.AsString() != "music" && bus.AsString() != "effects")) {
+    Fail(source, place, "\"bus\" must be \"music\" or \"effects\"");
+  }
+  info.id = id.AsString();
+  info.seconds = seconds.AsDouble();
+  info.loop = loop.AsBool();
+  info.bus = bus.AsString() == "music" ? Bus::kMusic : Bus::kEffects;
   return info;
 }
 
-}  // namespace
-
-SoundManifest SoundManifest::Parse(std::string_view text, const std::string& source) {
-  json root = json::parse(text, nullptr, false);
-  if (root.is_discarded()) Fail(source, "top", "not valid JSON");
-  if (!root.is_object() || root.size() != 1 || !root.contains("sounds") || !root["sounds"].is_array()) {
+SoundManifest FromJson(const Json& root, const std::string& source) {
+  const Json* sounds = root.IsObject() && root.Size() == 1 ? root.Find("sounds") : nullptr;
+  if (!sounds || !sounds->IsArray())
     Fail(source, "top", "expected an object with one field \"sounds\", a list");
-  }
   SoundManifest manifest;
-  const json& sounds = root["sounds"];
-  for (std::size_t i = 0; i < sounds.size(); ++i) {
+  for (std::size_t i = 0; i < sounds->Size(); ++i) {
     std::string place = "sounds[" + std::to_string(i) + "]";
-    SoundInfo info = ReadEntry(sounds[i], source, place);
+    SoundInfo info = ReadEntry(sounds->AsArray()[i], source, place);
     if (manifest.Find(info.id)) Fail(source, place, "sound \"" + info.id + "\" is listed twice");
     manifest.Add(std::move(info));
   }
   return manifest;
 }
 
+}  // namespace
+
+SoundManifest SoundManifest::Parse(std::string_view text, const std::string& source) {
+  return FromJson(ParseJson(text, source), source);
+}
+
 SoundManifest SoundManifest::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error(file.string() + ": cannot open the sound manifest");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.string());
+  return FromJson(LoadJsonFile(file.string()), file.string());
 }
 
 std::string SoundManifest::ToJson() const {
-  json sounds = json::array();
+  Json sounds = Json::MakeArray();
   for (const SoundInfo& info : sounds_) {
-    sounds.push_back(
-        {{"id", info.id}, {"seconds", info.seconds}, {"loop", info.loop}, {"bus", BusName(info.bus)}});
+    Json entry = Json::MakeObject();
+    entry.Set("id", info.id);
+    entry.Set("seconds", info.seconds);
+    entry.Set("loop", info.loop);
+    entry.Set("bus", BusName(info.bus));
+    sounds.PushBack(std::move(entry));
   }
-  return json{{"sounds", sounds}}.dump(1) + "\n";
+  Json root = Json::MakeObject();
+  root.Set("sounds", std::move(sounds));
+  return WriteJsonText(root, {.indent = 1}) + "\n";
 }
 
 void SoundManifest::Add(SoundInfo info) {

@@ -1,19 +1,15 @@
 #include "engine/render/atlas.h"
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/error.h"
+#include "engine/data/json.h"
 #include "engine/render/image.h"
 
 namespace ember::render {
 
 namespace {
-
-using nlohmann::json;
 
 struct Reader {
   std::string file;
@@ -22,41 +18,30 @@ struct Reader {
     throw ContentError(file, place, "expected " + expected);
   }
 
-  void OnlyKeys(const json& object, const std::string& place,
+  void OnlyKeys(const Json& object, const std::string& place,
                 std::initializer_list<std::string_view> keys) const {
-    for (const auto& [key, value] : object.items()) {
+    for (const auto& [key, value] : object.AsObject()) {
       if (std::find(keys.begin(), keys.end(), key) == keys.end()) Fail(place + "." + key, "no such field");
     }
   }
 
-  std::vector<float> Numbers(const json& object, const std::string& place, const char* key, std::size_t count,
+  std::vector<float> Numbers(const Json& object, const std::string& place, const char* key, std::size_t count,
                              bool required = true) const {
-    auto it = object.find(key);
-    if (it == object.end()) {
+    const Json* found = object.Find(key);
+    if (!found) {
       if (required) Fail(place, std::string("a field \"") + key + "\"");
       return {};
     }
-    if (!it->is_array() || it->size() != count) Fail(place + "." + key, std::to_string(count) + " numbers");
+    if (!found->IsArray() || found->Size() != count)
+      Fail(place + "." + key, std::to_string(count) + " numbers");
     std::vector<float> out;
-    for (const json& v : *it) {
-      if (!v.is_number()) Fail(place + "." + key, std::to_string(count) + " numbers");
-      out.push_back(v.get<float>());
+    for (const Json& v : found->AsArray()) {
+      if (!v.IsNumber()) Fail(place + "." + key, std::to_string(count) + " numbers");
+      out.push_back(static_cast<float>(v.AsDouble()));
     }
     return out;
   }
 };
-
-json ReadJson(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw ContentError(path, "cannot open", "expected a baked atlas");
-  std::stringstream text;
-  text << in.rdbuf();
-  try {
-    return json::parse(text.str());
-  } catch (const json::parse_error& e) {
-    throw ContentError(path, "byte " + std::to_string(e.byte), "expected valid JSON");
-  }
-}
 
 }  // namespace
 
@@ -75,21 +60,22 @@ Atlas Atlas::Load(const std::string& dir, std::string_view name) {
                        "expected a plain atlas name");
   }
   Reader r{dir + "/atlases/" + std::string(name) + ".json"};
-  json root = ReadJson(r.file);
-  if (!root.is_object()) r.Fail("top", "an object");
+  Json root = LoadJsonFile(r.file);
+  if (!root.IsObject()) r.Fail("top", "an object");
   r.OnlyKeys(root, "top", {"pages", "sprites"});
-  if (!root.contains("pages") || !root["pages"].is_array()) r.Fail("pages", "a list of page files");
-  if (!root.contains("sprites") || !root["sprites"].is_object())
-    r.Fail("sprites", "an object of sprites by id");
+  const Json* pages = root.Find("pages");
+  const Json* sprites = root.Find("sprites");
+  if (!pages || !pages->IsArray()) r.Fail("pages", "a list of page files");
+  if (!sprites || !sprites->IsObject()) r.Fail("sprites", "an object of sprites by id");
 
   Atlas atlas;
   atlas.name_ = name;
   std::vector<TextureSize> sizes;
-  for (std::size_t i = 0; i < root["pages"].size(); ++i) {
-    const json& page = root["pages"][i];
+  for (std::size_t i = 0; i < pages->Size(); ++i) {
+    const Json& page = pages->AsArray()[i];
     std::string place = "pages[" + std::to_string(i) + "]";
-    if (!page.is_string()) r.Fail(place, "a file name");
-    auto file = page.get<std::string>();
+    if (!page.IsString()) r.Fail(place, "a file name");
+    const std::string& file = page.AsString();
     if (!IsPlainName(file)) {
       r.Fail(place, "a plain file name beside the atlas, not \"" + file + "\"");
     }
@@ -97,15 +83,16 @@ Atlas Atlas::Load(const std::string& dir, std::string_view name) {
     sizes.push_back(SizeOf(atlas.pages_.back()));
   }
 
-  for (const auto& [id, entry] : root["sprites"].items()) {
+  for (const auto& [id, entry] : sprites->AsObject()) {
     std::string place = "sprites." + id;
-    if (!entry.is_object()) r.Fail(place, "an object");
+    if (!entry.IsObject()) r.Fail(place, "an object");
     r.OnlyKeys(entry, place, {"page", "rect", "size", "pivot", "slice"});
-    if (!entry.contains("page") || !entry["page"].is_number_unsigned() ||
-        entry["page"].get<std::size_t>() >= sizes.size()) {
+    const Json* page_index = entry.Find("page");
+    if (!page_index || !page_index->IsInteger() || page_index->AsDouble() < 0 ||
+        page_index->AsDouble() >= static_cast<double>(sizes.size())) {
       r.Fail(place + ".page", "a page index below " + std::to_string(sizes.size()));
     }
-    auto page = entry["page"].get<std::size_t>();
+    auto page = static_cast<std::size_t>(page_index->AsDouble());
     auto rect = r.Numbers(entry, place, "rect", 4);
     auto size = r.Numbers(entry, place, "size", 2);
     auto pivot = r.Numbers(entry, place, "pivot", 2);

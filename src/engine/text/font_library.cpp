@@ -1,13 +1,14 @@
 #include "engine/text/font_library.h"
 
 #include <ft2build.h>
+
+#include "engine/data/json.h"
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
 #include FT_OUTLINE_H
 #include FT_STROKER_H
 #include <hb-ot.h>
 #include <hb.h>
-#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <fstream>
@@ -82,38 +83,33 @@ struct FontLibrary::Impl {
   }
 
   void Read(const std::filesystem::path& config) {
-    std::ifstream in(config);
-    if (!in) Fail(config, "file", "a readable fonts.json");
-    nlohmann::json json;
-    try {
-      json = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-      Fail(config, fmt::format("byte {}", e.byte), "valid JSON");
-    }
-    if (!json.is_object()) Fail(config, "top level", "an object with \"fonts\" and \"locales\"");
+    if (!std::filesystem::exists(config)) Fail(config, "file", "a readable fonts.json");
+    Json json = LoadJsonFile(config.string());
+    if (!json.IsObject()) Fail(config, "top level", "an object with \"fonts\" and \"locales\"");
     std::filesystem::path root = config.parent_path();
-    for (auto& [key, value] : json.items()) {
+    for (const auto& [key, value] : json.AsObject()) {
       if (key == "root") {
-        if (!value.is_string()) Fail(config, "root", "a folder name");
-        root = root / value.get<std::string>();
+        if (!value.IsString()) Fail(config, "root", "a folder name");
+        root = root / value.AsString();
       } else if (key != "fonts" && key != "locales") {
         Fail(config, key, "only \"root\", \"fonts\" and \"locales\"");
       }
     }
-    if (!json.contains("fonts") || !json["fonts"].is_object() || json["fonts"].empty()) {
+    const Json* font_list = json.Find("fonts");
+    if (!font_list || !font_list->IsObject() || font_list->Size() == 0) {
       Fail(config, "fonts", "an object naming at least one font");
     }
     std::map<std::string, int, std::less<>> by_name;
-    for (auto& [name, entry] : json["fonts"].items()) {
+    for (const auto& [name, entry] : font_list->AsObject()) {
       std::string place = "fonts." + name;
-      if (!entry.is_object() || !entry.contains("file")) Fail(config, place, "an object with a \"file\"");
+      if (!entry.IsObject() || !entry.Find("file")) Fail(config, place, "an object with a \"file\"");
       Font& font = fonts.emplace_back();
       font.name = name;
-      for (auto& [key, value] : entry.items()) {
+      for (const auto& [key, value] : entry.AsObject()) {
         std::string at = place + "." + key;
         if (key != "file" && key != "bold") Fail(config, at, "only \"file\" and \"bold\"");
-        if (!value.is_string() || value.get<std::string>().empty()) Fail(config, at, "a file name");
-        OpenFace(config, at, root / value.get<std::string>(), key == "file" ? font.regular : font.bold);
+        if (!value.IsString() || value.AsString().empty()) Fail(config, at, "a file name");
+        OpenFace(config, at, root / value.AsString(), key == "file" ? font.regular : font.bold);
       }
       hb_font_extents_t extents{};
       hb_font_get_h_extents(font.regular.hb, &extents);
@@ -124,17 +120,19 @@ struct FontLibrary::Impl {
       }
       by_name[name] = static_cast<int>(fonts.size()) - 1;
     }
-    if (!json.contains("locales") || !json["locales"].is_object() || json["locales"].empty()) {
+    const Json* locale_list = json.Find("locales");
+    if (!locale_list || !locale_list->IsObject() || locale_list->Size() == 0) {
       Fail(config, "locales", "an object from locale to a list of font names");
     }
-    for (auto& [locale, chain] : json["locales"].items()) {
+    for (const auto& [locale, chain] : locale_list->AsObject()) {
       std::string place = "locales." + locale;
-      if (!chain.is_array() || chain.empty()) Fail(config, place, "a non-empty list of font names");
+      if (!chain.IsArray() || chain.Size() == 0) Fail(config, place, "a non-empty list of font names");
       std::vector<int>& indices = locales[locale];
-      for (std::size_t i = 0; i < chain.size(); ++i) {
+      for (std::size_t i = 0; i < chain.Size(); ++i) {
         std::string item = fmt::format("{}[{}]", place, i);
-        if (!chain[i].is_string()) Fail(config, item, "a font name");
-        auto found = by_name.find(chain[i].get<std::string>());
+        const Json& font_name = chain.AsArray()[i];
+        if (!font_name.IsString()) Fail(config, item, "a font name");
+        auto found = by_name.find(font_name.AsString());
         if (found == by_name.end()) Fail(config, item, "one of the fonts under \"fonts\"");
         indices.push_back(found->second);
       }

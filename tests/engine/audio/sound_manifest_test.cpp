@@ -36,7 +36,7 @@ TEST(SoundManifest, BadEntriesNameTheFileAndThePlace) {
   const Case cases[] = {
       {"[1]", "m.json: top: expected an object"},
       {"{\"sounds\": [], \"extra\": 1}", "m.json: top:"},
-      {"not json", "m.json: top: not valid JSON"},
+      {"not json", "m.json: 1:1: expected a value"},
       {R"({"sounds": [{"id": "a", "seconds": 1, "loop": false}]})", "sounds[0]: missing field \"bus\""},
       {R"({"sounds": [{"id": "a", "seconds": 1, "loop": false, "bus": "sfx"}]})",
        "sounds[0]: \"bus\" must be"},

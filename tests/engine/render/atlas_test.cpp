@@ -76,7 +76,8 @@ TEST_F(AtlasFolder, BadFilesAreErrorsNamingFilePlaceAndExpectation) {
   };
   const std::string sprite = R"("page": 0, "rect": [0, 0, 8, 8], "size": [8, 8], "pivot": [4, 4])";
   const Case cases[] = {
-      {R"({ "pages": ["ui-0.png"], "sprites": { )", "byte 39: expected valid JSON"},
+      {R"({ "pages": ["ui-0.png"], "sprites": { )",
+       "1:39: expected a member name in double quotes, found the end of the file"},
       {R"([1, 2])", "top: expected an object"},
       {R"({ "sprites": {} })", "pages: expected a list of page files"},
       {R"({ "pages": ["ui-0.png"], "sprites": {}, "scale": 2 })", "top.scale: expected no such field"},
@@ -102,7 +103,7 @@ TEST_F(AtlasFolder, BadFilesAreErrorsNamingFilePlaceAndExpectation) {
 }
 
 TEST_F(AtlasFolder, MissingFilesAreNamed) {
-  EXPECT_EQ(ErrorOf(), File() + ": cannot open: expected a baked atlas");
+  EXPECT_EQ(ErrorOf(), File() + ": opening: the file is missing or cannot be read");
   Write(R"({ "pages": ["ui-1.png"], "sprites": {} })");
   std::string error = ErrorOf();
   EXPECT_EQ(error.rfind((dir_ / "atlases" / "ui-1.png").string() + ": expected a PNG image", 0), 0u) << error;

@@ -36,7 +36,7 @@ TEST(FontLibrary, BadConfigsNameTheFileAndThePlace) {
     std::string json, place;
   };
   const Case cases[] = {
-      {"{", "byte"},
+      {"{", "1:2"},
       {"[]", "top level"},
       {"{" + root + font + "}", "locales"},
       {"{" + root + font + ", \"locales\": {\"en-US\": [\"x\"]}}", "locales.en-US[0]"},
