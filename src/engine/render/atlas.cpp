@@ -79,7 +79,10 @@ Atlas Atlas::Load(const std::string& dir, std::string_view name) {
     if (!IsPlainName(file)) {
       r.Fail(place, "a plain file name beside the atlas, not \"" + file + "\"");
     }
-    atlas.pages_.push_back(LoadTexture(dir + "/atlases/" + file));
+    // Pages load their pixels when first drawn, so a battle holds only the backgrounds it shows.
+    std::string path = dir + "/atlases/" + file;
+    TextureSize size = PngSize(path);
+    atlas.pages_.push_back(CreateTextureFromFile(path, size.width, size.height));
     sizes.push_back(SizeOf(atlas.pages_.back()));
   }
 

@@ -20,6 +20,14 @@ Image LoadPng(const std::string& path) {
   return image;
 }
 
+TextureSize PngSize(const std::string& path) {
+  int width = 0, height = 0, channels = 0;
+  if (!stbi_info(path.c_str(), &width, &height, &channels)) {
+    throw std::runtime_error(path + ": expected a PNG image: " + stbi_failure_reason());
+  }
+  return {width, height};
+}
+
 void WritePng(const std::string& path, const Image& image) {
   if (image.width <= 0 || image.height <= 0 ||
       image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {

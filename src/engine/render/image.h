@@ -19,6 +19,8 @@ struct Image {
 Image LoadPng(const std::string& path);
 void WritePng(const std::string& path, const Image& image);
 TextureId LoadTexture(const std::string& path, bool smooth = true);
+// The size of a PNG from its header, without decoding it. Throws like LoadPng.
+TextureSize PngSize(const std::string& path);
 
 void Premultiply(Image& image);
 void Unpremultiply(Image& image);

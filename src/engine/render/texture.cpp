@@ -6,7 +6,9 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/error.h"
 #include "engine/render/gl_textures.h"
+#include "engine/render/image.h"
 
 namespace ember::render {
 
@@ -15,6 +17,8 @@ namespace {
 struct Entry {
   int width = 0, height = 0;
   GLuint name = 0;
+  std::string source;  // a PNG read on first use, for textures made from files
+  bool smooth = true;
 };
 
 struct Table {
@@ -39,6 +43,43 @@ void CheckBytes(std::span<const std::uint8_t> rgba, int width, int height, const
 
 }  // namespace
 
+namespace {
+GLuint MakeGlTexture(int width, int height, const std::uint8_t* pixels, bool smooth) {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  return name;
+}
+}  // namespace
+
+TextureId CreateTextureFromFile(const std::string& path, int width, int height, bool smooth) {
+  TextureId id = CreateTexture(width, height, {}, smooth);
+  Entry& entry = Textures().entries[id];
+  if (entry.name != 0) {
+    glDeleteTextures(1, &entry.name);
+    entry.name = 0;
+  }
+  entry.source = path;
+  entry.smooth = smooth;
+  return id;
+}
+
+std::size_t ResidentTextureBytes() {
+  std::size_t bytes = 0;
+  for (const auto& [id, entry] : Textures().entries) {
+    if (entry.name != 0)
+      bytes += static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height) * 4;
+  }
+  return bytes;
+}
+
 TextureId CreateTexture(int width, int height, std::span<const std::uint8_t> rgba, bool smooth) {
   if (width <= 0 || height <= 0) {
     throw std::runtime_error("texture: create: expected a positive size, got " + std::to_string(width) + "x" +
@@ -50,18 +91,8 @@ TextureId CreateTexture(int width, int height, std::span<const std::uint8_t> rgb
   Entry& entry = table.entries[id];
   entry.width = width;
   entry.height = height;
-  if (table.gl) {
-    glGenTextures(1, &entry.name);
-    glBindTexture(GL_TEXTURE_2D, entry.name);
-    GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 rgba.empty() ? nullptr : rgba.data());
-  }
+  entry.smooth = smooth;
+  if (table.gl) entry.name = MakeGlTexture(width, height, rgba.empty() ? nullptr : rgba.data(), smooth);
   return id;
 }
 
@@ -112,9 +143,27 @@ void SetContextReady(bool ready) {
 bool ContextReady() { return Textures().gl; }
 
 unsigned NameOf(TextureId id) {
-  const Table& table = Textures();
+  Table& table = Textures();
   auto it = table.entries.find(id);
-  return it == table.entries.end() ? 0 : it->second.name;
+  if (it == table.entries.end()) return 0;
+  Entry& entry = it->second;
+  if (entry.name == 0 && table.gl && !entry.source.empty()) {
+    try {
+      Image image = LoadPng(entry.source);
+      if (image.width == entry.width && image.height == entry.height) {
+        entry.name = MakeGlTexture(entry.width, entry.height, image.rgba.data(), entry.smooth);
+      } else {
+        LogError(entry.source + ": expected a " + std::to_string(entry.width) + "x" +
+                 std::to_string(entry.height) + " page, found " + std::to_string(image.width) + "x" +
+                 std::to_string(image.height));
+        entry.source.clear();
+      }
+    } catch (const std::exception& error) {
+      ReportException(error, "loading a texture");
+      entry.source.clear();  // reported once; it draws blank from now on
+    }
+  }
+  return entry.name;
 }
 
 }  // namespace gl

@@ -11,7 +11,6 @@
 #include <hb.h>
 
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <stdexcept>
 #include <unordered_map>

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/render/gl_support.h"
+#include "engine/render/image.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/window/window.h"
@@ -91,6 +92,23 @@ TEST_F(GlFrame, TintFlashAndGreyscaleColourTheQuad) {
     ExpectPixel(At(image, 200, 900), c.want, c.name);
     ExpectPixel(At(image, 800, 900), {0, 0, 0, 255}, c.name);
   }
+}
+
+TEST_F(GlFrame, AFilePageHoldsPixelsOnlyOnceDrawn) {
+  Image green{2, 2, {}};
+  for (int i = 0; i < 4; ++i) green.rgba.insert(green.rgba.end(), {0, 255, 0, 255});
+  std::string path = (std::filesystem::temp_directory_path() / "ember_lazy_page.png").string();
+  WritePng(path, green);
+  std::size_t before = ResidentTextureBytes();
+  TextureId page = CreateTextureFromFile(path, 2, 2, false);
+  EXPECT_EQ(ResidentTextureBytes(), before) << "no pixels until something on the page shows";
+  DrawList list;
+  list.Add(MakeQuad({}, kWhole, {{0, 0}, {1, 1}}, page));
+  Image image = Draw(list);
+  ExpectPixel(At(image, 540, 960), {0, 255, 0, 255}, "the page's pixels");
+  EXPECT_EQ(ResidentTextureBytes(), before + 16);
+  DestroyTexture(page);
+  std::filesystem::remove(path);
 }
 
 TEST_F(GlFrame, TexturesSampleFromTheTopLeftAndBlendsCombine) {
