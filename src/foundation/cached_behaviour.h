@@ -59,7 +59,7 @@ class UIComponent : public CachedBehaviour, public ILocalizable {
   void OnEnable() override;
   void OnDisable() override;
 
-  DESCRIBE(UIComponent, CachedBehaviour, uiTexts)
+  DESCRIBE(UIComponent, CachedBehaviour)
 };
 
 }  // namespace emberwall
