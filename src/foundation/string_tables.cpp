@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/content_check.h"
 #include "engine/core/engine.h"
 #include "engine/core/error.h"
 
@@ -19,6 +20,24 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
   }
   return true;
 }
+
+}  // namespace
+
+namespace {
+
+// The shipped tables load strictly, as the game loads them.
+const ember::ContentCheckRegistration kStringsCheck(
+    {"strings", 10, [](const std::string& assets, ember::ContentReport& report) {
+       std::filesystem::path folder = std::filesystem::path(assets) / "strings";
+       std::error_code error;
+       if (!std::filesystem::is_directory(folder, error)) return;
+       ember::Engine engine;
+       try {
+         StringTables::Of(engine).LoadFolder(folder);
+       } catch (const ember::ContentError& problem) {
+         report.Problem(folder.string(), "tables", problem.what());
+       }
+     }});
 
 }  // namespace
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/error.h"
 #include "foundation/cached_behaviour.h"
 #include "foundation/string_tables.h"
@@ -60,6 +63,18 @@ TEST_F(Strings, TablesAreReadStrictly) {
       EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
     }
   }
+}
+
+TEST_F(Strings, AFolderLoadsEveryTableByItsFileName) {
+  auto folder = std::filesystem::temp_directory_path() / ("strings_test_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "CardTier.tsv") << "Gold\tGold\tゴールド\tVàng\t골드\r\n";
+  std::ofstream(folder / "notes.txt") << "not a table";
+  Tables().LoadFolder(folder);
+  Tables().SelectLocale("ko-KR");
+  EXPECT_EQ(ExtensionLocalization::GetString("CardTier", "Gold", ""), "골드");
+  std::filesystem::remove_all(folder);
+  EXPECT_THROW(Tables().LoadFolder(folder), ember::ContentError);
 }
 
 TEST_F(Strings, TheBridgeFollowsTheLanguageSettingAndAsksForASave) {
