@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "foundation/game_enums.h"
+#include "foundation/singleton.h"
 
 namespace emberwall {
 
@@ -26,6 +27,8 @@ class CachedBehaviour : public ember::Component {
   // World rotation in degrees.
   float Rotation() const;
   void SetRotation(float degrees);
+  float EulerAngles() const { return Rotation(); }
+  void SetEulerAngles(float degrees) { SetRotation(degrees); }
   // Local rotation made positive, in [0, 360).
   float EulerLocalRotation() const;
   ember::Vec2 LocalScale() const { return GetNode().Scale(); }
@@ -38,6 +41,14 @@ class CachedBehaviour : public ember::Component {
   virtual void EnableObject(bool enable);
 
   DESCRIBE(CachedBehaviour, ember::Component)
+};
+
+// Marks on scene nodes that exist only while content is authored; nothing in the game reads them.
+class GameEditorExclusive : public Singleton<GameEditorExclusive> {
+  DESCRIBE(GameEditorExclusive, ember::Component)
+};
+class GamePlayEditorExclusive : public Singleton<GamePlayEditorExclusive> {
+  DESCRIBE(GamePlayEditorExclusive, ember::Component)
 };
 
 class ILocalizable {

@@ -57,4 +57,12 @@ class DelayedAction : public ember::Component {
   DESCRIBE(DelayedAction, ember::Component)
 };
 
+// The routine helper screens call: DelayedAction by its usual name.
+class CoroutineHelper {
+ public:
+  static DelayedAction& ActionWithDelay(ember::Component& owner, float delay, std::function<void()> action) {
+    return DelayedAction::ActionWithDelay(owner, delay, std::move(action));
+  }
+};
+
 }  // namespace emberwall

@@ -325,6 +325,16 @@ void CrashReportingService::RecordException(const std::exception_ptr& error, std
   });
 }
 
+void CrashReportingService::InstallLifecycleTracking() {
+  ember::Engine& engine = ember::Engine::Current();
+  if (engine.Persistent().FindDescendant("CrashReportingLifecycle")) return;
+  engine.Persistent().AddChild("CrashReportingLifecycle").AddComponent<CrashReportingLifecycle>();
+}
+
+void CrashReportingLifecycle::OnApplicationFocus(bool focused) {
+  CrashReportingService::SetContext("app_focus", focused ? "focused" : "unfocused");
+}
+
 void CrashReportingService::OnSceneLoaded(std::string_view scene, std::string_view load_mode) {
   SetContext("active_scene", scene);
   Log("[Lifecycle] Scene loaded: " + std::string(scene) + " (" + std::string(load_mode) + ")");

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/component.h"
+
 namespace emberwall {
 
 class CrashReports;
@@ -72,11 +74,23 @@ class CrashReportingService {
   static void WatchCrashCandidate(std::string_view issue, std::string_view stage);
   static void RecordException(const std::exception_ptr& error, std::string_view area, std::string_view stage);
 
+  // Once: a hidden node "CrashReportingLifecycle" in the persistent scene that follows pauses and focus.
+  static void InstallLifecycleTracking();
   // The app's lifecycle, called by the window and the task scheduler.
   static void OnSceneLoaded(std::string_view scene, std::string_view load_mode);
   static void OnFocusChanged(bool focused);
   static void OnPauseChanged(bool paused);
   static void OnUnobservedTaskException(const std::exception_ptr& error);
+};
+
+// On the lifecycle node: the window calls these when the game is paused or loses focus.
+class CrashReportingLifecycle : public ember::Component {
+ public:
+  void OnApplicationPause(bool paused) { CrashReportingService::OnPauseChanged(paused); }
+  // Sets the key again without a log line.
+  void OnApplicationFocus(bool focused);
+
+  DESCRIBE(CrashReportingLifecycle, ember::Component)
 };
 
 }  // namespace emberwall

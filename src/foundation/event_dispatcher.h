@@ -46,6 +46,8 @@ class EventDispatcher {
   void PostEvent(EventID id, const std::any& data = {});
 
   std::size_t ListenerCount(EventID id) const;
+  // Every id that ever had a listener, with its listeners in order; an id may be left with none.
+  const std::map<EventID, std::vector<Handle>>& EventActionDict() const { return listeners_; }
 
  private:
   std::map<EventID, std::vector<Handle>> listeners_;

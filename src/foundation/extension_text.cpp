@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <stdexcept>
 
 #include "engine/core/error.h"
 #include "foundation/extension_random.h"
@@ -287,6 +288,15 @@ ENavigation GetNavigationFromGameMode(EGamePlayMode mode) {
     case EGamePlayMode::Crowmission: return ENavigation::CrownMission;
     default: return ENavigation::None;
   }
+}
+
+EArtifactType ConvertStringToArtifactType(std::string_view type_name) {
+  std::string lower = LowerAscii(type_name);
+  for (const auto& member : EnumTableOf<EArtifactType>().members) {
+    if (member.value != 0 && LowerAscii(member.name) == lower)
+      return static_cast<EArtifactType>(member.value);
+  }
+  throw std::invalid_argument("Unknown ArtifactType: " + std::string(type_name));
 }
 
 void SetDescriptionColors(DescriptionColors new_colors) { colors = std::move(new_colors); }

@@ -92,6 +92,9 @@ EssenceElementType ToEssenceElementType(ElementType element);
 // skipped.
 EElementMask ParseElementMask(std::string_view raw, std::string_view sep);
 ENavigation GetNavigationFromGameMode(EGamePlayMode mode);
+// The artifact kind a table names ("dagger", in any case); throws std::invalid_argument
+// "Unknown ArtifactType: NAME" for any other name.
+EArtifactType ConvertStringToArtifactType(std::string_view type_name);
 
 // ---- Description colours ---------------------------------------------------------------------------------
 // The colours that descriptions use, as six hex digits; the colour table sets them when it loads.

@@ -39,4 +39,9 @@ GAME_ENUM(EGamePlayMode, None = 0, Campaign = 1, Tutorial = 2, BloodPath = 3, Go
 GAME_ENUM(ENavigation, None = 0, Legion = 1, Recruit = 2, Artifact = 3, Fortress = 4, CrownMission = 5,
           BloodPath = 6, BossRaid = 7, Infinity = 8, Golden = 9, Caster = 10)
 
+// The twenty kinds of artifact, each with its own value rule.
+GAME_ENUM(EArtifactType, None = 0, Dagger = 1, Dart = 2, Boot = 3, Stone = 4, Sword = 5, Statue = 6,
+          Cloak = 7, Ball = 8, Pillar = 9, Pipe = 10, Skull = 11, Ring = 12, Urn = 13, Bottle = 14,
+          Medal = 15, Pot = 16, Fruit = 17, Head = 18, Fang = 19, Hand = 20)
+
 }  // namespace emberwall

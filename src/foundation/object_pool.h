@@ -45,6 +45,8 @@ class GameObjectPoolController : public ember::Component {
   using Factory = std::function<ember::Node&(ember::Node& parent)>;
   void SetFactory(Factory factory, std::string name);
   const std::vector<ember::Ref<ember::Node>>& ObjectList() const { return objects_; }
+  // The number that names the pool's container: the template's, or the pool's own for a factory.
+  std::uint32_t PrefabInstanceId() const { return PrefabId(); }
   // The parent of new copies: the one set, else a node "[Pool]_NAME_ID" made at the world origin.
   ember::Node& Container();
   void SetContainer(ember::Node& container) { container_ = &container; }

@@ -23,6 +23,8 @@ struct ProbabilityValue {
   T objectValue{};
   int change = 0;        // the weight
   float percentage = 0;  // weight x 100 / total, for display; draws never read it
+
+  void AddChance(int chance) { change += chance; }
 };
 
 template <typename T>
@@ -128,6 +130,14 @@ class Probability {
   }
 
   void ClearTable() { probabilityValues.clear(); }
+  // The editing hooks of the table tools: a new empty entry, a removal, and shares brought up to date.
+  ProbabilityValue<T>& CustomAddFunction() { return probabilityValues.emplace_back(); }
+  void CustomRemoveElementFunction(std::size_t index) {
+    if (index < probabilityValues.size())
+      probabilityValues.erase(probabilityValues.begin() + static_cast<std::ptrdiff_t>(index));
+    UpdateTotalValue();
+  }
+  void OnInspectorInit() { UpdateTotalValue(); }
   // Copies values and weights in order; percentages are left as they were stored.
   void Clone(const Probability& other) {
     std::vector<ProbabilityValue<T>> copy;

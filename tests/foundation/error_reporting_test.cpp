@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/engine.h"
 #include "engine/core/error.h"
 #include "platform/crash_reports.h"
 #include "support/reports.h"
@@ -90,6 +91,20 @@ TEST_F(Reporting, ModesDecideWhereCallsGo) {
   EXPECT_EQ(back_end->lines.size(), lines);
   EXPECT_TRUE(back_end->records.empty());
   EXPECT_EQ(back_end->keys.count("crash_watch"), 0u);
+}
+
+TEST_F(Reporting, TheLifecycleNodeIsInstalledOnceAndFollowsPauses) {
+  ember::Engine engine;
+  CrashReportingService::InstallLifecycleTracking();
+  CrashReportingService::InstallLifecycleTracking();
+  ember::Node* node = engine.Persistent().FindDescendant("CrashReportingLifecycle");
+  ASSERT_TRUE(node);
+  EXPECT_EQ(engine.Persistent().ChildCount(), 1u);
+  node->GetComponent<CrashReportingLifecycle>()->OnApplicationPause(true);
+  EXPECT_EQ(back_end->keys["app_pause"], "paused");
+  EXPECT_EQ(back_end->lines.back(), "[Lifecycle] App pause: paused");
+  CrashReportingService::OnSceneLoaded("SceneLobby", "Single");
+  EXPECT_EQ(back_end->lines.back(), "[Lifecycle] Scene loaded: SceneLobby (Single)");
 }
 
 TEST_F(Reporting, AConfigWithoutAModeMeansBoth) {

@@ -42,6 +42,16 @@ TEST(Conversions, WordsAndTexts) {
     EXPECT_FALSE(ConvertStringToBool(no, true)) << no;
   EXPECT_EQ(StringToIntList("1,, 2,x,-3", ","), (std::vector<int>{1, 2, -3}));
   EXPECT_EQ(RemoveString("a-b-c", "-"), "abc");
+  EXPECT_EQ(ConvertStringToArtifactType("DaGgEr"), EArtifactType::Dagger);
+  EXPECT_EQ(ConvertStringToArtifactType("hand"), EArtifactType::Hand);
+  for (const char* wrong : {"Daggers", "None", ""}) {
+    try {
+      ConvertStringToArtifactType(wrong);
+      FAIL() << wrong;
+    } catch (const std::invalid_argument& error) {
+      EXPECT_EQ(std::string(error.what()), "Unknown ArtifactType: " + std::string(wrong));
+    }
+  }
   EXPECT_EQ(RemoveSpaces("Goblin Archer\t1"), "GoblinArcher\t1");
   EXPECT_EQ(ToReadableName("HeroTier"), "Hero Tier");
   EXPECT_EQ(ToReadableName("UIHome"), "U I Home");
