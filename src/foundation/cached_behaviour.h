@@ -70,7 +70,7 @@ class UIComponent : public CachedBehaviour, public ILocalizable {
   void OnEnable() override;
   void OnDisable() override;
 
-  DESCRIBE(UIComponent, CachedBehaviour)
+  DESCRIBE(UIComponent, CachedBehaviour, uiTexts)
 };
 
 }  // namespace emberwall

@@ -37,7 +37,7 @@ class ActionByCountDown : public ember::Component {
   float delay_counter_ = 0;
   bool is_active_ = false;
 
-  DESCRIBE(ActionByCountDown, ember::Component)
+  DESCRIBE(ActionByCountDown, ember::Component, delayToAction, resetOnEnable)
 };
 
 class DelayedAction : public ember::Component {

@@ -18,16 +18,16 @@
 
 namespace emberwall {
 
-GAME_ENUM(EventID, None = 0, ShowHidePopup = 1, PauseGame = 2, TutorialCompleted = 3, NextWave = 4,
-          NextWaveProfile = 5, WaveSurvived = 6, WaveCleared = 7, FinalWave = 8, CampaignWaveCompleted = 9,
-          CampaignWaveFailed = 10, SubChapterCompleted = 11, SubChapterFailed = 12, EnemySlain = 13,
-          BossAppeared = 14, BossHalfTime = 15, BossSlain = 16, SummonMythicHero = 17, SummonHero = 18,
-          MergeHero = 19, SummonHeroBySpin = 20, PreSellHero = 21, SellHero = 22, FullSlotHero = 23,
-          BossHealthReward = 24, ShowGolemChallenge = 25, GolemChallengeCompleted = 26,
-          GolemChallengeAccepted = 27, GolemChallengeDeclined = 28, EnergyRestored = 29,
-          DailyItemsRefreshed = 30, MusicSettingChanged = 31, SfxSettingChanged = 32,
-          EffectSettingChanged = 33, DamageTextSettingChanged = 34, VibrationSettingChanged = 35,
-          NextFloor = 36)
+EMBER_ENUM(EventID, None = 0, ShowHidePopup = 1, PauseGame = 2, TutorialCompleted = 3, NextWave = 4,
+           NextWaveProfile = 5, WaveSurvived = 6, WaveCleared = 7, FinalWave = 8, CampaignWaveCompleted = 9,
+           CampaignWaveFailed = 10, SubChapterCompleted = 11, SubChapterFailed = 12, EnemySlain = 13,
+           BossAppeared = 14, BossHalfTime = 15, BossSlain = 16, SummonMythicHero = 17, SummonHero = 18,
+           MergeHero = 19, SummonHeroBySpin = 20, PreSellHero = 21, SellHero = 22, FullSlotHero = 23,
+           BossHealthReward = 24, ShowGolemChallenge = 25, GolemChallengeCompleted = 26,
+           GolemChallengeAccepted = 27, GolemChallengeDeclined = 28, EnergyRestored = 29,
+           DailyItemsRefreshed = 30, MusicSettingChanged = 31, SfxSettingChanged = 32,
+           EffectSettingChanged = 33, DamageTextSettingChanged = 34, VibrationSettingChanged = 35,
+           NextFloor = 36)
 
 class EventDispatcher {
  public:

@@ -45,7 +45,7 @@ std::optional<std::int64_t> ParseEnumPiece(const EnumTable& table, std::string_v
   while (true) {
     std::size_t comma = piece.find(',');
     std::string_view name = TrimSpace(piece.substr(0, comma));
-    auto value = ignore_case ? table.ValueOfIgnoringCase(name) : table.ValueOf(name);
+    auto value = EnumValueOf(table, name, ignore_case);
     if (!value) return std::nullopt;
     bits |= *value;
     if (comma == std::string_view::npos) break;

@@ -31,7 +31,7 @@ struct ShowHeroNewSignal {
   explicit ShowHeroNewSignal(std::string id) : heroId(std::move(id)) {}
   const std::string heroId;
 };
-GAME_ENUM(EArtifactReceivedType, Unlock = 0, Received = 1, Upgrade = 2)
+EMBER_ENUM(EArtifactReceivedType, Unlock = 0, Received = 1, Upgrade = 2)
 struct ArtifactUpdateSignal {
   using EReceivedType = EArtifactReceivedType;
   ArtifactUpdateSignal(int id, EReceivedType type) : artifactId(id), receivedType(type) {}
@@ -42,7 +42,7 @@ struct MarkFavoriteHeroSignal {
   explicit MarkFavoriteHeroSignal(std::string id) : heroId(std::move(id)) {}
   const std::string heroId;
 };
-GAME_ENUM(ENotifyType, Recruit = 1, LuckyWheel = 2)
+EMBER_ENUM(ENotifyType, Recruit = 1, LuckyWheel = 2)
 // The constructor takes the type first and the flag second, the reverse of the fields.
 struct NotifySignal {
   NotifySignal(ENotifyType eType, bool isN) : isNotify(isN), type(eType) {}

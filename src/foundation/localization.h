@@ -79,7 +79,7 @@ class ExtensionLocalization {
   // The text keyed by the member's name; else the fallback, else the name, else the number.
   template <typename E>
   static std::string GetEnumString(std::string_view table, E value, std::string_view fallback) {
-    const std::string* name = EnumTableOf<E>().NameOf(static_cast<std::int64_t>(value));
+    const std::string* name = EnumTableOf<E>().NameOf(static_cast<long long>(value));
     return EnumStringByName(table, name ? std::string_view(*name) : std::string_view(),
                             static_cast<std::int64_t>(value), fallback);
   }
@@ -91,7 +91,7 @@ class ExtensionLocalization {
                                       std::string_view fallback);
 };
 
-GAME_ENUM(ELocalizeType, None = 0, Play = 1, Craft = 2, FarmerDescription = 3)
+EMBER_ENUM(ELocalizeType, None = 0, Play = 1, Craft = 2, FarmerDescription = 3)
 
 struct LocalizeTranslation {
   ELanguage language = ELanguage::None;

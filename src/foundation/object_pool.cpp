@@ -4,12 +4,16 @@
 #include <stdexcept>
 
 #include "engine/core/engine.h"
+#include "engine/data/clone.h"
 
 namespace emberwall {
 namespace {
 
 GameObjectPoolController::CopyMaker& DefaultCopyMaker() {
-  static GameObjectPoolController::CopyMaker maker;
+  static GameObjectPoolController::CopyMaker maker = [](const ember::Node& prefab,
+                                                        ember::Node& parent) -> ember::Node& {
+    return ember::Clone(prefab, parent);
+  };
   return maker;
 }
 
@@ -44,8 +48,6 @@ ember::Node& GameObjectPoolController::MakeCopy(ember::Node& parent) {
   if (!prefab && factory_) return factory_(parent);
   if (!prefab) throw std::logic_error("pool " + GetNode().Path() + " has no template to copy");
   const CopyMaker& maker = DefaultCopyMaker();
-  // TODO(clone): the default copy maker is the engine's subtree clone once it is on the main line.
-  if (!maker) throw std::logic_error("no way to copy the template " + prefab->Name() + " yet");
   return maker(*prefab, parent);
 }
 

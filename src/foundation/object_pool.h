@@ -34,7 +34,7 @@ class PooledObject : public ember::Component {
 
 class GameObjectPoolController : public ember::Component {
  public:
-  // Makes one copy of a template under a parent. The game's default copies the template's subtree.
+  // Makes one copy of a template under a parent. The default is the engine's clone of the template's subtree.
   using CopyMaker = std::function<ember::Node&(const ember::Node& prefab, ember::Node& parent)>;
   static void SetDefaultCopyMaker(CopyMaker maker);
 

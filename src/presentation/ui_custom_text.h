@@ -26,7 +26,7 @@ class UICustomText : public ember::Component {
   // text is kept here.
   std::string text_;
 
-  DESCRIBE(UICustomText, ember::Component)
+  DESCRIBE(UICustomText, ember::Component, localizeType, isCustomTextContent)
 };
 
 }  // namespace emberwall

@@ -67,6 +67,21 @@ TEST_F(Pools, AdoptingDisablingAndClearing) {
   EXPECT_TRUE(pool.ObjectList().empty());
 }
 
+TEST(PoolTemplates, CopiesOfATemplateAreClonesWithItsFields) {
+  ember::Engine engine;
+  ember::Node& scene = engine.CreateScene("SceneGamePlay");
+  ember::Node& prefab = scene.AddChild("Timer");
+  prefab.AddComponent<ActionByCountDown>().delayToAction = 2.5f;
+  prefab.SetActive(false);
+  GameObjectPoolController& pool = scene.AddChild("Pool").AddComponent<GameObjectPoolController>();
+  pool.SetPrefab(prefab);
+  ember::Node& copy = pool.GetObjectFromPool();
+  EXPECT_NE(&copy, &prefab);
+  EXPECT_FLOAT_EQ(copy.GetComponent<ActionByCountDown>()->delayToAction, 2.5f);
+  EXPECT_FALSE(copy.ActiveSelf()) << "as its template";
+  EXPECT_EQ(copy.Parent()->Name(), "[Pool]_Timer_" + std::to_string(pool.PrefabInstanceId()));
+}
+
 TEST(ActionByCountDown, RunsOnTheFrameAfterTheCountEnds) {
   ember::Engine engine;
   ember::Node& scene = engine.CreateScene("SceneLobby");
