@@ -1,0 +1,81 @@
+// The pools of the screens and effects: a reward list, a buff list, the hit sparks of a fight. A pool hands
+// out a switched-off copy of its template, or makes a new one, and takes copies back by switching them off;
+// it never destroys them unless told to, so a screen that shows a varying number of identical widgets
+// allocates only for its largest showing.
+//
+// A copy counts its lives: each hand-out starts a new one. Whoever keeps a pooled object keeps its life
+// number beside the Ref and compares it, since the Ref stays true when the object goes back and comes out
+// again for someone else.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace emberwall {
+
+// On every object a pool has handed out.
+class PooledObject : public ember::Component {
+ public:
+  // Lives started so far; 0 before the first hand-out.
+  std::uint32_t CountLives() const { return lives_; }
+  bool IsLife(std::uint32_t life) const { return lives_ == life && GetNode().ActiveSelf(); }
+
+ private:
+  friend class GameObjectPoolController;
+  std::uint32_t lives_ = 0;
+
+  DESCRIBE(PooledObject, ember::Component)
+};
+
+class GameObjectPoolController : public ember::Component {
+ public:
+  // Makes one copy of a template under a parent. The default is the engine's clone of the template's subtree.
+  using CopyMaker = std::function<ember::Node&(const ember::Node& prefab, ember::Node& parent)>;
+  static void SetDefaultCopyMaker(CopyMaker maker);
+
+  ember::Node* Prefab() const { return prefab_.Get(); }
+  // Copies already made stay in the pool.
+  void SetPrefab(ember::Node& prefab) { prefab_ = &prefab; }
+  // Copies made by `factory` instead of from a template node; `name` names the pool's container.
+  using Factory = std::function<ember::Node&(ember::Node& parent)>;
+  void SetFactory(Factory factory, std::string name);
+  const std::vector<ember::Ref<ember::Node>>& ObjectList() const { return objects_; }
+  // The number that names the pool's container: the template's, or the pool's own for a factory.
+  std::uint32_t PrefabInstanceId() const { return PrefabId(); }
+  // The parent of new copies: the one set, else a node "[Pool]_NAME_ID" made at the world origin.
+  ember::Node& Container();
+  void SetContainer(ember::Node& container) { container_ = &container; }
+
+  // The first listed copy that lives and is switched off, else a new one (active as the template is). The
+  // caller switches it on and places it; it starts a new life either way.
+  ember::Node& GetObjectFromPool();
+  template <typename T>
+  T* GetObjectFromPool() {
+    return GetObjectFromPool().GetComponent<T>();
+  }
+  // Adopts an object the pool did not make, and switches it off.
+  void PutObjectToPool(ember::Node& object);
+  void DisableAllObjectInPool();
+  // Destroys every copy that still lives and forgets them all.
+  void ClearAllObjectInPool();
+
+ private:
+  ember::Node& MakeCopy(ember::Node& parent);
+  std::string PrefabName() const;
+  std::uint32_t PrefabId() const;
+
+  ember::Ref<ember::Node> prefab_;
+  Factory factory_;
+  std::string factory_name_;
+  std::vector<ember::Ref<ember::Node>> objects_;
+  ember::Ref<ember::Node> container_;
+
+  DESCRIBE(GameObjectPoolController, ember::Component)
+};
+
+}  // namespace emberwall

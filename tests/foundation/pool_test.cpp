@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "foundation/countdown.h"
+#include "foundation/object_pool.h"
+
+namespace emberwall {
+namespace {
+
+class Spark : public ember::Component {
+  DESCRIBE(Spark, ember::Component)
+};
+
+class Pools : public ::testing::Test {
+ protected:
+  Pools() {
+    pool.SetFactory(
+        [this](ember::Node& parent) -> ember::Node& {
+          ++made;
+          ember::Node& copy = parent.AddChild("Spark");
+          copy.AddComponent<Spark>();
+          copy.SetActive(false);  // as a template kept switched off
+          return copy;
+        },
+        "Spark");
+  }
+  ember::Engine engine;
+  ember::Node& scene = engine.CreateScene("SceneGamePlay");
+  GameObjectPoolController& pool = scene.AddChild("Pool").AddComponent<GameObjectPoolController>();
+  int made = 0;
+};
+
+TEST_F(Pools, CopiesAreReusedOnlyOnceSwitchedOffAndCountTheirLives) {
+  ember::Node& first = pool.GetObjectFromPool();
+  EXPECT_EQ(&pool.GetObjectFromPool(), &first) << "not switched on yet, so still free";
+  std::uint32_t life = first.GetComponent<PooledObject>()->CountLives();
+  first.SetActive(true);
+  ember::Node& second = pool.GetObjectFromPool();
+  EXPECT_NE(&second, &first);
+  EXPECT_EQ(made, 2);
+  EXPECT_EQ(first.Parent(), second.Parent()) << "copies share one container";
+  EXPECT_EQ(first.Parent()->Name(), "[Pool]_Spark_" + std::to_string(pool.Id().index));
+
+  second.SetActive(true);
+  pool.PutObjectToPool(first);
+  EXPECT_FALSE(first.ActiveSelf());
+  EXPECT_FALSE(first.GetComponent<PooledObject>()->IsLife(life));
+  EXPECT_EQ(&pool.GetObjectFromPool(), &first);
+  first.SetActive(true);
+  EXPECT_EQ(first.GetComponent<PooledObject>()->CountLives(), life + 1)
+      << "a holder of the old life can tell";
+  EXPECT_TRUE(pool.GetObjectFromPool<Spark>() != nullptr);
+}
+
+TEST_F(Pools, AdoptingDisablingAndClearing) {
+  ember::Node& stranger = scene.AddChild("Stranger");
+  pool.PutObjectToPool(stranger);
+  EXPECT_EQ(pool.ObjectList().size(), 1u);
+  EXPECT_EQ(&pool.GetObjectFromPool(), &stranger);
+  stranger.SetActive(true);
+  pool.DisableAllObjectInPool();
+  EXPECT_FALSE(stranger.ActiveSelf());
+  ember::Ref<ember::Node> kept = &stranger;
+  pool.ClearAllObjectInPool();
+  engine.Frame(0.016);
+  EXPECT_FALSE(kept);
+  EXPECT_TRUE(pool.ObjectList().empty());
+}
+
+TEST(PoolTemplates, CopiesOfATemplateAreClonesWithItsFields) {
+  ember::Engine engine;
+  ember::Node& scene = engine.CreateScene("SceneGamePlay");
+  ember::Node& prefab = scene.AddChild("Timer");
+  prefab.AddComponent<ActionByCountDown>().delayToAction = 2.5f;
+  prefab.SetActive(false);
+  GameObjectPoolController& pool = scene.AddChild("Pool").AddComponent<GameObjectPoolController>();
+  pool.SetPrefab(prefab);
+  ember::Node& copy = pool.GetObjectFromPool();
+  EXPECT_NE(&copy, &prefab);
+  EXPECT_FLOAT_EQ(copy.GetComponent<ActionByCountDown>()->delayToAction, 2.5f);
+  EXPECT_FALSE(copy.ActiveSelf()) << "as its template";
+  EXPECT_EQ(copy.Parent()->Name(), "[Pool]_Timer_" + std::to_string(pool.PrefabInstanceId()));
+}
+
+TEST(ActionByCountDown, RunsOnTheFrameAfterTheCountEnds) {
+  ember::Engine engine;
+  ember::Node& scene = engine.CreateScene("SceneLobby");
+  ActionByCountDown& countdown = scene.AddChild("Timer").AddComponent<ActionByCountDown>();
+  int runs = 0;
+  countdown.OnEndCountDownAction = [&] { ++runs; };
+  countdown.delayToAction = 0.5f;
+  countdown.ResetCountDown();
+  engine.Frame(0.25);
+  EXPECT_EQ(runs, 0) << "idle until active";
+  countdown.EnableCountDown(true);
+  engine.Frame(0.25);
+  engine.Frame(0.25);
+  EXPECT_EQ(runs, 0) << "the count reached exactly 0 on this frame";
+  engine.Frame(0.25);
+  EXPECT_EQ(runs, 1);
+  countdown.ActionImmediately();
+  engine.Frame(0.016);
+  EXPECT_EQ(runs, 2);
+  EXPECT_FLOAT_EQ(countdown.DelayCounter(), 0.5f) << "then the count restarts";
+  countdown.GetNode().SetActive(false);
+  countdown.GetNode().SetActive(true);
+  EXPECT_FLOAT_EQ(countdown.DelayCounter(), 0.5f);
+}
+
+TEST(DelayedAction, RunsOnceAfterItsDelayAndNotOnceSwitchedOff) {
+  ember::Engine engine;
+  ember::Node& scene = engine.CreateScene("SceneLobby");
+  ember::Component& owner = scene.AddChild("Owner").AddComponent<Spark>();
+  ember::Component& other = scene.AddChild("Other").AddComponent<Spark>();
+  int runs = 0, stopped = 0;
+  DelayedAction::ActionWithDelay(owner, 0.3f, [&] { ++runs; });
+  DelayedAction::ActionWithDelay(other, 0.3f, [&] { ++stopped; });
+  DelayedAction::ActionWithDelay(owner, 0.1f, nullptr);
+  engine.Frame(0.2);
+  EXPECT_EQ(runs, 0);
+  other.GetNode().SetActive(false);
+  for (int i = 0; i < 5; ++i) engine.Frame(0.2);
+  EXPECT_EQ(runs, 1);
+  other.GetNode().SetActive(true);
+  engine.Frame(0.2);
+  EXPECT_EQ(stopped, 0);
+}
+
+}  // namespace
+}  // namespace emberwall
