@@ -125,9 +125,8 @@ void Scheduler::CancelOrphans() {
     if (core->GetState() == TaskCore::State::Waiting && core->ShouldCancel()) scratch_.push_back(core->Id());
   }
   if (scratch_.empty()) return;
-  std::sort(scratch_.begin(), scratch_.end(), [](TaskId a, TaskId b) {
-    return TaskCore::Find(a)->Sequence() < TaskCore::Find(b)->Sequence();
-  });
+  std::sort(scratch_.begin(), scratch_.end(),
+            [](TaskId a, TaskId b) { return TaskCore::Find(a)->Sequence() < TaskCore::Find(b)->Sequence(); });
   // Copied: cancelling runs guards, which may start or end tasks and so reuse the scratch list.
   std::vector<TaskId> cancel(scratch_.begin(), scratch_.end());
   for (TaskId id : cancel) {

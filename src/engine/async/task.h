@@ -1,6 +1,6 @@
-// A Task<T> is a coroutine on the frame loop: a hero's attack that winds up, waits half a second and strikes; a
-// screen that fades in, waits for a tap and closes. It runs at once up to its first wait and is resumed by the
-// frame loop (or by whatever completes what it waits on) after that.
+// A Task<T> is a coroutine on the frame loop: a hero's attack that winds up, waits half a second and strikes;
+// a screen that fades in, waits for a tap and closes. It runs at once up to its first wait and is resumed by
+// the frame loop (or by whatever completes what it waits on) after that.
 //
 // Ownership: a member coroutine of a node or component belongs to that object, and so does a free coroutine
 // whose first parameter is a Node&, a Component& or a Ref<...>. When the owner is destroyed, or a token given
@@ -155,7 +155,10 @@ template <typename T>
 ObjectId OwnerIdOf(const T& first) {
   if constexpr (std::is_base_of_v<Object, T>) {
     return static_cast<const Object&>(first).Id();
-  } else if constexpr (requires { first.Id(); requires std::is_same_v<decltype(first.Id()), ObjectId>; }) {
+  } else if constexpr (requires {
+                         first.Id();
+                         requires std::is_same_v<decltype(first.Id()), ObjectId>;
+                       }) {
     return first.Id();  // a Ref<...>
   } else {
     return {};
@@ -264,9 +267,9 @@ class TaskPromise<void> : public TaskCore {
 template <typename First, typename... Rest>
 constexpr bool SafeParameters() {
   using Bare = std::remove_cvref_t<First>;
-  constexpr bool first_ok = !std::is_reference_v<First> ||
-                            (std::is_lvalue_reference_v<First> && (std::is_base_of_v<Object, Bare> ||
-                                                                   std::is_empty_v<Bare>));
+  constexpr bool first_ok =
+      !std::is_reference_v<First> ||
+      (std::is_lvalue_reference_v<First> && (std::is_base_of_v<Object, Bare> || std::is_empty_v<Bare>));
   return first_ok && (!std::is_reference_v<Rest> && ...);
 }
 

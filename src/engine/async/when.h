@@ -53,10 +53,12 @@ class WhenWait : public WaitBase, private TaskWaiter {
  private:
   template <typename F>
   void ForEach(F&& visit) {
-    std::apply([&](auto&... task) {
-      std::size_t index = 0;
-      (visit(task.Core(), index++), ...);
-    }, tasks_);
+    std::apply(
+        [&](auto&... task) {
+          std::size_t index = 0;
+          (visit(task.Core(), index++), ...);
+        },
+        tasks_);
   }
   TaskCore* CoreAt(std::size_t wanted) {
     TaskCore* found = nullptr;

@@ -1,3 +1,5 @@
+#include "engine/async/task.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 #include "engine/async/completion_source.h"
 #include "engine/async/routine.h"
 #include "engine/async/scheduler.h"
-#include "engine/async/task.h"
 #include "engine/async/waits.h"
 #include "engine/async/when.h"
 #include "engine/core/component.h"
@@ -244,7 +245,7 @@ TEST(Task, DelaysFireOnceEachAndInOrderAtAnyTimeScale) {
     std::size_t expected;  // of the five delays, how many fire
   };
   const Case cases[] = {
-      {1, kFrame, 40, false, 5}, {8, kFrame, 6, false, 5}, {1, 0.5, 1, false, 5},
+      {1, kFrame, 40, false, 5},  {8, kFrame, 6, false, 5}, {1, 0.5, 1, false, 5},
       {0, kFrame, 120, false, 0}, {0, kFrame, 40, true, 5},  // pause holds game time only
       {1, 2.0, 1, false, 5},                                 // a long hitch is cut to 0.5 s
   };
@@ -297,7 +298,8 @@ TEST(Task, FrameWaitsPredicatesAndEndOfFrameResumeInTheirPhases) {
       if (!frame_of_step[i]) frame_of_step[i] = frame;
     }
   }
-  EXPECT_EQ(journal, (Journal{"next frame", "end of frame", "three frames", "until", "while", "zero delays"}));
+  EXPECT_EQ(journal,
+            (Journal{"next frame", "end of frame", "three frames", "until", "while", "zero delays"}));
   EXPECT_EQ(frame_of_step[0], 1);
   EXPECT_EQ(frame_of_step[1], 1) << "end of frame comes later in the same frame";
   EXPECT_EQ(frame_of_step[2], 4);

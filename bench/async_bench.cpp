@@ -1,0 +1,33 @@
+// Tasks under a battle's load: many waiting tasks cost the frame loop only the resumes that are due.
+#include <benchmark/benchmark.h>
+
+#include "engine/async/task.h"
+#include "engine/async/waits.h"
+#include "engine/core/engine.h"
+
+namespace ember {
+namespace {
+
+Task<> Ticker(int* ticks) {
+  for (;;) {
+    co_await NextFrame();
+    ++*ticks;
+  }
+}
+Task<> Sleeper(double seconds) {
+  for (;;) co_await Delay(seconds);
+}
+
+// 1,000 tasks that each wake every frame, and 1,000 that sleep through it.
+void BM_TasksFrame(benchmark::State& state) {
+  Engine engine;
+  int ticks = 0;
+  for (int i = 0; i < 1000; ++i) Ticker(&ticks);
+  for (int i = 0; i < 1000; ++i) Sleeper(1000.0 + i);
+  for (auto _ : state) engine.Frame(1.0 / 60);
+  state.counters["resumes"] = benchmark::Counter(ticks, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_TasksFrame);
+
+}  // namespace
+}  // namespace ember
