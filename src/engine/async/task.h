@@ -7,9 +7,11 @@
 // with WithCancellation is cancelled, the task's wait throws TaskCancelled: its scope guards run and it ends
 // quietly. Any other exception that leaves a task is reported once and rethrown into whoever awaits it.
 //
-// Rules for writing one, since the frame outlives the call that started it: parameters are taken by value
-// (a reference parameter other than the owner is refused at compile time), and a coroutine is never a
-// capturing lambda (refused too: the captures die with the lambda object while the frame waits on).
+// Rules for writing one, since the frame outlives the call that started it: parameters are taken by value,
+// and a coroutine is never a capturing lambda (the captures die with the lambda object while the frame waits
+// on). A reference parameter other than the owner, and a member coroutine of a class that is not an Object,
+// are refused at compile time. A capturing lambda cannot be: while its body compiles its captures are not
+// yet known, so that rule is kept by review; pass what it needs as by-value parameters of a free coroutine.
 //
 // Dropping the Task handle does not stop the task: it runs on and frees itself when done. Engine teardown
 // cancels every task still waiting.
@@ -264,6 +266,8 @@ class TaskPromise<void> : public TaskCore {
 };
 
 // Whether a coroutine's parameter list is safe to keep in a frame that outlives the call: see the header.
+// The first type is the object of a member coroutine, or a free coroutine's owner; an empty class is a
+// lambda without captures.
 template <typename First, typename... Rest>
 constexpr bool SafeParameters() {
   using Bare = std::remove_cvref_t<First>;
@@ -400,7 +404,7 @@ class TaskWait : public WaitBase, private TaskWaiter {
 template <typename T, typename... Args>
 struct std::coroutine_traits<ember::Task<T>, Args...> {
   static_assert(sizeof...(Args) == 0 || ember::detail::SafeParameters<Args...>(),
-                "a task takes its parameters by value (only its owner by reference) and is never a capturing "
-                "lambda or a member of a plain class: its frame outlives the call");
+                "a task takes its parameters by value (only its owner by reference) and is not a member of a "
+                "plain class: its frame outlives the call");
   using promise_type = ember::detail::TaskPromise<T>;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,24 @@
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "support/reports.h"
+
+// Counts allocations, so a test can check that waiting costs none per frame.
+namespace {
+std::size_t allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(size ? size : 1)) return memory;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  ++allocations;
+  return std::malloc(size ? size : 1);
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace ember {
 namespace {
@@ -134,6 +154,30 @@ TEST(Task, RoutineEndsWhenItsComponentIsDisabledAndATaskSurvives) {
   EXPECT_EQ(f.journal, (Journal{"wind up", "blink", "blink", "blink guard", "strike", "attack guard"}));
   EXPECT_TRUE(routine.Cancelled());
   EXPECT_TRUE(task.Done() && !task.Cancelled());
+}
+
+struct SelfEnding {
+  CancellationSource source;
+  Task<> handle;
+  Journal journal;
+};
+Task<> EndsItself(SelfEnding* state) {
+  Guard guard{&state->journal, "guard"};
+  co_await NextFrame();
+  state->source.Cancel();  // its own token, while it runs
+  state->handle = {};      // and its last handle
+  state->journal.push_back("still running");
+  co_await NextFrame();
+  state->journal.push_back("never");
+}
+
+TEST(Task, ATaskMayCancelItselfAndDropItsOwnHandleWhileItRuns) {
+  Engine engine;
+  SelfEnding state;
+  state.handle = EndsItself(&state).WithCancellation(state.source.Token());
+  engine.Frame(kFrame);
+  EXPECT_EQ(state.journal, (Journal{"still running", "guard"}));
+  EXPECT_EQ(Scheduler::For(engine).TaskCount(), 0u);
 }
 
 Task<int> Fails(Journal* journal) {
@@ -306,6 +350,33 @@ TEST(Task, FrameWaitsPredicatesAndEndOfFrameResumeInTheirPhases) {
   EXPECT_EQ(frame_of_step[3], 10);
   EXPECT_EQ(frame_of_step[4], 12);
   EXPECT_EQ(frame_of_step[5], 15) << "a zero delay waits for the next pass";
+}
+
+Task<> Loop(int kind, int* ticks) {
+  for (;;) {
+    switch (kind % 5) {
+      case 0: co_await NextFrame(); break;
+      case 1: co_await Delay(0.05); break;
+      case 2: co_await DelayRealtime(0.03); break;
+      case 3: co_await WaitUntil([ticks] { return *ticks % 3 == 0; }); break;
+      default: co_await EndOfFrame(); break;
+    }
+    ++*ticks;
+  }
+}
+
+TEST(Task, WaitingTasksAllocateNothingPerFrame) {
+  Engine engine;
+  int ticks = 0;
+  std::size_t start = allocations;
+  for (int i = 0; i < 500; ++i) Loop(i, &ticks);
+  ASSERT_GE(allocations - start, 500u) << "each frame is allocated, and counted";
+  for (int i = 0; i < 30; ++i) engine.Frame(kFrame);  // the queues reach their working size
+  std::size_t before = allocations;
+  int ticks_before = ticks;
+  for (int i = 0; i < 120; ++i) engine.Frame(kFrame);
+  EXPECT_EQ(allocations - before, 0u);
+  EXPECT_GT(ticks - ticks_before, 120 * 200);
 }
 
 Task<> WaitsForever(Journal* journal, CompletionSource<>* source) {
