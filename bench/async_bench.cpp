@@ -3,6 +3,7 @@
 
 #include "engine/async/task.h"
 #include "engine/async/waits.h"
+#include "engine/core/component.h"
 #include "engine/core/engine.h"
 
 namespace ember {
@@ -28,6 +29,22 @@ void BM_TasksFrame(benchmark::State& state) {
   state.counters["resumes"] = benchmark::Counter(ticks, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_TasksFrame);
+
+class Enemy : public Component {
+ public:
+  Task<> Patrol() {
+    for (;;) co_await Delay(0.5);
+  }
+};
+
+// 1,000 enemies four levels down the scene, each with a task that sleeps: the frame checks their owners.
+void BM_OwnedTasksFrame(benchmark::State& state) {
+  Engine engine;
+  Node& wave = engine.CreateScene("Battle").AddChild("Board").AddChild("Enemies").AddChild("Wave");
+  for (int i = 0; i < 1000; ++i) wave.AddChild("Enemy").AddComponent<Enemy>().Patrol();
+  for (auto _ : state) engine.Frame(1.0 / 60);
+}
+BENCHMARK(BM_OwnedTasksFrame);
 
 }  // namespace
 }  // namespace ember

@@ -92,7 +92,12 @@ void Scheduler::AddDelay(TaskCore& core, std::uint32_t serial, double seconds, b
 }
 
 void Scheduler::AddFrames(TaskCore& core, std::uint32_t serial, std::uint64_t frames) {
-  Push(frames_, static_cast<double>(engine_.Time().frame + frames), core, serial);
+  double due = static_cast<double>(engine_.Time().frame + frames);
+  if (frames == 1) {
+    next_frame_.push_back(Timed{due, ++order_, pass_, core.Id(), serial});
+  } else {
+    Push(frames_, due, core, serial);
+  }
 }
 
 void Scheduler::AddPredicate(TaskCore& core, std::uint32_t serial, const std::function<bool()>* predicate,
@@ -112,7 +117,7 @@ void Scheduler::RunWaits() {
   ++pass_;
   in_waits_ = true;
   CancelOrphans();
-  RunTimed(frames_, static_cast<double>(engine_.Time().frame));
+  RunFrames(static_cast<double>(engine_.Time().frame));
   RunTimed(game_delays_, engine_.Time().time);
   RunTimed(real_delays_, engine_.Time().unscaled_time);
   RunPredicates();
@@ -150,6 +155,44 @@ void Scheduler::RunTimed(std::vector<Timed>& heap, double now) {
   for (const Timed& entry : deferred_) {
     heap.push_back(entry);
     std::push_heap(heap.begin(), heap.end(), later);
+  }
+}
+
+void Scheduler::RunFrames(double now) {
+  auto later = [](const Timed& a, const Timed& b) { return Later(a, b); };
+  deferred_.clear();
+  for (;;) {
+    bool heap_due = !frames_.empty() && frames_.front().due <= now + kDueTolerance;
+    // The queue is in due order, and what began during this pass is at its end.
+    bool queue_due = next_frame_head_ < next_frame_.size() &&
+                     next_frame_[next_frame_head_].due <= now + kDueTolerance &&
+                     next_frame_[next_frame_head_].pass != pass_;
+    if (!heap_due && !queue_due) break;
+    Timed entry;
+    if (heap_due && (!queue_due || Later(next_frame_[next_frame_head_], frames_.front()))) {
+      std::pop_heap(frames_.begin(), frames_.end(), later);
+      entry = frames_.back();
+      frames_.pop_back();
+      if (entry.pass == pass_) {
+        deferred_.push_back(entry);
+        continue;
+      }
+    } else {
+      entry = next_frame_[next_frame_head_++];
+    }
+    WakeEntry(entry.task, entry.serial);
+  }
+  for (const Timed& entry : deferred_) {
+    frames_.push_back(entry);
+    std::push_heap(frames_.begin(), frames_.end(), later);
+  }
+  if (next_frame_head_ == next_frame_.size()) {
+    next_frame_.clear();
+    next_frame_head_ = 0;
+  } else if (next_frame_head_ > next_frame_.size() / 2) {
+    next_frame_.erase(next_frame_.begin(),
+                      next_frame_.begin() + static_cast<std::ptrdiff_t>(next_frame_head_));
+    next_frame_head_ = 0;
   }
 }
 

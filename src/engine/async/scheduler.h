@@ -71,6 +71,7 @@ class Scheduler {
   void Teardown();
   void CancelOrphans();
   void RunTimed(std::vector<Timed>& heap, double now);
+  void RunFrames(double now);
   void RunPredicates();
   void Push(std::vector<Timed>& heap, double due, TaskCore& core, std::uint32_t serial);
   static void WakeEntry(TaskId task, std::uint32_t serial);
@@ -78,6 +79,9 @@ class Scheduler {
   Engine& engine_;
   std::vector<TaskCore*> cores_;
   std::vector<Timed> frames_, game_delays_, real_delays_, deferred_;
+  // NextFrame, the common wait, in a plain queue: it is already in due order, and O(1) each way.
+  std::vector<Timed> next_frame_;
+  std::size_t next_frame_head_ = 0;
   std::vector<Predicate> predicates_, predicate_work_, predicate_kept_;
   std::vector<Entry> end_of_frame_, end_of_frame_work_;
   std::vector<TaskId> scratch_;

@@ -30,16 +30,21 @@ Table& Tasks() {
 }
 
 // Dead, or marked to go at the end of the frame (itself, its node or an ancestor): a task of it takes no
-// further wait.
-bool Going(ObjectId id) {
+// further wait. `kind` caches what the owner is, so the check each frame needs no cast.
+bool Going(ObjectId id, std::uint8_t& kind) {
+  enum : std::uint8_t { kUnknown, kComponent, kNode, kOther };
   Object* object = Object::Find(id);
   if (!object) return true;
+  if (kind == kUnknown) {
+    kind = dynamic_cast<Component*>(object) ? kComponent : dynamic_cast<Node*>(object) ? kNode : kOther;
+  }
   const Node* node = nullptr;
-  if (auto* component = dynamic_cast<Component*>(object)) {
+  if (kind == kComponent) {
+    auto* component = static_cast<Component*>(object);
     if (component->IsDestroying()) return true;
     node = &component->GetNode();
-  } else {
-    node = dynamic_cast<Node*>(object);
+  } else if (kind == kNode) {
+    node = static_cast<Node*>(object);
   }
   for (; node; node = node->Parent()) {
     if (node->IsDestroying()) return true;
@@ -88,7 +93,7 @@ Scheduler& TaskCore::RequireScheduler() const {
 
 bool TaskCore::ShouldCancel() const {
   if (cancelled_) return true;
-  if (owner_ && Going(owner_)) return true;
+  if (owner_ && Going(owner_, owner_kind_)) return true;
   if (scheduler_ && scheduler_->ShuttingDown()) return true;
   for (const auto& token : tokens_) {
     if (token->cancelled) return true;

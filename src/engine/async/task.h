@@ -122,7 +122,8 @@ class TaskCore {
   TaskId id_;
   std::uint64_t sequence_ = 0;
   ObjectId owner_;
-  ObjectId routine_;  // the component of a routine
+  mutable std::uint8_t owner_kind_ = 0;  // found on first look
+  ObjectId routine_;                     // the component of a routine
   std::uint32_t routine_enables_ = 0;
   std::vector<std::shared_ptr<CancelState>> tokens_;
   Scheduler* scheduler_ = nullptr;

@@ -90,8 +90,13 @@ void Space::Sync() {
   for (std::size_t i = 0; i < members_.size(); ++i) {
     Collider* collider = members_[i].collider.Get();
     if (!collider || collider->handle_ != members_[i].handle) continue;
-    SyncOne(*collider);
     members_[kept++] = members_[i];
+    try {
+      SyncOne(*collider);
+    } catch (...) {
+      // A node at a place that is not a number: the collider keeps its last place, and it is said each step.
+      ReportCurrentException("collider on " + collider->GetNode().Path());
+    }
   }
   members_.resize(kept);
   synced_frame_ = engine_.Time().frame;

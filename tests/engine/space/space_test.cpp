@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,17 @@ TEST(Space, OverlapQueriesTestTheRealShapesAndAnswerInJoiningOrder) {
   found.clear();
   Space::For(w.engine).OverlapCircle({2, 0}, 1.0f, found);
   EXPECT_EQ(w.Names(found), (std::vector<std::string>{"circle", "box"}));
+
+  // A node sent to a place that is not a number is reported by name and keeps its last place.
+  far.GetNode().SetPosition({std::nanf(""), 0});
+  testing::ExpectReports reports;
+  Space::For(w.engine).Sync();
+  ASSERT_EQ(reports.Count(), 1u);
+  EXPECT_NE(reports.Reports()[0].find("Scene/far"), std::string::npos);
+  found.clear();
+  Space::For(w.engine).Overlap({{9, 9}, {11, 11}}, found);
+  EXPECT_EQ(w.Names(found), (std::vector<std::string>{"far"}));
+  EXPECT_THROW(Space::For(w.engine).Overlap({{0, std::nanf("")}, {1, 1}}, found), std::invalid_argument);
 }
 
 TEST(Space, PicksPutTheHighestOrderFirstThenTheLatestToJoin) {
