@@ -106,7 +106,7 @@ void Scheduler::AddPredicate(TaskCore& core, std::uint32_t serial, const std::fu
 }
 
 void Scheduler::AddEndOfFrame(TaskCore& core, std::uint32_t serial) {
-  end_of_frame_.push_back(Entry{end_pass_, core.Id(), serial});
+  end_of_frame_.push_back(Entry{core.Id(), serial});
 }
 
 void Scheduler::WakeEntry(TaskId task, std::uint32_t serial) {
@@ -115,13 +115,11 @@ void Scheduler::WakeEntry(TaskId task, std::uint32_t serial) {
 
 void Scheduler::RunWaits() {
   ++pass_;
-  in_waits_ = true;
   CancelOrphans();
   RunFrames(static_cast<double>(engine_.Time().frame));
   RunTimed(game_delays_, engine_.Time().time);
   RunTimed(real_delays_, engine_.Time().unscaled_time);
   RunPredicates();
-  in_waits_ = false;
 }
 
 void Scheduler::CancelOrphans() {
@@ -228,13 +226,11 @@ void Scheduler::RunPredicates() {
 }
 
 void Scheduler::RunEndOfFrame() {
-  ++end_pass_;
-  in_end_of_frame_ = true;
+  // Swapped out first: a wait that begins while these resume belongs to the next frame's pass.
   end_of_frame_work_.swap(end_of_frame_);
   end_of_frame_.clear();
   for (const Entry& entry : end_of_frame_work_) WakeEntry(entry.task, entry.serial);
   end_of_frame_work_.clear();
-  in_end_of_frame_ = false;
 }
 
 void Scheduler::Teardown() {

@@ -58,7 +58,6 @@ class Scheduler {
     bool until;
   };
   struct Entry {
-    std::uint64_t pass;
     TaskId task;
     std::uint32_t serial;
   };
@@ -86,10 +85,7 @@ class Scheduler {
   std::vector<Entry> end_of_frame_, end_of_frame_work_;
   std::vector<TaskId> scratch_;
   std::uint64_t order_ = 0;
-  std::uint64_t pass_ = 0;      // Waits passes begun
-  std::uint64_t end_pass_ = 0;  // EndOfFrame passes begun
-  bool in_waits_ = false;
-  bool in_end_of_frame_ = false;
+  std::uint64_t pass_ = 0;  // Waits passes begun
   bool shutting_down_ = false;
 };
 

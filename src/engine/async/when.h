@@ -2,7 +2,7 @@
 // WhenAny(a, b)` when the first one does, and gives its index. Tasks passed as lvalues stay with the caller
 // (read their Result() afterwards); temporaries are kept until the wait ends. WhenAny leaves the others
 // running. Both rethrow an error: WhenAll the first failed task's in argument order, once all have ended,
-// WhenAny the first finisher's.
+// WhenAny the first finisher's; a task that was cancelled cancels the waiter the same way.
 #pragma once
 
 #include <cstddef>
