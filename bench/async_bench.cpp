@@ -1,6 +1,7 @@
 // Tasks under a battle's load: many waiting tasks cost the frame loop only the resumes that are due.
 #include <benchmark/benchmark.h>
 
+#include "alloc_counter.h"
 #include "engine/async/task.h"
 #include "engine/async/waits.h"
 #include "engine/core/component.h"
@@ -25,8 +26,13 @@ void BM_TasksFrame(benchmark::State& state) {
   int ticks = 0;
   for (int i = 0; i < 1000; ++i) Ticker(&ticks);
   for (int i = 0; i < 1000; ++i) Sleeper(1000.0 + i);
+  engine.Frame(1.0 / 60);  // the queues reach their working size
+  std::uint64_t before = bench::AllocationCount();
+  int ticks_before = ticks;
   for (auto _ : state) engine.Frame(1.0 / 60);
-  state.counters["resumes"] = benchmark::Counter(ticks, benchmark::Counter::kAvgIterations);
+  state.counters["resumes"] = benchmark::Counter(ticks - ticks_before, benchmark::Counter::kAvgIterations);
+  state.counters["allocs_per_frame"] = benchmark::Counter(
+      static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_TasksFrame);
 

@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "alloc_counter.h"
 #include "engine/core/engine.h"
 #include "engine/space/collider.h"
 #include "engine/space/space.h"
@@ -97,7 +98,11 @@ BENCHMARK(BM_SpaceBoxQueryBruteForce);
 // Keeping the index up to date: every item moves one frame's walk.
 void BM_SpaceMoveAllPerFrame(benchmark::State& state) {
   Field field(static_cast<float>(state.range(0)) / 2);
+  field.Walk();
+  std::uint64_t before = bench::AllocationCount();
   for (auto _ : state) field.Walk();
+  state.counters["allocs_per_frame"] = benchmark::Counter(
+      static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
   state.counters["per_item_ns"] =
       benchmark::Counter(static_cast<double>(kItems),
                          benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -123,11 +128,15 @@ void BM_SpaceColliderStep(benchmark::State& state) {
     node.AddComponent<BoxCollider>().trigger = true;
   }
   Space& space = Space::For(engine);
+  space.StepContacts();
+  std::uint64_t before = bench::AllocationCount();
   for (auto _ : state) {
     for (Node* node : enemies) node->SetPosition(node->Position() + Vec2(0, -0.02f));
     space.StepContacts();
   }
   state.counters["contacts"] = static_cast<double>(space.ContactCount());
+  state.counters["allocs_per_step"] = benchmark::Counter(
+      static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SpaceColliderStep);
 

@@ -1,7 +1,7 @@
 #include "engine/async/scheduler.h"
 
 #include <algorithm>
-#include <memory>
+#include <utility>
 
 #include "engine/core/engine.h"
 
@@ -17,43 +17,30 @@ bool Later(const auto& a, const auto& b) {  // heap order: earliest due first, t
 }
 }  // namespace
 
-struct SchedulerRegistry {
-  std::vector<std::pair<Engine*, std::unique_ptr<Scheduler>>> entries;
+namespace {
+// The scheduler being destroyed: guards that run while it cancels may start tasks, which belong to it (and
+// are cancelled at once) rather than to a new one.
+Scheduler* ending = nullptr;
+}  // namespace
 
-  static SchedulerRegistry& Get() {
-    static SchedulerRegistry registry;
-    return registry;
-  }
-  Scheduler* Find(Engine& engine) {
-    for (auto& [owner, scheduler] : entries) {
-      if (owner == &engine) return scheduler.get();
-    }
-    return nullptr;
-  }
-  Scheduler& Make(Engine& engine) {
-    entries.emplace_back(&engine, std::unique_ptr<Scheduler>(new Scheduler(engine)));
-    return *entries.back().second;
-  }
-  void Drop(Engine& engine) {
-    std::erase_if(entries, [&engine](const auto& entry) { return entry.first == &engine; });
-  }
-};
+Scheduler& Scheduler::For(Engine& engine) { return engine.Service<Scheduler>(); }
 
-Scheduler& Scheduler::For(Engine& engine) {
-  SchedulerRegistry& registry = SchedulerRegistry::Get();
-  if (Scheduler* found = registry.Find(engine)) return *found;
-  return registry.Make(engine);
+Scheduler* Scheduler::Current() {
+  if (!Engine::Exists()) return nullptr;
+  Engine& engine = Engine::Current();
+  if (ending && &ending->engine_ == &engine) return ending;
+  return &engine.Service<Scheduler>();
 }
-
-Scheduler* Scheduler::Current() { return Engine::Exists() ? &For(Engine::Current()) : nullptr; }
 
 Scheduler::Scheduler(Engine& engine) : engine_(engine) {
   engine.AddPhaseHook(Phase::Waits, [this] { RunWaits(); });
   engine.AddPhaseHook(Phase::EndOfFrame, [this] { RunEndOfFrame(); });
-  engine.AddTeardownHook([this, &engine] {
-    Teardown();
-    SchedulerRegistry::Get().Drop(engine);  // frees this scheduler
-  });
+}
+
+Scheduler::~Scheduler() {
+  Scheduler* outer = std::exchange(ending, this);
+  Teardown();
+  ending = outer;
 }
 
 std::size_t Scheduler::WaitingCount() const {

@@ -20,11 +20,14 @@ class Engine;
 
 class Scheduler {
  public:
-  // The engine's scheduler, made on first use.
+  // The engine's scheduler, made on first use (an engine service).
   static Scheduler& For(Engine& engine);
   // The current engine's, or null when there is no engine.
   static Scheduler* Current();
 
+  explicit Scheduler(Engine& engine);
+  // Cancels every task still waiting: the engine is going.
+  ~Scheduler();
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;
 
@@ -61,9 +64,6 @@ class Scheduler {
     TaskId task;
     std::uint32_t serial;
   };
-
-  explicit Scheduler(Engine& engine);
-  friend struct SchedulerRegistry;
 
   void RunWaits();
   void RunEndOfFrame();

@@ -21,7 +21,6 @@ Engine::Engine(EngineSetup setup)
 
 Engine::~Engine() {
   DestroyAll();
-  for (std::size_t i = 0; i < teardown_hooks_.size(); ++i) Guarded("engine teardown", teardown_hooks_[i]);
   for (auto it = service_order_.rbegin(); it != service_order_.rend(); ++it) {
     services_[static_cast<std::size_t>(*it)].reset();
   }
@@ -66,8 +65,6 @@ Node& Engine::Persistent() {
 void Engine::AddPhaseHook(Phase phase, PhaseHook hook) {
   hooks_[static_cast<int>(phase)].push_back(std::move(hook));
 }
-
-void Engine::AddTeardownHook(std::function<void()> hook) { teardown_hooks_.push_back(std::move(hook)); }
 
 void Engine::RunPhase(Phase phase) {
   auto& hooks = hooks_[static_cast<int>(phase)];

@@ -97,9 +97,6 @@ class Engine {
   void AddPhaseHook(Phase phase, PhaseHook hook);
   // Destroys everything now, in order (the end of the program or of a test).
   void DestroyAll();
-  // Runs once as the engine is torn down, after every scene is gone and while it is still current:
-  // subsystems end what still waits on them.
-  void AddTeardownHook(std::function<void()> hook);
 
   // For nodes and components.
   void QueueDestroy(Node& node);
@@ -129,7 +126,6 @@ class Engine {
   Node* persistent_ = nullptr;
   // A deque, so that a hook added while its phase runs (a subsystem made on first use) moves no running one.
   std::deque<PhaseHook> hooks_[static_cast<int>(Phase::kCount)];
-  std::deque<std::function<void()>> teardown_hooks_;
   std::vector<Component*> lists_[3];  // update, fixed update, late update; null where disabled
   int iterating_lists_ = 0;
   std::vector<ObjectId> pending_starts_;

@@ -1,39 +1,18 @@
 #include "engine/space/space.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "engine/core/engine.h"
 #include "engine/space/collider.h"
 
 namespace ember {
 
-struct SpaceRegistry {
-  std::vector<std::pair<Engine*, std::unique_ptr<Space>>> entries;
-
-  static SpaceRegistry& Get() {
-    static SpaceRegistry registry;
-    return registry;
-  }
-};
-
-Space& Space::For(Engine& engine) {
-  auto& entries = SpaceRegistry::Get().entries;
-  for (auto& [owner, space] : entries) {
-    if (owner == &engine) return *space;
-  }
-  entries.emplace_back(&engine, std::unique_ptr<Space>(new Space(engine)));
-  return *entries.back().second;
-}
+Space& Space::For(Engine& engine) { return engine.Service<Space>(); }
 
 Space& Space::Current() { return For(Engine::Current()); }
 
 Space::Space(Engine& engine) : engine_(engine) {
   engine.AddPhaseHook(Phase::FixedStep, [this] { StepContacts(); });
-  engine.AddTeardownHook([&engine] {
-    std::erase_if(SpaceRegistry::Get().entries,
-                  [&engine](const auto& entry) { return entry.first == &engine; });
-  });
 }
 
 Collider* Space::ColliderAt(SpaceHandle handle) const {
@@ -250,26 +229,36 @@ void Space::Tell(Collider& self, Collider& other, Kind kind) {
   if (!self.IsActiveAndEnabled()) return;
   Ref<Collider> other_ref(&other);
   Node& node = self.GetNode();
-  Guarded("trigger contact on " + node.Path(), [&] {
+  // Where an error came from is spelled out only when there is one: stays are told every step.
+  auto guarded = [&node](auto&& call) {
+    try {
+      call();
+    } catch (...) {
+      ReportCurrentException("trigger contact on " + node.Path());
+    }
+  };
+  guarded([&] {
     switch (kind) {
       case Kind::Enter: self.on_trigger_enter.Invoke(other); break;
       case Kind::Stay: self.on_trigger_stay.Invoke(other); break;
       case Kind::Exit: self.on_trigger_exit.Invoke(other); break;
     }
   });
-  // The listeners present now, each while it and the other collider still live.
-  std::vector<Ref<Component>> listeners;
+  // The listeners present now, each while it and the other collider still live. The list is shared by
+  // nested calls (a callback that ends another contact), each using the part above where it began.
+  std::size_t first = listeners_.size();
   for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
     Component& component = node.ComponentAt(i);
-    if (dynamic_cast<TriggerListener*>(&component)) listeners.emplace_back(&component);
+    if (dynamic_cast<TriggerListener*>(&component)) listeners_.emplace_back(&component);
   }
-  for (const Ref<Component>& ref : listeners) {
-    Component* component = ref.Get();
+  std::size_t end = listeners_.size();
+  for (std::size_t i = first; i < end; ++i) {
+    Component* component = listeners_[i].Get();
     Collider* live_other = other_ref.Get();
-    if (!live_other) return;
+    if (!live_other) break;
     if (!component || !component->IsActiveAndEnabled()) continue;
     auto* listener = dynamic_cast<TriggerListener*>(component);
-    Guarded("trigger contact on " + node.Path(), [&] {
+    guarded([&] {
       switch (kind) {
         case Kind::Enter: listener->OnTriggerEnter(*live_other); break;
         case Kind::Stay: listener->OnTriggerStay(*live_other); break;
@@ -277,6 +266,7 @@ void Space::Tell(Collider& self, Collider& other, Kind kind) {
       }
     });
   }
+  listeners_.resize(first);
 }
 
 }  // namespace ember

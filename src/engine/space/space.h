@@ -17,14 +17,16 @@
 namespace ember {
 
 class Collider;
+class Component;
 class Engine;
 
 class Space {
  public:
-  // The engine's space, made on first use.
+  // The engine's space, made on first use (an engine service).
   static Space& For(Engine& engine);
   static Space& Current();
 
+  explicit Space(Engine& engine);
   Space(const Space&) = delete;
   Space& operator=(const Space&) = delete;
 
@@ -47,7 +49,6 @@ class Space {
 
  private:
   friend class Collider;
-  friend struct SpaceRegistry;
 
   enum class Kind : std::uint8_t { Enter, Stay, Exit };
   struct Contact {
@@ -61,7 +62,6 @@ class Space {
     Ref<Collider> first, second;
   };
 
-  explicit Space(Engine& engine);
   void Add(Collider& collider);
   void Remove(Collider& collider);
   void SyncIfStale();
@@ -69,7 +69,7 @@ class Space {
   Collider* ColliderAt(SpaceHandle handle) const;
   Contact* FindContact(std::uint64_t first_order, std::uint64_t second_order);
   void Deliver(const Notice& notice);
-  static void Tell(Collider& self, Collider& other, Kind kind);
+  void Tell(Collider& self, Collider& other, Kind kind);
   void GatherShapes(const Box& box, std::uint32_t mask);
 
   Engine& engine_;
@@ -83,6 +83,7 @@ class Space {
   std::vector<Contact> contacts_, next_contacts_;
   std::vector<Notice> notices_;
   std::vector<SpaceHandle> handles_;
+  std::vector<Ref<Component>> listeners_;
   std::uint64_t joined_ = 0;
   std::uint64_t synced_frame_ = ~0ull;
   bool delivering_ = false;
