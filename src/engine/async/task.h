@@ -3,9 +3,10 @@
 // the frame loop (or by whatever completes what it waits on) after that.
 //
 // Ownership: a member coroutine of a node or component belongs to that object, and so does a free coroutine
-// whose first parameter is a Node&, a Component& or a Ref<...>. When the owner is destroyed, or a token given
-// with WithCancellation is cancelled, the task's wait throws TaskCancelled: its scope guards run and it ends
-// quietly. Any other exception that leaves a task is reported once and rethrown into whoever awaits it.
+// whose first parameter is a Node&, a Component& or a Ref<...>. When the owner is destroyed (or marked for
+// destruction, itself or an ancestor), or a token given with WithCancellation is cancelled, the task's wait
+// throws TaskCancelled: its scope guards run, while the owner is usually still whole, and it ends quietly.
+// Any other exception that leaves a task is reported once and rethrown into whoever awaits it.
 //
 // Rules for writing one, since the frame outlives the call that started it: parameters are taken by value,
 // and a coroutine is never a capturing lambda (the captures die with the lambda object while the frame waits
