@@ -59,6 +59,7 @@ void Component::RunAwake() {
 void Component::RunEnable() {
   if (enable_called_) return;
   enable_called_ = true;
+  ++enable_count_;
   Engine::Current().OnComponentEnabled(*this);
   CallHook(*this, "OnEnable", [this] { OnEnable(); });
 }

@@ -29,6 +29,8 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const { return enable_called_; }
   bool IsAwake() const { return awake_; }
+  // How many times it has been enabled: what was started for one enabled stretch compares it.
+  std::uint32_t EnableCount() const { return enable_count_; }
   // Destroys this component alone at the end of the frame.
   void Destroy();
   bool IsDestroying() const { return destroying_ || node_->IsDestroying(); }
@@ -71,6 +73,7 @@ class Component : public Object {
   bool enable_called_ = false;
   bool started_ = false;
   bool destroying_ = false;
+  std::uint32_t enable_count_ = 0;
   std::uint8_t missing_hooks_ = 0;  // hooks found not overridden; the engine stops calling them
   std::uint32_t list_slot_[3] = {~0u, ~0u, ~0u};
 };

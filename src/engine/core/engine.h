@@ -6,6 +6,7 @@
 // space, rendering) hook into their phase; the engine itself knows only nodes and components.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -123,7 +124,8 @@ class Engine {
   std::shared_ptr<UtcClock> utc_;
   std::vector<std::unique_ptr<Node>> scenes_;
   Node* persistent_ = nullptr;
-  std::vector<PhaseHook> hooks_[static_cast<int>(Phase::kCount)];
+  // A deque, so that a hook added while its phase runs (a subsystem made on first use) moves no running one.
+  std::deque<PhaseHook> hooks_[static_cast<int>(Phase::kCount)];
   std::vector<Component*> lists_[3];  // update, fixed update, late update; null where disabled
   int iterating_lists_ = 0;
   std::vector<ObjectId> pending_starts_;

@@ -1,0 +1,184 @@
+#include "engine/space/space.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/space/collider.h"
+#include "support/reports.h"
+
+namespace ember {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+// Hears its node's contacts and writes them down as "enter Other".
+class Listener : public Component, public TriggerListener {
+ public:
+  explicit Listener(Journal* journal) : journal_(journal) {}
+  void OnTriggerEnter(Collider& other) override { Note("enter", other); }
+  void OnTriggerStay(Collider& other) override { Note("stay", other); }
+  void OnTriggerExit(Collider& other) override { Note("exit", other); }
+  std::function<void(Collider&)> on_enter;
+
+ private:
+  void Note(const char* what, Collider& other) {
+    journal_->push_back(GetNode().Name() + " " + what + " " + other.GetNode().Name());
+    if (std::string(what) == "enter" && on_enter) on_enter(other);
+  }
+  Journal* journal_;
+};
+
+struct World {
+  Journal journal;  // before the engine: teardown still reports exits into it
+  Engine engine;
+  Node& scene = engine.CreateScene("Scene");
+
+  template <typename C = BoxCollider>
+  C& Add(const std::string& name, Vec2 at, bool trigger = false) {
+    Node& node = scene.AddChild(name);
+    node.SetPosition(at);
+    C& collider = node.AddComponent<C>();
+    collider.trigger = trigger;
+    return collider;
+  }
+  Listener& Listen(Collider& collider) { return collider.GetNode().AddComponent<Listener>(&journal); }
+  void Step() { engine.Frame(FrameTime::kFixedStep); }
+  std::vector<std::string> Names(const std::vector<Ref<Collider>>& found) {
+    std::vector<std::string> names;
+    for (const Ref<Collider>& c : found) names.push_back(c->GetNode().Name());
+    return names;
+  }
+};
+
+TEST(Space, OverlapQueriesTestTheRealShapesAndAnswerInJoiningOrder) {
+  World w;
+  auto& circle = w.Add<CircleCollider>("circle", {0, 0});
+  circle.radius = 1;
+  w.Add("box", {3, 0});  // 1 x 1 around (3, 0)
+  auto& far = w.Add("far", {10, 10});
+  far.layer = 2;
+  std::vector<Ref<Collider>> found;
+  struct Case {
+    Box box;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {{{-3, -3}, {4, 4}}, {"circle", "box"}},
+      {{{0.8f, 0.8f}, {2, 2}}, {}},                    // inside the circle's bounds but past its edge
+      {{{0.6f, 0.4f}, {2.5f, 2}}, {"circle", "box"}},  // touching the box's edge counts
+      {{{-20, -20}, {20, 20}}, {"circle", "box", "far"}},
+  };
+  for (const Case& c : cases) {
+    found.clear();
+    Space::For(w.engine).Overlap(c.box, found);
+    EXPECT_EQ(w.Names(found), c.names);
+  }
+  found.clear();
+  Space::For(w.engine).Overlap({{-20, -20}, {20, 20}}, found, 1u << 2);
+  EXPECT_EQ(w.Names(found), (std::vector<std::string>{"far"})) << "the mask picks layers";
+  found.clear();
+  Space::For(w.engine).OverlapCircle({2, 0}, 0.55f, found);
+  EXPECT_EQ(w.Names(found), (std::vector<std::string>{"box"}));
+  found.clear();
+  Space::For(w.engine).OverlapCircle({2, 0}, 1.0f, found);
+  EXPECT_EQ(w.Names(found), (std::vector<std::string>{"circle", "box"}));
+
+  // A node sent to a place that is not a number is reported by name and keeps its last place.
+  far.GetNode().SetPosition({std::nanf(""), 0});
+  testing::ExpectReports reports;
+  Space::For(w.engine).Sync();
+  ASSERT_EQ(reports.Count(), 1u);
+  EXPECT_NE(reports.Reports()[0].find("Scene/far"), std::string::npos);
+  found.clear();
+  Space::For(w.engine).Overlap({{9, 9}, {11, 11}}, found);
+  EXPECT_EQ(w.Names(found), (std::vector<std::string>{"far"}));
+  EXPECT_THROW(Space::For(w.engine).Overlap({{0, std::nanf("")}, {1, 1}}, found), std::invalid_argument);
+}
+
+TEST(Space, PicksPutTheHighestOrderFirstThenTheLatestToJoin) {
+  World w;
+  auto& floor = w.Add("floor", {0, 0});
+  floor.size = {10, 10};
+  w.Add("low", {0, 0});
+  auto& high = w.Add("high", {0, 0});
+  high.pick_order = 5;
+  w.Add("top", {0, 0});
+  Space& space = Space::For(w.engine);
+  std::vector<Ref<Collider>> found;
+  space.PickAll({0.2f, 0.2f}, found);
+  EXPECT_EQ(w.Names(found), (std::vector<std::string>{"high", "top", "low", "floor"}));
+  EXPECT_EQ(space.Pick({4, 4})->GetNode().Name(), "floor");
+  EXPECT_FALSE(space.Pick({6, 6}));
+  high.GetNode().SetPosition({1, 1});  // moved in the same frame: Sync makes the query see it
+  space.Sync();
+  EXPECT_EQ(space.Pick({0.2f, 0.2f})->GetNode().Name(), "top");
+  high.GetNode().SetActive(false);
+  EXPECT_EQ(space.Pick({1.2f, 1.2f})->GetNode().Name(), "floor") << "a disabled collider leaves the space";
+}
+
+TEST(Space, TriggerContactsEnterOnceStayAndExitOnceOnBothSides) {
+  World w;
+  auto& trap = w.Add("trap", {0, 0}, /*trigger=*/true);
+  auto& enemy = w.Add<CircleCollider>("enemy", {3, 0});
+  auto& ghost = w.Add("ghost", {0, 0});  // on a layer the trap ignores
+  ghost.layer = 4;
+  trap.mask = ~(1u << 4);
+  w.Add("wall", {0, 0});  // not a trigger, and neither is the enemy: they never touch
+  w.Listen(trap);
+  w.Listen(enemy);
+  int events = 0;
+  trap.on_trigger_enter.Add(Lifetime::Static(), [&](Collider&) { ++events; });
+  w.Step();
+  EXPECT_EQ(w.journal, (Journal{"trap enter wall"})) << "a trigger meets plain colliders too";
+  w.journal.clear();
+  enemy.GetNode().SetPosition({0.5f, 0});
+  w.Step();
+  w.Step();
+  enemy.GetNode().SetPosition({5, 0});
+  w.Step();
+  w.Step();
+  // Each step in the order the pairs joined: the trap and the enemy before the trap and the wall.
+  EXPECT_EQ(w.journal, (Journal{"trap enter enemy", "enemy enter trap", "trap stay wall",  //
+                                "trap stay enemy", "enemy stay trap", "trap stay wall",    //
+                                "trap exit enemy", "enemy exit trap", "trap stay wall",    //
+                                "trap stay wall"}));
+  EXPECT_EQ(events, 2) << "the wall and the enemy, once each";
+}
+
+TEST(Space, ACallbackThatRemovesTheOtherColliderEndsTheContactOnce) {
+  for (bool destroy : {false, true}) {
+    SCOPED_TRACE(destroy ? "destroyed" : "switched off");
+    World w;
+    auto& trap = w.Add("trap", {0, 0}, true);
+    auto& a = w.Add("a", {0.2f, 0});
+    auto& b = w.Add("b", {0.4f, 0});
+    w.Listen(trap).on_enter = [&](Collider& other) {
+      if (&other != &a) return;
+      if (destroy) {
+        b.GetNode().Destroy();  // goes at the end of the frame
+      } else {
+        b.GetNode().SetActive(false);  // leaves at once
+      }
+    };
+    w.Listen(b);
+    w.Step();
+    if (destroy) {
+      EXPECT_EQ(w.journal, (Journal{"trap enter a", "trap enter b", "b enter trap", "trap exit b"}));
+    } else {
+      EXPECT_EQ(w.journal, (Journal{"trap enter a"})) << "b's pending contact is dropped, not half told";
+    }
+    w.journal.clear();
+    w.Step();
+    w.Step();
+    EXPECT_EQ(w.journal, (Journal{"trap stay a", "trap stay a"}));
+    EXPECT_EQ(Space::For(w.engine).ContactCount(), 1u);
+  }
+}
+
+}  // namespace
+}  // namespace ember
