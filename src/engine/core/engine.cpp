@@ -21,8 +21,12 @@ Engine::Engine(EngineSetup setup)
 
 Engine::~Engine() {
   DestroyAll();
-  for (auto it = service_order_.rbegin(); it != service_order_.rend(); ++it) {
-    services_[static_cast<std::size_t>(*it)].reset();
+  // Newest first; a service that makes another while it goes gets that one torn down too.
+  while (!service_order_.empty()) {
+    int slot = service_order_.back();
+    service_order_.pop_back();
+    std::shared_ptr<void> service = std::move(services_[static_cast<std::size_t>(slot)]);
+    service.reset();
   }
   current_engine = previous_;
 }

@@ -16,31 +16,6 @@ float DistanceSquared(Vec2 a, Vec2 b) {
 }
 Vec2 Nearest(const Box& box, Vec2 point) { return glm::clamp(point, box.min, box.max); }
 
-template <typename T>
-TypeInfo MakeType(std::string_view name, const TypeInfo& base) {
-  TypeInfo info = TypeInfo::Named(name, &base);
-  info.create = &detail::Create<T>;
-  return info;
-}
-}  // namespace
-
-// Registered by name so that templates can add them; their fields join once values can be read from data.
-const TypeInfo& Collider::StaticType() {
-  static const TypeInfo type = MakeType<Collider>("Collider", Component::StaticType());
-  return type;
-}
-const TypeInfo& BoxCollider::StaticType() {
-  static const TypeInfo type = MakeType<BoxCollider>("BoxCollider", Collider::StaticType());
-  return type;
-}
-const TypeInfo& CircleCollider::StaticType() {
-  static const TypeInfo type = MakeType<CircleCollider>("CircleCollider", Collider::StaticType());
-  return type;
-}
-namespace {
-const detail::Registration kColliderTypes[] = {detail::Registration(Collider::StaticType()),
-                                               detail::Registration(BoxCollider::StaticType()),
-                                               detail::Registration(CircleCollider::StaticType())};
 }  // namespace
 
 bool ColliderShape::Contains(Vec2 point) const {

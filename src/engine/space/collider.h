@@ -66,9 +66,6 @@ class Collider : public Component {
   const ColliderShape& Shape() const { return shape_; }
   bool InSpace() const { return static_cast<bool>(handle_); }
 
-  static const TypeInfo& StaticType();
-  const TypeInfo& Type() const override { return StaticType(); }
-
  protected:
   // A subclass that overrides these calls them.
   void OnEnable() override;
@@ -81,6 +78,8 @@ class Collider : public Component {
   std::uint64_t join_order_ = 0;  // when it last joined the space: contacts and answers follow it
   ColliderShape shape_;
   bool listed_trigger_ = false;
+
+  DESCRIBE(Collider, Component, trigger, layer, mask, pick_order)
 };
 
 class BoxCollider final : public Collider {
@@ -89,8 +88,7 @@ class BoxCollider final : public Collider {
   Vec2 offset{0, 0};  // from the node, in its local space
   ColliderShape ComputeShape() const override;
 
-  static const TypeInfo& StaticType();
-  const TypeInfo& Type() const override { return StaticType(); }
+  DESCRIBE(BoxCollider, Collider, size, offset)
 };
 
 class CircleCollider final : public Collider {
@@ -99,8 +97,7 @@ class CircleCollider final : public Collider {
   Vec2 offset{0, 0};
   ColliderShape ComputeShape() const override;
 
-  static const TypeInfo& StaticType();
-  const TypeInfo& Type() const override { return StaticType(); }
+  DESCRIBE(CircleCollider, Collider, radius, offset)
 };
 
 }  // namespace ember

@@ -182,3 +182,18 @@ TEST(Space, ACallbackThatRemovesTheOtherColliderEndsTheContactOnce) {
 
 }  // namespace
 }  // namespace ember
+
+namespace ember {
+namespace {
+
+TEST(Collider, ShapesAreDescribedForTemplates) {
+  const TypeInfo* box = TypeInfo::Find("BoxCollider");
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(box->FindField("size"), nullptr);
+  EXPECT_NE(box->FindField("trigger"), nullptr) << "inherited from Collider";
+  EXPECT_NE(TypeInfo::Find("CircleCollider")->FindField("radius"), nullptr);
+  EXPECT_EQ(TypeInfo::Find("Collider")->create, nullptr) << "the abstract base cannot be made";
+}
+
+}  // namespace
+}  // namespace ember
