@@ -103,12 +103,13 @@ void CallMethod(void* object) {
   (static_cast<typename Traits::Class*>(object)->*Method)();
 }
 
+// `new T` as a function, or null for a type that cannot be made (abstract, or with no default constructor).
 template <typename T>
-void* Create() {
+auto CreatorOf() -> void* (*)() {
   if constexpr (std::is_abstract_v<T> || !std::is_default_constructible_v<T>) {
     return nullptr;
   } else {
-    return new T();
+    return []() -> void* { return new T(); };
   }
 }
 
@@ -207,7 +208,7 @@ struct Registration {
       ::ember::TypeInfo info;                                                                              \
       info.name = #Class;                                                                                  \
       info.base = ::ember::detail::BaseType<Base>();                                                       \
-      info.create = &::ember::detail::Create<Class>;                                                       \
+      info.create = ::ember::detail::CreatorOf<Class>();                                                   \
       EMBER_FOR_EACH(EMBER_FIELD_, Class, __VA_ARGS__)                                                     \
       [&]<typename C = Class>() {                                                                          \
         if constexpr (requires { C::DescribeMore(info); }) {                                               \
