@@ -8,7 +8,8 @@ void EnemyCodexData::AddEnemySlainProgress(std::shared_ptr<EnemySlainProgress> p
   enemySlainProgresses.push_back(std::move(progress));
 }
 
-std::shared_ptr<EnemySlainProgress> EnemyCodexData::GetEnemySlainProgressById(const std::string& enemy_id) const {
+std::shared_ptr<EnemySlainProgress> EnemyCodexData::GetEnemySlainProgressById(
+    const std::string& enemy_id) const {
   for (const auto& record : enemySlainProgresses) {
     if (record && record->enemyId == enemy_id) return record;
   }

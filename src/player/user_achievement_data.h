@@ -22,7 +22,8 @@ class UserAchievementData {
 
   // A new player's records; the first CollectMythic record starts at the Mythic heroes the player begins
   // with and is Completed at once when they reach `collect_mythic_target` (its step 0 target).
-  void Initialize(const AchievementRows& rows, int starting_mythic_heroes, const BigNumber& collect_mythic_target);
+  void Initialize(const AchievementRows& rows, int starting_mythic_heroes,
+                  const BigNumber& collect_mythic_target);
   // One step on: the claim at the last step closes the record, any other moves it to the next step, which
   // is Completed at once when the lifetime count already reaches it. `last_step` and `step_target` come
   // from the record's row.

@@ -25,7 +25,9 @@ void UserDailyQuestData::SetNewDailyQuest(const DailyQuestRows& rows, const std:
   }
 }
 
-bool UserDailyQuestData::IsRefreshedToday() const { return lastRefreshDate >= TimeManagerUTC::ToDayIndexUtc(); }
+bool UserDailyQuestData::IsRefreshedToday() const {
+  return lastRefreshDate >= TimeManagerUTC::ToDayIndexUtc();
+}
 
 void UserDailyQuestData::TryClaimQuestReward(const std::shared_ptr<DailyQuest>& data, int points) {
   if (!data || data->IsStatus(EQuestStatus::Claimed)) return;
@@ -42,7 +44,8 @@ void UserDailyQuestData::SetDailyQuestProgressReward() {
   }
 }
 
-void UserDailyQuestData::TryClaimProgressReward(const std::shared_ptr<DailyQuestProgressStepData>& step_data) {
+void UserDailyQuestData::TryClaimProgressReward(
+    const std::shared_ptr<DailyQuestProgressStepData>& step_data) {
   if (step_data && step_data->IsRewardStatus(ERewardStatus::Claimable)) {
     step_data->SetRewardStatus(ERewardStatus::Claimed);
   }

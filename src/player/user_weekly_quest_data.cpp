@@ -45,7 +45,8 @@ void UserWeeklyQuestData::SetWeeklyQuestProgressReward() {
   }
 }
 
-void UserWeeklyQuestData::TryClaimProgressReward(const std::shared_ptr<WeeklyQuestProgressStepData>& step_data) {
+void UserWeeklyQuestData::TryClaimProgressReward(
+    const std::shared_ptr<WeeklyQuestProgressStepData>& step_data) {
   if (step_data && step_data->IsRewardStatus(ERewardStatus::Claimable)) {
     step_data->SetRewardStatus(ERewardStatus::Claimed);
   }

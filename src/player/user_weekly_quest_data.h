@@ -10,8 +10,8 @@
 #include "config/quest_enums.h"
 #include "engine/core/property.h"
 #include "engine/core/type_info.h"
-#include "player/weekly_quest.h"
 #include "player/reward_status.h"
+#include "player/weekly_quest.h"
 
 namespace emberwall {
 

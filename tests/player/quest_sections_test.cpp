@@ -42,13 +42,16 @@ TEST(QuestSections, EverySectionSurvivesWriteReadWrite) {
   NewEnemyData seen;
   seen.MarkShown("goblin_walker");
 
-  for (const std::string& text : {SaveText(daily), SaveText(weekly), SaveText(achievements), SaveText(codex),
-                                  SaveText(seen)}) {
+  for (const std::string& text :
+       {SaveText(daily), SaveText(weekly), SaveText(achievements), SaveText(codex), SaveText(seen)}) {
     SCOPED_TRACE(text);
     std::string again;
-    if (text.find("dailyQuestDataList") != std::string::npos) again = SaveText(Reread<UserDailyQuestData>(text));
-    if (text.find("weeklyQuestDataList") != std::string::npos) again = SaveText(Reread<UserWeeklyQuestData>(text));
-    if (text.find("\"achievements\"") != std::string::npos) again = SaveText(Reread<UserAchievementData>(text));
+    if (text.find("dailyQuestDataList") != std::string::npos)
+      again = SaveText(Reread<UserDailyQuestData>(text));
+    if (text.find("weeklyQuestDataList") != std::string::npos)
+      again = SaveText(Reread<UserWeeklyQuestData>(text));
+    if (text.find("\"achievements\"") != std::string::npos)
+      again = SaveText(Reread<UserAchievementData>(text));
     if (text.find("idCounter") != std::string::npos) again = SaveText(Reread<EnemyCodexData>(text));
     if (text.find("entries") != std::string::npos) again = SaveText(Reread<NewEnemyData>(text));
     EXPECT_EQ(again, text);

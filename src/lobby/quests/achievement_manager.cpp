@@ -57,8 +57,8 @@ void AchievementManager::NotifyAchievement(EAchievementTarget target, int amount
 
 void AchievementManager::TryClaimAchievementReward(const std::shared_ptr<Achievement>& data,
                                                    const AchievementRow& config) {
-  host_->AchievementData().TryClaimAchievementReward(data, config.GetLastStep(),
-                                                     [&](int step) { return config.GetStepTargetAmount(step); });
+  host_->AchievementData().TryClaimAchievementReward(
+      data, config.GetLastStep(), [&](int step) { return config.GetStepTargetAmount(step); });
 }
 
 bool AchievementManager::HasUnClaimedReward() const {

@@ -36,7 +36,9 @@ class AchievementManager {
   void NotifyAchievement(EAchievementTarget target, int amount);
   void TryClaimAchievementReward(const std::shared_ptr<Achievement>& data, const AchievementRow& config);
   bool HasUnClaimedReward() const;
-  const std::vector<std::shared_ptr<Achievement>>& Achievements() const { return achievementSubject_.achievements; }
+  const std::vector<std::shared_ptr<Achievement>>& Achievements() const {
+    return achievementSubject_.achievements;
+  }
   // The row a record pairs with (by position), or null.
   const AchievementRow* RowOf(const std::shared_ptr<Achievement>& data) const;
 

@@ -87,7 +87,9 @@ bool DailyQuestManager::HasUnclaimedQuest() const {
   return false;
 }
 
-bool DailyQuestManager::HasUnClaimedProgressReward() const { return DailyQuestData().HasClaimableProgressReward(); }
+bool DailyQuestManager::HasUnClaimedProgressReward() const {
+  return DailyQuestData().HasClaimableProgressReward();
+}
 
 UserDailyQuestData& DailyQuestManager::DailyQuestData() const { return host_->DailyQuestData(); }
 

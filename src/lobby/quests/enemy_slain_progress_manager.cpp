@@ -8,7 +8,8 @@
 
 namespace emberwall {
 
-void EnemySlainProgressSubject::Bind(std::shared_ptr<const QuestTables> tables, std::shared_ptr<QuestHost> host) {
+void EnemySlainProgressSubject::Bind(std::shared_ptr<const QuestTables> tables,
+                                     std::shared_ptr<QuestHost> host) {
   tables_ = std::move(tables);
   host_ = std::move(host);
 }
@@ -47,7 +48,8 @@ void EnemySlainProgressSubject::TryClaimFirstDiscoveryReward(const std::string& 
   }
 }
 
-void EnemySlainProgressManager::Bind(std::shared_ptr<const QuestTables> tables, std::shared_ptr<QuestHost> host) {
+void EnemySlainProgressManager::Bind(std::shared_ptr<const QuestTables> tables,
+                                     std::shared_ptr<QuestHost> host) {
   tables_ = tables;
   host_ = host;
   subject_.Bind(std::move(tables), std::move(host));

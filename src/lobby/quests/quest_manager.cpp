@@ -111,7 +111,8 @@ bool QuestManager::WeeklyRewardWaits() const {
   return weeklyQuestManager_.HasUnclaimedQuest() || weeklyQuestManager_.HasUnClaimedProgressReward();
 }
 
-void QuestManager::TryClaimDailyQuestReward(const std::shared_ptr<DailyQuest>& data, const DailyQuestRow& config) {
+void QuestManager::TryClaimDailyQuestReward(const std::shared_ptr<DailyQuest>& data,
+                                            const DailyQuestRow& config) {
   dailyQuestManager_.TryClaimDailyQuestReward(data, config.point);
   Host().MarkDirty("TryClaimDailyQuestReward");
   OnDailyQuestUpdated().Invoke(DailyRewardWaits());
@@ -119,7 +120,8 @@ void QuestManager::TryClaimDailyQuestReward(const std::shared_ptr<DailyQuest>& d
   QuestUpdated();
 }
 
-void QuestManager::TryClaimDailyQuestProgressReward(const std::shared_ptr<DailyQuestProgressStepData>& step_data) {
+void QuestManager::TryClaimDailyQuestProgressReward(
+    const std::shared_ptr<DailyQuestProgressStepData>& step_data) {
   dailyQuestManager_.TryClaimProgressReward(step_data);
   Host().MarkDirty("TryClaimDailyQuestProgressReward");
   OnDailyQuestUpdated().Invoke(DailyRewardWaits());

@@ -45,14 +45,16 @@ class QuestManager : public Singleton<QuestManager> {
   // clock's new-day and new-week events.
   void Init() override;
 
-  // ---- Progress reports: `amount` is what the player did, never negative -----------------------------------
+  // ---- Progress reports: `amount` is what the player did, never negative
+  // -----------------------------------
   void NotifyDailyQuest(EDailyQuestTarget target, int amount, bool save_data);
   void NotifyWeeklyQuest(EWeeklyQuestTarget target, int amount, bool save_data);
   void NotifyAchievement(EAchievementTarget target, int amount, bool save_data);
   void NotifyEnemySlainProgress(const std::string& enemy_id, int kills, bool save_data);
 
-  // ---- Claims ------------------------------------------------------------------------------------------------
-  // A daily or weekly quest pays its row's points, never resources; the screen pays a milestone's rewards.
+  // ---- Claims
+  // ------------------------------------------------------------------------------------------------ A daily
+  // or weekly quest pays its row's points, never resources; the screen pays a milestone's rewards.
   void TryClaimDailyQuestReward(const std::shared_ptr<DailyQuest>& data, const DailyQuestRow& config);
   void TryClaimDailyQuestProgressReward(const std::shared_ptr<DailyQuestProgressStepData>& step_data);
   void TryClaimWeeklyQuestReward(const std::shared_ptr<WeeklyQuest>& data, const WeeklyQuestRow& config);
@@ -66,7 +68,8 @@ class QuestManager : public Singleton<QuestManager> {
   // reach, one single claim at a time. Kills are never given back; grants everything at once and saves.
   QuestRewardList ClaimAllEnemyProgressRewards(const std::vector<std::string>& enemy_ids);
 
-  // ---- Red dots and signals ----------------------------------------------------------------------------------
+  // ---- Red dots and signals
+  // ----------------------------------------------------------------------------------
   bool HasUnClaimedQuestReward() const;
   bool HasUnClaimedEnemySlainProgressReward() const;
   void QuestUpdated();

@@ -43,7 +43,9 @@ QuestReward AchievementRow::GetStepReward(int step) const {
   return row ? row->reward : nullptr;
 }
 
-int AchievementRow::GetLastStep() const { return progressDataConfigs.empty() ? 0 : progressDataConfigs.back().step; }
+int AchievementRow::GetLastStep() const {
+  return progressDataConfigs.empty() ? 0 : progressDataConfigs.back().step;
+}
 
 int QuestTables::GetDailyQuestConfigTargetAmount(EDailyQuestTarget target) const {
   const DailyQuestRow* row = FirstWithTarget(dailyQuests, target);
@@ -103,7 +105,9 @@ bool QuestTables::IsProgressOnLastStep(const std::string& enemy_id, int step) co
   return ladder->progressSteps.back().step == step;
 }
 
-DailyQuestRows QuestTables::DailyBoardRows() const { return BoardRows<DailyQuestRow, EDailyQuestTarget>(dailyQuests); }
+DailyQuestRows QuestTables::DailyBoardRows() const {
+  return BoardRows<DailyQuestRow, EDailyQuestTarget>(dailyQuests);
+}
 std::vector<int> QuestTables::DailyBoardMilestones() const { return Milestones(dailyMilestones); }
 WeeklyQuestRows QuestTables::WeeklyBoardRows() const {
   return BoardRows<WeeklyQuestRow, EWeeklyQuestTarget>(weeklyQuests);

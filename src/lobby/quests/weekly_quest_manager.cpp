@@ -79,7 +79,8 @@ void WeeklyQuestManager::TryClaimWeeklyQuestReward(const std::shared_ptr<WeeklyQ
   WeeklyQuestData().TryClaimQuestReward(data, point);
 }
 
-void WeeklyQuestManager::TryClaimProgressReward(const std::shared_ptr<WeeklyQuestProgressStepData>& step_data) {
+void WeeklyQuestManager::TryClaimProgressReward(
+    const std::shared_ptr<WeeklyQuestProgressStepData>& step_data) {
   WeeklyQuestData().TryClaimProgressReward(step_data);
 }
 
@@ -90,7 +91,9 @@ bool WeeklyQuestManager::HasUnclaimedQuest() const {
   return false;
 }
 
-bool WeeklyQuestManager::HasUnClaimedProgressReward() const { return WeeklyQuestData().HasClaimableProgressReward(); }
+bool WeeklyQuestManager::HasUnClaimedProgressReward() const {
+  return WeeklyQuestData().HasClaimableProgressReward();
+}
 
 UserWeeklyQuestData& WeeklyQuestManager::WeeklyQuestData() const { return host_->WeeklyQuestData(); }
 

@@ -1,5 +1,5 @@
-// The weekly quest family: every row of the weekly quest table is one quest of the ISO week, rebuilt each week.
-// A quest completes when its target's reports reach the first row's amount for that target (no amount,
+// The weekly quest family: every row of the weekly quest table is one quest of the ISO week, rebuilt each
+// week. A quest completes when its target's reports reach the first row's amount for that target (no amount,
 // no completion, when no row has the target); its claim pays
 // the row's points into the week's total, and the point milestones open as the total reaches them.
 #pragma once

@@ -9,7 +9,9 @@ class Achievements : public QuestWorld {
  protected:
   void SetUp() override {
     tables->achievements = {
-        {101, EAchievementTarget::InGameSpin, {{0, 10, Reward("a0")}, {1, 30, Reward("a1")}, {2, 60, Reward("a2")}}},
+        {101,
+         EAchievementTarget::InGameSpin,
+         {{0, 10, Reward("a0")}, {1, 30, Reward("a1")}, {2, 60, Reward("a2")}}},
         {102, EAchievementTarget::CollectMythic, {{0, 1, Reward("m0")}, {1, 3, Reward("m1")}}},
     };
   }
@@ -99,11 +101,13 @@ TEST_F(Codex, AFirstKillDiscoversTheEnemyAndCountsEveryKill) {
   EXPECT_EQ(host->saves, std::vector<std::string>{"NotifyEnemySlainProgress"});
   EXPECT_FALSE(quests.HasUnClaimedQuestReward());
 
-  EXPECT_EQ(Names(quests.TryClaimEnemySlainProgressReward("goblin_walker", 0)), std::vector<std::string>{"s0"});
+  EXPECT_EQ(Names(quests.TryClaimEnemySlainProgressReward("goblin_walker", 0)),
+            std::vector<std::string>{"s0"});
   EXPECT_EQ(goblin->step, 1);
   EXPECT_EQ(goblin->status, EQuestStatus::InProgress);
   EXPECT_EQ(goblin->currentProgress, 7);
-  EXPECT_EQ(Names(quests.TryClaimFirstDiscoveryEnemyReward("goblin_walker")), std::vector<std::string>{"first"});
+  EXPECT_EQ(Names(quests.TryClaimFirstDiscoveryEnemyReward("goblin_walker")),
+            std::vector<std::string>{"first"});
   EXPECT_FALSE(goblin->isFirstDiscover);
 }
 
@@ -111,7 +115,8 @@ TEST_F(Codex, TheLastStepClosesTheRecordButKillsStillCount) {
   QuestManager& quests = Start();
   quests.NotifyEnemySlainProgress("goblin_walker", 25, false);
   auto goblin = Record("goblin_walker");
-  for (int step = 0; step <= 2; ++step) quests.TryClaimEnemySlainProgressReward("goblin_walker", goblin->step);
+  for (int step = 0; step <= 2; ++step)
+    quests.TryClaimEnemySlainProgressReward("goblin_walker", goblin->step);
   EXPECT_TRUE(goblin->isLastStep);
   EXPECT_EQ(goblin->status, EQuestStatus::Claimed);
   quests.TryClaimEnemySlainProgressReward("goblin_walker", goblin->step);

@@ -33,11 +33,11 @@ class QuestBoards : public QuestWorld {
 TEST_F(QuestBoards, ATargetsQuestsAllCompleteAtTheFirstRowsAmountAndKeepCounting) {
   QuestManager& quests = Start();
   quests.NotifyDailyQuest(EDailyQuestTarget::InGameSpin, 9, false);
-  EXPECT_EQ(DailyStatuses(), (std::vector{EQuestStatus::InProgress, EQuestStatus::InProgress,
-                                          EQuestStatus::InProgress}));
+  EXPECT_EQ(DailyStatuses(),
+            (std::vector{EQuestStatus::InProgress, EQuestStatus::InProgress, EQuestStatus::InProgress}));
   quests.NotifyDailyQuest(EDailyQuestTarget::InGameSpin, 4, false);
-  EXPECT_EQ(DailyStatuses(), (std::vector{EQuestStatus::Completed, EQuestStatus::Completed,
-                                          EQuestStatus::InProgress}));
+  EXPECT_EQ(DailyStatuses(),
+            (std::vector{EQuestStatus::Completed, EQuestStatus::Completed, EQuestStatus::InProgress}));
   EXPECT_EQ(host->daily.dailyQuestDataList[1]->currentProgress, 13);
   EXPECT_TRUE(host->saves.empty()) << "a report inside a run asks for no save";
 
@@ -63,13 +63,14 @@ TEST_F(QuestBoards, EachClaimPaysPointsOnceAndOpensTheMilestonesItReaches) {
   quests.TryClaimDailyQuestReward(list[0], tables->dailyQuests[0]);  // already claimed
   EXPECT_EQ(host->daily.point.Value(), 20);
   quests.TryClaimDailyQuestReward(list[1], tables->dailyQuests[1]);
-  EXPECT_EQ(Milestones(), (std::vector{ERewardStatus::Claimed, ERewardStatus::Claimable,
-                                       ERewardStatus::NotClaimable}));
+  EXPECT_EQ(Milestones(),
+            (std::vector{ERewardStatus::Claimed, ERewardStatus::Claimable, ERewardStatus::NotClaimable}));
 
   EXPECT_EQ(daily_updates, 4);
   EXPECT_EQ(claimed_events, 3) << "a repeated claim still raises its events";
-  EXPECT_EQ(host->saves, (std::vector<std::string>{"TryClaimDailyQuestReward", "TryClaimDailyQuestProgressReward",
-                                                   "TryClaimDailyQuestReward", "TryClaimDailyQuestReward"}));
+  EXPECT_EQ(host->saves,
+            (std::vector<std::string>{"TryClaimDailyQuestReward", "TryClaimDailyQuestProgressReward",
+                                      "TryClaimDailyQuestReward", "TryClaimDailyQuestReward"}));
   quests.NotifyDailyQuest(EDailyQuestTarget::InGameSpin, 100, false);
   EXPECT_EQ(list[0]->currentProgress, 10) << "a claimed quest hears nothing more";
   EXPECT_TRUE(host->granted.empty()) << "quests pay points, never resources";

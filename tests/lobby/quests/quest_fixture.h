@@ -66,12 +66,15 @@ class TestHost final : public QuestHost {
   void ShowRewardRecap(const QuestRewardList&) override { ++recaps; }
 };
 
-inline std::int64_t UtcTicks(int y, int mo, int d, int h = 0) { return DateTime::FromParts(y, mo, d, h, 0, 0).ticks; }
+inline std::int64_t UtcTicks(int y, int mo, int d, int h = 0) {
+  return DateTime::FromParts(y, mo, d, h, 0, 0).ticks;
+}
 
 class QuestWorld : public ::testing::Test {
  protected:
   // Wednesday 2024-04-03, noon UTC.
-  std::shared_ptr<ember::ManualUtcClock> clock = std::make_shared<ember::ManualUtcClock>(UtcTicks(2024, 4, 3, 12));
+  std::shared_ptr<ember::ManualUtcClock> clock =
+      std::make_shared<ember::ManualUtcClock>(UtcTicks(2024, 4, 3, 12));
   ember::Engine engine{{.seed = 1, .utc = clock}};
   std::shared_ptr<QuestTables> tables = std::make_shared<QuestTables>();
   std::shared_ptr<TestHost> host = std::make_shared<TestHost>();
