@@ -136,6 +136,9 @@ class AnimationState {
 
   // Asked before each notification: true stops the dispatch (its owner was destroyed by a listener).
   void SetHaltWhen(std::function<bool()> halted) { halted_ = std::move(halted); }
+  // True while notifications go out. An entry's listener may destroy the state; one of the state's own
+  // listeners must not (its event is still running), so owners hand the state over for later instead.
+  bool Dispatching() const { return dispatching_; }
 
  private:
   enum class Kind : std::uint8_t { kStart, kEvent, kComplete, kInterrupt, kEnd };

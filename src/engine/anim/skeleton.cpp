@@ -13,10 +13,14 @@ Skeleton::~Skeleton() = default;
 void Skeleton::SetRig(std::string_view name) {
   auto instance = std::make_unique<SkeletonInstance>(RigLibrary::Current().Get(name));
   rig = std::string(name);
+  if (instance_ && instance_->State().Dispatching()) retired_ = std::move(instance_);
   instance_ = std::move(instance);
-  // A listener that destroys the figure stops the rest of that step's notifications.
+  // A listener that destroys the figure or loads another rig stops the rest of that step's notifications.
   Ref<Skeleton> self(*this);
-  instance_->State().SetHaltWhen([self] { return !self || self->IsDestroying(); });
+  AnimationState* state = &instance_->State();
+  state->SetHaltWhen([self, state] {
+    return !self || self->IsDestroying() || !self->instance_ || &self->instance_->State() != state;
+  });
   if (!skin.empty()) instance_->SetSkin(skin);
   instance_->Pose();
 }
@@ -86,9 +90,11 @@ void Skeleton::OnDisable() {
 void Skeleton::Advance(double dt) {
   if (!instance_) return;
   instance_->State().SetTimeScale(time_scale);
-  Ref<Skeleton> self(*this);
-  instance_->Advance(dt);
-  if (self && !IsDestroying()) on_posed(*this);
+  instance_->State().Update(dt);  // its listeners may load another rig or destroy the figure
+  retired_.reset();
+  if (!instance_ || IsDestroying()) return;
+  instance_->Pose();
+  on_posed(*this);
 }
 
 void Skeleton::Draw(render::DrawList& list) {

@@ -70,6 +70,7 @@ class Skeleton final : public scene::WorldRenderer {
 
  private:
   std::unique_ptr<SkeletonInstance> instance_;
+  std::unique_ptr<SkeletonInstance> retired_;  // replaced while its listeners ran; freed after the step
 
   DESCRIBE(Skeleton, scene::WorldRenderer, rig, skin, animation, loop, time_scale, realtime, tint, flash,
            flash_amount, greyscale, alpha, flip_x)

@@ -68,12 +68,6 @@ void SkeletonInstance::SetAttachment(std::string_view slot, std::string_view par
   ComputeSetupVisibility();
 }
 
-void SkeletonInstance::Advance(double dt) {
-  AnimationState* before = state_.get();
-  before->Update(dt);
-  Pose();
-}
-
 void SkeletonInstance::Pose() {
   for (BonePose& bone : pose_.local) bone = BonePose{};
   pose_.visible = setup_visible_;

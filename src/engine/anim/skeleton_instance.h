@@ -41,9 +41,8 @@ class SkeletonInstance {
   // part is not the rig's.
   void SetAttachment(std::string_view slot, std::string_view part);
 
-  // Steps the state by `dt` seconds (its listeners run inside), then poses.
-  void Advance(double dt);
-  // Poses from the state as it is now.
+  // Poses from the state as it is now. A frame steps State() first, then poses: a listener inside the step
+  // may replace or destroy this instance, so its owner poses only if the instance is still there.
   void Pose();
 
   // Bones. Transforms are in rig pixels, y up, the figure's origin at 0.

@@ -27,7 +27,9 @@ void WorldRenderer::OnEnable() { WorldDraw::Current().Add(*this); }
 void WorldRenderer::OnDisable() { WorldDraw::Current().Remove(*this); }
 
 WorldDraw::WorldDraw(Engine& engine) {
-  engine.AddPhaseHook(Phase::Draw, [this] { Collect(list_); });
+  engine.AddPhaseHook(Phase::Draw, [this] {
+    if (collecting_) Collect(list_);
+  });
 }
 
 WorldDraw& WorldDraw::Current() { return Engine::Current().Service<WorldDraw>(); }

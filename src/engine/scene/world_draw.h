@@ -1,6 +1,8 @@
 // The world's drawing. Every enabled WorldRenderer (sprites, skeletons, particles, trails) adds its quads
 // to the frame's world draw list in the Draw phase, before the UI draws over it, and the main Camera says
 // which part of the world the list shows. The window's drawer takes List() and View() for the renderer.
+// Collecting is on once whoever owns a renderer says so: with no window (tests, the playtest driver between
+// pictures) nothing is drawn, so nothing needs its art.
 #pragma once
 
 #include <cstdint>
@@ -39,7 +41,10 @@ class WorldDraw {
   explicit WorldDraw(Engine& engine);
   static WorldDraw& Current();
 
-  // The world's quads of the frame just drawn (or collected by Collect).
+  // Whether the Draw phase fills List().
+  void SetCollecting(bool collecting) { collecting_ = collecting; }
+  bool Collecting() const { return collecting_; }
+  // The world's quads of the frame just drawn.
   const render::DrawList& List() const { return list_; }
   // Clears `out` and adds every renderer's quads to it. A renderer that throws is reported and skipped.
   void Collect(render::DrawList& out);
@@ -56,6 +61,7 @@ class WorldDraw {
   ComponentList<WorldRenderer> renderers_;
   ComponentList<Camera> cameras_;
   render::DrawList list_;
+  bool collecting_ = false;
 };
 
 }  // namespace ember::scene

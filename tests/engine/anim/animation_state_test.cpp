@@ -146,14 +146,14 @@ TEST_F(AnimationStateTest, AListenerMayPlayOrClearInTheMiddleOfAStep) {
   }
 }
 
-TEST_F(AnimationStateTest, AStateDestroyedByItsListenerStopsQuietly) {
+TEST_F(AnimationStateTest, AStateDestroyedByAnEntrysListenerStopsQuietly) {
   auto owned = std::make_unique<AnimationState>(rig_, clips_);
   int heard = 0;
-  owned->on_event.Add(Lifetime::Static(), [&](TrackEntry&, const EventData&) {
+  auto attack = owned->SetAnimation(0, "attack", false);
+  attack->on_event.Add(Lifetime::Static(), [&](TrackEntry&, const EventData&) {
     ++heard;
     owned.reset();
   });
-  owned->SetAnimation(0, "attack", false);
   owned->Update(1);
   EXPECT_EQ(heard, 1);
   EXPECT_EQ(owned, nullptr);
