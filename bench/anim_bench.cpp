@@ -72,7 +72,7 @@ void BM_Pose200Figures12PartsIntoTheDrawList(benchmark::State& state) {
     skeleton.SetRig("crowd");
     skeleton.Play("walk", true)->SetTrackTime(i * 0.01);
   }
-  for (int i = 0; i < 3; ++i) engine.Frame(1.0 / 60);  // sizes every buffer
+  for (int i = 0; i < 40; ++i) engine.Frame(1.0 / 60);  // a whole loop sizes every buffer, events too
   std::uint64_t before = bench::AllocationCount();
   for (auto _ : state) {
     engine.Frame(1.0 / 60);

@@ -1,6 +1,7 @@
 #include "engine/scene/trail_renderer.h"
 
 #include "engine/render/atlas.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/trail.h"
 #include "engine/scene/art_library.h"
 
@@ -25,6 +26,14 @@ void TrailRenderer::Build() {
   trail_ = std::make_unique<render::Trail>(s);
 }
 
+Vec2 TrailRenderer::Here() const {
+  return world_space || !GetNode().Parent() ? GetNode().WorldPosition() : GetNode().Position();
+}
+
+Affine TrailRenderer::ToWorld() const {
+  return GetNode().Parent() ? GetNode().Parent()->WorldTransform() : Affine{};
+}
+
 void TrailRenderer::Clear() {
   if (trail_) trail_->Clear();
 }
@@ -34,7 +43,7 @@ std::size_t TrailRenderer::PointCount() const { return trail_ ? trail_->PointCou
 void TrailRenderer::OnEnable() {
   WorldRenderer::OnEnable();
   Build();
-  if (emitting) trail_->AddPoint(GetNode().WorldPosition());
+  if (emitting) trail_->AddPoint(Here());
 }
 
 void TrailRenderer::OnDisable() {
@@ -45,11 +54,23 @@ void TrailRenderer::OnDisable() {
 void TrailRenderer::LateUpdate() {
   if (!trail_) return;
   trail_->Update(static_cast<float>(Time().delta));
-  if (emitting) trail_->AddPoint(GetNode().WorldPosition());
+  if (emitting) trail_->AddPoint(Here());
 }
 
 void TrailRenderer::Draw(render::DrawList& list) {
-  if (trail_) trail_->Emit(list, Key());
+  if (!trail_) return;
+  if (world_space || !GetNode().Parent()) {
+    trail_->Emit(list, Key());
+    return;
+  }
+  if (!local_) local_ = std::make_unique<render::DrawList>();
+  local_->Clear();
+  trail_->Emit(*local_, Key());
+  Affine to_world = ToWorld();
+  for (render::Quad quad : local_->Quads()) {
+    for (Vec2& corner : quad.corner) corner = to_world.Apply(corner);
+    list.Add(quad);
+  }
 }
 
 }  // namespace ember::scene

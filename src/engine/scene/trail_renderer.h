@@ -1,6 +1,7 @@
-// A ribbon behind a moving node (an arrow, a dash): it records the node's world position after the frame's
+// A ribbon behind a moving node (an arrow, a dash): it records the node's position after the frame's
 // movement and animation, fades each point over its life, and starts empty whenever it is switched on, so
-// a pooled projectile never drags the ribbon of its last flight.
+// a pooled projectile never drags the ribbon of its last flight. A world-space ribbon stays where it was
+// drawn; a local one is kept in the parent's space and moves with it (a sword swing on a walking hero).
 #pragma once
 
 #include <memory>
@@ -27,6 +28,7 @@ class TrailRenderer final : public WorldRenderer {
   Color colour_start = Color::White(), colour_end = Color::White().WithAlpha(0);
   bool additive = false;
   bool emitting = true;  // false: no new points; the old ones fade
+  bool world_space = true;
 
   void Clear();
   std::size_t PointCount() const;
@@ -39,11 +41,14 @@ class TrailRenderer final : public WorldRenderer {
 
  private:
   void Build();
+  Vec2 Here() const;
+  Affine ToWorld() const;
 
   std::unique_ptr<render::Trail> trail_;
+  std::unique_ptr<render::DrawList> local_;  // a local ribbon's quads before they go to the world
 
   DESCRIBE(TrailRenderer, WorldRenderer, atlas, sprite, lifetime, min_distance, max_points, width_start,
-           width_end, colour_start, colour_end, additive, emitting)
+           width_end, colour_start, colour_end, additive, emitting, world_space)
 };
 
 }  // namespace ember::scene

@@ -104,6 +104,10 @@ TEST_F(WorldTest, ParticlesAndTrailsStartAfreshWhenAPoolSwitchesThemBackOn) {
   sparks.rate = 100;
   auto& trail = shot.AddComponent<TrailRenderer>();
   trail.min_distance = 0.01f;
+  // A local ribbon on a child that rides along: it never moves in its parent's space.
+  auto& riding = shot.AddChild("Blade").AddComponent<TrailRenderer>();
+  riding.min_distance = 0.01f;
+  riding.world_space = false;
   sparks.Play();  // fields changed after it switched on: play again with them
   for (int i = 0; i < 10; ++i) {
     shot.SetPosition({i * 0.2f, 0});
@@ -111,6 +115,7 @@ TEST_F(WorldTest, ParticlesAndTrailsStartAfreshWhenAPoolSwitchesThemBackOn) {
   }
   EXPECT_GT(sparks.ParticleCount(), 5u);
   EXPECT_GT(trail.PointCount(), 5u);
+  EXPECT_EQ(riding.PointCount(), 1u);
   render::DrawList list;
   WorldDraw::Current().Collect(list);
   EXPECT_GT(list.Size(), 10u);
