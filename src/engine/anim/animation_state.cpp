@@ -283,29 +283,30 @@ void AnimationState::Dispatch() {
 }
 
 void AnimationState::Send(const Notice& n) {
-  TrackEntry& e = *n.entry;
+  TrackEntry& e = *n.entry;  // the notice holds the entry, so it outlives its listeners
+  if ((n.kind == Kind::kEvent || n.kind == Kind::kComplete) && e.cut_) return;
+  // An entry's listener may destroy the state: then the state's own listeners are gone too.
+  std::shared_ptr<bool> alive = alive_;
   switch (n.kind) {
     case Kind::kStart:
       e.on_start(e);
-      on_start(e);
+      if (*alive) on_start(e);
       break;
     case Kind::kEvent:
-      if (e.cut_) return;
       e.on_event(e, *n.event);
-      on_event(e, *n.event);
+      if (*alive) on_event(e, *n.event);
       break;
     case Kind::kComplete:
-      if (e.cut_) return;
       e.on_complete(e);
-      on_complete(e);
+      if (*alive) on_complete(e);
       break;
     case Kind::kInterrupt:
       e.on_interrupt(e);
-      on_interrupt(e);
+      if (*alive) on_interrupt(e);
       break;
     case Kind::kEnd:
       e.on_end(e);
-      on_end(e);
+      if (*alive) on_end(e);
       break;
   }
 }

@@ -243,6 +243,11 @@ void Feedback::Save(Node& node) {
 }
 
 void Feedback::Restore() {
+  PutBack(true);
+  saved_.clear();
+}
+
+void Feedback::PutBack(bool activity) {
   for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
     Node* node = it->node.Get();
     if (!node) continue;
@@ -251,9 +256,8 @@ void Feedback::Restore() {
     node->SetRotation(it->rotation);
     if (it->has_colour) WriteColour(*node, it->colour);
     if (it->has_flash) SetFlash(*node, it->flash, it->flash_amount);
-    if (node->ActiveSelf() != it->active) node->SetActive(it->active);
+    if (activity && node->ActiveSelf() != it->active) node->SetActive(it->active);
   }
-  saved_.clear();
   if (scene::Camera* camera = scene::Camera::Main()) camera->SetShakeOffset({0, 0});
 }
 
@@ -407,6 +411,9 @@ void Feedback::OnEnable() {
 
 void Feedback::OnDisable() {
   AnimationSystem::Current().Remove(*this);
+  // A pool switching it off mid-play must not keep a half flash or a shaken position for the next life.
+  // Activity stays as it is: switching nodes on again from inside a disable would fight the pool.
+  if (playing_) PutBack(false);
   playing_ = false;
 }
 

@@ -1,7 +1,8 @@
 // A feedback is the little flourish a game event sets off: a coin counter punches, a hit enemy flashes
 // white and shakes, the camera trembles at a boss's slam, a sound plays and a method runs. It is an authored
 // list of steps on a time line, played as one: it knows its duration, says whether it is playing, raises
-// on_complete at its end, and can put back everything it changed (restore, or restore_on_end).
+// on_complete at its end, and can put back everything it changed (restore, or restore_on_end). Switched off
+// mid-play (a pool taking its node back), it puts back what it changed, all but the activity of nodes.
 //
 // Steps are written in `steps`, one a line or separated by ';', each a kind and key=value pairs:
 //   punch amount=0.2 time=0.3         scale punch: 1 + amount at the peak, back to where it was
@@ -77,6 +78,7 @@ class Feedback final : public Component {
   void Begin(Step& step);
   void Apply(Step& step, float progress);
   void Finish();
+  void PutBack(bool activity);
 
   std::vector<Step> parsed_;
   std::string parsed_from_;

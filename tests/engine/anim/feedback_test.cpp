@@ -94,7 +94,7 @@ TEST_F(FeedbackTest, RestoresWhatItChangedAndRunsInRealTime) {
   EXPECT_FLOAT_EQ(coin_->Rotation(), 0);
 }
 
-TEST_F(FeedbackTest, AStepMayReplayOrSwitchOffItsOwnFeedback) {
+TEST_F(FeedbackTest, AStepMaySwitchOffItsOwnNodeAndAPoolGetsItBackClean) {
   feedback_->steps = "call method=Bump; wait time=0.1; active value=false";
   feedback_->Play();
   engine_.Frame(0.2);
@@ -103,6 +103,15 @@ TEST_F(FeedbackTest, AStepMayReplayOrSwitchOffItsOwnFeedback) {
   feedback_->Restore();
   EXPECT_TRUE(coin_->ActiveSelf());
   EXPECT_EQ(counter_->bumps, 1);
+
+  // A pool that takes the coin back mid-flash gets it back unflashed and unshaken.
+  feedback_->steps = "flash time=1 target=Icon; shake strength=1 time=1 with";
+  feedback_->Play();
+  engine_.Frame(0.5);
+  ASSERT_GT(sprite_->flash_amount, 0.5f);
+  coin_->SetActive(false);
+  EXPECT_FLOAT_EQ(sprite_->flash_amount, 0);
+  EXPECT_EQ(coin_->Position(), Vec2(1, 2));
 }
 
 TEST_F(FeedbackTest, BadStepsAreErrorsNamingTheNodeAndTheStep) {
