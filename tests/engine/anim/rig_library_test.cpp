@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/anim/animation_state.h"
 #include "engine/core/content_check.h"
 #include "engine/core/engine.h"
 #include "engine/scene/art_library.h"
@@ -62,6 +63,30 @@ TEST(RigLibrary, EveryBakedFigureLoadsWithItsSprites) {
   if (!assets || !std::filesystem::exists(std::filesystem::path(assets) / "rigs"))
     GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   EXPECT_EQ(RigProblems(assets), std::vector<std::string>{});
+
+  // The runtime poses every figure as the clip data says, at any moment of any clip.
+  for (const auto& item : std::filesystem::directory_iterator(std::filesystem::path(assets) / "rigs")) {
+    std::shared_ptr<RigAsset> figure = RigLibrary::Load(assets, item.path().stem().string());
+    for (const Clip& clip : figure->clips.clips) {
+      AnimationState state(figure->rig, figure->clips);
+      state.SetAnimation(0, clip.name, true);
+      for (double t : {0.0, 0.17, 0.3, 0.61}) {
+        state.Update(t - (state.Current(0)->TrackTime()));
+        Pose runtime = Pose::Setup(figure->rig, figure->rig.DefaultSkin());
+        state.Apply(runtime, figure->rig.DefaultSkin());
+        Pose data = Pose::Setup(figure->rig, figure->rig.DefaultSkin());
+        data.Apply(figure->rig, clip, static_cast<float>(t), true);
+        for (std::size_t b = 0; b < figure->rig.bones.size(); ++b) {
+          SCOPED_TRACE(figure->rig.name + " " + clip.name + " " + figure->rig.bones[b].name);
+          EXPECT_NEAR(runtime.world[b].tx, data.world[b].tx, 1e-3);
+          EXPECT_NEAR(runtime.world[b].ty, data.world[b].ty, 1e-3);
+          EXPECT_NEAR(runtime.world[b].a, data.world[b].a, 1e-4);
+          EXPECT_NEAR(runtime.world_alpha[b], data.world_alpha[b], 1e-4);
+          EXPECT_EQ(runtime.visible[b], data.visible[b]);
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
