@@ -1,0 +1,41 @@
+// The frame's animation phase: every enabled skeleton, animator and feedback steps here, after the updates
+// and tweens have moved things and before the late updates read the poses. Each steps with game time, or
+// with real time when it says so (a pause menu's figures still breathe at a time scale of 0).
+#pragma once
+
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/object.h"
+
+namespace ember {
+class Component;
+class Engine;
+}  // namespace ember
+
+namespace ember::anim {
+
+class AnimationSystem {
+ public:
+  using Step = void (*)(Component& component, const FrameTime& time);
+
+  explicit AnimationSystem(Engine& engine);
+  static AnimationSystem& Current();
+
+  // A component joins while it is enabled; it is stepped in the order it joined.
+  void Add(Component& component, Step step);
+  void Remove(Component& component);
+
+ private:
+  void Run(const FrameTime& time);
+
+  struct Member {
+    ObjectId id;
+    Step step;
+  };
+  std::vector<Member> members_;
+  bool running_ = false;
+  bool dirty_ = false;
+};
+
+}  // namespace ember::anim

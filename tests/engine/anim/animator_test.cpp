@@ -1,0 +1,105 @@
+#include "engine/anim/animator.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/scene/sprite_renderer.h"
+#include "support/reports.h"
+
+namespace ember::anim {
+namespace {
+
+AnimatorChannel Keys(std::string property, std::vector<std::vector<float>> keys, std::string target = {}) {
+  AnimatorChannel channel;
+  channel.property = std::move(property);
+  channel.keys = std::move(keys);
+  channel.target = std::move(target);
+  return channel;
+}
+
+class AnimatorTest : public ::testing::Test {
+ protected:
+  AnimatorTest() {
+    chest_ = &engine_.CreateScene("Lobby").AddChild("Chest");
+    lid_ = &chest_->AddChild("Lid");
+    sprite_ = &lid_->AddComponent<scene::SpriteRenderer>();
+    animator_ = &chest_->AddComponent<Animator>();
+    animator_->states = {
+        {"open",
+         0.5f,
+         false,
+         {Keys("rotation", {{0, 0}, {0.5f, 40}}, "Lid"), Keys("alpha", {{0, 1}, {0.5f, 0.5f}}, "Lid")}},
+        {"wobble", 0.4f, true, {Keys("scale", {{0, 1}, {0.2f, 1.2f, 0.8f}, {0.4f, 1}})}},
+    };
+  }
+
+  Engine engine_;
+  Node* chest_;
+  Node* lid_;
+  scene::SpriteRenderer* sprite_;
+  Animator* animator_;
+};
+
+TEST_F(AnimatorTest, PlaysAStateByNameAndRaisesItsEndOncePerPass) {
+  std::vector<std::string> ends;
+  animator_->on_state_end.Add(Lifetime::Static(), [&](std::string name) { ends.push_back(name); });
+  animator_->Play("open");
+  engine_.Frame(0.25);
+  EXPECT_FLOAT_EQ(lid_->Rotation(), 20);
+  EXPECT_FLOAT_EQ(sprite_->alpha, 0.75f);
+  engine_.Frame(0.5);
+  EXPECT_FLOAT_EQ(lid_->Rotation(), 40);
+  EXPECT_FALSE(animator_->IsPlaying());
+  EXPECT_EQ(ends, (std::vector<std::string>{"open"}));
+
+  // A looping state ends each pass, even several in one long frame; scale keys of one value mean both axes.
+  ends.clear();
+  animator_->Play("wobble");
+  engine_.Frame(0.1);
+  EXPECT_FLOAT_EQ(chest_->Scale().x, 1.1f);
+  EXPECT_FLOAT_EQ(chest_->Scale().y, 0.9f);
+  engine_.Frame(0.5);  // 0.6 s in: one pass done
+  engine_.Frame(0.3);  // 0.9 s in: two
+  EXPECT_EQ(ends.size(), 2u);
+  EXPECT_TRUE(animator_->IsPlaying());
+}
+
+TEST_F(AnimatorTest, ChangingStateCrossFadesFromWhereThePropertiesAre) {
+  animator_->Play("open");
+  engine_.Frame(0.5);
+  ASSERT_FLOAT_EQ(lid_->Rotation(), 40);
+  animator_->states.push_back({"close", 1, false, {Keys("rotation", {{0, 0}}, "Lid")}});
+  animator_->Play("close", 0.2f);
+  engine_.Frame(0.1);
+  EXPECT_FLOAT_EQ(lid_->Rotation(), 20);  // half way through the fade from 40 to 0
+  engine_.Frame(0.1);
+  EXPECT_FLOAT_EQ(lid_->Rotation(), 0);
+  EXPECT_EQ(animator_->CurrentState(), "close");
+}
+
+TEST_F(AnimatorTest, BadStatesAreErrorsNamingTheNodeAndTheChannel) {
+  struct Case {
+    AnimatorChannel channel;
+    const char* expected;
+  } cases[] = {
+      {Keys("rotation", {{0, 1}}, "Hinge"), "no node at 'Hinge'"},
+      {Keys("size", {{0, 1}}), "a property"},
+      {Keys("position", {{0, 1}}), "[time, 2 values]"},
+      {Keys("rotation", {{0.5f, 1}, {0, 2}}), "keys in time order"},
+      {Keys("alpha", {{0, 1}}), "a sprite or skeleton"},
+  };
+  for (const Case& c : cases) {
+    animator_->states = {{"bad", 1, false, {c.channel}}};
+    try {
+      animator_->Play("bad");
+      ADD_FAILURE() << "no error for " << c.expected;
+    } catch (const ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("Lobby/Chest"), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_THROW(animator_->Play("missing"), ContentError);
+}
+
+}  // namespace
+}  // namespace ember::anim
