@@ -1,7 +1,10 @@
 #include "engine/anim/rig_library.h"
 
 #include <filesystem>
+#include <optional>
 
+#include "engine/audio/sound_manifest.h"
+#include "engine/audio/sound_manifest.h"
 #include "engine/core/content_check.h"
 #include "engine/core/engine.h"
 #include "engine/render/atlas.h"
@@ -56,6 +59,11 @@ const ContentCheckRegistration rigs_check(
        std::filesystem::path folder(assets);
        if (!std::filesystem::exists(folder / "rigs")) return;
        std::map<std::string, render::Atlas> atlases;
+       // A clip's "sfx" events name sounds; each must be one the sound bake made.
+       std::optional<SoundManifest> sounds;
+       if (std::filesystem::exists(folder / "sounds" / "manifest.json")) {
+         sounds = SoundManifest::Load(folder / "sounds" / "manifest.json");
+       }
        for (const auto& item : std::filesystem::directory_iterator(folder / "rigs")) {
          if (item.path().extension() != ".json") continue;
          std::string file = item.path().string();
@@ -68,6 +76,15 @@ const ContentCheckRegistration rigs_check(
              if (!atlas->second.TryFind(bone.sprite))
                report.Problem(file, bone.name,
                               "sprite '" + bone.sprite + "' is not in atlas " + asset->rig.atlas);
+           }
+           for (const Clip& clip : asset->clips.clips) {
+             for (const EventData& event : clip.events) {
+               if (event.name != "sfx" || !sounds) continue;
+               if (event.text.empty() || !sounds->Find(event.text)) {
+                 report.Problem(file, clip.name,
+                                "sfx event names sound '" + event.text + "', which is not baked");
+               }
+             }
            }
          } catch (const std::exception& error) {
            Report(report, file, error.what());
