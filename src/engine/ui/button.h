@@ -16,6 +16,7 @@ class Image;
 
 class Button final : public PointerTarget {
  public:
+  Ref<Image> graphic;  // optional: the image whose look changes, when not the node's own
   Event<> onClick;
   bool interactable = true;
   std::string sound = "click";  // "" clicks silently
@@ -50,7 +51,6 @@ class Button final : public PointerTarget {
   void ShowLook();
   Image* LookImage() const;
 
-  Ref<Image> graphic;  // optional: the image whose look changes, when not the node's own
   bool pressed_ = false;
   int shown_ = -1;  // the look last shown: 0 normal, 1 pressed, 2 disabled
   std::string normal_sprite_;

@@ -51,6 +51,7 @@ void RecyclingList::Fill(bool rebind) {
   Node* prototype = row.Get();
   if (!scroll || !prototype || Pitch() <= 0) return;
   Rect& content = scroll->Content();
+  if (scroll->ViewSize().y <= 0) GetNode().GetComponent<Rect>()->Rebuild();  // not laid out yet
   float height =
       padding_top + padding_bottom + std::max(0.0f, static_cast<float>(count_) * Pitch() - spacing);
   if (content.size.y != height) content.size.y = height;

@@ -17,6 +17,7 @@ class ScrollView;
 
 class RecyclingList final : public Component {
  public:
+  Ref<Node> row;  // the row template, a switched-off child of the content
   float row_height = 120;
   float spacing = 0;
   float padding_top = 0;
@@ -50,7 +51,6 @@ class RecyclingList final : public Component {
   void Fill(bool rebind);
   float Pitch() const { return row_height + spacing; }
 
-  Ref<Node> row;
   Bind bind_;
   int count_ = 0;
   std::vector<Slot> rows_;

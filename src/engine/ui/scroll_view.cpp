@@ -38,8 +38,13 @@ void ScrollView::DescribeMore(TypeInfo& info) {
 
 Rect& ScrollView::Content() const { return *content; }
 
-void ScrollView::Awake() {
-  Rect& rect = *content;
+void ScrollView::Awake() { Prepare(); }
+
+void ScrollView::Prepare() {
+  Rect* found = content.Get();
+  if (!found || prepared_ == content) return;
+  prepared_ = content;
+  Rect& rect = *found;
   // The content hangs from the top-left; a content that stretches across keeps doing so.
   rect.pivot = Vec2(0, 1);
   rect.anchor_min.y = rect.anchor_max.y = 1;
@@ -51,6 +56,7 @@ Vec2 ScrollView::ViewSize() const { return GetComponent<Rect>()->Size(); }
 
 Vec2 ScrollView::MaxPosition() const {
   if (!content) return {0, 0};
+  const_cast<ScrollView*>(this)->Prepare();
   return glm::max(content->Size() - ViewSize(), Vec2(0, 0)) * Axes();
 }
 
@@ -103,7 +109,7 @@ bool ScrollView::OnDragBegin(const PointerEvent& event) {
   if (!(horizontal || vertical) || !GroupsInteractable()) return false;
   dragging_ = true;
   drag_start_position_ = last_drag_position_ = position_;
-  drag_start_pointer_ = event.position;
+  drag_start_pointer_ = event.press_position;  // the content keeps under the finger from the press on
   velocity_ = spring_velocity_ = {0, 0};
   return true;
 }
@@ -175,6 +181,7 @@ void ScrollView::LateUpdate() {
 
 void ScrollView::Apply() {
   if (!content) return;
+  Prepare();
   Vec2 offset = origin_ + Vec2(-position_.x, position_.y);
   if (content->offset == offset) return;
   content->offset = offset;

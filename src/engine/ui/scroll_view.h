@@ -14,6 +14,7 @@ class Rect;
 
 class ScrollView final : public PointerTarget {
  public:
+  Ref<Rect> content;  // what scrolls; a child of the view
   bool horizontal = false;
   bool vertical = true;
   bool inertia = true;
@@ -51,8 +52,10 @@ class ScrollView final : public PointerTarget {
   Vec2 Clamped(Vec2 p) const;
   Vec2 Axes() const { return {horizontal ? 1.0f : 0.0f, vertical ? 1.0f : 0.0f}; }
   void Apply();
+  // Hangs the content from the top-left, once for each content it is given.
+  void Prepare();
 
-  Ref<Rect> content;
+  Ref<Rect> prepared_;
   Vec2 position_{0, 0};
   Vec2 velocity_{0, 0};
   Vec2 spring_velocity_{0, 0};

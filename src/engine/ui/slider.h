@@ -12,6 +12,8 @@ class Rect;
 
 class Slider final : public PointerTarget {
  public:
+  Ref<Rect> bar;   // optional
+  Ref<Rect> knob;  // optional
   float value = 0;
   float min_value = 0;
   float max_value = 1;
@@ -37,9 +39,6 @@ class Slider final : public PointerTarget {
  private:
   void SetFromPointer(Vec2 ui_point);
   void ShowValue();
-
-  Ref<Rect> bar;
-  Ref<Rect> knob;
 
   DESCRIBE(Slider, PointerTarget, value, min_value, max_value, whole_numbers, interactable, onChanged)
 };

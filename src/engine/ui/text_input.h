@@ -18,6 +18,8 @@ class Rect;
 
 class TextInput final : public PointerTarget {
  public:
+  Ref<Label> label;  // optional: the label that shows the text (else the first below)
+  Ref<Rect> caret;   // optional: the blinking caret, a child of the label
   std::string text;
   std::string placeholder;
   Color placeholder_color = Color{1, 1, 1, 0.5f};
@@ -59,8 +61,6 @@ class TextInput final : public PointerTarget {
   void Show();
   Label* Shown() const;
 
-  Ref<Label> label;
-  Ref<Rect> caret;
   std::size_t caret_ = 0;
   bool focused_ = false;
   double blink_start_ = 0;
