@@ -58,3 +58,16 @@ void Slider::ShowValue() {
 }
 
 }  // namespace ember::ui
+
+namespace ember::ui {
+
+void BarFill::Show() {
+  Rect* shown = bar.Get();
+  if (!shown) return;
+  float t = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
+  shown->anchor_min.x = 0;
+  shown->anchor_max.x = t;
+  shown->GetNode().SetActive(t > 0);
+}
+
+}  // namespace ember::ui

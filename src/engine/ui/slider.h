@@ -44,3 +44,26 @@ class Slider final : public PointerTarget {
 };
 
 }  // namespace ember::ui
+
+namespace ember::ui {
+
+// A bar that shows a fraction (health, progress, experience): its `bar` child's right anchor follows
+// `value`, so a nine-sliced bar keeps its rounded ends at any length.
+class BarFill final : public Component {
+ public:
+  float value = 1;  // 0..1
+  Ref<Rect> bar;
+
+  void SetValue(float fraction) { value = fraction; }
+
+ protected:
+  void Awake() override { Show(); }
+  void LateUpdate() override { Show(); }
+
+ private:
+  void Show();
+
+  DESCRIBE(BarFill, Component, value, bar)
+};
+
+}  // namespace ember::ui

@@ -141,7 +141,13 @@ void UiSystem::Draw() {
 }
 
 void UiSystem::Render(render::Renderer& renderer) {
-  if (fonts_) text::UploadGlyphPages(fonts_->Atlas());
+  if (fonts_) {
+    // Glyphs drawn on a page that had no texture yet were listed without one: list them again.
+    bool new_page = false;
+    for (const auto& page : fonts_->Atlas().Pages()) new_page = new_page || page.texture == 0;
+    text::UploadGlyphPages(fonts_->Atlas());
+    if (new_page) Draw();
+  }
   renderer.Draw(draw_list_, renderer.Space().ToClip());
 }
 

@@ -3,7 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
-#include "engine/ui/popup.h"
+#include "engine/ui/modal.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
@@ -179,9 +179,9 @@ TEST_F(InputFixture, BackGoesToTheNewestLiveHandler) {
 
 TEST_F(InputFixture, PopupsSpringInCloseOnBackNewestFirstAndSwitchOff) {
   Node& first = canvas_node.AddChild("Settings");
-  first.AddComponent<Popup>();
+  first.AddComponent<Modal>();
   Node& second = canvas_node.AddChild("Confirm");
-  second.AddComponent<Popup>();
+  second.AddComponent<Modal>();
   Frames(0.1);
   EXPECT_LT(second.Scale().x, 1.05f);
   Frames(0.5);

@@ -1,25 +1,33 @@
-#include "engine/ui/popup.h"
+#include "engine/ui/modal.h"
 
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/ui_input.h"
 
 namespace ember::ui {
 
-void Popup::DescribeMore(TypeInfo& info) {
+void Modal::DescribeMore(TypeInfo& info) {
   info.companions.push_back(&TypeOf<Rect>());
   info.companions.push_back(&TypeOf<CanvasGroup>());
-  info.fields.push_back(detail::MakeField<&Popup::panel>("panel", /*optional=*/true));
-  info.methods.push_back(EMBER_METHOD(Popup, Close));
+  info.fields.push_back(detail::MakeField<&Modal::panel>("panel", /*optional=*/true));
+  info.methods.push_back(EMBER_METHOD(Modal, Close));
 }
 
-Node& Popup::Springing() const {
+Node& Modal::Springing() const {
   if (Node* node = panel.Get()) return *node;
   return GetNode();
 }
 
-void Popup::OnEnable() {
+void Modal::Awake() {
+  if (title.empty()) return;
+  if (Node* node = GetNode().FindDescendant("title")) {
+    if (auto* label = node->GetComponent<Label>()) label->text = title;
+  }
+}
+
+void Modal::OnEnable() {
   closing_ = false;
   if (close_on_back) {
     back_ = Engine::Current().Service<UiInput>().PushBackHandler(*this, [this] {
@@ -37,12 +45,12 @@ void Popup::OnEnable() {
   TweenFloat(*this, 0, 1, open_seconds * 0.6, [group](float a) { group->alpha = a; }).SetRealtime();
 }
 
-void Popup::OnDisable() {
+void Modal::OnDisable() {
   if (back_) Engine::Current().Service<UiInput>().RemoveBackHandler(back_);
   back_ = {};
 }
 
-void Popup::Close() {
+void Modal::Close() {
   if (closing_ || !GetNode().ActiveInHierarchy()) return;
   closing_ = true;
   if (back_) Engine::Current().Service<UiInput>().RemoveBackHandler(back_);
@@ -53,14 +61,14 @@ void Popup::Close() {
   KillTweensOf(springing);
   ScaleTo(springing, {0.8f, 0.8f}, close_seconds, Ease::InBack).SetRealtime();
   float from = group->alpha;
-  Ref<Popup> self(this);
+  Ref<Modal> self(this);
   TweenFloat(*this, from, 0, close_seconds, [group](float a) { group->alpha = a; })
       .SetRealtime()
       .OnComplete([self] {
-        Popup* popup = self.Get();
+        Modal* popup = self.Get();
         if (!popup) return;
         popup->Springing().SetScale({1, 1});
-        Ref<Popup> alive(popup);
+        Ref<Modal> alive(popup);
         popup->onClosed.Invoke();
         if (!alive) return;
         if (popup->destroy_on_close) {
@@ -80,6 +88,33 @@ void Pulse::OnEnable() {
 void Pulse::OnDisable() {
   tween_.Kill();
   GetNode().SetScale(rest_);
+}
+
+}  // namespace ember::ui
+
+namespace ember::ui {
+
+void Opener::DescribeMore(TypeInfo& info) {
+  info.methods.push_back(EMBER_METHOD(Opener, Open));
+  info.methods.push_back(EMBER_METHOD(Opener, Hide));
+  info.methods.push_back(EMBER_METHOD(Opener, Flip));
+}
+
+void Opener::Open() {
+  if (Node* node = target.Get()) node->SetActive(true);
+}
+
+void Opener::Hide() {
+  Node* node = target.Get();
+  if (!node) return;
+  if (auto* popup = node->GetComponent<Modal>()) return popup->Close();
+  node->SetActive(false);
+}
+
+void Opener::Flip() {
+  Node* node = target.Get();
+  if (node && node->ActiveSelf()) return Hide();
+  Open();
 }
 
 }  // namespace ember::ui
