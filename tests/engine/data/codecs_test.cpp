@@ -59,8 +59,8 @@ struct TableRow {
   std::map<std::string, int> costs;
   std::shared_ptr<Resource> prize;
   Property<int> stars;
-  DESCRIBE(TableRow, void, id, level, ticks, speed, chance, boss, name, size, tint, rarity, rewards, limit, costs,
-           prize, stars)
+  DESCRIBE(TableRow, void, id, level, ticks, speed, chance, boss, name, size, tint, rarity, rewards, limit,
+           costs, prize, stars)
 };
 
 template <typename T>
