@@ -134,6 +134,13 @@ Component& Node::AddComponent(const TypeInfo& type) {
 }
 
 void Node::Attach(std::unique_ptr<Component> component) {
+  for (const TypeInfo* type = &component->Type(); type; type = type->base) {
+    for (const TypeInfo* companion : type->companions) {
+      bool present = false;
+      for (const auto& existing : components_) present = present || existing->Type().IsA(*companion);
+      if (!present) AddComponent(*companion);
+    }
+  }
   Component& added = *component;
   added.node_ = this;
   components_.push_back(std::move(component));

@@ -35,6 +35,9 @@ struct TypeInfo {
   void* (*create)() = nullptr;  // `new T`, or null for abstract types
   std::vector<Field> fields;    // declared by this class only; see ForEachField
   std::vector<Method> methods;
+  // Components a node needs beside one of this class (a UI image needs its layout rectangle): adding this
+  // class to a node adds each of them first, unless the node already has one.
+  std::vector<const TypeInfo*> companions;
 
   // A type with no fields, for the engine's own base classes.
   static TypeInfo Named(std::string_view type_name, const TypeInfo* base_type) {

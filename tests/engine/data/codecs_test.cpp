@@ -43,7 +43,7 @@ struct Unrelated final : Record {
   DESCRIBE(Unrelated, void, x)
 };
 
-struct Row {
+struct TableRow {
   int id = 0;
   unsigned level = 1;
   long long ticks = 0;
@@ -59,8 +59,8 @@ struct Row {
   std::map<std::string, int> costs;
   std::shared_ptr<Resource> prize;
   Property<int> stars;
-  DESCRIBE(Row, void, id, level, ticks, speed, chance, boss, name, size, tint, rarity, rewards, limit, costs,
-           prize, stars)
+  DESCRIBE(TableRow, void, id, level, ticks, speed, chance, boss, name, size, tint, rarity, rewards, limit,
+           costs, prize, stars)
 };
 
 template <typename T>
@@ -79,7 +79,7 @@ TEST(Codecs, ARecordOfEveryKindRoundTripsThroughJson) {
     "boss": true, "name": "Slime King", "size": [40, 80.5], "tint": "#ff7a3c80", "rarity": "Legend",
     "rewards": [{"item": "gem", "amount": 5000000000}], "limit": 3, "costs": {"gold": 10, "gem": 2},
     "prize": {"$type": "HeroPiece", "count": 4, "hero": "archer"}, "stars": 2})";
-  Row row;
+  TableRow row;
   ReadContext context("rows.json");
   ReadJson(ParseJson(text, "rows.json"), row, context);
   EXPECT_EQ(row.ticks, 638400000000000123);
@@ -101,7 +101,7 @@ TEST(Codecs, ARecordOfEveryKindRoundTripsThroughJson) {
             R"("name":"Slime King","size":[40.0,80.5],"tint":"#ff7a3c80","rarity":"Legend",)"
             R"("rewards":[{"item":"gem","amount":5000000000}],"limit":3,"costs":{"gem":2,"gold":10},)"
             R"("prize":{"$type":"HeroPiece","count":4,"hero":"archer"},"stars":2})");
-  Row again;
+  TableRow again;
   ReadJson(written, again, context);
   EXPECT_EQ(WriteJsonText(WriteJson(again, write)), WriteJsonText(written));
 }
@@ -138,7 +138,7 @@ TEST(Codecs, BadValuesNameTheFileThePathAndWhatWasExpected) {
        "rows.json: [0].prize.$type: unknown field of Resource; its fields are count"},
       {R"({"id": 1})", "rows.json: top level: expected an array, found an object"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ReadError<std::vector<Row>>(c.json), c.message) << c.json;
+  for (const Case& c : cases) EXPECT_EQ(ReadError<std::vector<TableRow>>(c.json), c.message) << c.json;
 }
 
 TEST(Codecs, FloatsIntoIntegersRoundHalfToEvenAndSaturate) {
@@ -163,15 +163,15 @@ TEST(Codecs, TheSaveReadsEnumsAsNumbersAndTypeNamesWithASuffix) {
   ReadContext context("save.json");
   context.enums_as_numbers = true;
   context.type_suffix = "GameScripts";
-  Row row;
+  TableRow row;
   ReadJson(
       ParseJson(R"({"rarity": 6, "prize": {"$type": "Gold, GameScripts", "premium": true}})", "save.json"),
       row, context);
   EXPECT_EQ(row.rarity, Rarity::Epic);
   ASSERT_TRUE(std::dynamic_pointer_cast<Gold>(row.prize));
-  EXPECT_EQ(ReadError<Row>(R"({"rarity": "Epic"})", context),
+  EXPECT_EQ(ReadError<TableRow>(R"({"rarity": "Epic"})", context),
             "save.json: rarity: expected the number of a member of Rarity, found the string \"Epic\"");
-  EXPECT_EQ(ReadError<Row>(R"({"rarity": 7})", context),
+  EXPECT_EQ(ReadError<TableRow>(R"({"rarity": 7})", context),
             "save.json: rarity: expected the number of a member of Rarity, found an integer 7");
 
   WriteContext write{.enums_as_numbers = true, .type_suffix = "GameScripts"};
@@ -190,9 +190,9 @@ TEST(Codecs, AReaderCanTellAbsentNullAndEmptyFieldsApart) {
   context.match_case = false;
   std::map<std::string, Presence> seen;
   context.observe = [&](const void*, const TypeInfo& type, const Field& field, Presence presence) {
-    if (&type == &Row::StaticType()) seen[std::string(field.name)] = presence;
+    if (&type == &TableRow::StaticType()) seen[std::string(field.name)] = presence;
   };
-  Row row;
+  TableRow row;
   row.rewards.push_back({"kept", 1});
   row.prize = std::make_shared<Gold>();
   ReadJson(ParseJson(R"({"NAME": "", "rewards": null, "prize": null, "costs": {"a": 1}, "later": 5})",
@@ -208,10 +208,10 @@ TEST(Codecs, AReaderCanTellAbsentNullAndEmptyFieldsApart) {
 }
 
 TEST(Codecs, TemplateTextReadsEachKind) {
-  Row row;
+  TableRow row;
   ReadContext context("UI/Shop.xml", "line 4");
   auto set = [&](std::string_view field, std::string_view text) {
-    const Field* found = Row::StaticType().FindField(field);
+    const Field* found = TableRow::StaticType().FindField(field);
     context.PushMember(field);
     found->codec().from_text(found->access(&row), text, context);
     context.Pop();
@@ -245,7 +245,7 @@ TEST(Codecs, TemplateTextReadsEachKind) {
 TEST(Codecs, TheSaveFillsWhatTheConstructorMadeAndAppendsToItsLists) {
   ReadContext context("save.json");
   context.lists_append = true;
-  Row row;
+  TableRow row;
   row.rewards.push_back({"starter", 1});
   auto gold = std::make_shared<Gold>();
   row.prize = gold;

@@ -1,0 +1,101 @@
+#include "engine/ui/graphic.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/render/atlas.h"
+#include "engine/render/sprite_quads.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/ui_system.h"
+
+namespace ember::ui {
+
+void Graphic::DescribeMore(TypeInfo& info) { info.companions.push_back(&TypeOf<Rect>()); }
+
+Rect& Graphic::GetRect() const { return *GetNode().GetComponent<Rect>(); }
+
+bool Graphic::Hits(Vec2 local) const { return GetRect().LocalRect().Contains(local); }
+
+render::Quad Graphic::Style(const DrawContext& context, Color tint) const {
+  render::Quad style;
+  style.tint = tint.WithAlpha(tint.a * context.alpha);
+  style.key = context.key;
+  style.stencil = context.stencil;
+  return style;
+}
+
+// ---- Image
+
+void Image::Awake() {
+  if (!Engine::Exists()) return;
+  Rect& rect = GetRect();
+  bool fixed = rect.anchor_min == rect.anchor_max;
+  if (fixed && rect.size == Vec2(0, 0) && !sprite.empty()) SetNativeSize();
+}
+
+void Image::SetSprite(std::string name) {
+  if (name == sprite) return;
+  sprite = std::move(name);
+  reported_ = false;
+}
+
+const render::Sprite* Image::FindSprite() const {
+  if (sprite.empty() || !Engine::Exists()) return nullptr;
+  UiSystem& system = Engine::Current().Service<UiSystem>();
+  if (found_name_ != sprite || found_generation_ != system.AtlasGeneration()) {
+    found_ = system.FindSprite(sprite);
+    found_name_ = sprite;
+    found_generation_ = system.AtlasGeneration();
+  }
+  return found_;
+}
+
+void Image::SetNativeSize() {
+  if (const render::Sprite* found = FindSprite()) GetRect().size = found->size;
+}
+
+void Image::Emit(DrawContext& context) {
+  Rect& rect = GetRect();
+  Box box = rect.LocalRect();
+  if (box.Size().x <= 0 || box.Size().y <= 0) return;
+  const Affine& world = GetNode().WorldTransform();
+  render::Quad style = Style(context, color);
+  style.greyscale = greyscale ? 1.0f : 0.0f;
+  const render::Sprite* found = FindSprite();
+  if (!found) {
+    if (!sprite.empty()) {
+      if (!reported_)
+        LogError("Image on " + GetNode().Path() + ": no sprite '" + sprite + "' in the atlases");
+      reported_ = true;
+      return;
+    }
+    render::Quad quad = render::MakeQuad(world, box, {{0, 0}, {1, 1}}, 0, style.tint);
+    quad.key = style.key;
+    quad.stencil = style.stencil;
+    context.list->Add(quad);
+    return;
+  }
+  if (preserve_aspect && found->size.x > 0 && found->size.y > 0) {
+    float scale = std::min(box.Size().x / found->size.x, box.Size().y / found->size.y);
+    box = Box::Around(box.Centre(), found->size * scale);
+  }
+  if (fill_method != ImageFill::None) {
+    render::Fill fill;
+    fill.method = fill_method == ImageFill::Horizontal ? render::FillMethod::Horizontal
+                  : fill_method == ImageFill::Vertical ? render::FillMethod::Vertical
+                                                       : render::FillMethod::Radial;
+    fill.amount = std::clamp(fill_amount, 0.0f, 1.0f);
+    fill.reverse = fill_reverse;
+    render::AddFilled(*context.list, *found, box, world, fill, style);
+  } else if (sliced && found->sliced) {
+    render::AddNineSlice(*context.list, *found, box, world, style);
+  } else {
+    render::Quad quad = render::MakeQuad(world, box, found->uv, found->texture, style.tint);
+    quad.key = style.key;
+    quad.stencil = style.stencil;
+    quad.greyscale = style.greyscale;
+    context.list->Add(quad);
+  }
+}
+
+}  // namespace ember::ui
