@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "engine/audio/sound_manifest.h"
-#include "engine/audio/sound_manifest.h"
 #include "engine/core/content_check.h"
 #include "engine/core/engine.h"
 #include "engine/render/atlas.h"
