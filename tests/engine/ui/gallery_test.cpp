@@ -6,14 +6,17 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/anim/skeleton_instance.h"
 #include "engine/data/templates.h"
 #include "engine/render/atlas.h"
 #include "engine/render/gl_support.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/art_library.h"
 #include "engine/text/fonts_fixture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/skeleton_graphic.h"
 #include "engine/window/window.h"
 #include "ui_fixture.h"
 
@@ -55,6 +58,7 @@ struct GalleryFixture : testing::UiFixture {
     ui.AddAtlas(std::make_shared<render::Atlas>(render::Atlas::Load(BakedAssets(), "ui")));
     ui.AddAtlas(std::make_shared<render::Atlas>(render::Atlas::Load(BakedAssets(), "portraits")));
     ui.SetFonts(&text::testing::Fonts());
+    scene::ArtLibrary::Current().SetFolder(BakedAssets());
     canvas_node.SetActive(false);
     gallery = &templates.Instantiate("Dev/Gallery", scene);
     Frames(0.5);
@@ -102,6 +106,10 @@ TEST_F(GalleryFixture, DrawsEveryPieceAndAScrolledRowTakesTheTap) {
   const std::uint8_t* corner = &image.rgba[(static_cast<std::size_t>(1000) * 1080 + 1050) * 4];
   EXPECT_EQ(corner[0], 0x3b);
   EXPECT_LT(ui.DrawList().Size(), 4000u);
+  // The figure in the corner is a rig playing its clip, not a still picture.
+  auto* hero = gallery->Find("hero")->GetComponent<SkeletonGraphic>();
+  ASSERT_TRUE(hero && hero->HasRig());
+  EXPECT_EQ(hero->Instance().State().Current(0)->Name(), "attack");
 
   // Buttons are where they are drawn, and at least the kit's touch size.
   Box play = input.ScreenRectOf(*gallery->Find("buttons/btnPlay"));
