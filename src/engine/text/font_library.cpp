@@ -35,6 +35,7 @@ struct Font {
   Face regular;
   Face bold;  // ft == nullptr: no bold face, so bold is synthetic
   FontMetrics metrics;
+  float embolden = 0;  // em added to every stroke, for a face lighter than the others it stands beside
 };
 
 [[noreturn]] void Fail(const std::filesystem::path& file, std::string_view place, std::string_view expected) {
@@ -106,7 +107,14 @@ struct FontLibrary::Impl {
       font.name = name;
       for (const auto& [key, value] : entry.AsObject()) {
         std::string at = place + "." + key;
-        if (key != "file" && key != "bold") Fail(config, at, "only \"file\" and \"bold\"");
+        if (key == "embolden") {
+          if (!value.IsNumber() || value.AsDouble() < 0 || value.AsDouble() > 0.1) {
+            Fail(config, at, "a stroke thickening between 0 and 0.1 em");
+          }
+          font.embolden = static_cast<float>(value.AsDouble());
+          continue;
+        }
+        if (key != "file" && key != "bold") Fail(config, at, "only \"file\", \"bold\" and \"embolden\"");
         if (!value.IsString() || value.AsString().empty()) Fail(config, at, "a file name");
         OpenFace(config, at, root / value.AsString(), key == "file" ? font.regular : font.bold);
       }
@@ -156,8 +164,9 @@ struct FontLibrary::Impl {
     if (FT_Load_Glyph(face, key.glyph, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return {};
     FT_GlyphSlot slot = face->glyph;
     if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return {};
-    if (synthetic) {
-      FT_Pos strength = static_cast<FT_Pos>(std::lround(size * kSyntheticBoldEm * 64));
+    float extra = font.embolden + (synthetic ? kSyntheticBoldEm : 0.0f);
+    if (extra > 0) {
+      FT_Pos strength = static_cast<FT_Pos>(std::lround(size * extra * 64));
       FT_Outline_EmboldenXY(&slot->outline, strength, strength);
     }
     FT_Glyph glyph = nullptr;
@@ -167,8 +176,9 @@ struct FontLibrary::Impl {
       FT_Stroker_New(ft, &stroker);
       FT_Stroker_Set(stroker, static_cast<FT_Fixed>(std::lround(key.outline_px * 64)),
                      FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-      // The outer border only: the fill is drawn over it, and its inside would just be overdraw.
-      FT_Glyph_StrokeBorder(&glyph, stroker, 0, 1);
+      // Both borders: which border is outside depends on a font's contour direction, which some TrueType
+      // fonts get wrong; the fill is drawn over the inner half anyway.
+      FT_Glyph_Stroke(&glyph, stroker, 1);
       FT_Stroker_Done(stroker);
     }
     AtlasGlyph placed;
@@ -240,7 +250,8 @@ void FontLibrary::Shape(int font_index, bool bold, std::u32string_view text, std
     glyph.glyph = info[i].codepoint;
     glyph.cluster = info[i].cluster;
     glyph.advance = pos[i].x_advance / face.upem;
-    if (synthetic && glyph.advance > 0) glyph.advance += kSyntheticBoldEm;
+    float extra = font.embolden + (synthetic ? kSyntheticBoldEm : 0.0f);
+    if (extra > 0 && glyph.advance > 0) glyph.advance += extra;
     glyph.x_offset = pos[i].x_offset / face.upem;
     glyph.y_offset = pos[i].y_offset / face.upem;
     out.push_back(glyph);

@@ -48,6 +48,9 @@ TEST(FontLibrary, BadConfigsNameTheFileAndThePlace) {
            "\"fonts\": {\"m\": {\"file\": \"opentype/mplus/Mplus2-ExtraBold.otf\", \"italic\": \"x\"}}}",
        "fonts.m.italic"},
       {"{" + root + "\"fonts\": {\"m\": {\"bold\": \"x\"}}}", "fonts.m"},
+      {"{" + root +
+           "\"fonts\": {\"m\": {\"file\": \"opentype/mplus/Mplus2-ExtraBold.otf\", \"embolden\": 2}}}",
+       "fonts.m.embolden"},
       {"{" + root + "\"fonts\": {\"m\": {\"file\": 3}}}", "fonts.m.file"},
       {"{" + root + "\"fonts\": {}}", "fonts"},
   };
