@@ -1,0 +1,148 @@
+#include "engine/app/app.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/audio/audio.h"
+#include "engine/core/engine.h"
+#include "engine/core/error.h"
+#include "engine/render/render_target.h"
+#include "engine/render/renderer.h"
+#include "engine/window/window.h"
+
+namespace ember::app {
+namespace {
+
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+const Color kClear = Color::Hex(0x1b1420);
+
+}  // namespace
+
+App::App(AppSetup setup) : setup_(std::move(setup)) {}
+
+std::unique_ptr<App> App::Open(AppSetup setup, std::string& error) {
+  std::unique_ptr<App> app(new App(std::move(setup)));
+  const AppSetup& s = app->setup_;
+  if (s.window == WindowKind::kVirtual) {
+    app->window_ = window::Window::Virtual(s.width, s.height);
+  } else {
+    window::WindowOptions options;
+    options.title = s.title;
+    options.width = s.width;
+    options.height = s.height;
+    options.headless = s.window == WindowKind::kHeadless;
+    options.vsync = !s.virtual_clock;
+    window::OpenResult opened = window::Window::Open(options);
+    if (!opened.window) {
+      error = opened.error;
+      return nullptr;
+    }
+    app->window_ = std::move(opened.window);
+    app->renderer_ = std::make_unique<render::Renderer>();
+  }
+  std::filesystem::path sounds = s.assets / "sounds";
+  if (std::filesystem::exists(sounds / "manifest.json")) {
+    AudioSettings settings;
+    settings.sounds = sounds;
+    settings.open_device = s.sound_device;
+    settings.seed = static_cast<std::uint32_t>(s.seed);
+    app->audio_ = std::make_unique<Audio>(settings);
+  } else {
+    LogInfo("no baked sounds at " + sounds.string() + ": playing silent");
+  }
+  EngineSetup engine;
+  engine.seed = s.seed;
+  engine.utc = s.utc;
+  app->engine_ = std::make_unique<Engine>(engine);
+  return app;
+}
+
+App::~App() {
+  // The scenes go first, while the sound and the window they may still touch are alive.
+  if (engine_) engine_->DestroyAll();
+  engine_.reset();
+  audio_.reset();
+  renderer_.reset();
+  window_.reset();
+}
+
+void App::Step() {
+  double now = SteadySeconds();
+  double delta = setup_.virtual_clock || last_frame_ < 0 ? kFrameSeconds : now - last_frame_;
+  last_frame_ = now;
+  HandleInput();
+  engine_->Frame(delta);
+  if (audio_) audio_->Update(delta);
+  if (setup_.virtual_clock) return;
+  if (renderer_ && !paused_) {
+    Vec2 size = window_->DrawableSize();
+    Draw(size.x, size.y);
+    window_->Present();
+  }
+  // At most 60 frames a second, and far fewer while minimised, whether or not vsync holds us back.
+  double budget = paused_ ? 0.1 : kFrameSeconds;
+  double spent = SteadySeconds() - now;
+  if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
+}
+
+void App::Run(const std::function<bool()>& stop) {
+  while (!quit_ && !(stop && stop())) Step();
+}
+
+void App::HandleInput() {
+  window_->PumpEvents();
+  window::InputEvent event;
+  while (window_->Input().Pop(event)) Take(event);
+}
+
+void App::Take(const window::InputEvent& event) {
+  using window::InputType;
+  switch (event.type) {
+    case InputType::Quit: RequestQuit(); return;
+    case InputType::Minimised: SetPaused(true); return;
+    case InputType::Restored: SetPaused(false); return;
+    case InputType::FocusGained: focused_ = true; return;
+    case InputType::FocusLost: focused_ = false; return;
+    default: break;
+  }
+  if (route_) Guarded("input", [&] { route_(event); });
+}
+
+void App::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (paused) {
+    scale_before_pause_ = engine_->Time().time_scale;
+    engine_->SetTimeScale(0);
+    if (audio_) audio_->PauseAll();
+  } else {
+    engine_->SetTimeScale(scale_before_pause_);
+    if (audio_) audio_->ResumeAll();
+  }
+}
+
+void App::Draw(float width, float height) {
+  lists_.world.Clear();
+  lists_.ui.Clear();
+  for (const Drawer& drawer : drawers_) Guarded("drawing", [&] { drawer(lists_); });
+  renderer_->BeginFrame({width, height}, kClear);
+  lists_.camera.SetViewSize(renderer_->Space().Size());
+  renderer_->Draw(lists_.world, lists_.camera.ToClip());
+  renderer_->Draw(lists_.ui, renderer_->Space().ToClip());
+}
+
+render::Image App::Shot() {
+  if (!renderer_) throw std::runtime_error("no pictures from a virtual window: it has no GL context");
+  Vec2 size = window_->Size();
+  render::RenderTarget target(static_cast<int>(size.x), static_cast<int>(size.y));
+  target.Bind();
+  Draw(size.x, size.y);
+  render::Image image = target.ReadPixels();
+  render::RenderTarget::BindWindow();
+  return image;
+}
+
+}  // namespace ember::app
