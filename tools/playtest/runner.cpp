@@ -10,6 +10,7 @@
 
 #include "engine/app/app.h"
 #include "engine/app/app_options.h"
+#include "engine/app/splash.h"
 #include "engine/core/clock.h"
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
@@ -144,6 +145,7 @@ void Runner::Start() {
     if (!app_) throw std::runtime_error(error);
   }
   app_->GetEngine().Service<platform::Connectivity>().SetOnline(online_);
+  app::ShowSplash(*app_, {});
 }
 
 void Runner::Stop() { app_.reset(); }
@@ -274,11 +276,13 @@ void Runner::ExpectSave(const Command& command) {
   } catch (const nlohmann::json::exception&) {
     throw ScriptError(command, "expected a JSON pointer such as /player/gold, got '" + command.args[0] + "'");
   }
-  std::string value_text = Join(command.args, 1);
+  // The value as written: after the pointer, to the end of the line.
+  std::string value_text = command.raw;
+  std::size_t pointer_at = value_text.find(command.args[0]);
+  value_text = pointer_at == std::string::npos ? "" : value_text.substr(pointer_at + command.args[0].size());
   nlohmann::json wanted = nlohmann::json::parse(value_text, nullptr, false);
   if (wanted.is_discarded())
-    throw ScriptError(command,
-                      "expected a JSON value (strings in quotes: '\"\\\"text\\\"\"'), got " + value_text);
+    throw ScriptError(command, "expected a JSON value such as 12, true, [1,2] or \"text\", got" + value_text);
   if (!save.contains(pointer)) throw ScriptError(command, "the save has nothing at " + command.args[0]);
   const nlohmann::json& found = save.at(pointer);
   if (found != wanted)

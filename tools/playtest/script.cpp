@@ -58,6 +58,8 @@ void Read(const std::string& text, const std::filesystem::path& file,
     }
     if (words.empty()) continue;
     command.name = words[0];
+    std::size_t start = line.find(words[0]);
+    command.raw = start == std::string::npos ? "" : line.substr(start + words[0].size());
     command.args.assign(words.begin() + 1, words.end());
     auto known = Commands().find(command.name);
     if (known == Commands().end()) throw ScriptError(command, "unknown command '" + command.name + "'");

@@ -1,5 +1,6 @@
 // A playtest script: one command a line, words split by spaces, "double quotes" around a word that holds
-// spaces (\" and \\ inside them), `#` to the end of the line a comment. `include FILE` is replaced by that
+// spaces (\" and \\ inside them), `#` to the end of the line a comment; `expect-save` reads its value as
+// written, quotes and all, since it is JSON. `include FILE` is replaced by that
 // file's commands when the script is read, so every command keeps the file and line it came from.
 #pragma once
 
@@ -13,6 +14,7 @@ namespace ember::playtest {
 struct Command {
   std::string name;
   std::vector<std::string> args;
+  std::string raw;  // the line as written after the command's name, for values that keep their quotes
   std::filesystem::path file;
   int line = 0;
   std::string Where() const { return file.string() + ":" + std::to_string(line); }

@@ -8,6 +8,7 @@
 #include "engine/core/error.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen_space.h"
 #include "engine/window/window.h"
 
 namespace ember::app {
@@ -127,9 +128,9 @@ void App::SetPaused(bool paused) {
 void App::Draw(float width, float height) {
   lists_.world.Clear();
   lists_.ui.Clear();
+  lists_.camera.SetViewSize(render::UiSpace({width, height}).Size());
   for (const Drawer& drawer : drawers_) Guarded("drawing", [&] { drawer(lists_); });
   renderer_->BeginFrame({width, height}, kClear);
-  lists_.camera.SetViewSize(renderer_->Space().Size());
   renderer_->Draw(lists_.world, lists_.camera.ToClip());
   renderer_->Draw(lists_.ui, renderer_->Space().ToClip());
 }

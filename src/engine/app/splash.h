@@ -1,0 +1,24 @@
+// The first screen the app shows while start-up proper has nothing of its own yet: a full-height picture with
+// a logo over it, drawn from a baked atlas, and a music track if the sound is there. It also gives the window
+// its icon from the same atlas. Everything is named by id, so the game chooses what to show.
+#pragma once
+
+#include <string>
+
+namespace ember::app {
+
+class App;
+
+struct Splash {
+  std::string atlas = "places";
+  std::string picture = "title";
+  std::string logo = "logo";
+  std::string icon = "window_icon";
+  std::string music = "lobby";
+};
+
+// Throws std::runtime_error naming the file when the atlas or a sprite in it is missing. The music is left
+// out, with a line in the log, when there is no sound.
+void ShowSplash(App& app, const Splash& splash);
+
+}  // namespace ember::app
