@@ -83,6 +83,17 @@ std::vector<Node*> FindNodes(const Engine& engine, std::string_view path) {
   return current;
 }
 
+std::optional<std::string> NodeText(const Node& node) {
+  const Codec& string_codec = CodecOf<std::string>();
+  for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+    Component& component = node.ComponentAt(i);
+    const Field* field = component.Type().FindField("text");
+    if (field && &field->codec() == &string_codec)
+      return *static_cast<const std::string*>(field->access(&component));
+  }
+  return std::nullopt;
+}
+
 Node* FindNode(const Engine& engine, std::string_view path) {
   std::vector<Node*> found = FindNodes(engine, path);
   return found.empty() ? nullptr : found.front();

@@ -5,6 +5,7 @@
 // destroyed count: a node that is switched off is not on screen.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,5 +22,7 @@ std::vector<Node*> FindNodes(const Engine& engine, std::string_view path);
 // The first of them, or null.
 Node* FindNode(const Engine& engine, std::string_view path);
 bool SegmentMatches(const Node& node, std::string_view segment);
+// The text a node shows: the `text` field of one of its components, or nothing.
+std::optional<std::string> NodeText(const Node& node);
 
 }  // namespace ember::playtest

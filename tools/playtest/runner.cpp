@@ -69,17 +69,6 @@ void PrintTree(const Node& node, int depth, std::ostream& out) {
 
 }  // namespace
 
-std::optional<std::string> NodeText(const Node& node) {
-  const Codec& string_codec = CodecOf<std::string>();
-  for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
-    Component& component = node.ComponentAt(i);
-    const Field* field = component.Type().FindField("text");
-    if (field && &field->codec() == &string_codec)
-      return *static_cast<const std::string*>(field->access(&component));
-  }
-  return std::nullopt;
-}
-
 Runner::Runner(RunOptions options) : options_(std::move(options)) {
   utc_ = std::make_shared<ManualUtcClock>(options_.utc_ticks);
   monkey_rng_ = std::make_unique<Random>(options_.seed ^ 0x6d6f6e6b6579ull);

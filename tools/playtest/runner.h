@@ -89,7 +89,4 @@ class Runner {
   std::vector<std::string> reports_;
 };
 
-// The text a node shows: its component's `text` field, or nothing.
-std::optional<std::string> NodeText(const Node& node);
-
 }  // namespace ember::playtest
