@@ -7,7 +7,9 @@
 
 #include "engine/app/app.h"
 #include "engine/audio/audio.h"
+#include "engine/core/engine.h"
 #include "engine/core/error.h"
+#include "engine/core/node.h"
 #include "engine/render/atlas.h"
 #include "engine/render/image.h"
 #include "engine/window/window.h"
@@ -47,11 +49,16 @@ void SetIcon(App& app, const std::filesystem::path& assets, const Splash& splash
 
 void ShowSplash(App& app, const Splash& splash) {
   const std::filesystem::path& assets = app.Setup().assets;
+  // A scene of its own, so that the screen can be found and closed like any other; it draws while it is on.
+  Engine& engine = app.GetEngine();
+  engine.CreateScene(kSplashScene);
   if (app.CanDraw()) {
     auto atlas = std::make_shared<render::Atlas>(render::Atlas::Load(assets.string(), splash.atlas));
     const render::Sprite& picture = atlas->Find(splash.picture);
     const render::Sprite& logo = atlas->Find(splash.logo);
-    app.AddDrawer([atlas, &picture, &logo](FrameLists& lists) {
+    app.AddDrawer([atlas, &picture, &logo, &engine](FrameLists& lists) {
+      Node* scene = engine.FindScene(kSplashScene);
+      if (!scene || !scene->ActiveInHierarchy() || scene->IsDestroying()) return;
       Vec2 view = lists.camera.ViewSize();  // the UI rectangle in reference pixels
       // The picture is as tall as the tallest UI, centred, so a shorter window crops its top and bottom.
       Affine at_centre = Affine::Translate({view.x / 2, view.y / 2});

@@ -1,6 +1,7 @@
 // The first screen the app shows while start-up proper has nothing of its own yet: a full-height picture with
 // a logo over it, drawn from a baked atlas, and a music track if the sound is there. It also gives the window
-// its icon from the same atlas. Everything is named by id, so the game chooses what to show.
+// its icon from the same atlas. It is the scene "Title" while it shows. Everything is named by id, so the
+// game chooses what to show.
 #pragma once
 
 #include <string>
@@ -8,6 +9,8 @@
 namespace ember::app {
 
 class App;
+
+inline constexpr const char* kSplashScene = "Title";
 
 struct Splash {
   std::string atlas = "places";
