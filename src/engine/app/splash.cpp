@@ -68,6 +68,12 @@ void ShowSplash(App& app, const Splash& splash) {
     });
     Guarded("window icon", [&] { SetIcon(app, assets, splash); });
   }
+  // Until start-up proper follows the title, a tap on it is only noted, where the player's log can show it.
+  app.SetInputRoute([](const window::InputEvent& event) {
+    if (event.type != window::InputType::PointerUp) return;
+    LogInfo("title: tapped at " + std::to_string(static_cast<int>(event.position.x)) + "," +
+            std::to_string(static_cast<int>(event.position.y)));
+  });
   if (Audio* audio = app.Sound()) {
     Guarded("title music", [&] { audio->PlayMusic(splash.music); });
   } else {
