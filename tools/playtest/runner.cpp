@@ -139,8 +139,13 @@ void Runner::Start() {
 
 void Runner::Stop() { app_.reset(); }
 
-void Runner::EnsureStarted() {
-  if (!app_) Start();
+void Runner::EnsureStarted(const Command& command) {
+  if (app_) return;
+  try {
+    Start();
+  } catch (const std::exception& error) {
+    throw ScriptError(command, std::string("the game did not start: ") + error.what());
+  }
 }
 
 void Runner::Frames(const Command& command, int count) {
@@ -176,10 +181,9 @@ void Runner::Execute(const Command& command) {
   }
   if (name == "restart") {
     Stop();
-    Start();
-    return;
+    return EnsureStarted(command);
   }
-  EnsureStarted();
+  EnsureStarted(command);
   if (name == "wait")
     return Frames(command, static_cast<int>(std::lround(ReadSeconds(command, args[0]) * 60)));
   if (name == "until") return Until(command);
@@ -317,7 +321,7 @@ void Runner::UseSave(const Command& command) {
   std::filesystem::copy_file(source, data_path_ / kSaveFile,
                              std::filesystem::copy_options::overwrite_existing, error);
   if (error) throw ScriptError(command, "cannot copy '" + source.string() + "': " + error.message());
-  if (running) Start();
+  if (running) EnsureStarted(command);
 }
 
 Vec2 Runner::TapPoint(const Command& command, Node& node) {

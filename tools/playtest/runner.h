@@ -57,7 +57,7 @@ class Runner {
   void Execute(const Command& command);
   void Start();
   void Stop();
-  void EnsureStarted();
+  void EnsureStarted(const Command& command);
   void Frames(const Command& command, int count);
   void CheckReports(const Command& command);
 
