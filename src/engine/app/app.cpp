@@ -94,12 +94,15 @@ void App::Step() {
   HandleInput();
   engine_->Frame(delta);
   if (audio_) audio_->Update(delta);
-  if (setup_.virtual_clock) return;
+  // On the virtual clock only a window that someone watches is drawn, and nothing waits.
+  bool watched = setup_.window == WindowKind::kReal;
+  if (setup_.virtual_clock && !watched) return;
   if (renderer_ && !paused_) {
     Vec2 size = window_->DrawableSize();
     Draw(size.x, size.y);
     window_->Present();
   }
+  if (setup_.virtual_clock) return;
   // At most 60 frames a second, and far fewer while minimised, whether or not vsync holds us back.
   double budget = paused_ ? 0.1 : kFrameSeconds;
   double spent = SteadySeconds() - now;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "engine/window/window.h"
@@ -9,7 +11,7 @@
 namespace ember::app {
 namespace {
 
-std::unique_ptr<App> OpenApp(WindowKind kind, int width = 270, int height = 480) {
+std::unique_ptr<App> OpenApp(WindowKind kind, int width = 270, int height = 480, bool virtual_clock = true) {
   std::string error;
   auto utc = std::make_shared<ManualUtcClock>(UtcClock::kUnixEpochTicks);
   AppSetup setup;
@@ -20,7 +22,7 @@ std::unique_ptr<App> OpenApp(WindowKind kind, int width = 270, int height = 480)
   setup.utc = utc;
   setup.assets = "/nonexistent";
   setup.sound_device = false;
-  setup.virtual_clock = true;
+  setup.virtual_clock = virtual_clock;
   auto app = App::Open(setup, error);
   EXPECT_TRUE(app) << error;
   return app;
@@ -38,6 +40,17 @@ TEST(App, VirtualClockRunsExactFramesAndKeepsTheInjectedClocks) {
   EXPECT_EQ(app->GetEngine().Utc().NowTicks(), UtcClock::kUnixEpochTicks);  // game time leaves the date be
   Random same(7);
   EXPECT_EQ(app->GetEngine().Rng().NextU64(), same.NextU64());
+}
+
+TEST(App, RealClockKeepsToSixtyFramesASecond) {
+  auto app = OpenApp(WindowKind::kVirtual, 270, 480, /*virtual_clock=*/false);
+  ASSERT_TRUE(app);
+  auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 12; ++i) app->Step();
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_GE(seconds, 11 * kFrameSeconds);  // the first frame may start at once
+  // Game time follows the real time that passed, not a fixed step.
+  EXPECT_NEAR(app->GetEngine().Time().time, seconds, 3 * kFrameSeconds);
 }
 
 TEST(App, TakesQuitPauseAndFocusAndPassesTheRestOn) {
