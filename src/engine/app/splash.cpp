@@ -55,16 +55,17 @@ void ShowSplash(App& app, const Splash& splash) {
   if (app.CanDraw()) {
     auto atlas = std::make_shared<render::Atlas>(render::Atlas::Load(assets.string(), splash.atlas));
     const render::Sprite& picture = atlas->Find(splash.picture);
-    const render::Sprite& logo = atlas->Find(splash.logo);
-    app.AddDrawer([atlas, &picture, &logo, &engine](FrameLists& lists) {
+    const render::Sprite* logo = splash.logo.empty() ? nullptr : &atlas->Find(splash.logo);
+    app.AddDrawer([atlas, &picture, logo, &engine](FrameLists& lists) {
       Node* scene = engine.FindScene(kSplashScene);
       if (!scene || !scene->ActiveInHierarchy() || scene->IsDestroying()) return;
       Vec2 view = lists.camera.ViewSize();  // the UI rectangle in reference pixels
       // The picture is as tall as the tallest UI, centred, so a shorter window crops its top and bottom.
       Affine at_centre = Affine::Translate({view.x / 2, view.y / 2});
       lists.ui.Add(render::MakeQuad(at_centre, picture.LocalRect(), picture.uv, picture.texture));
+      if (!logo) return;
       Affine at_logo = Affine::Translate({view.x / 2, view.y * 0.8f});
-      lists.ui.Add(render::MakeQuad(at_logo, logo.LocalRect(), logo.uv, logo.texture));
+      lists.ui.Add(render::MakeQuad(at_logo, logo->LocalRect(), logo->uv, logo->texture));
     });
     Guarded("window icon", [&] { SetIcon(app, assets, splash); });
   }
