@@ -4,6 +4,7 @@
 #include <link.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/audio/audio.h"
@@ -36,6 +37,16 @@ void KeepDriverLoaded() {
       nullptr);
 }
 
+// Asking the system for a window with nowhere to show it makes its libraries print their own complaints;
+// the player gets one line instead. A chosen video driver is left to try.
+bool HasDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 App::App(AppSetup setup) : setup_(std::move(setup)) {}
@@ -43,6 +54,10 @@ App::App(AppSetup setup) : setup_(std::move(setup)) {}
 std::unique_ptr<App> App::Open(AppSetup setup, std::string& error) {
   std::unique_ptr<App> app(new App(std::move(setup)));
   const AppSetup& s = app->setup_;
+  if (s.window == WindowKind::kReal && !HasDisplay()) {
+    error = "no display: DISPLAY and WAYLAND_DISPLAY are unset";
+    return nullptr;
+  }
   if (s.window == WindowKind::kVirtual) {
     app->window_ = window::Window::Virtual(s.width, s.height);
   } else {
