@@ -5,7 +5,7 @@
 
 #include "engine/app/app.h"
 #include "engine/app/app_options.h"
-#include "engine/app/splash.h"
+#include "engine/app/title.h"
 #include "engine/core/clock.h"
 #include "engine/core/error.h"
 #include "platform/data_folder.h"
@@ -54,7 +54,7 @@ int Run(int argc, char** argv) {
     return 1;
   }
   try {
-    app::ShowSplash(*app, {});
+    app::ShowTitle(*app);
   } catch (const std::exception& failure) {
     std::cerr << "emberwall: " << failure.what() << " (are the assets baked? ./run --build bakes them)\n";
     return 1;

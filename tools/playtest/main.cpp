@@ -35,7 +35,7 @@ int Check(const std::filesystem::path& assets) {
 
 int Main(int argc, char** argv) {
   CLI::App cli("Plays a script against the game with no display, on a virtual clock.", "playtest");
-  std::string data_dir, utc, size, script;
+  std::string data_dir, utc, size, script, templates, screen;
   std::uint64_t seed = 1;
   bool check = false, window = false;
   cli.add_option("--data-dir", data_dir,
@@ -45,6 +45,9 @@ int Main(int argc, char** argv) {
   cli.add_option("--size", size, "window size in pixels, WxH (default 540x960)");
   cli.add_flag("--check", check, "load all content strictly and report every problem");
   cli.add_flag("--window", window, "play in a real window on the display");
+  cli.add_option("--templates", templates,
+                 "a folder of more templates, as if shipped (screens made for tests)");
+  cli.add_option("--screen", screen, "the template to open first, in place of the title");
   cli.add_option("SCRIPT", script, "the script to play, or - for standard input");
   try {
     cli.parse(argc, argv);
@@ -81,6 +84,8 @@ int Main(int argc, char** argv) {
     options.height = read->second;
   }
   if (!data_dir.empty()) options.data_dir = data_dir;
+  if (!templates.empty()) options.templates = templates;
+  options.screen = screen;
   if (check) {
     int checked = Check(options.assets);
     if (checked != 0 || script.empty()) return checked;

@@ -10,7 +10,7 @@
 
 #include "engine/app/app.h"
 #include "engine/app/app_options.h"
-#include "engine/app/splash.h"
+#include "engine/app/title.h"
 #include "engine/core/clock.h"
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
@@ -18,7 +18,9 @@
 #include "engine/core/node.h"
 #include "engine/core/random.h"
 #include "engine/core/type_info.h"
+#include "engine/data/templates.h"
 #include "engine/render/image.h"
+#include "engine/ui/ui_input.h"
 #include "engine/window/window.h"
 #include "node_path.h"
 #include "platform/connectivity.h"
@@ -80,6 +82,12 @@ Runner::Runner(RunOptions options) : options_(std::move(options)) {
     data_path_ = pattern;
     temporary_data_ = true;
   }
+  pointing_.hit_test = [this](Vec2 at) { return app_->GetEngine().Service<ui::UiInput>().HitTest(at); };
+  pointing_.screen_rect = [this](const Node& node) -> std::optional<Box> {
+    Box rect = app_->GetEngine().Service<ui::UiInput>().ScreenRectOf(node);
+    if (rect.Size().x <= 0 || rect.Size().y <= 0) return std::nullopt;
+    return rect;
+  };
   std::string error;
   data_ = platform::DataFolder::Open(data_path_, error);
   if (!data_) throw std::runtime_error(error);
@@ -134,7 +142,25 @@ void Runner::Start() {
     if (!app_) throw std::runtime_error(error);
   }
   app_->GetEngine().Service<platform::Connectivity>().SetOnline(online_);
-  app::ShowSplash(*app_, {});
+  if (options_.templates) AddTemplates(*options_.templates);
+  if (options_.screen.empty()) {
+    app::ShowTitle(*app_);
+  } else {
+    app_->ShowScreen(options_.screen);
+  }
+}
+
+void Runner::AddTemplates(const std::filesystem::path& folder) {
+  if (!std::filesystem::is_directory(folder))
+    throw std::runtime_error("no template folder " + folder.string());
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".xml") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream body;
+    body << in.rdbuf();
+    std::string name = std::filesystem::relative(entry.path(), folder).replace_extension().generic_string();
+    app_->GetTemplates().AddSource(name, body.str());
+  }
 }
 
 void Runner::Stop() { app_.reset(); }

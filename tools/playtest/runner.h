@@ -36,6 +36,9 @@ struct RunOptions {
   int width = 540, height = 960;
   std::filesystem::path assets;
   bool window = false;  // a real window on the display instead of a hidden one
+  // More templates, as if they were shipped (test screens), and the one to open in place of the title.
+  std::optional<std::filesystem::path> templates;
+  std::string screen;
 };
 
 // What the UI answers about the screen, for real input by hit testing.
@@ -58,6 +61,7 @@ class Runner {
   void Start();
   void Stop();
   void EnsureStarted(const Command& command);
+  void AddTemplates(const std::filesystem::path& folder);
   void Frames(const Command& command, int count);
   void CheckReports(const Command& command);
 

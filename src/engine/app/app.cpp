@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -10,9 +11,16 @@
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/error.h"
+#include "engine/core/node.h"
+#include "engine/data/templates.h"
+#include "engine/render/atlas.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen_space.h"
+#include "engine/text/font_library.h"
+#include "engine/text/glyph_upload.h"
+#include "engine/ui/ui_input.h"
+#include "engine/ui/ui_system.h"
 #include "engine/window/window.h"
 
 namespace ember::app {
@@ -90,13 +98,50 @@ std::unique_ptr<App> App::Open(AppSetup setup, std::string& error) {
   engine.seed = s.seed;
   engine.utc = s.utc;
   app->engine_ = std::make_unique<Engine>(engine);
+  app->LoadUiContent();
+  Engine* made = app->engine_.get();
+  app->route_ = [made](const window::InputEvent& event) { made->Service<ui::UiInput>().Dispatch(event); };
   return app;
 }
 
+// The UI kit's atlas comes first, so its sprites go by bare id; every other atlas by "ATLAS:ID". Pages load
+// their pixels when first drawn, so this costs only the sprite lists.
+void App::LoadUiContent() {
+  const std::filesystem::path& assets = setup_.assets;
+  ui::UiSystem& ui = engine_->Service<ui::UiSystem>();
+  ui.SetWindowSize(window_->Size());
+  if (std::filesystem::exists(assets / "fonts.json")) {
+    fonts_ = text::FontLibrary::Load(assets / "fonts.json");
+    ui.SetFonts(fonts_.get());
+  }
+  std::filesystem::path atlases = assets / "atlases";
+  std::vector<std::string> names;
+  if (std::filesystem::is_directory(atlases)) {
+    for (const auto& entry : std::filesystem::directory_iterator(atlases)) {
+      if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    }
+  }
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    return (a == "ui") != (b == "ui") ? a == "ui" : a < b;
+  });
+  for (const std::string& name : names)
+    ui.AddAtlas(std::make_shared<render::Atlas>(render::Atlas::Load(assets.string(), name)));
+  templates_ = std::make_unique<Templates>((assets / "templates").string());
+}
+
+Node& App::ShowScreen(std::string_view template_name) {
+  std::string_view scene_name = template_name.substr(template_name.rfind('/') + 1);
+  Node& scene = engine_->CreateScene(std::string(scene_name));
+  templates_->Instantiate(template_name, scene);
+  return scene;
+}
+
 App::~App() {
-  // The scenes go first, while the sound and the window they may still touch are alive.
+  // The scenes go first, while the sound, the fonts and the window they may still touch are alive.
   if (engine_) engine_->DestroyAll();
   engine_.reset();
+  templates_.reset();
+  fonts_.reset();
   audio_.reset();
   renderer_.reset();
   window_.reset();
@@ -142,6 +187,7 @@ void App::Take(const window::InputEvent& event) {
     case InputType::Restored: SetPaused(false); return;
     case InputType::FocusGained: focused_ = true; return;
     case InputType::FocusLost: focused_ = false; return;
+    case InputType::Resized: engine_->Service<ui::UiSystem>().SetWindowSize(window_->Size()); return;
     default: break;
   }
   if (route_) Guarded("input", [&] { route_(event); });
@@ -167,11 +213,21 @@ void App::Draw(float width, float height) {
   for (const Drawer& drawer : drawers_) Guarded("drawing", [&] { drawer(lists_); });
   renderer_->BeginFrame({width, height}, kClear);
   renderer_->Draw(lists_.world, lists_.camera.ToClip());
+  engine_->Service<ui::UiSystem>().Render(*renderer_);
   renderer_->Draw(lists_.ui, renderer_->Space().ToClip());
 }
 
 render::Image App::Shot() {
   if (!renderer_) throw std::runtime_error("no pictures from a virtual window: it has no GL context");
+  // The UI as it stands now, even with no frame run since it changed. Text adds glyphs to its pages as it is
+  // drawn; once they are uploaded, drawing again names their textures.
+  ui::UiSystem& ui = engine_->Service<ui::UiSystem>();
+  ui.Layout();
+  ui.Draw();
+  if (fonts_) {
+    text::UploadGlyphPages(fonts_->Atlas());
+    ui.Draw();
+  }
   Vec2 size = window_->Size();
   render::RenderTarget target(static_cast<int>(size.x), static_cast<int>(size.y));
   target.Bind();

@@ -1,7 +1,8 @@
 // The running game on this machine: its window (a real one, a hidden one with a GL context for pictures, or
-// a virtual one with no system window at all), the Engine with its injected seed and UTC clock, the renderer
-// and the sound player. It turns the window's events into the app's own state (quit, pause on minimise,
-// focus) and passes the player's input on; it paces frames at most 60 a second, or runs them on a virtual
+// a virtual one with no system window at all), the Engine with its injected seed and UTC clock, the renderer,
+// the sound player, and what the UI draws with (the baked atlases, the fonts, the templates). It turns the
+// window's events into the app's own state (quit, pause on minimise, focus) and passes the player's input
+// on to the UI; it paces frames at most 60 a second, or runs them on a virtual
 // clock of exactly 1/60 s each, as fast as it can and drawing only when asked, for the playtest driver.
 // Destroying it tears everything down in order: the scenes first (their save hooks still see a live
 // engine), then the sound, the renderer and the window.
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -21,7 +23,12 @@
 namespace ember {
 class Audio;
 class Engine;
+class Node;
+class Templates;
 class UtcClock;
+namespace text {
+class FontLibrary;
+}
 namespace render {
 class Renderer;
 }
@@ -75,6 +82,12 @@ class App {
   // Null when the baked sounds are not there: the game then runs silent.
   Audio* Sound() { return audio_.get(); }
   bool CanDraw() const { return renderer_ != nullptr; }
+  Templates& GetTemplates() { return *templates_; }
+  // Null when the assets hold no font list: labels then draw nothing.
+  text::FontLibrary* Fonts() { return fonts_.get(); }
+
+  // Instantiates a template as a scene of its own, named after it ("Title/Title" is the scene "Title").
+  Node& ShowScreen(std::string_view template_name);
 
   // One frame: the window's events, the engine's frame, the sound, and on a real clock the drawing and the
   // wait that keeps it to 60 a second.
@@ -89,7 +102,8 @@ class App {
   // Drawers fill the frame's lists, in the order they were added (the UI adds its canvases here).
   using Drawer = std::function<void(FrameLists&)>;
   void AddDrawer(Drawer drawer) { drawers_.push_back(std::move(drawer)); }
-  // The player's input, after the app has taken what is its own (quit, pause, focus, resize).
+  // The player's input, after the app has taken what is its own (quit, pause, focus): the UI's unless
+  // replaced.
   using InputRoute = std::function<void(const window::InputEvent&)>;
   void SetInputRoute(InputRoute route) { route_ = std::move(route); }
 
@@ -102,11 +116,14 @@ class App {
   void Take(const window::InputEvent& event);
   void SetPaused(bool paused);
   void Draw(float width, float height);
+  void LoadUiContent();
 
   AppSetup setup_;
   std::unique_ptr<window::Window> window_;
   std::unique_ptr<render::Renderer> renderer_;
   std::unique_ptr<Audio> audio_;
+  std::unique_ptr<text::FontLibrary> fonts_;
+  std::unique_ptr<Templates> templates_;
   std::unique_ptr<Engine> engine_;
   FrameLists lists_;
   std::vector<Drawer> drawers_;
