@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# window.sh EMBERWALL: the game opens a real window under a virtual X server, answers a real click on it,
-# refuses a second copy on the same data folder, and quits cleanly on SIGTERM. Skipped (exit 77) when no X server can start.
+# window.sh EMBERWALL: the game opens a real window under a virtual X server, answers a real click on the
+# title's start button (at 270,800 of its 540x960 window: the button's centre), refuses a second copy on the
+# same data folder, and quits cleanly on SIGTERM. Skipped (exit 77) when no X server can start.
 set -u
 game=$1
 data=$(mktemp -d)
@@ -21,11 +22,11 @@ xvfb-run -a -s "-screen 0 720x1280x24" bash -c '
   window=$(xdotool search --name "^Emberwall$" | head -1)
   # The window shows up before it takes input: click until the game notes it, for up to ten seconds.
   for _ in $(seq 20); do
-    xdotool mousemove --window "$window" 135 700 click 1
+    xdotool mousemove --window "$window" 270 800 click 1
     sleep 0.5
-    grep -q "title: tapped at 135,700" "$data/log" && break
+    grep -q "title: start" "$data/log" && break
   done
-  grep -q "title: tapped at 135,700" "$data/log" || { echo "the click did not reach the game:"; cat "$data/log"; exit 1; }
+  grep -q "title: start" "$data/log" || { echo "the click did not reach the game:"; cat "$data/log"; exit 1; }
   if "$game" --data-dir "$data" >"$data/second" 2>&1; then echo "a second copy ran on a locked folder"; exit 1; fi
   grep -q "another copy" "$data/second" || { echo "the second copy did not say why:"; cat "$data/second"; exit 1; }
   kill -TERM $pid

@@ -21,6 +21,7 @@
 #include "engine/data/templates.h"
 #include "engine/render/image.h"
 #include "engine/ui/ui_input.h"
+#include "engine/ui/ui_system.h"
 #include "engine/window/window.h"
 #include "node_path.h"
 #include "platform/connectivity.h"
@@ -82,8 +83,13 @@ Runner::Runner(RunOptions options) : options_(std::move(options)) {
     data_path_ = pattern;
     temporary_data_ = true;
   }
-  pointing_.hit_test = [this](Vec2 at) { return app_->GetEngine().Service<ui::UiInput>().HitTest(at); };
+  // Laid out first, so that a screen made since the last frame is where the next frame will show it.
+  pointing_.hit_test = [this](Vec2 at) {
+    app_->GetEngine().Service<ui::UiSystem>().Layout();
+    return app_->GetEngine().Service<ui::UiInput>().HitTest(at);
+  };
   pointing_.screen_rect = [this](const Node& node) -> std::optional<Box> {
+    app_->GetEngine().Service<ui::UiSystem>().Layout();
     Box rect = app_->GetEngine().Service<ui::UiInput>().ScreenRectOf(node);
     if (rect.Size().x <= 0 || rect.Size().y <= 0) return std::nullopt;
     return rect;
