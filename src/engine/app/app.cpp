@@ -17,6 +17,8 @@
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen_space.h"
+#include "engine/scene/art_library.h"
+#include "engine/scene/world_draw.h"
 #include "engine/text/font_library.h"
 #include "engine/text/glyph_upload.h"
 #include "engine/ui/ui_input.h"
@@ -108,6 +110,7 @@ std::unique_ptr<App> App::Open(AppSetup setup, std::string& error) {
 // their pixels when first drawn, so this costs only the sprite lists.
 void App::LoadUiContent() {
   const std::filesystem::path& assets = setup_.assets;
+  engine_->Service<scene::ArtLibrary>().SetFolder(assets);
   ui::UiSystem& ui = engine_->Service<ui::UiSystem>();
   ui.SetWindowSize(window_->Size());
   if (std::filesystem::exists(assets / "fonts.json")) {
@@ -207,8 +210,11 @@ void App::SetPaused(bool paused) {
 }
 
 void App::Draw(float width, float height) {
-  lists_.world.Clear();
+  // The world is gathered here rather than every frame, since a frame on the virtual clock draws nothing.
+  scene::WorldDraw& world = engine_->Service<scene::WorldDraw>();
+  world.Collect(lists_.world);
   lists_.ui.Clear();
+  lists_.camera = world.View();
   lists_.camera.SetViewSize(render::UiSpace({width, height}).Size());
   for (const Drawer& drawer : drawers_) Guarded("drawing", [&] { drawer(lists_); });
   renderer_->BeginFrame({width, height}, kClear);

@@ -61,7 +61,8 @@ struct AppSetup {
   bool virtual_clock = false;     // every frame is kFrameSeconds; nothing sleeps, nothing draws unless asked
 };
 
-// What a frame draws: the world through the camera, then the UI over it.
+// What a frame draws besides the scenes' own renderers and the UI: the world through the main camera, then
+// a UI-space list over everything.
 struct FrameLists {
   render::Camera camera;
   render::DrawList world;
