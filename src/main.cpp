@@ -1,7 +1,70 @@
-// Emberwall: the game's entry point.
-#include <cstdio>
+// Emberwall: the game's executable. Opens the data folder (locked against a second copy), the window and the
+// baked assets, shows the title, and runs until the window closes or SIGINT or SIGTERM asks it to stop.
+#include <cstdlib>
+#include <iostream>
 
-int main(int argc, char** argv) {
-  std::puts("Emberwall");
+#include "engine/app/app.h"
+#include "engine/app/app_options.h"
+#include "engine/app/title.h"
+#include "engine/core/clock.h"
+#include "engine/core/error.h"
+#include "platform/data_folder.h"
+#include "platform/quit_signal.h"
+
+namespace {
+
+// The bake leaves them beside the executable, in build/<preset>/assets.
+std::filesystem::path FindAssets(const char* argv0) {
+  if (const char* env = std::getenv("EMBERWALL_ASSETS"); env && *env) return env;
+  std::error_code error;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) self = argv0;
+  return self.parent_path() / "assets";
+}
+
+int Run(int argc, char** argv) {
+  using namespace ember;
+  app::ParsedGameOptions parsed = app::ParseGameOptions(std::vector<std::string>(argv + 1, argv + argc));
+  std::cout << parsed.out;
+  std::cerr << parsed.err;
+  if (parsed.exit_code) return *parsed.exit_code;
+
+  std::string error;
+  std::unique_ptr<platform::DataFolder> data;
+  try {
+    data = platform::DataFolder::Open(parsed.options.data_dir.value_or(platform::DefaultDataFolder()), error);
+  } catch (const std::exception& failure) {
+    error = failure.what();
+  }
+  if (!data) {
+    std::cerr << "emberwall: " << error << "\n";
+    return 1;
+  }
+  platform::InstallQuitSignals();
+
+  app::AppSetup setup;
+  setup.width = parsed.options.width;
+  setup.height = parsed.options.height;
+  setup.seed = static_cast<std::uint64_t>(SystemUtcClock().NowTicks());
+  setup.assets = FindAssets(argv[0]);
+  setup.data = data->Path();
+  std::unique_ptr<app::App> app = app::App::Open(setup, error);
+  if (!app) {
+    std::cerr << "emberwall: " << error << "\n";
+    return 1;
+  }
+  try {
+    app::ShowTitle(*app);
+  } catch (const std::exception& failure) {
+    std::cerr << "emberwall: " << failure.what() << " (are the assets baked? ./run --build bakes them)\n";
+    return 1;
+  }
+  LogInfo("emberwall: started, data in " + data->Path().string());
+  app->Run(platform::QuitSignalled);
+  app.reset();  // everything torn down, and flushed, before the lock goes
   return 0;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return Run(argc, argv); }

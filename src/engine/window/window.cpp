@@ -202,6 +202,15 @@ void Window::SetTitle(const std::string& title) {
   if (!IsVirtual()) SDL_SetWindowTitle(impl_->window, title.c_str());
 }
 
+void Window::SetIcon(int width, int height, const std::uint8_t* rgba) {
+  if (IsVirtual()) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba), width, height,
+                                                            32, width * 4, SDL_PIXELFORMAT_ABGR8888);
+  if (!surface) return;
+  SDL_SetWindowIcon(impl_->window, surface);
+  SDL_FreeSurface(surface);
+}
+
 void Window::Present() {
   if (!IsVirtual()) SDL_GL_SwapWindow(impl_->window);
 }

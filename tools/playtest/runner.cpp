@@ -1,0 +1,455 @@
+#include "runner.h"
+
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/app/app.h"
+#include "engine/app/app_options.h"
+#include "engine/app/title.h"
+#include "engine/core/clock.h"
+#include "engine/core/component.h"
+#include "engine/core/engine.h"
+#include "engine/core/error.h"
+#include "engine/core/node.h"
+#include "engine/core/random.h"
+#include "engine/core/type_info.h"
+#include "engine/data/templates.h"
+#include "engine/render/image.h"
+#include "engine/ui/ui_input.h"
+#include "engine/ui/ui_system.h"
+#include "engine/window/window.h"
+#include "node_path.h"
+#include "platform/connectivity.h"
+#include "platform/data_folder.h"
+
+namespace ember::playtest {
+namespace {
+
+constexpr const char* kSaveFile = "userdata.json";
+constexpr double kDefaultUntil = 10;  // seconds
+
+double ReadSeconds(const Command& command, const std::string& text) {
+  char* end = nullptr;
+  double seconds = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || !std::isfinite(seconds) || seconds < 0 || seconds > 86400)
+    throw ScriptError(command, "expected seconds from 0 to 86400, got '" + text + "'");
+  return seconds;
+}
+
+double ReadNumber(const Command& command, const std::string& text) {
+  char* end = nullptr;
+  double value = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || !std::isfinite(value))
+    throw ScriptError(command, "expected a number, got '" + text + "'");
+  return value;
+}
+
+std::string Join(const std::vector<std::string>& words, std::size_t from) {
+  std::string out;
+  for (std::size_t i = from; i < words.size(); ++i) out += (i > from ? " " : "") + words[i];
+  return out;
+}
+
+std::string Label(const Node& node) {
+  std::string label = node.Name();
+  for (std::size_t i = 0; i < node.ComponentCount(); ++i)
+    label += " " + std::string(node.ComponentAt(i).Type().name);
+  return label;
+}
+
+void PrintTree(const Node& node, int depth, std::ostream& out) {
+  if (!node.ActiveInHierarchy() || node.IsDestroying()) return;
+  out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << Label(node);
+  if (auto text = NodeText(node)) out << " \"" << *text << "\"";
+  out << "\n";
+  for (std::size_t i = 0; i < node.ChildCount(); ++i) PrintTree(node.Child(i), depth + 1, out);
+}
+
+}  // namespace
+
+Runner::Runner(RunOptions options) : options_(std::move(options)) {
+  utc_ = std::make_shared<ManualUtcClock>(options_.utc_ticks);
+  monkey_rng_ = std::make_unique<Random>(options_.seed ^ 0x6d6f6e6b6579ull);
+  if (options_.data_dir) {
+    data_path_ = *options_.data_dir;
+  } else {
+    std::string pattern = (std::filesystem::temp_directory_path() / "emberwall-playtest-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary data folder");
+    data_path_ = pattern;
+    temporary_data_ = true;
+  }
+  // Laid out first, so that a screen made since the last frame is where the next frame will show it.
+  pointing_.hit_test = [this](Vec2 at) {
+    app_->GetEngine().Service<ui::UiSystem>().Layout();
+    return app_->GetEngine().Service<ui::UiInput>().HitTest(at);
+  };
+  pointing_.screen_rect = [this](const Node& node) -> std::optional<Box> {
+    app_->GetEngine().Service<ui::UiSystem>().Layout();
+    Box rect = app_->GetEngine().Service<ui::UiInput>().ScreenRectOf(node);
+    if (rect.Size().x <= 0 || rect.Size().y <= 0) return std::nullopt;
+    return rect;
+  };
+  std::string error;
+  data_ = platform::DataFolder::Open(data_path_, error);
+  if (!data_) throw std::runtime_error(error);
+  SetLogSink({
+      .line =
+          [this](LogLevel level, std::string_view text) {
+            if (level == LogLevel::Info) return;
+            std::cerr << text << "\n";
+            if (level == LogLevel::Error) reports_.emplace_back(text);
+          },
+      .exception =
+          [this](const std::exception& error, std::string_view where) {
+            reports_.push_back(std::string(where) + ": " + error.what());
+          },
+  });
+}
+
+Runner::~Runner() {
+  Stop();
+  SetLogSink({});
+  data_.reset();
+  if (temporary_data_) {
+    std::error_code ignored;
+    std::filesystem::remove_all(data_path_, ignored);
+  }
+}
+
+void Runner::Run(const std::vector<Command>& commands) {
+  for (const Command& command : commands) {
+    Execute(command);
+    CheckReports(command);
+  }
+}
+
+void Runner::Start() {
+  app::AppSetup setup;
+  setup.window = options_.window ? app::WindowKind::kReal : app::WindowKind::kHeadless;
+  setup.width = options_.width;
+  setup.height = options_.height;
+  setup.seed = options_.seed;
+  setup.utc = utc_;
+  setup.assets = options_.assets;
+  setup.data = data_path_;
+  setup.sound_device = false;
+  setup.virtual_clock = true;
+  std::string error;
+  app_ = app::App::Open(setup, error);
+  if (!app_) {
+    // Without any display or GL the game still runs; only pictures are lost.
+    setup.window = app::WindowKind::kVirtual;
+    app_ = app::App::Open(setup, error);
+    if (!app_) throw std::runtime_error(error);
+  }
+  app_->GetEngine().Service<platform::Connectivity>().SetOnline(online_);
+  if (options_.templates) AddTemplates(*options_.templates);
+  if (options_.screen.empty()) {
+    app::ShowTitle(*app_);
+  } else {
+    app_->ShowScreen(options_.screen);
+  }
+}
+
+void Runner::AddTemplates(const std::filesystem::path& folder) {
+  if (!std::filesystem::is_directory(folder))
+    throw std::runtime_error("no template folder " + folder.string());
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".xml") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream body;
+    body << in.rdbuf();
+    std::string name = std::filesystem::relative(entry.path(), folder).replace_extension().generic_string();
+    app_->GetTemplates().AddSource(name, body.str());
+  }
+}
+
+void Runner::Stop() { app_.reset(); }
+
+void Runner::EnsureStarted(const Command& command) {
+  if (app_) return;
+  try {
+    Start();
+  } catch (const std::exception& error) {
+    throw ScriptError(command, std::string("the game did not start: ") + error.what());
+  }
+}
+
+void Runner::Frames(const Command& command, int count) {
+  for (int i = 0; i < count; ++i) {
+    app_->Step();
+    CheckReports(command);
+    if (app_->QuitRequested()) throw ScriptError(command, "the game quit");
+  }
+}
+
+void Runner::CheckReports(const Command& command) {
+  if (reports_.empty()) return;
+  std::string first = reports_.front();
+  reports_.clear();
+  throw ScriptError(command, "the game reported an error: " + first);
+}
+
+void Runner::Execute(const Command& command) {
+  const std::string& name = command.name;
+  const auto& args = command.args;
+  if (name == "save") return UseSave(command);
+  if (name == "clock") {
+    auto step = app::ParseClockStep(args[0]);
+    if (!step)
+      throw ScriptError(command, "expected a step such as +90s, +1h, +2d or -30m, got '" + args[0] + "'");
+    utc_->Advance(*step);
+    return;
+  }
+  if (name == "offline" || name == "online") {
+    online_ = name == "online";
+    if (app_) app_->GetEngine().Service<platform::Connectivity>().SetOnline(online_);
+    return;
+  }
+  if (name == "restart") {
+    Stop();
+    return EnsureStarted(command);
+  }
+  EnsureStarted(command);
+  if (name == "wait")
+    return Frames(command, static_cast<int>(std::lround(ReadSeconds(command, args[0]) * 60)));
+  if (name == "until") return Until(command);
+  if (name == "expect") return Expect(command, true);
+  if (name == "expect-no") return Expect(command, false);
+  if (name == "expect-save") return ExpectSave(command);
+  if (name == "shot") return Shot(command);
+  if (name == "tree") return Tree(command);
+  if (name == "tap") return Tap(command);
+  if (name == "drag") return Drag(command);
+  if (name == "scroll") return Scroll(command);
+  if (name == "monkey") return Monkey(command);
+  if (name == "type" || name == "back") {
+    window::InputEvent event;
+    event.type = name == "type" ? window::InputType::Text : window::InputType::Back;
+    event.text = Join(args, 0);
+    app_->GetWindow().Inject(event);
+    return Frames(command, 1);
+  }
+  throw ScriptError(command, "unknown command '" + name + "'");
+}
+
+void Runner::Until(const Command& command) {
+  double seconds = command.args.size() > 1 ? ReadSeconds(command, command.args[1]) : kDefaultUntil;
+  int frames = static_cast<int>(std::lround(seconds * 60));
+  for (int i = 0; i <= frames; ++i) {
+    if (FindNode(app_->GetEngine(), command.args[0])) return;
+    if (i < frames) Frames(command, 1);
+  }
+  std::string limit =
+      command.args.size() > 1 ? command.args[1] : std::to_string(static_cast<int>(kDefaultUntil));
+  throw ScriptError(command, "'" + command.args[0] + "' did not show within " + limit + " s");
+}
+
+Node& Runner::Need(const Command& command, const std::string& path) {
+  Node* node = FindNode(app_->GetEngine(), path);
+  if (!node) throw ScriptError(command, "no '" + path + "' on screen");
+  return *node;
+}
+
+void Runner::Expect(const Command& command, bool present) {
+  const std::string& path = command.args[0];
+  if (!present) {
+    if (Node* node = FindNode(app_->GetEngine(), path))
+      throw ScriptError(command, "'" + path + "' is on screen (" + node->Path() + ")");
+    return;
+  }
+  if (command.args.size() == 1) {
+    Need(command, path);
+    return;
+  }
+  std::string wanted = Join(command.args, 1);
+  std::vector<Node*> nodes = FindNodes(app_->GetEngine(), path);
+  if (nodes.empty()) throw ScriptError(command, "no '" + path + "' on screen");
+  std::string seen;
+  for (Node* node : nodes) {
+    // The text may sit on the node itself or on a label inside it (a button's caption).
+    std::vector<Node*> stack = {node};
+    while (!stack.empty()) {
+      Node* at = stack.back();
+      stack.pop_back();
+      if (!at->ActiveInHierarchy()) continue;
+      if (auto text = NodeText(*at)) {
+        if (*text == wanted) return;
+        seen += (seen.empty() ? "" : ", ") + ("\"" + *text + "\"");
+      }
+      for (std::size_t i = at->ChildCount(); i-- > 0;) stack.push_back(&at->Child(i));
+    }
+  }
+  throw ScriptError(command, "'" + path + "' does not show \"" + wanted + "\"" +
+                                 (seen.empty() ? " (it shows no text)" : " (it shows " + seen + ")"));
+}
+
+void Runner::ExpectSave(const Command& command) {
+  std::filesystem::path file = data_path_ / kSaveFile;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ScriptError(command, "there is no save yet (" + file.string() + ")");
+  nlohmann::json save = nlohmann::json::parse(in, nullptr, false);
+  if (save.is_discarded()) throw ScriptError(command, file.string() + " is not valid JSON");
+  nlohmann::json::json_pointer pointer;
+  try {
+    pointer = nlohmann::json::json_pointer(command.args[0]);
+  } catch (const nlohmann::json::exception&) {
+    throw ScriptError(command, "expected a JSON pointer such as /player/gold, got '" + command.args[0] + "'");
+  }
+  // The value as written: after the pointer, to the end of the line.
+  std::string value_text = command.raw;
+  std::size_t pointer_at = value_text.find(command.args[0]);
+  value_text = pointer_at == std::string::npos ? "" : value_text.substr(pointer_at + command.args[0].size());
+  nlohmann::json wanted = nlohmann::json::parse(value_text, nullptr, false);
+  if (wanted.is_discarded())
+    throw ScriptError(command, "expected a JSON value such as 12, true, [1,2] or \"text\", got" + value_text);
+  if (!save.contains(pointer)) throw ScriptError(command, "the save has nothing at " + command.args[0]);
+  const nlohmann::json& found = save.at(pointer);
+  if (found != wanted)
+    throw ScriptError(
+        command, "the save has " + found.dump() + " at " + command.args[0] + ", expected " + wanted.dump());
+}
+
+void Runner::Shot(const Command& command) {
+  if (!app_->CanDraw()) throw ScriptError(command, "no pictures: there is no GL context on this machine");
+  std::filesystem::path file = command.args[0];
+  if (file.extension() != ".png")
+    throw ScriptError(command, "expected a .png file, got '" + file.string() + "'");
+  try {
+    render::WritePng(file.string(), app_->Shot());
+  } catch (const std::exception& error) {
+    throw ScriptError(command, error.what());
+  }
+}
+
+void Runner::Tree(const Command& command) {
+  Engine& engine = app_->GetEngine();
+  if (!command.args.empty()) {
+    PrintTree(Need(command, command.args[0]), 0, std::cout);
+  } else {
+    for (std::size_t i = 0; i < engine.SceneCount(); ++i) PrintTree(engine.SceneAt(i), 0, std::cout);
+  }
+  std::cout.flush();
+}
+
+std::filesystem::path Runner::Resolve(const Command& command, const std::string& file) const {
+  std::filesystem::path path = file;
+  if (path.is_relative() && command.file != "-") path = command.file.parent_path() / path;
+  return path;
+}
+
+void Runner::UseSave(const Command& command) {
+  std::filesystem::path source = Resolve(command, command.args[0]);
+  if (!std::filesystem::is_regular_file(source))
+    throw ScriptError(command, "no save file '" + source.string() + "'");
+  bool running = app_ != nullptr;
+  Stop();  // a running game writes its save as it quits: the copy must come after
+  std::error_code error;
+  std::filesystem::copy_file(source, data_path_ / kSaveFile,
+                             std::filesystem::copy_options::overwrite_existing, error);
+  if (error) throw ScriptError(command, "cannot copy '" + source.string() + "': " + error.message());
+  if (running) EnsureStarted(command);
+}
+
+Vec2 Runner::TapPoint(const Command& command, Node& node) {
+  if (!pointing_.hit_test || !pointing_.screen_rect) throw ScriptError(command, "there is no UI to point at");
+  auto rect = pointing_.screen_rect(node);
+  if (!rect) throw ScriptError(command, "'" + node.Path() + "' has no place on screen");
+  Vec2 at = rect->Centre();
+  Vec2 size = app_->GetWindow().Size();
+  if (at.x < 0 || at.y < 0 || at.x >= size.x || at.y >= size.y)
+    throw ScriptError(command, "'" + node.Path() + "' is off screen");
+  Node* hit = pointing_.hit_test(at);
+  if (!hit) throw ScriptError(command, "'" + node.Path() + "' does not take taps");
+  if (hit != &node && !hit->IsDescendantOf(node))
+    throw ScriptError(command, "'" + node.Path() + "' is covered by '" + hit->Path() + "'");
+  return at;
+}
+
+void Runner::Pointer(int type, Vec2 at) {
+  window::InputEvent event;
+  event.type = static_cast<window::InputType>(type);
+  event.position = at;
+  app_->GetWindow().Inject(event);
+}
+
+void Runner::Tap(const Command& command) {
+  Vec2 at = TapPoint(command, Need(command, command.args[0]));
+  Pointer(static_cast<int>(window::InputType::PointerDown), at);
+  Frames(command, 1);
+  Pointer(static_cast<int>(window::InputType::PointerUp), at);
+  Frames(command, 1);
+}
+
+void Runner::Drag(const Command& command) {
+  Vec2 from = TapPoint(command, Need(command, command.args[0]));
+  Node& target = Need(command, command.args[1]);
+  auto rect = pointing_.screen_rect(target);
+  if (!rect) throw ScriptError(command, "'" + target.Path() + "' has no place on screen");
+  Vec2 to = rect->Centre();
+  constexpr int kSteps = 12;  // a fifth of a second, as a finger moves
+  Pointer(static_cast<int>(window::InputType::PointerDown), from);
+  Frames(command, 1);
+  for (int i = 1; i <= kSteps; ++i) {
+    Pointer(static_cast<int>(window::InputType::PointerMove),
+            from + (to - from) * (static_cast<float>(i) / kSteps));
+    Frames(command, 1);
+  }
+  Pointer(static_cast<int>(window::InputType::PointerUp), to);
+  Frames(command, 1);
+}
+
+void Runner::Scroll(const Command& command) {
+  Node& node = Need(command, command.args[0]);
+  Vec2 at = TapPoint(command, node);
+  Pointer(static_cast<int>(window::InputType::PointerMove), at);
+  window::InputEvent wheel;
+  wheel.type = window::InputType::Wheel;
+  wheel.position = at;
+  wheel.wheel = {static_cast<float>(ReadNumber(command, command.args[1])),
+                 static_cast<float>(ReadNumber(command, command.args[2]))};
+  app_->GetWindow().Inject(wheel);
+  Frames(command, 30);  // half a second: the view settles
+}
+
+void Runner::Monkey(const Command& command) {
+  double count = ReadNumber(command, command.args[0]);
+  if (count < 0 || count > 100000 || count != std::floor(count))
+    throw ScriptError(command, "expected a count from 0 to 100000, got '" + command.args[0] + "'");
+  if (!pointing_.hit_test) throw ScriptError(command, "there is no UI to point at");
+  Vec2 size = app_->GetWindow().Size();
+  auto random_point = [&] {
+    return Vec2{monkey_rng_->Range(0.0f, size.x), monkey_rng_->Range(0.0f, size.y)};
+  };
+  for (int i = 0; i < static_cast<int>(count); ++i) {
+    Vec2 at{0, 0};
+    bool answered = false;
+    for (int attempt = 0; attempt < 64 && !answered; ++attempt) {
+      at = random_point();
+      answered = pointing_.hit_test(at) != nullptr;
+    }
+    if (!answered)
+      throw ScriptError(command,
+                        "after " + std::to_string(i) + " actions nothing on screen answers any more");
+    double roll = monkey_rng_->NextDouble();
+    Pointer(static_cast<int>(window::InputType::PointerDown), at);
+    Frames(command, 1);
+    if (roll < 0.2) {  // a drag
+      Vec2 to = random_point();
+      for (int step = 1; step <= 6; ++step) {
+        Pointer(static_cast<int>(window::InputType::PointerMove), at + (to - at) * (step / 6.0f));
+        Frames(command, 1);
+      }
+      at = to;
+    }
+    Pointer(static_cast<int>(window::InputType::PointerUp), at);
+    Frames(command, 1 + static_cast<int>(monkey_rng_->Below(roll > 0.8 ? 60 : 10)));
+  }
+}
+
+}  // namespace ember::playtest

@@ -1,0 +1,96 @@
+// Plays a script against the real game: the application on a hidden window with the virtual clock, fed input
+// the way a player's mouse would give it, with the UTC clock, the save and the network flag in the script's
+// hands. Every command runs to its end or throws ScriptError naming its line; so does any error the game
+// reports while a command runs.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "script.h"
+
+namespace ember {
+class ManualUtcClock;
+class Node;
+class Random;
+namespace app {
+class App;
+}
+namespace platform {
+class DataFolder;
+}
+}  // namespace ember
+
+namespace ember::playtest {
+
+struct RunOptions {
+  std::optional<std::filesystem::path> data_dir;  // a fresh temporary folder when empty, removed afterwards
+  std::uint64_t seed = 1;
+  std::int64_t utc_ticks = 0;  // the injected clock's start
+  int width = 540, height = 960;
+  std::filesystem::path assets;
+  bool window = false;  // a real window on the display instead of a hidden one
+  // More templates, as if they were shipped (test screens), and the one to open in place of the title.
+  std::optional<std::filesystem::path> templates;
+  std::string screen;
+};
+
+// What the UI answers about the screen, for real input by hit testing.
+struct Pointing {
+  std::function<Node*(Vec2 window_px)> hit_test;               // what a tap there would reach
+  std::function<std::optional<Box>(const Node&)> screen_rect;  // window pixels, origin top-left
+};
+
+class Runner {
+ public:
+  explicit Runner(RunOptions options);
+  ~Runner();
+
+  // Throws ScriptError at the first failure.
+  void Run(const std::vector<Command>& commands);
+  app::App* CurrentApp() { return app_.get(); }
+
+ private:
+  void Execute(const Command& command);
+  void Start();
+  void Stop();
+  void EnsureStarted(const Command& command);
+  void AddTemplates(const std::filesystem::path& folder);
+  void Frames(const Command& command, int count);
+  void CheckReports(const Command& command);
+
+  void Until(const Command& command);
+  void Expect(const Command& command, bool present);
+  void ExpectSave(const Command& command);
+  void Shot(const Command& command);
+  void Tree(const Command& command);
+  void UseSave(const Command& command);
+  void Tap(const Command& command);
+  void Drag(const Command& command);
+  void Scroll(const Command& command);
+  void Monkey(const Command& command);
+
+  Node& Need(const Command& command, const std::string& path);
+  Vec2 TapPoint(const Command& command, Node& node);
+  void Pointer(int type, Vec2 at);
+  std::filesystem::path Resolve(const Command& command, const std::string& file) const;
+
+  RunOptions options_;
+  std::filesystem::path data_path_;
+  bool temporary_data_ = false;
+  std::unique_ptr<platform::DataFolder> data_;
+  std::shared_ptr<ManualUtcClock> utc_;
+  std::unique_ptr<Random> monkey_rng_;
+  std::unique_ptr<app::App> app_;
+  Pointing pointing_;
+  bool online_ = true;
+  std::vector<std::string> reports_;
+};
+
+}  // namespace ember::playtest
