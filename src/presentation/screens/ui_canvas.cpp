@@ -1,0 +1,150 @@
+#include "presentation/screens/ui_canvas.h"
+
+#include "engine/async/waits.h"
+#include "engine/ui/rect.h"
+#include "presentation/screens/ui_manager.h"
+
+namespace emberwall {
+
+namespace {
+
+// Taller than this (height over width) and the top of a screen sits under the notch.
+constexpr float kTallDisplayRatio = 2.1f;
+constexpr float kNotchInset = 80;
+
+}  // namespace
+
+void UICanvas::DescribeMore(ember::TypeInfo& info) {
+  info.fields.push_back(ember::detail::MakeField<&UICanvas::openFeedback>("openFeedback", /*optional=*/true));
+  info.fields.push_back(
+      ember::detail::MakeField<&UICanvas::closeFeedback>("closeFeedback", /*optional=*/true));
+  info.methods.push_back(EMBER_METHOD(UICanvas, CloseDirectly));
+}
+
+ember::Vec2& UICanvas::DisplayPixels() {
+  static ember::Vec2 pixels{1080, 1920};
+  return pixels;
+}
+
+void UICanvas::OnEnable() {
+  UIComponent::OnEnable();
+  UIManager::Ins().Register(*this);
+}
+
+void UICanvas::Start() { OnInit(); }
+
+void UICanvas::OnDisable() {
+  UIComponent::OnDisable();
+  if (UIManager* manager = UIManager::Find()) manager->Unregister(*this);
+  ReleaseCloseWaiters();
+}
+
+void UICanvas::OnInit() {
+  ApplyRabbitEars();
+  for (const auto& popup : popups) {
+    if (UICanvas* child = popup.Get()) child->SetParentsPopup(this);
+  }
+}
+
+void UICanvas::ApplyRabbitEars() {
+  if (!isHandlingRabbitEars) return;
+  const ember::Vec2 pixels = DisplayPixels();
+  if (pixels.x <= 0 || pixels.y / pixels.x <= kTallDisplayRatio) return;
+  ember::ui::Rect* rect = GetComponent<ember::ui::Rect>();
+  if (!rect) return;
+  // Stretched down the parent, bottom on its bottom, top edge the inset below its top.
+  rect->anchor_min.y = 0;
+  rect->anchor_max.y = 1;
+  rect->pivot = ember::Vec2{rect->pivot ? rect->pivot->x : 0.5f, 0};
+  rect->offset.y = 0;
+  rect->size.y = -kNotchInset;
+}
+
+void UICanvas::Setup() {
+  UIManager& manager = UIManager::Ins();
+  manager.AddBackUI(*this);
+  ember::Ref<UICanvas> self = this;
+  manager.PushBackAction(*this, [self] {
+    if (UICanvas* screen = self.Get()) screen->BackKey();
+  });
+}
+
+void UICanvas::Open() {
+  // A close still playing belongs to the earlier opening: it must not finish this one.
+  if (ember::anim::Feedback* closing = closeFeedback.Get()) {
+    if (close_listener_) closing->on_complete.Remove(close_listener_);
+    close_listener_ = {};
+    if (closing->IsPlaying()) closing->Stop(/*restore=*/true);
+  }
+  EnableObject(true);
+  if (ember::anim::Feedback* opening = openFeedback.Get()) {
+    opening->Restore();
+    opening->Play();
+  }
+  if (close_tcs_ && !close_tcs_->IsCompleted()) replaced_tcs_.push_back(*close_tcs_);
+  close_tcs_.emplace();
+}
+
+ember::CompletionSource<> UICanvas::WaitForCloseAsync() const {
+  if (close_tcs_) return *close_tcs_;
+  ember::CompletionSource<> done;
+  done.SetResult();
+  return done;
+}
+
+void UICanvas::ReleaseCloseWaiters() {
+  std::vector<ember::CompletionSource<>> replaced = std::move(replaced_tcs_);
+  replaced_tcs_.clear();
+  for (auto& source : replaced) source.SetResult();
+  if (close_tcs_) {
+    ember::CompletionSource<> current = *close_tcs_;  // a waiter may reopen the screen
+    current.SetResult();
+  }
+}
+
+void UICanvas::CloseDirectly() {
+  if (UIManager* manager = UIManager::Find()) manager->RemoveBackUI(*this);
+  ReleaseCloseWaiters();
+  if (IsDestroying()) return;
+  PlayCloseAnimation();
+}
+
+void UICanvas::PlayCloseAnimation() {
+  if (ember::anim::Feedback* closing = closeFeedback.Get()) {
+    closing->Restore();
+    closing->on_complete.Clear();
+    close_listener_ = closing->on_complete.Add(ember::Lifetime(*this), [this] { FinishClose(); });
+    closing->Play();
+    return;
+  }
+  EnableObject(false);
+  if (isDestroyOnClose) GetNode().Destroy();
+}
+
+void UICanvas::FinishClose() {
+  if (ember::anim::Feedback* closing = closeFeedback.Get()) closing->on_complete.Remove(close_listener_);
+  close_listener_ = {};
+  if (isDestroyOnClose) {
+    GetNode().Destroy();
+  } else {
+    EnableObject(false);
+  }
+}
+
+void UICanvas::Close(float delayTime) { CloseLater(delayTime); }
+
+ember::Task<> UICanvas::CloseLater(float delayTime) {
+  co_await ember::Delay(delayTime);
+  CloseDirectly();
+}
+
+// Screens are laid out in reference pixels; the window's scale belongs to the UI system, not to a screen.
+float UICanvas::GetScaleFactor() const { return 1.0f; }
+
+void UICanvas::CloseAllPopup() {
+  for (const auto& popup : popups) {
+    if (UICanvas* child = popup.Get()) child->CloseDirectly();
+  }
+}
+
+}  // namespace emberwall

@@ -1,0 +1,63 @@
+// A scene with a UIManager, its three layer parents and a shelf of inactive screen templates, for the screen
+// tests. Screens are made from the templates the tests put on the shelf.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/anim/feedback.h"
+#include "engine/core/engine.h"
+#include "engine/core/node.h"
+#include "presentation/screens/ui_canvas.h"
+#include "presentation/screens/ui_manager.h"
+
+namespace emberwall::testing {
+
+struct ScreenFixture : ::testing::Test {
+  ember::Engine engine;
+  ember::Node& scene = engine.CreateScene("SceneLobby");
+  ember::Node& shelf = MakeShelf();
+  ember::Node& main_parent = scene.AddChild("Main");
+  ember::Node& sub_parent = scene.AddChild("SubMain");
+  ember::Node& world_parent = scene.AddChild("WorldSpace");
+  UIManager* manager = nullptr;
+
+  ember::Node& MakeShelf() {
+    ember::Node& node = scene.AddChild("Templates");
+    node.SetActive(false);
+    return node;
+  }
+  // A template of screen class T on the shelf; call before StartManager.
+  template <typename T>
+  T& AddTemplate(bool active = true, ECanvasType type = ECanvasType::Main) {
+    ember::Node& node = shelf.AddChild(std::string(ember::TypeOf<T>().name));
+    T& screen = node.template AddComponent<T>();
+    screen.canvasType = type;
+    node.SetActive(active);
+    return screen;
+  }
+  // A close (or open) feedback of `seconds` on a child of the template.
+  static ember::anim::Feedback& AddFeedback(UICanvas& screen, const std::string& name, double seconds) {
+    auto& feedback = screen.GetNode().AddChild(name).AddComponent<ember::anim::Feedback>();
+    feedback.steps = "wait time=" + std::to_string(seconds);
+    return feedback;
+  }
+  void StartManager() {
+    ember::Node& node = scene.AddChild("UIManager");
+    node.SetActive(false);
+    manager = &node.AddComponent<UIManager>();
+    manager->tfMainCanvasParent = &main_parent;
+    manager->tfSubCanvasParent = &sub_parent;
+    manager->tfCanvasWorldSpaceParent = &world_parent;
+    for (std::size_t i = 0; i < shelf.ChildCount(); ++i)
+      manager->canvasPrefabs.push_back(shelf.Child(i).GetComponent<UICanvas>());
+    node.SetActive(true);
+  }
+  void Frame(double seconds = 1.0 / 60) { engine.Frame(seconds); }
+  void Frames(double seconds, double step = 1.0 / 60) {
+    for (double t = 0; t < seconds - 1e-9; t += step) engine.Frame(step);
+  }
+};
+
+}  // namespace emberwall::testing

@@ -1,0 +1,188 @@
+// The screen manager: one instance per class, layers, the enabled list, the back-key stack and scene loads.
+#include "presentation/screens/ui_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/ui_input.h"
+#include "screen_fixture.h"
+#include "support/reports.h"
+
+namespace emberwall {
+namespace {
+
+class CanvasHomeTest : public UICanvas {
+ public:
+  int setups = 0;
+  int opens = 0;
+  int backs = 0;
+  void Setup() override {
+    ++setups;
+    UICanvas::Setup();
+  }
+  void Open() override {
+    ++opens;
+    UICanvas::Open();
+  }
+  void BackKey() override { ++backs; }
+  DESCRIBE(CanvasHomeTest, UICanvas, setups)
+};
+
+class CanvasShopTest : public CanvasHomeTest {
+  DESCRIBE(CanvasShopTest, CanvasHomeTest)
+};
+class CanvasQuestTest : public CanvasHomeTest {
+  DESCRIBE(CanvasQuestTest, CanvasHomeTest)
+};
+class CanvasNeverListed : public UICanvas {
+  DESCRIBE(CanvasNeverListed, UICanvas)
+};
+
+using UIManagerTest = testing::ScreenFixture;
+
+TEST_F(UIManagerTest, OpeningTwiceRunsSetupAndOpenTwiceAndKeepsOneBackEntryInPlace) {
+  AddTemplate<CanvasHomeTest>(false);
+  AddTemplate<CanvasShopTest>(false);
+  StartManager();
+  CanvasHomeTest* home = manager->OpenUI<CanvasHomeTest>();
+  ASSERT_NE(home, nullptr);
+  CanvasShopTest* shop = manager->OpenUI<CanvasShopTest>();
+  EXPECT_EQ(manager->OpenUI<CanvasHomeTest>(), home) << "one instance per class";
+  EXPECT_EQ(home->setups, 2);
+  EXPECT_EQ(home->opens, 2);
+  EXPECT_EQ(manager->BackStackSize(), 2u);
+  EXPECT_EQ(manager->BackTopUI(), shop) << "a screen already on the stack is not moved to the top";
+  EXPECT_EQ(home->GetNode().Parent(), &main_parent) << "made under its layer's parent";
+}
+
+TEST_F(UIManagerTest, LookingNeverCreatesAndMissingTemplatesAreReported) {
+  AddTemplate<CanvasHomeTest>();
+  StartManager();
+  EXPECT_FALSE(manager->IsLoaded<CanvasHomeTest>());
+  manager->CloseUI<CanvasHomeTest>();
+  EXPECT_FALSE(manager->IsOpened<CanvasHomeTest>());
+  EXPECT_EQ(main_parent.ChildCount(), 0u) << "close and the looks make nothing";
+
+  ember::testing::ExpectReports reports;
+  EXPECT_EQ(manager->OpenUI<CanvasNeverListed>(), nullptr);
+  ASSERT_EQ(reports.Count(), 1u);
+  EXPECT_NE(
+      reports.Reports()[0].find(
+          "[UIManager] Missing canvas prefab reference for CanvasNeverListed. Assign it in canvasPrefabs."),
+      std::string::npos);
+  EXPECT_EQ(main_parent.ChildCount(), 0u);
+}
+
+TEST_F(UIManagerTest, AnActiveTemplateIsOpenedByGetAndPreloadLeavesItOff) {
+  AddTemplate<CanvasHomeTest>(true);
+  AddTemplate<CanvasShopTest>(true);
+  StartManager();
+  CanvasHomeTest* home = manager->GetUI<CanvasHomeTest>();
+  EXPECT_TRUE(manager->IsOpened<CanvasHomeTest>()) << "an active template counts as opened at once";
+  EXPECT_EQ(manager->OpenCanvases(), std::vector<UICanvas*>{home});
+  EXPECT_EQ(home->setups, 0);
+
+  CanvasShopTest* shop = manager->PreloadUI<CanvasShopTest>();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_TRUE(manager->IsLoaded<CanvasShopTest>());
+  EXPECT_FALSE(manager->IsOpened<CanvasShopTest>());
+  EXPECT_EQ(manager->OpenCanvases().size(), 1u) << "the preloaded screen is not enabled";
+
+  main_parent.SetActive(false);
+  EXPECT_TRUE(home->GetNode().ActiveSelf());
+  EXPECT_FALSE(manager->IsOpened<CanvasHomeTest>()) << "an inactive layer parent hides it";
+}
+
+TEST_F(UIManagerTest, LayersAndTheLaterOfTwoTemplatesOfAClass) {
+  AddTemplate<CanvasHomeTest>(false, ECanvasType::SubMain);
+  CanvasHomeTest& later = AddTemplate<CanvasHomeTest>(false, ECanvasType::WorldSpace);
+  later.sortingLayer = 7;
+  AddTemplate<CanvasShopTest>(false, ECanvasType::None);
+  StartManager();
+  CanvasHomeTest* home = manager->OpenUI<CanvasHomeTest>();
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(home->GetNode().Parent(), &world_parent) << "the later template of a class wins";
+  EXPECT_EQ(home->sortingLayer, 7);
+
+  EXPECT_EQ(manager->OpenUI<CanvasShopTest>(), nullptr) << "layer None makes nothing";
+  EXPECT_FALSE(manager->IsLoaded<CanvasShopTest>());
+  EXPECT_EQ(manager->GetCanvasParent(ECanvasType::SubMain), &sub_parent);
+  EXPECT_EQ(manager->GetCanvasParent(ECanvasType::None), nullptr);
+  EXPECT_THROW(manager->GetCanvasParent(static_cast<ECanvasType>(9)), std::out_of_range);
+}
+
+TEST_F(UIManagerTest, TheHeldBackKeyRunsTheTopScreensActionEachFrame) {
+  AddTemplate<CanvasHomeTest>(false);
+  AddTemplate<CanvasShopTest>(false);
+  StartManager();
+  Frame();  // an empty stack with the key held does nothing
+  manager->SetBackKeyHeld(true);
+  Frame();
+  CanvasHomeTest* home = manager->OpenUI<CanvasHomeTest>();
+  CanvasShopTest* shop = manager->OpenUI<CanvasShopTest>();
+  Frame();
+  Frame();
+  Frame();
+  EXPECT_EQ(shop->backs, 3);
+  EXPECT_EQ(home->backs, 0) << "only the top screen answers";
+  manager->SetBackKeyHeld(false);
+  Frame();
+  EXPECT_EQ(shop->backs, 3);
+
+  shop->CloseDirectly();
+  EXPECT_EQ(manager->BackTopUI(), home);
+  EXPECT_TRUE(engine.Service<ember::ui::UiInput>().Back()) << "a single press counts for its frame";
+  Frame();
+  EXPECT_EQ(home->backs, 1);
+  manager->ClearBackKey();
+  EXPECT_EQ(manager->BackTopUI(), nullptr);
+}
+
+TEST_F(UIManagerTest, OpeningTheShopClosesOnlyTheScreensThatAskForIt) {
+  AddTemplate<CanvasHomeTest>(false).closeOnOpenShop = true;
+  AddTemplate<CanvasShopTest>(false);
+  AddTemplate<CanvasQuestTest>(false).closeOnOpenShop = true;
+  StartManager();
+  CanvasHomeTest* home = manager->OpenUI<CanvasHomeTest>();
+  CanvasShopTest* shop = manager->OpenUI<CanvasShopTest>();
+  CanvasQuestTest* quest = manager->OpenUI<CanvasQuestTest>();
+  manager->CloseForOpenShop();
+  EXPECT_FALSE(home->GetNode().ActiveSelf());
+  EXPECT_FALSE(quest->GetNode().ActiveSelf());
+  EXPECT_TRUE(shop->GetNode().ActiveSelf());
+  EXPECT_EQ(manager->OpenCanvases(), std::vector<UICanvas*>{shop});
+}
+
+TEST_F(UIManagerTest, ASceneLoadForgetsEveryScreenAndTheNextOpenMakesANewOne) {
+  AddTemplate<CanvasHomeTest>(false);
+  StartManager();
+  ember::Ref<CanvasHomeTest> first = manager->OpenUI<CanvasHomeTest>();
+  manager->CleanUp();
+  EXPECT_FALSE(manager->IsLoaded<CanvasHomeTest>());
+  EXPECT_EQ(manager->BackTopUI(), nullptr) << "a destroyed screen on the stack counts as none";
+  Frame();
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(manager->OpenCanvases().empty());
+  CanvasHomeTest* second = manager->OpenUI<CanvasHomeTest>();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->setups, 1);
+}
+
+TEST_F(UIManagerTest, CloseAllAndDelayedClosesWaitForTheNextDelayedCall) {
+  AddTemplate<CanvasHomeTest>(false);
+  AddTemplate<CanvasShopTest>(false);
+  StartManager();
+  CanvasHomeTest* home = manager->OpenUI<CanvasHomeTest>();
+  CanvasShopTest* shop = manager->OpenUI<CanvasShopTest>();
+  manager->CloseUI<CanvasShopTest>(0.5f);
+  Frames(0.3);
+  EXPECT_TRUE(shop->GetNode().ActiveSelf());
+  Frames(0.3);
+  EXPECT_FALSE(shop->GetNode().ActiveSelf());
+  manager->CloseAll();
+  EXPECT_TRUE(home->GetNode().ActiveSelf()) << "nothing closes inside the call";
+  Frame();
+  EXPECT_FALSE(home->GetNode().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace emberwall
