@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
+#include "engine/ui/ui_input.h"
 
 namespace ember::platform {
 
@@ -16,13 +17,33 @@ void HouseAdCard::Close() {
   End(false);
 }
 
+void HouseAdCard::OnEnable() {
+  back_ = Engine::Current().Service<ui::UiInput>().PushBackHandler(*this, [this] {
+    Close();
+    return true;
+  });
+  ShowCountdown();
+}
+
+void HouseAdCard::OnDisable() {
+  if (back_) Engine::Current().Service<ui::UiInput>().RemoveBackHandler(back_);
+  back_ = {};
+}
+
 void HouseAdCard::Update() {
   if (finished_) return;
+  // Real time: a paused run (the revive offer) must not hold the ad.
   seconds_left_ -= Time().unscaled_delta;
   if (seconds_left_ <= 0) {
     seconds_left_ = 0;
     End(kind_ == AdKind::Rewarded);
+    return;
   }
+  ShowCountdown();
+}
+
+void HouseAdCard::ShowCountdown() {
+  if (countdown) countdown->SetText(std::to_string(CountdownShown()));
 }
 
 void HouseAdCard::End(bool rewarded) {
@@ -36,7 +57,10 @@ void HouseAdCard::End(bool rewarded) {
   if (*events) (*events)->OnAdHidden(kind_);
 }
 
-void HouseAdCard::DescribeMore(TypeInfo& info) { info.methods.push_back(EMBER_METHOD(HouseAdCard, Close)); }
+void HouseAdCard::DescribeMore(TypeInfo& info) {
+  info.fields.push_back(detail::MakeField<&HouseAdCard::countdown>("countdown", /*optional=*/true));
+  info.methods.push_back(EMBER_METHOD(HouseAdCard, Close));
+}
 
 void HouseAds::Load(AdKind kind, std::string_view unit_id) {
   if (unit_id.empty()) {
@@ -57,12 +81,11 @@ void HouseAds::Show(AdKind kind, std::string_view unit_id, std::string_view plac
     return;
   }
   loaded_[static_cast<int>(kind)] = false;
-  Node& node = Engine::Current().Persistent().AddChild("HouseAdCard");
-  HouseAdCard& card = node.AddComponent<HouseAdCard>();
+  Node& parent = Engine::Current().Persistent();
+  HouseAdCard& card = maker_ ? maker_(parent) : parent.AddChild("HouseAdCard").AddComponent<HouseAdCard>();
   card.kind_ = kind;
   card.placement_ = std::string(placement);
   card.events_ = events_;
-  if (view_) view_(card);
 }
 
 }  // namespace ember::platform

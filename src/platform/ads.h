@@ -14,7 +14,9 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/type_info.h"
+#include "engine/ui/label.h"
 
 namespace ember::platform {
 
@@ -48,10 +50,12 @@ class AdsService {
   virtual void DestroyBanner(std::string_view unit_id) = 0;
 };
 
-// The card on screen. Its view (a template) shows SecondsLeft() and binds its close button to Close().
+// The card on screen. Its template binds the close button to Close(); the back key closes it too.
 class HouseAdCard final : public Component {
  public:
   static constexpr double kCountdownSeconds = 3;
+
+  Ref<ui::Label> countdown;  // optional: shows CountdownShown()
 
   AdKind Kind() const { return kind_; }
   const std::string& Placement() const { return placement_; }
@@ -65,29 +69,34 @@ class HouseAdCard final : public Component {
   static void DescribeMore(TypeInfo& info);
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
  private:
   friend class HouseAds;
   void End(bool rewarded);
+  void ShowCountdown();
 
   AdKind kind_ = AdKind::Rewarded;
   std::string placement_;
   double seconds_left_ = kCountdownSeconds;
   std::weak_ptr<AdEvents*> events_;
   bool finished_ = false;
+  ListenerId back_;
 
   DESCRIBE(HouseAdCard, Component)
 };
 
 class HouseAds final : public AdsService {
  public:
-  using CardView = std::function<void(HouseAdCard&)>;
+  // Builds a card under `parent`: the game's template. Without one the card is a bare node, which works
+  // the same with nothing to see.
+  using CardMaker = std::function<HouseAdCard&(Node& parent)>;
 
   HouseAds() : events_(std::make_shared<AdEvents*>(nullptr)) {}
 
-  // Called with each new card, to dress it; the card works without one.
-  void SetCardView(CardView view) { view_ = std::move(view); }
+  void SetCardMaker(CardMaker maker) { maker_ = std::move(maker); }
 
   void Initialize(std::function<void()> done) override {
     if (done) done();
@@ -105,7 +114,7 @@ class HouseAds final : public AdsService {
  private:
   std::shared_ptr<AdEvents*> events_;  // cards hold it weakly, so a card outliving the service tells nobody
   bool loaded_[2] = {false, false};
-  CardView view_;
+  CardMaker maker_;
 };
 
 }  // namespace ember::platform

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/type_info.h"
+#include "engine/ui/label.h"
 
 namespace ember::platform {
 
@@ -29,10 +31,11 @@ class PurchaseStore {
   virtual void Buy(PurchaseRequest request, std::function<void(PurchaseOutcome)> answer) = 0;
 };
 
-// The sheet on screen; its view binds three buttons to Purchase, Fail and Defer, and the back key to Fail.
+// The sheet on screen; its template binds three buttons to Purchase, Fail and Defer. The back key fails.
 class PurchaseSheet final : public Component {
  public:
-  static constexpr const char* kNoChargeNotice = "This is a test purchase: no money is charged.";
+  Ref<ui::Label> product;  // optional: the product's name
+  Ref<ui::Label> price;    // optional: its price
 
   const PurchaseRequest& Request() const { return request_; }
   bool Answered() const { return answered_; }
@@ -43,29 +46,33 @@ class PurchaseSheet final : public Component {
   static void DescribeMore(TypeInfo& info);
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
   // A sheet destroyed unanswered (its scene went) answers Failed, so no purchase waits for ever.
   void OnDestroy() override { Answer(PurchaseOutcome::Failed); }
 
  private:
   friend class SheetPurchaseStore;
   void Answer(PurchaseOutcome outcome);
+  void ShowRequest();
 
   PurchaseRequest request_;
   std::function<void(PurchaseOutcome)> answer_;
   bool answered_ = false;
+  ListenerId back_;
 
   DESCRIBE(PurchaseSheet, Component)
 };
 
 class SheetPurchaseStore final : public PurchaseStore {
  public:
-  using SheetView = std::function<void(PurchaseSheet&)>;
-  // Called with each new sheet, to dress it.
-  void SetSheetView(SheetView view) { view_ = std::move(view); }
+  // Builds a sheet under `parent`: the game's template; without one, a bare node that works the same.
+  using SheetMaker = std::function<PurchaseSheet&(Node& parent)>;
+  void SetSheetMaker(SheetMaker maker) { maker_ = std::move(maker); }
   void Buy(PurchaseRequest request, std::function<void(PurchaseOutcome)> answer) override;
 
  private:
-  SheetView view_;
+  SheetMaker maker_;
 };
 
 }  // namespace ember::platform

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/error.h"
+#include "foundation/localization.h"
 #include "platform/platform_services.h"
 
 namespace emberwall {
@@ -39,7 +40,8 @@ void IAPManager::Answer(PurchaseOutcome outcome, const std::string& product_id,
       bool threw =
           !ember::Guarded("IAPManager purchase " + product_id, [&] { granted = on_purchased(product_id); });
       if (threw) {
-        Notify("The purchase could not be completed.");
+        Notify(ExtensionLocalization::GetString("Platform", "PurchaseFailed",
+                                                "The purchase could not be completed."));
         if (on_failed) on_failed(product_id);
         return;
       }
@@ -47,11 +49,13 @@ void IAPManager::Answer(PurchaseOutcome outcome, const std::string& product_id,
       return;
     }
     case PurchaseOutcome::Failed:
-      Notify("The purchase could not be completed.");
+      Notify(ExtensionLocalization::GetString("Platform", "PurchaseFailed",
+                                              "The purchase could not be completed."));
       if (on_failed) on_failed(product_id);
       return;
     case PurchaseOutcome::Deferred:
-      Notify("The purchase is waiting for approval.");
+      Notify(ExtensionLocalization::GetString("Platform", "PurchaseDeferred",
+                                              "The purchase is waiting for approval."));
       if (on_deferred) on_deferred(product_id);
       return;
   }
