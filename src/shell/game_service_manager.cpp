@@ -33,6 +33,10 @@ ember::Task<> RunNow(std::function<void()> action) {
 
 }  // namespace
 
+bool InternetConnectionChecker::CheckInternetConnectionOnce() {
+  return ember::Engine::Current().Service<ember::platform::Connectivity>().Online();
+}
+
 std::string GameServiceManager::ActiveScene() const {
   if (shell_.active_scene) return shell_.active_scene();
   ember::Engine& engine = ember::Engine::Current();
@@ -52,14 +56,14 @@ void GameServiceManager::SetLoading(bool on) const {
 
 ember::Task<bool> GameServiceManager::CheckStoreUpdateAsync() {
   if (store_update_required_) {
-    if (InGameplay()) co_return false;
+    if (IsGameplayScene()) co_return false;
     ShowUpdatePopup();
     co_return true;
   }
   if (checking_store_update_) {
     co_await ember::WaitWhile([this] { return checking_store_update_; });
-    if (store_update_required_ && !InGameplay()) ShowUpdatePopup();
-    co_return store_update_required_ && !InGameplay();
+    if (store_update_required_ && !IsGameplayScene()) ShowUpdatePopup();
+    co_return store_update_required_ && !IsGameplayScene();
   }
   checking_store_update_ = true;
   last_store_update_check_ = DateTime::UtcNow();
@@ -80,18 +84,18 @@ ember::Task<bool> GameServiceManager::CheckStoreUpdateAsync() {
     store_update_required_ = co_await PlayAppUpdateManager::Ins().CheckForUpdateAsync();
     if (!store_update_required_) co_return false;
   }
-  if (!InGameplay()) ShowUpdatePopup();
-  co_return store_update_required_ && !InGameplay();
+  if (!IsGameplayScene()) ShowUpdatePopup();
+  co_return store_update_required_ && !IsGameplayScene();
 }
 
 void GameServiceManager::Update() {
-  if (store_update_required_ && !InGameplay()) {
+  if (store_update_required_ && !IsGameplayScene()) {
     ShowUpdatePopup();
     return;
   }
   if (checking_store_update_ || ActiveScene() != kLobbyScene) return;
   if (last_store_update_check_ &&
-      (DateTime::UtcNow() - *last_store_update_check_).TotalSeconds() < kStoreUpdateCheckIntervalSeconds)
+      (DateTime::UtcNow() - *last_store_update_check_).TotalSeconds() < StoreUpdateCheckInterval)
     return;
   Checked(CheckStoreUpdateAsync());
 }
@@ -109,7 +113,7 @@ void GameServiceManager::OnApplicationPause(bool paused) {
 }
 
 ember::Task<> GameServiceManager::ResumeCheck() {
-  if (InGameplay()) {
+  if (IsGameplayScene()) {
     last_store_update_check_.reset();
     ember::LogInfo("[StoreUpdate] App resumed in gameplay; update check deferred");
     co_return;
@@ -123,7 +127,7 @@ ember::Task<> GameServiceManager::ResumeCheck() {
 
 ember::Task<bool> GameServiceManager::CheckInternetAsync() {
   ember::Engine& engine = ember::Engine::Current();
-  if (!engine.Service<ember::platform::Connectivity>().Online()) co_return false;
+  if (!InternetConnectionChecker::CheckInternetConnectionOnce()) co_return false;
   if (config_.url_check_connection.empty()) co_return true;
   try {
     auto answer = engine.Service<ember::platform::PlatformServices>().Probe().Head(

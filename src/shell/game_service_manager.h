@@ -31,9 +31,15 @@ struct GameServiceDataConfig {
   std::string url_check_connection;
 };
 
+// Reachability as the machine reports it: the connectivity flag (the playtest's offline and online set it).
+class InternetConnectionChecker {
+ public:
+  static bool CheckInternetConnectionOnce();
+};
+
 class GameServiceManager : public Singleton<GameServiceManager> {
  public:
-  static constexpr double kStoreUpdateCheckIntervalSeconds = 3600;
+  static constexpr double StoreUpdateCheckInterval = 3600;  // seconds
   static constexpr const char* kMinimumVersionKey = "minimum_supported_version";
   static constexpr const char* kGameplayScene = "SceneGamePlay";
   static constexpr const char* kLobbyScene = "SceneLobby";
@@ -89,7 +95,7 @@ class GameServiceManager : public Singleton<GameServiceManager> {
   ember::Task<> RetryConnection();
   ember::Task<> ResumeCheck();
   ember::Task<> Checked(ember::Task<bool> check);
-  bool InGameplay() const { return ActiveScene() == kGameplayScene; }
+  bool IsGameplayScene() const { return ActiveScene() == kGameplayScene; }
   void ShowUpdatePopup();
   void SetLoading(bool on) const;
   void OpenLink(const std::string& url) const;

@@ -1,5 +1,6 @@
 #include "shell/platform_screens.h"
 
+#include <memory>
 #include <string_view>
 
 #include "engine/core/engine.h"
@@ -9,6 +10,7 @@
 #include "platform/ads.h"
 #include "platform/platform_services.h"
 #include "platform/purchases.h"
+#include "shell/play_app_update_manager.h"
 
 namespace emberwall {
 namespace {
@@ -49,6 +51,27 @@ void InstallPlatformScreens(ember::Engine& engine, ember::Templates& templates) 
       return card;
     });
   }
+  // Only one update screen is ever built; a closed one is shown again.
+  auto update_screen = std::make_shared<ember::Ref<ember::Node>>();
+  PlayAppUpdateManager::SetUpdateScreen(
+      {.is_open =
+           [update_screen] {
+             const ember::Ref<ember::Node>& node = *update_screen;
+             return node && node->ActiveInHierarchy() && !node->IsDestroying();
+           },
+       .open =
+           [&engine, &templates, update_screen] {
+             ember::Ref<ember::Node>& node = *update_screen;
+             if (node && !node->IsDestroying()) {
+               node->SetActive(true);
+               return;
+             }
+             ember::Node& root = templates.Instantiate("Platform/UpdateRequired", engine.Persistent());
+             Localize(root, "panel/ribbon/title", "UpdateTitle");
+             Localize(root, "panel/message", "UpdateMessage");
+             Localize(root, "panel/btnGoStore", "UpdateButton");
+             node = root;
+           }});
   if (auto* store = dynamic_cast<ember::platform::SheetPurchaseStore*>(&services.Purchases())) {
     store->SetSheetMaker([&templates](ember::Node& parent) -> ember::platform::PurchaseSheet& {
       auto& sheet = Built<ember::platform::PurchaseSheet>(templates, "Platform/StoreSheet", parent);

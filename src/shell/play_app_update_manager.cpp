@@ -18,7 +18,14 @@ std::string& ApplicationIdSlot() {
   return id;
 }
 
+PlayAppUpdateManager::UpdateScreen& Screen() {
+  static PlayAppUpdateManager::UpdateScreen screen;
+  return screen;
+}
+
 }  // namespace
+
+void PlayAppUpdateManager::SetUpdateScreen(UpdateScreen screen) { Screen() = std::move(screen); }
 
 void PlayAppUpdateManager::SetApplicationId(std::string id) { ApplicationIdSlot() = std::move(id); }
 const std::string& PlayAppUpdateManager::ApplicationId() { return ApplicationIdSlot(); }
@@ -56,8 +63,9 @@ ember::Task<bool> PlayAppUpdateManager::WaitUntilDoneOrTimeoutAsync(std::functio
 }
 
 void PlayAppUpdateManager::ShowUpdatePopup() {
-  if (screen_.is_open && screen_.is_open()) return;
-  if (screen_.open) screen_.open();
+  const UpdateScreen& screen = Screen();
+  if (screen.is_open && screen.is_open()) return;
+  if (screen.open) screen.open();
 }
 
 void PlayAppUpdateManager::OpenStore() {

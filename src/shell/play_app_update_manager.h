@@ -17,12 +17,12 @@ class PlayAppUpdateManager : public Singleton<PlayAppUpdateManager> {
   static constexpr double GET_UPDATE_INFO_TIMEOUT_SECONDS = 20;  // of game time
   static constexpr const char* kStoreLinkPrefix = "market://details?id=";
 
-  // The update screen, as the screen manager opens it.
+  // The update screen, as the screens are built; kept for the process, across scene loads.
   struct UpdateScreen {
     std::function<bool()> is_open;
     std::function<void()> open;
   };
-  void SetUpdateScreen(UpdateScreen screen) { screen_ = std::move(screen); }
+  static void SetUpdateScreen(UpdateScreen screen);
 
   // True when the store offers an update or one is already under way.
   ember::Task<bool> CheckForUpdateAsync();
@@ -39,9 +39,6 @@ class PlayAppUpdateManager : public Singleton<PlayAppUpdateManager> {
 
   static void SetApplicationId(std::string id);
   static const std::string& ApplicationId();
-
- private:
-  UpdateScreen screen_;
 
   DESCRIBE(PlayAppUpdateManager, ember::Component)
 };

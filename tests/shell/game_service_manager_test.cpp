@@ -27,9 +27,10 @@ class Services {
                       .enable_loading = [this](bool on) { loading = on; },
                       .enable_no_internet = [this](bool on) { no_internet = on; },
                       .set_startup_loading_status = [this](std::string_view text) { status = text; }});
-    PlayAppUpdateManager::Ins().SetUpdateScreen(
+    PlayAppUpdateManager::SetUpdateScreen(
         {.is_open = [this] { return popup_open; }, .open = [this] { popup_open = true, ++popup_opens; }});
   }
+  ~Services() { PlayAppUpdateManager::SetUpdateScreen({}); }
 
   template <typename T>
   T Finish(ember::Task<T> task, double seconds = 30) {

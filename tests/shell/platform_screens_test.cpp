@@ -17,6 +17,8 @@
 #include "shell/ads_manager.h"
 #include "shell/iap_manager.h"
 #include "shell/platform_fakes.h"
+#include "shell/play_app_update_manager.h"
+#include "shell/update_screens.h"
 
 namespace emberwall {
 namespace {
@@ -43,6 +45,7 @@ class PlatformScreens : public ::testing::Test {
     ui.AddAtlas(std::make_shared<ember::render::Atlas>(ember::render::Atlas::Load(BakedAssets(), "ui")));
     InstallPlatformScreens(engine, templates);
   }
+  void TearDown() override { PlayAppUpdateManager::SetUpdateScreen({}); }
 
   // Taps the middle of a node, as the window would send it.
   bool Tap(std::string_view path) {
@@ -128,10 +131,35 @@ TEST_F(PlatformScreens, TheSheetNamesProductAndPriceAndEachButtonGivesItsAnswer)
   }
 }
 
+TEST_F(PlatformScreens, TheUpdateScreenOpensOnceComesBackAfterClosingAndUpdatingCyclesItsDots) {
+  for (int frame = 0; frame < 5; ++frame) PlayAppUpdateManager::Ins().ShowUpdatePopup();
+  ember::Node* screen = Shown("CanvasUpdate");
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(engine.Persistent().ChildCount(), 1u) << "one screen, however often it is asked for";
+  ASSERT_TRUE(screen->GetComponent<CanvasUpdate>()->btnGoStore);
+  screen->SetActive(false);
+  PlayAppUpdateManager::Ins().ShowUpdatePopup();
+  EXPECT_TRUE(screen->ActiveSelf());
+
+  ember::Node& updating = templates.Instantiate("Platform/UpdateRunning", scene);
+  auto* text = updating.Find("ribbon/title")->GetComponent<ember::ui::Label>();
+  std::vector<std::string> seen{text->text};
+  for (int i = 0; i < 3; ++i) {
+    testing::RunFrames(engine, 0.4, 0.05);
+    seen.push_back(text->text);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"Updating.", "Updating..", "Updating...", "Updating."}));
+  updating.SetActive(false);
+  updating.SetActive(true);
+  EXPECT_EQ(text->text, "Updating.") << "enabling starts again from the first";
+}
+
 TEST(PlatformTemplates, BuildStrictly) {
   ember::Engine engine;
   ember::Templates templates(SourceTemplates().string());
-  for (const char* name : {"Platform/AdCard", "Platform/StoreSheet"}) ASSERT_TRUE(templates.Has(name));
+  for (const char* name : {"Platform/AdCard", "Platform/StoreSheet", "Platform/UpdateRequired",
+                           "Platform/UpdateFailed", "Platform/UpdateRunning"})
+    ASSERT_TRUE(templates.Has(name)) << name;
   for (const std::string& problem : templates.CheckAll()) ADD_FAILURE() << problem;
 }
 
