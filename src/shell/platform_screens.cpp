@@ -86,4 +86,10 @@ void InstallPlatformScreens(ember::Engine& engine, ember::Templates& templates) 
   }
 }
 
+void InstallDesktopPlatform(ember::Engine& engine, ember::Templates& templates,
+                            const std::filesystem::path& data_folder) {
+  engine.Service<ember::platform::PlatformServices>().UseDesktop(data_folder);
+  InstallPlatformScreens(engine, templates);
+}
+
 }  // namespace emberwall
