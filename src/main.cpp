@@ -10,6 +10,7 @@
 #include "engine/core/error.h"
 #include "platform/data_folder.h"
 #include "platform/quit_signal.h"
+#include "shell/platform_screens.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ int Run(int argc, char** argv) {
     std::cerr << "emberwall: " << error << "\n";
     return 1;
   }
+  emberwall::InstallDesktopPlatform(app->GetEngine(), app->GetTemplates(), data->Path());
   try {
     app::ShowTitle(*app);
   } catch (const std::exception& failure) {

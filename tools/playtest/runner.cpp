@@ -26,6 +26,7 @@
 #include "node_path.h"
 #include "platform/connectivity.h"
 #include "platform/data_folder.h"
+#include "shell/platform_screens.h"
 
 namespace ember::playtest {
 namespace {
@@ -148,6 +149,7 @@ void Runner::Start() {
     if (!app_) throw std::runtime_error(error);
   }
   app_->GetEngine().Service<platform::Connectivity>().SetOnline(online_);
+  emberwall::InstallDesktopPlatform(app_->GetEngine(), app_->GetTemplates(), data_path_);
   if (options_.templates) AddTemplates(*options_.templates);
   if (options_.screen.empty()) {
     app::ShowTitle(*app_);

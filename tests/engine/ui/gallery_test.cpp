@@ -40,7 +40,14 @@ TEST(KitTemplates, EveryOneBuildsStrictly) {
   Engine engine;
   Templates templates(SourceFolder("assets/templates").string());
   ASSERT_TRUE(templates.Has("Dev/Gallery"));
-  for (const std::string& problem : templates.CheckAll()) ADD_FAILURE() << problem;
+  // The game's own folders name game classes, which this program does not link; the content check, which
+  // links the whole game, builds those.
+  for (const std::string& problem : templates.CheckAll()) {
+    bool engine_folder = problem.rfind("templates/", 0) != 0;
+    for (const char* folder : {"templates/UI/", "templates/Dev/", "templates/Title/"})
+      engine_folder = engine_folder || problem.rfind(folder, 0) == 0;
+    if (engine_folder) ADD_FAILURE() << problem;
+  }
 }
 
 struct GalleryFixture : testing::UiFixture {

@@ -1,0 +1,46 @@
+// PlayAppUpdateManager asks the app store whether a newer version of the game is offered, waiting at most
+// 20 s for its answer, and shows the update screen whose one button opens the store page. A store that is
+// missing, slow or failing never blocks the player: every failure answers "no update".
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/async/task.h"
+#include "foundation/singleton.h"
+
+namespace emberwall {
+
+class PlayAppUpdateManager : public Singleton<PlayAppUpdateManager> {
+ public:
+  static constexpr double GET_UPDATE_INFO_TIMEOUT_SECONDS = 20;  // of game time
+  static constexpr const char* kStoreLinkPrefix = "market://details?id=";
+
+  // The update screen, as the screens are built; kept for the process, across scene loads.
+  struct UpdateScreen {
+    std::function<bool()> is_open;
+    std::function<void()> open;
+  };
+  static void SetUpdateScreen(UpdateScreen screen);
+
+  // True when the store offers an update or one is already under way.
+  ember::Task<bool> CheckForUpdateAsync();
+  // Whether `is_done` holds, waiting at most `timeout_seconds` of game time. `operation_name` only names
+  // what is waited on.
+  ember::Task<bool> WaitUntilDoneOrTimeoutAsync(std::function<bool()> is_done, std::string operation_name,
+                                                double timeout_seconds);
+  // Opens the update screen unless it is open.
+  void ShowUpdatePopup();
+  // The update screen's button: the store page of the service settings when it has one, else the store's
+  // own link, which the desktop refuses to hand on.
+  static void OpenStore();
+  static std::string StoreLink();
+
+  static void SetApplicationId(std::string id);
+  static const std::string& ApplicationId();
+
+  DESCRIBE(PlayAppUpdateManager, ember::Component)
+};
+
+}  // namespace emberwall

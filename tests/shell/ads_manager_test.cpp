@@ -1,0 +1,107 @@
+#include "shell/ads_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/error_reporting.h"
+#include "platform/ads.h"
+#include "shell/ads_analytics.h"
+#include "shell/platform_fakes.h"
+
+namespace emberwall {
+namespace {
+
+using ember::platform::HouseAdCard;
+
+class Ads : public ::testing::Test {
+ protected:
+  Ads() {
+    testing::Platform(engine).SetAnalytics(analytics);
+    ErrorReportingService::Reset();
+    CrashReportingService::Reset();
+  }
+  ~Ads() override {
+    AdsManager::SetDefaultConfig(AdsConfig::Desktop());
+    AdsManager::SetRemoveAdsSource(nullptr);
+  }
+
+  void Show(std::string placement) {
+    AdsManager::Ins().ShowRewarded([this] { log.push_back("rewarded"); }, [this] { log.push_back("closed"); },
+                                   std::move(placement));
+  }
+  HouseAdCard* Card() const { return engine.FindFirst<HouseAdCard>(); }
+
+  std::shared_ptr<testing::RecordedAnalytics> analytics = std::make_shared<testing::RecordedAnalytics>();
+  ember::Engine engine;
+  ember::Node& scene = engine.CreateScene("SceneLobby");
+  std::vector<std::string> log;
+};
+
+TEST_F(Ads, AnAdWatchedToTheEndPaysOnceThenCloses) {
+  engine.SetTimeScale(0);  // a revive offer pauses the run behind the ad
+  Show("revive");
+  ASSERT_NE(Card(), nullptr);
+  testing::RunFrames(engine, 2.9);
+  EXPECT_TRUE(log.empty()) << "no reward before the countdown ends";
+  EXPECT_EQ(Card()->CountdownShown(), 1);
+  testing::RunFrames(engine, 0.2);
+  EXPECT_EQ(log, (std::vector<std::string>{"rewarded", "closed"}));
+  testing::RunFrames(engine, 5);
+  EXPECT_EQ(Card(), nullptr);
+  EXPECT_EQ(log.size(), 2u);
+  EXPECT_EQ(analytics->events,
+            (std::vector<std::string>{"ads:rewarded:click:revive", "ads:rewarded:show:revive",
+                                      "ads:rewarded:reward:revive"}));
+  EXPECT_TRUE(AdsManager::Ins().IsRewardedReady()) << "the next ad is loaded";
+}
+
+TEST_F(Ads, AnAdClosedEarlyPaysNothing) {
+  Show("daily_login_x2");
+  testing::RunFrames(engine, 2);
+  ASSERT_NE(Card(), nullptr);
+  Card()->Close();
+  testing::RunFrames(engine, 5);
+  EXPECT_EQ(log, (std::vector<std::string>{"closed"}));
+  EXPECT_EQ(analytics->events.back(), "ads:rewarded:closenoreward:daily_login_x2");
+}
+
+TEST_F(Ads, RemoveAdsPaysWithoutAnAdAndNoReadyAdOnlyCloses) {
+  AdsManager::SetRemoveAdsSource([] { return true; });
+  Show("revive");
+  EXPECT_EQ(Card(), nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"rewarded", "closed"}));
+  EXPECT_EQ(analytics->events,
+            (std::vector<std::string>{"ads:rewarded:click:revive", "ads:rewarded:reward:revive"}));
+
+  AdsManager::SetRemoveAdsSource(nullptr);
+  AdsManager::Ins().GetNode().Destroy();
+  engine.Frame(0.1);
+  AdsManager::SetDefaultConfig(std::nullopt);
+  log.clear();
+  analytics->events.clear();
+  Show("");
+  EXPECT_EQ(Card(), nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"closed"}));
+  EXPECT_EQ(analytics->events,
+            (std::vector<std::string>{"ads:rewarded:click:unknown", "ads:rewarded:notready:unknown"}));
+  EXPECT_EQ(std::get<std::string>(analytics->last_fields.at("placement")), "unknown");
+}
+
+TEST_F(Ads, InterstitialsAreOffByDefaultAndCloseAtOnce) {
+  bool closed = false;
+  AdsManager::Ins().ShowInterstitial([&] { closed = true; }, "return_lobby");
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(Card(), nullptr);
+  bool found = false;
+  for (const auto& [key, value] : CrashReportingService::Context())
+    if (key == "ads_placement") found = value == "return_lobby";
+  EXPECT_TRUE(found);
+}
+
+TEST(AdsRetry, FailedLoadsWaitLongerUpToTheCap) {
+  const std::pair<int, double> cases[] = {{1, 2}, {2, 4}, {5, 32}, {6, 64}, {7, 64}, {40, 64}};
+  for (auto [attempts, seconds] : cases)
+    EXPECT_EQ(AdsManager::RetryDelaySeconds(attempts, 6), seconds) << attempts;
+}
+
+}  // namespace
+}  // namespace emberwall
