@@ -7,6 +7,7 @@
 
 #include "config/global_data_config.h"
 #include "config/global_data_config_loader.h"
+#include "engine/core/content_check.h"
 #include "engine/data/codecs.h"
 
 namespace emberwall::detail {

@@ -117,7 +117,7 @@ BigNumber HeroBasicStatGlobalDataConfig::GetAtkLevelUpById(const std::string& id
 BigNumber HeroBasicStatGlobalDataConfig::GetNextAtkLevelUpBonusByConfig(const HeroBasicStatDataConfig* row,
                                                                         int current_level) {
   if (!row) return BigNumber(0);
-  return row->atk * BigNumber(row->atkScale / 100.0f);
+  return row->atk * BigNumber(row->atkScale) / BigNumber(100);
 }
 
 }  // namespace emberwall
