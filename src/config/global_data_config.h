@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/type_info.h"
+
 namespace ember {
 class ContentReport;
 }
@@ -30,6 +32,8 @@ class GlobalDataConfig {
   virtual void OnLoaded() {}
   // The name of the table's sheet in the authoring spreadsheet: its class name.
   virtual std::string_view SheetLoadName() const = 0;
+  // The table's described type (DESCRIBE defines it), so that rules and texts can read fields by name.
+  virtual const ember::TypeInfo& Type() const = 0;
 };
 
 enum class TableLoad {
