@@ -116,7 +116,9 @@ struct TableRuleRegistrar {
       {#Property, AssetName, #Class, ::emberwall::TableLoad::Load, Order,                   \
        &::emberwall::detail::ReadTable<Class>, Fallback}};                                  \
   }                                                                                         \
-  const Class* GlobalDataConfigLoader::Property() { return Table<Class>(AssetName); }
+  const ::emberwall::Class* GlobalDataConfigLoader::Property() {                            \
+    return Table<::emberwall::Class>(AssetName);                                            \
+  }
 
 // A table rule beside its table: TABLE_RULE(HeroCostLadders) { ... body using tables and report ... }
 #define TABLE_RULE(Name)                                                                            \
