@@ -1,15 +1,13 @@
 #include "config/enemy_basic_stat_global_data_config.h"
 
 #include "config/global_data_config_reader.h"
+#include "foundation/extension_text.h"
 
 namespace emberwall {
 
 EMBER_TABLE(EnemyStatConfig, EnemyBasicStatGlobalDataConfig, "EnemyBasicStatGlobalDataConfig", OnFirstUse, 0)
 
-int ElementBit(ElementType element) {
-  int value = static_cast<int>(element);
-  return value <= 0 ? 0 : 1 << (value - 1);
-}
+int ElementBit(ElementType element) { return ToMask(element); }
 
 namespace {
 int BitsOf(const std::vector<ElementType>& elements) {

@@ -6,22 +6,12 @@
 #include "config/blood_path_global_data_config.h"
 #include "config/global_data_config_reader.h"
 #include "config/value_text.h"
+#include "foundation/extension_text.h"
 
 namespace emberwall {
 
 EMBER_TABLE(InGameReviveBlessingConfig, InGameReviveBlessingGlobalDataConfig,
             "InGameReviveBlessingGlobalDataConfig", OnFirstUse, 0)
-
-namespace {
-// The inline sprite of a run resource: coins and spirit have one.
-std::string SpriteTag(EInGameResourceType type) {
-  switch (type) {
-    case EInGameResourceType::Coin: return "<sprite=7>";
-    case EInGameResourceType::Spirit: return "<sprite=10>";
-    default: return {};
-  }
-}
-}  // namespace
 
 std::string FloatValueBlessingParams::FormatDescription(const std::string& description) const {
   return FillValuePlaceholder(description, 0, FloatText(value), TableColorHex("cTextBuff"));
@@ -40,7 +30,8 @@ std::string RewardsBlessingParams::FormatDescription(const std::string& descript
   std::string text = description;
   std::string color = TableColorHex("cTextBuff");
   for (std::size_t i = 0; i < rewards.size(); ++i) {
-    std::string value = rewards[i].GetAmount().ToString() + " " + SpriteTag(rewards[i].GetResourceType());
+    std::string value =
+        rewards[i].GetAmount().ToString() + " " + std::string(ToRichTextTag(rewards[i].GetResourceType()));
     text = FillValuePlaceholder(text, static_cast<int>(i), value, color);
   }
   return text;

@@ -1,18 +1,11 @@
 #include "config/table_text.h"
 
-namespace emberwall {
-namespace {
-TableTextLookup& Lookup() {
-  static TableTextLookup lookup;
-  return lookup;
-}
-}  // namespace
+#include "foundation/localization.h"
 
-void SetTableTextLookup(TableTextLookup lookup) { Lookup() = std::move(lookup); }
+namespace emberwall {
 
 std::string TableText(std::string_view table, std::string_view key) {
-  const TableTextLookup& lookup = Lookup();
-  return lookup ? lookup(table, key) : std::string();
+  return ExtensionLocalization::GetString(table, key, "");
 }
 
 }  // namespace emberwall

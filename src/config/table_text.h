@@ -1,18 +1,13 @@
-// The texts that table rows show come from the string tables (assets/strings/TABLE.tsv) through the
-// localisation service, which installs itself here; rows ask by table and key. Until it is installed every
-// text is empty, as a missing key is.
+// The texts that table rows show, by string table and key, in the selected locale (assets/strings/TABLE.tsv).
+// A missing key shows the key itself, as every lookup of the game does, so a gap is visible; the tables'
+// content check holds that every key a row uses is there.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 namespace emberwall {
 
-using TableTextLookup = std::function<std::string(std::string_view table, std::string_view key)>;
-
-void SetTableTextLookup(TableTextLookup lookup);
-// The localised text of `key` in `table`; empty when there is none.
 std::string TableText(std::string_view table, std::string_view key);
 
 }  // namespace emberwall

@@ -7,6 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/data/codecs.h"
 #include "foundation/big_number.h"
+#include "foundation/extension_text.h"
 
 namespace emberwall {
 
@@ -46,6 +47,9 @@ std::string FillValuePlaceholder(std::string_view text, int index, std::string_v
 }
 
 std::string TableColorHex(std::string_view color_name) {
+  // The colour table hands these two to the text helpers when it loads.
+  if (color_name == "cTextBuff") return CurrentDescriptionColors().buff;
+  if (color_name == "cTextNotEnough") return CurrentDescriptionColors().not_enough;
   GlobalDataConfigLoader* loader = GlobalDataConfigLoader::Find();
   const GlobalDataConfig* colors = loader ? loader->FindTable("ColorGlobalDataConfig") : nullptr;
   if (!colors) return "FFFFFF";

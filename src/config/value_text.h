@@ -17,8 +17,8 @@ std::string FloatText(float value);
 std::string FillValuePlaceholder(std::string_view text, int index, std::string_view value,
                                  std::string_view color_hex = {});
 
-// The colour of that name in the colour table as six upper-case hex digits RRGGBB; "FFFFFF" while the
-// colour table or the colour is missing.
+// The colour of that name in the colour table as six upper-case hex digits RRGGBB: the buff and not-enough
+// colours as the text helpers hold them, any other from the colour table ("FFFFFF" while it is missing).
 std::string TableColorHex(std::string_view color_name);
 
 }  // namespace emberwall

@@ -29,7 +29,7 @@ struct WeightedValue {
     static const ember::TypeInfo type = [] {
       ember::TypeInfo info;
       info.name = "WeightedValue";
-      info.create = &ember::detail::Create<WeightedValue>;
+      info.create = ember::detail::CreatorOf<WeightedValue>();
       info.fields.push_back(ember::detail::MakeField<&WeightedValue::objectValue>("objectValue"));
       info.fields.push_back(ember::detail::MakeField<&WeightedValue::change>("change"));
       info.fields.push_back(ember::detail::MakeField<&WeightedValue::percentage>("percentage"));
@@ -87,7 +87,7 @@ struct WeightedTable {
     static const ember::TypeInfo type = [] {
       ember::TypeInfo info;
       info.name = "WeightedTable";
-      info.create = &ember::detail::Create<WeightedTable>;
+      info.create = ember::detail::CreatorOf<WeightedTable>();
       info.fields.push_back(ember::detail::MakeField<&WeightedTable::probabilityValues>("probabilityValues"));
       return info;
     }();

@@ -6,18 +6,9 @@
 #include "config/hero_basic_stat_global_data_config.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
+#include "foundation/extension_text.h"
 
 namespace emberwall {
-
-EssenceElementType ToEssenceElementType(ElementType element) {
-  switch (element) {
-    case ElementType::Poison: return EssenceElementType::Poison;
-    case ElementType::Thunder: return EssenceElementType::Thunder;
-    case ElementType::Dark: return EssenceElementType::Dark;
-    case ElementType::Ice: return EssenceElementType::Ice;
-    default: return EssenceElementType::Fire;
-  }
-}
 
 namespace {
 

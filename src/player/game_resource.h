@@ -24,15 +24,6 @@
 
 namespace emberwall {
 
-// Stored as its value; 7 is no kind.
-EMBER_ENUM(EResourceType, None = 0, Gold = 1, Gem = 2, Energy = 3, HeroPiece = 4, ArtifactPiece = 5,
-           KeyGacha = 6, RandomHeroPiece = 8, RandomArtifactPiece = 9, RandomKeyGacha = 10, Exp = 11,
-           Scroll = 12, MythicStone = 13, FortuneToken = 14, Crown = 15, BloodStone = 16, BloodTicket = 17,
-           QuestToken = 18, Ads = 19, Potion = 20, Essence = 21, Compass = 22, DevilStone = 23,
-           RandomEssence = 24, BigPotion = 25, Hero = 26, PassExp = 27)
-
-EMBER_ENUM(EInGameResourceType, None = 0, Coin = 1, Hero = 2, Card = 3, Spirit = 4)
-
 EMBER_ENUM(EBundleResourceType, None = 0, NoAds = 1, ProfileFrame = 2, ProfileAvatar = 3, EnergyRestore = 4,
            EnergyCapping = 5)
 

@@ -2,7 +2,8 @@
 
 #include "config/hero_ability_description_global_data_config.h"
 #include "config/sheet_import.h"
-#include "config/table_text.h"
+#include "engine/core/engine.h"
+#include "foundation/string_tables.h"
 
 namespace emberwall {
 namespace {
@@ -83,13 +84,13 @@ TEST(AbilityTexts, PlaceholdersAreColouredAndFilled) {
   text.abilityName = "blast";
   text.descriptionKey = "blast_desc";
   text.tokens = {EAbilityStatToken::DamagePercent};
-  SetTableTextLookup([](std::string_view table, std::string_view key) {
-    return table == "HeroAbilityDescription" && key == "blast_desc" ? std::string("Hits for {0}%")
-                                                                    : std::string();
-  });
+  ember::Engine engine;
+  StringTables& strings = StringTables::Current();
+  strings.LoadTable("HeroAbilityDescription",
+                    "key\ten-US\tja-JP\tvi-VN\tko-KR\nblast_desc\tHits for {0}%\t{0}%\t{0}%\t{0}%\n",
+                    "HeroAbilityDescription.tsv");
+  ASSERT_TRUE(strings.SelectLocale("en-US"));
   EXPECT_EQ(text.GetDescription(1, {Grant(false, 1, Data(1.0f))}), "Hits for <color=#FFFFFF>100</color>%");
-  SetTableTextLookup(nullptr);
-  EXPECT_EQ(text.GetDescription(1, {}), "");
 
   auto unlock = [](int level) {
     auto behaviour = std::make_shared<UnlockAbilityBehaviour>();

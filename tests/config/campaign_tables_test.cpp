@@ -4,6 +4,7 @@
 #include "config/campaign_crown_mission_global_data_config.h"
 #include "config/campaign_wave_reward_global_data_config.h"
 #include "config/value_text.h"
+#include "foundation/extension_text.h"
 
 namespace emberwall {
 namespace {
@@ -96,10 +97,11 @@ TEST(CampaignTables, WaveRewardsOncePerWaveAndCrownRewardsOncePerNumber) {
 }
 
 TEST(CampaignTables, ValueTextsMoveTheSignsIntoTheColourOrLeaveItOut) {
+  SetDescriptionColors({});  // the default buff and not-enough colours
   FloatValueChapterBuffParams buff;
   buff.value = 15;
   EXPECT_EQ(buff.FormatDescription("Heroes deal +{0}% damage"),
-            "Heroes deal <color=#FFFFFF>+15%</color> damage");
+            "Heroes deal <color=#FF5D6C>+15%</color> damage");
   FloatValueCampaignCrownMissionParams mission;
   mission.value = 2.5f;
   EXPECT_EQ(mission.FormatDescription("Keep +{0}% of the wall"), "Keep +2.5% of the wall");

@@ -4,6 +4,7 @@
 #include "config/in_game_revive_blessing_global_data_config.h"
 #include "config/in_game_spin_global_data_config.h"
 #include "engine/core/engine.h"
+#include "foundation/extension_text.h"
 
 namespace emberwall {
 namespace {
@@ -64,15 +65,16 @@ TEST(InRunTables, RandomGroupsNeverIncludeHealing) {
 }
 
 TEST(InRunTables, BlessingTextsColourTheValueWithItsSigns) {
+  SetDescriptionColors({});  // the default buff and not-enough colours
   FloatValueBlessingParams one;
   one.value = 30;
-  EXPECT_EQ(one.FormatDescription("Wall heals +{0}% now"), "Wall heals <color=#FFFFFF>+30%</color> now");
+  EXPECT_EQ(one.FormatDescription("Wall heals +{0}% now"), "Wall heals <color=#8FD14F>+30%</color> now");
   MultipleFloatValueBlessingParams many;
   many.values = {5, 2.5f};
-  EXPECT_EQ(many.FormatDescription("{0}s, {1}%"), "<color=#FFFFFF>5</color>s, <color=#FFFFFF>2.5%</color>");
+  EXPECT_EQ(many.FormatDescription("{0}s, {1}%"), "<color=#8FD14F>5</color>s, <color=#8FD14F>2.5%</color>");
   RewardsBlessingParams rewards;
   rewards.rewards.emplace_back(EInGameResourceType::Coin, BigNumber(50));
-  EXPECT_EQ(rewards.FormatDescription("Gain {0}"), "Gain <color=#FFFFFF>50 <sprite=7></color>");
+  EXPECT_EQ(rewards.FormatDescription("Gain {0}"), "Gain <color=#8FD14F>50 <sprite=7></color>");
   InGameReviveBlessingDataConfig blessing;
   blessing.id = 12;
   EXPECT_EQ(blessing.DescriptionKey(), "12");

@@ -4,6 +4,7 @@
 #include "config/boss_raid_global_data_config.h"
 #include "config/iap_bundle_data_config.h"
 #include "config/shop_global_data_config.h"
+#include "foundation/extension_text.h"
 
 namespace emberwall {
 namespace {
@@ -53,6 +54,7 @@ TEST(ModeTables, HealthBarColoursCycleFromTheTopLayer) {
 }
 
 TEST(ModeTables, BloodPathAnswersItsRowsAndZeroForMissingOnes) {
+  SetDescriptionColors({});  // the default buff and not-enough colours
   BloodPathGlobalDataConfig blood;
   BloodPathChapterDataConfig chapter;
   chapter.id = 1;
@@ -74,10 +76,11 @@ TEST(ModeTables, BloodPathAnswersItsRowsAndZeroForMissingOnes) {
   EXPECT_EQ(debuff.FormatDescription("Prices rise {0}%"), "Prices rise 20%");
   FloatValueBossRaidBuffParams buff;
   buff.value = 12.5f;
-  EXPECT_EQ(buff.FormatDescription("+{0}% attack"), "<color=#FFFFFF>+12.5%</color> attack");
+  EXPECT_EQ(buff.FormatDescription("+{0}% attack"), "<color=#FF5D6C>+12.5%</color> attack");
 }
 
 TEST(ModeTables, ShopPricesRefreshesAndMembershipBonus) {
+  SetDescriptionColors({});  // the default buff and not-enough colours
   ShopGlobalDataConfig shop;
   shop.heroPiecePrices = {{HeroTier::Rare, BigNumber(40)}};
   EXPECT_EQ(shop.GetHeroCardPiecePrice(HeroTier::Rare), BigNumber(40));
@@ -96,7 +99,7 @@ TEST(ModeTables, ShopPricesRefreshesAndMembershipBonus) {
   EXPECT_EQ(vip.GetEnergyBonus(EBundleResourceType::EnergyCapping), 20);
   EXPECT_EQ(vip.GetEnergyBonus(EBundleResourceType::EnergyRestore), 0);
   vip.iapPrice = 4.99f;
-  EXPECT_EQ(vip.GetPriceString(), "<color=#FFFFFF>$</color> 4.99");
+  EXPECT_EQ(vip.GetPriceString(), "<color=#8FD14F>$</color> 4.99");
 
   BundleDataConfig bundle;
   bundle.assetName = "bundle_starter";
