@@ -102,6 +102,8 @@ TABLE_RULE(BloodPathMirrorsTheCampaign) {
       report.Problem(file, "bloodPathDebuffDataConfigs[" + std::to_string(i) + "]",
                      "a debuff names its type and its parameters");
     }
+    tables.RequireText(report, file, "bloodPathDebuffDataConfigs[" + std::to_string(i) + "].id",
+                       "BloodPathDescription", std::to_string(debuffs[i].id));
     for (std::size_t j = 0; j < i; ++j) {
       if (debuffs[j].debuffType == debuffs[i].debuffType) {
         report.Problem(file, "bloodPathDebuffDataConfigs[" + std::to_string(i) + "]",

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/blood_path_global_data_config.h"
+#include "config/game_play_global_data_config.h"
 #include "config/global_data_config_reader.h"
 #include "config/reward_check.h"
 #include "config/value_text.h"
@@ -191,6 +192,21 @@ TABLE_RULE(BossRaidStagesAreNumberedAndPayable) {
     if (!info.bossId.empty() && !raid->enemyBasicStat.GetEnemyBasicStatDataConfig(info.bossId)) {
       report.Problem(file, "enemyBasicStat", "no stats for raid boss " + info.bossId);
     }
+  }
+}
+
+}  // namespace emberwall
+
+namespace emberwall {
+
+// The raid's health-bar layers stay within 1.5 spin prices, or the boss's health reward turns negative.
+TABLE_RULE(RaidLayersFitTheSpinPrice) {
+  const auto* raid = tables.Get<BossRaidGlobalDataConfig>("BossRaidGlobalDataConfig");
+  const auto* play = tables.Get<GamePlayGlobalDataConfig>("GamePlayGlobalDataConfig");
+  if (!raid || !play) return;
+  if (raid->healthBarDistributionCount * 2 > play->baseCoinSummonPrice * 3) {
+    report.Problem("BossRaidGlobalDataConfig.json", "healthBarDistributionCount",
+                   "expected at most 1.5 x baseCoinSummonPrice of GamePlayGlobalDataConfig");
   }
 }
 

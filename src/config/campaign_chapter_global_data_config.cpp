@@ -1,5 +1,8 @@
 #include "config/campaign_chapter_global_data_config.h"
 
+#include "config/enemy_basic_stat_global_data_config.h"
+#include "config/enemy_codex_global_data_config.h"
+#include "config/enemy_slain_progress_global_data_config.h"
 #include "config/global_data_config_reader.h"
 #include "config/reward_check.h"
 
@@ -192,6 +195,55 @@ TABLE_RULE(CampaignChaptersFollowTheirNumbering) {
                          reward_place + ".rewards[" + std::to_string(r) + "].rewards", report);
       }
     }
+  }
+}
+
+}  // namespace emberwall
+
+namespace emberwall {
+
+// Every enemy a wave spawns has its stats, a codex row and a kill ladder: without them it cannot spawn, or
+// its codex entry stays Completed for ever.
+TABLE_RULE(WaveEnemiesHaveTheirRows) {
+  const auto* campaign = tables.Get<CampaignChapterGlobalDataConfig>("CampaignChapterGlobalDataConfig");
+  const auto* stats = tables.Get<EnemyBasicStatGlobalDataConfig>("EnemyBasicStatGlobalDataConfig");
+  const auto* codex = tables.Get<EnemyCodexGlobalDataConfig>("EnemyCodexGlobalDataConfig");
+  const auto* ladders = tables.Get<EnemySlainProgressGlobalDataConfig>("EnemySlainProgressGlobalDataConfig");
+  if (!campaign) return;
+  for (std::size_t c = 0; c < campaign->campaignChapterDataConfigs.size(); ++c) {
+    const auto& chapter = campaign->campaignChapterDataConfigs[c];
+    for (std::size_t s = 0; s < chapter.subCampaignChapterDataConfigs.size(); ++s) {
+      const auto& sub = chapter.subCampaignChapterDataConfigs[s];
+      if (!sub.subChapterWaveDataConfig) continue;
+      const auto& waves = sub.subChapterWaveDataConfig->enemyWaveDataConfigs;
+      for (std::size_t w = 0; w < waves.size(); ++w) {
+        for (std::size_t p = 0; p < waves[w].profileDataConfigs.size(); ++p) {
+          const std::string& id = waves[w].profileDataConfigs[p].id;
+          std::string place = "campaignChapterDataConfigs[" + std::to_string(c) +
+                              "].subCampaignChapterDataConfigs[" + std::to_string(s) +
+                              "].subChapterWaveDataConfig.enemyWaveDataConfigs[" + std::to_string(w) +
+                              "].profileDataConfigs[" + std::to_string(p) + "].id";
+          if (stats && !stats->GetEnemyBasicStatDataConfig(id))
+            report.Problem(kFile, place, id + " has no stats");
+          if (codex && !codex->GetEnemyCodexDataConfig(id))
+            report.Problem(kFile, place, id + " has no codex row");
+          if (ladders && !ladders->GetLadder(id)) report.Problem(kFile, place, id + " has no kill ladder");
+        }
+      }
+    }
+  }
+}
+
+}  // namespace emberwall
+
+namespace emberwall {
+
+TABLE_RULE(ChaptersHaveNames) {
+  const auto* campaign = tables.Get<CampaignChapterGlobalDataConfig>("CampaignChapterGlobalDataConfig");
+  if (!campaign) return;
+  for (std::size_t c = 0; c < campaign->campaignChapterDataConfigs.size(); ++c) {
+    tables.RequireText(report, kFile, "campaignChapterDataConfigs[" + std::to_string(c) + "].id",
+                       "CampaignName", std::to_string(campaign->campaignChapterDataConfigs[c].id));
   }
 }
 

@@ -44,6 +44,8 @@ TABLE_RULE(CrownMissionsAreThreeWithARisingTrack) {
   } else {
     for (std::size_t i = 0; i < 3; ++i) {
       const auto& mission = (*crowns->campaignCrownMissionDataConfigs)[i];
+      tables.RequireText(report, file, "campaignCrownMissionDataConfigs[" + std::to_string(i) + "].id",
+                         "CrownMission", std::to_string(mission.id));
       if (mission.missionType == ECampaignCrownMissionType::None || !mission.missionParams) {
         report.Problem(file, "campaignCrownMissionDataConfigs[" + std::to_string(i) + "]",
                        "a mission names its type and its parameters");

@@ -88,3 +88,22 @@ std::vector<EnemyType> EnemyCodexGlobalDataConfig::GetEnemyTypesInChapter(int ch
 }
 
 }  // namespace emberwall
+
+namespace emberwall {
+
+TABLE_RULE(CodexEnemiesHaveNamesAndDescriptions) {
+  const auto* codex = tables.Get<EnemyCodexGlobalDataConfig>("EnemyCodexGlobalDataConfig");
+  if (!codex) return;
+  for (std::size_t i = 0; i < codex->enemyCodexDataConfigs.size(); ++i) {
+    const auto& row = codex->enemyCodexDataConfigs[i];
+    std::string place = "enemyCodexDataConfigs[" + std::to_string(i) + "].id";
+    tables.RequireText(report, "EnemyCodexGlobalDataConfig.json", place, EnemyCodexDataConfig::NAME_TABLE,
+                       row.TextKey());
+    tables.RequireText(report, "EnemyCodexGlobalDataConfig.json", place,
+                       EnemyCodexDataConfig::DESCRIPTION_TABLE, row.TextKey());
+    tables.RequireText(report, "EnemyCodexGlobalDataConfig.json", place + ".combatType", "EnemyCombatType",
+                       ember::EnumName(row.combatType));
+  }
+}
+
+}  // namespace emberwall

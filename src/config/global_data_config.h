@@ -68,8 +68,16 @@ class LoadedTables {
   const GlobalDataConfig* Find(std::string_view asset_name) const;
   void Add(std::string asset_name, std::shared_ptr<GlobalDataConfig> table);
 
+  // The keys of the shipped string tables (assets/strings/TABLE.tsv).
+  void AddStringKey(const std::string& table, std::string key);
+  bool HasStringKey(std::string_view table, std::string_view key) const;
+  // Reports a text a row shows whose key its string table lacks.
+  void RequireText(ember::ContentReport& report, std::string_view file, std::string_view place,
+                   std::string_view table, std::string_view key) const;
+
  private:
   std::vector<std::pair<std::string, std::shared_ptr<GlobalDataConfig>>> tables_;
+  std::vector<std::pair<std::string, std::vector<std::string>>> string_keys_;
 };
 
 // A rule between rows or tables, run by the tables content check after every table loaded. It reports each

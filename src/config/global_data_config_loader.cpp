@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/content_check.h"
 #include "engine/core/error.h"
@@ -56,6 +57,31 @@ const GlobalDataConfig* LoadedTables::Find(std::string_view asset_name) const {
 
 void LoadedTables::Add(std::string asset_name, std::shared_ptr<GlobalDataConfig> table) {
   tables_.emplace_back(std::move(asset_name), std::move(table));
+}
+
+void LoadedTables::AddStringKey(const std::string& table, std::string key) {
+  for (auto& [name, keys] : string_keys_) {
+    if (name == table) {
+      keys.push_back(std::move(key));
+      return;
+    }
+  }
+  string_keys_.push_back({table, {std::move(key)}});
+}
+
+bool LoadedTables::HasStringKey(std::string_view table, std::string_view key) const {
+  for (const auto& [name, keys] : string_keys_) {
+    if (name == table) return std::find(keys.begin(), keys.end(), key) != keys.end();
+  }
+  return false;
+}
+
+void LoadedTables::RequireText(ember::ContentReport& report, std::string_view file, std::string_view place,
+                               std::string_view table, std::string_view key) const {
+  if (!HasStringKey(table, key)) {
+    report.Problem(file, place,
+                   "no text \"" + std::string(key) + "\" in assets/strings/" + std::string(table) + ".tsv");
+  }
 }
 
 void RegisterTableRule(TableRule rule) { Rules().push_back(std::move(rule)); }
@@ -131,6 +157,17 @@ void CheckTables(const std::string& assets_folder, ember::ContentReport& report)
       std::string path = folder + "/" + file + ": ";
       if (what.starts_with(path)) what.remove_prefix(path.size());
       report.Problem(file, "", what);
+    }
+  }
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(assets_folder + "/strings", error)) {
+    if (entry.path().extension() != ".tsv") continue;
+    std::ifstream in(entry.path());
+    std::string line;
+    std::getline(in, line);  // the header names the locales
+    while (std::getline(in, line)) {
+      std::string key = line.substr(0, line.find('\t'));
+      if (!key.empty()) loaded.AddStringKey(entry.path().stem().string(), key);
     }
   }
   for (const TableRule& rule : TableRules()) {

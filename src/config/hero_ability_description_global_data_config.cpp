@@ -310,6 +310,12 @@ TABLE_RULE(AbilityTextsWriteTheirNumbersOut) {
                        "an ability entry is never null");
         continue;
       }
+      tables.RequireText(report, "HeroAbilityDescriptionGlobalDataConfig.json", place, "HeroAbilityName",
+                         ability->descriptionKey);
+      tables.RequireText(report, "HeroAbilityDescriptionGlobalDataConfig.json", place,
+                         "HeroAbilityDescription", ability->descriptionKey);
+      tables.RequireText(report, "HeroAbilityDescriptionGlobalDataConfig.json", place + ".abilityType",
+                         "AbilityType", ember::EnumName(ability->abilityType));
       auto* generic = dynamic_cast<const HeroAbilityGenericDescriptionBehaviour*>(ability.get());
       if (generic && !generic->tokens.empty()) {
         report.Problem("HeroAbilityDescriptionGlobalDataConfig.json", place + ".tokens",

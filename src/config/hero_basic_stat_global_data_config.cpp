@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/global_data_config_reader.h"
+#include "config/hero_rig_global_data_config.h"
 #include "engine/core/engine.h"
 
 namespace emberwall {
@@ -118,6 +119,35 @@ BigNumber HeroBasicStatGlobalDataConfig::GetNextAtkLevelUpBonusByConfig(const He
                                                                         int current_level) {
   if (!row) return BigNumber(0);
   return row->atk * BigNumber(row->atkScale) / BigNumber(100);
+}
+
+}  // namespace emberwall
+
+namespace emberwall {
+
+// Ids are unique and set, recipes name heroes that exist, and every hero has a rig.
+TABLE_RULE(HeroesAreUniqueWithRealRecipes) {
+  const auto* heroes = tables.Get<HeroBasicStatGlobalDataConfig>("HeroBasicStatGlobalDataConfig");
+  if (!heroes) return;
+  const char* file = "HeroBasicStatGlobalDataConfig.json";
+  const auto& rows = heroes->Rows();
+  const auto* rigs = tables.Get<HeroRigGlobalDataConfig>("HeroRigGlobalDataConfig");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    std::string place = "heroBasicStatDataConfigs[" + std::to_string(i) + "]";
+    if (rows[i].id.empty()) report.Problem(file, place + ".id", "a hero has an id");
+    for (std::size_t j = 0; j < i; ++j) {
+      if (rows[j].id == rows[i].id)
+        report.Problem(file, place + ".id", "a second row of " + rows[i].id + " hides the first");
+    }
+    for (const std::string& id : rows[i].recipeRequirement.requiredIds) {
+      if (!heroes->GetBasicStatById(id)) report.Problem(file, place + ".recipeRequirement", "no hero " + id);
+    }
+    tables.RequireText(report, file, place + ".id", HeroBasicStatGlobalDataConfig::NAME_TABLE, rows[i].id);
+    if (rows[i].cd <= 0) report.Problem(file, place + ".cd", "expected the seconds between attacks, above 0");
+    if (rigs && !rigs->GetHeroRigDataConfig(rows[i].id)) {
+      report.Problem("HeroRigGlobalDataConfig.json", "dataConfigs", "no rig for hero " + rows[i].id);
+    }
+  }
 }
 
 }  // namespace emberwall

@@ -119,6 +119,9 @@ TABLE_RULE(CardListsNameRealCards) {
     }
   }
   for (std::size_t i = 0; i < cards->inGameCardDataConfigs.size(); ++i) {
+    std::string card_place = "inGameCardDataConfigs[" + std::to_string(i) + "].id";
+    tables.RequireText(report, file, card_place, "InGameCardName", cards->inGameCardDataConfigs[i].id);
+    tables.RequireText(report, file, card_place, "InGameCardDescription", cards->inGameCardDataConfigs[i].id);
     for (std::size_t j = 0; j < i; ++j) {
       if (cards->inGameCardDataConfigs[j].id == cards->inGameCardDataConfigs[i].id) {
         report.Problem(file, "inGameCardDataConfigs[" + std::to_string(i) + "].id",

@@ -81,6 +81,7 @@ TABLE_RULE(RevivesHaveHealingAndPrices) {
     std::string place = "reviveBlessingConfigGroups[" + std::to_string(g) + "]";
     if (group.Total() <= 0) report.Problem(file, place, "a group needs weights above 0");
     for (const auto& entry : group.probabilityValues) {
+      tables.RequireText(report, file, place, "ReviveDescription", entry.objectValue.DescriptionKey());
       if (!entry.objectValue.parameters) report.Problem(file, place, "a blessing names its parameters");
     }
   }

@@ -78,6 +78,17 @@ TEST(GlobalDataConfigLoader, TheContentCheckRejectsBrokenLaddersAndUnknownFields
   EXPECT_TRUE(has("names RES:Gold twice"));
   EXPECT_TRUE(has("GamePlayGlobalDataConfig.json"));
   EXPECT_TRUE(has("startingGems"));
+
+  const char* chapter = "CampaignChapterGlobalDataConfig.json: campaignChapterDataConfigs[0]";
+  EXPECT_TRUE(has(std::string(chapter) + ": expected exactly 2 sub-chapters"));
+  EXPECT_TRUE(has(".enemyWaveDataConfigs[1].id: expected 2: waves run from 1"));
+  EXPECT_TRUE(has("profileDataConfigs[0].mWave: expected 1 for no step"));
+  EXPECT_TRUE(has("ghost has no codex row"));
+  EXPECT_TRUE(has("rewards[0].rewards[0]: HeroPiece needs its \"$type\" class"));
+  EXPECT_TRUE(has("premiumRewards[0]: a premium reward uses a wave of the normal track"));
+  EXPECT_TRUE(has("no text \"0\" in assets/strings/CampaignName.tsv"));
+  EXPECT_TRUE(has("no text \"slime\" in assets/strings/EnemyDescription.tsv"));
+  EXPECT_FALSE(has("no text \"slime\" in assets/strings/EnemyName.tsv"));
 }
 
 }  // namespace
