@@ -5,6 +5,7 @@
 #include "config/campaign_chapter_global_data_config.h"
 #include "config/global_data_config_reader.h"
 #include "config/reward_check.h"
+#include "config/table_text.h"
 #include "config/value_text.h"
 #include "engine/core/engine.h"
 
@@ -30,6 +31,11 @@ std::string IntValueBloodPathDebuffParams::FormatDescription(const std::string& 
 
 std::string FloatValueBloodPathDebuffParams::FormatDescription(const std::string& description) const {
   return FillValuePlaceholder(description, 0, FloatText(value));
+}
+
+std::string BloodPathDebuffDataConfig::GetDescription() const {
+  std::string text = TableText("BloodPathDescription", std::to_string(id));
+  return debuffParams ? debuffParams->FormatDescription(text) : text;
 }
 
 const BloodPathDebuffDataConfig* BloodPathGlobalDataConfig::GetDebuffConfig(EBloodPathDebuff debuff) const {

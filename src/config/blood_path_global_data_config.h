@@ -43,6 +43,8 @@ struct BloodPathDebuffDataConfig {
   std::string sprIcon;
   EBloodPathDebuff debuffType = EBloodPathDebuff::None;
   std::shared_ptr<BloodPathDebuffParams> debuffParams;
+  // "BloodPathDescription" by the id in decimal, through the parameters.
+  std::string GetDescription() const;
   DESCRIBE(BloodPathDebuffDataConfig, void, id, sprIcon, debuffType, debuffParams)
 };
 

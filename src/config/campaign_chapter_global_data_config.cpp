@@ -5,6 +5,7 @@
 #include "config/enemy_slain_progress_global_data_config.h"
 #include "config/global_data_config_reader.h"
 #include "config/reward_check.h"
+#include "config/table_text.h"
 
 namespace emberwall {
 
@@ -17,6 +18,15 @@ const SubCampaignChapterDataConfig* CampaignChapterDataConfig::GetSubChapterData
     if (sub.id == sub_chapter_id) return &sub;
   }
   return nullptr;
+}
+
+std::string CampaignChapterDataConfig::GetName() const {
+  return TableText("CampaignName", std::to_string(id));
+}
+
+std::string CampaignChapterGlobalDataConfig::GetChapterName(int chapter_id) const {
+  const CampaignChapterDataConfig* chapter = GetChapterDataConfig(chapter_id);
+  return chapter ? chapter->GetName() : std::string();
 }
 
 const std::vector<BuffDebuffDataConfig>& CampaignChapterGlobalDataConfig::EmptyBuffList() {

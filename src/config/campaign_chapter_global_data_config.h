@@ -36,6 +36,8 @@ struct CampaignChapterDataConfig {
   std::vector<SubCampaignChapterDataConfig> subCampaignChapterDataConfigs;
 
   const SubCampaignChapterDataConfig* GetSubChapterDataConfig(int sub_chapter_id) const;
+  // "CampaignName" by the chapter id in decimal.
+  std::string GetName() const;
 
   DESCRIBE(CampaignChapterDataConfig, void, id, sprBg, sprBgCampaign, sprFogCampaign, sprTopCampaign,
            subCampaignChapterDataConfigs)
@@ -59,6 +61,8 @@ class CampaignChapterGlobalDataConfig final : public GlobalDataConfig {
                                                                           int sub_chapter_id) const;
   // The last row's id; 0 when there is none.
   int GetMaxChapterId() const;
+  // Empty when the chapter is missing.
+  std::string GetChapterName(int chapter_id) const;
   std::vector<int> GetSubChapterIds(int chapter_id) const;
   int GetSubChapterTotalWaves(int chapter_id, int sub_chapter_id) const;
   // Normal when anything is missing.

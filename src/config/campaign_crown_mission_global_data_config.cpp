@@ -2,6 +2,7 @@
 
 #include "config/global_data_config_reader.h"
 #include "config/reward_check.h"
+#include "config/table_text.h"
 #include "config/value_text.h"
 
 namespace emberwall {
@@ -11,6 +12,11 @@ EMBER_TABLE(CampaignCrownMissionConfig, CampaignCrownMissionGlobalDataConfig,
 
 std::string FloatValueCampaignCrownMissionParams::FormatDescription(const std::string& description) const {
   return FillValuePlaceholder(description, 0, FloatText(value));
+}
+
+std::string CampaignCrownMissionDataConfig::GetDescription() const {
+  std::string text = TableText("CrownMission", std::to_string(id));
+  return missionParams ? missionParams->FormatDescription(text) : text;
 }
 
 GameResourceList CampaignCrownMissionGlobalDataConfig::GetCrownRewards(

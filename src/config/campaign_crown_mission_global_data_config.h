@@ -37,6 +37,8 @@ struct CampaignCrownMissionDataConfig {
   int id = 0;
   ECampaignCrownMissionType missionType = ECampaignCrownMissionType::None;
   std::shared_ptr<CampaignCrownMissionParams> missionParams;
+  // "CrownMission" by the id in decimal, through the parameters.
+  std::string GetDescription() const;
   DESCRIBE(CampaignCrownMissionDataConfig, void, id, missionType, missionParams)
 };
 

@@ -1,6 +1,7 @@
 #include "config/enemy_basic_stat_global_data_config.h"
 
 #include "config/global_data_config_reader.h"
+#include "config/table_text.h"
 #include "foundation/extension_text.h"
 
 namespace emberwall {
@@ -31,6 +32,10 @@ const EnemyBasicStatDataConfig* FindEnemyStat(const std::vector<EnemyBasicStatDa
     if (row.id == id) return &row;
   }
   return nullptr;
+}
+
+std::string EnemyBasicStatGlobalDataConfig::GetNameById(const std::string& id) {
+  return TableText("EnemyName", id);
 }
 
 EnemyType EnemyBasicStatGlobalDataConfig::GetEnemyType(const std::string& id) const {

@@ -61,6 +61,8 @@ class EnemyBasicStatGlobalDataConfig final : public GlobalDataConfig {
   }
   // Normal for an id no row holds.
   EnemyType GetEnemyType(const std::string& id) const;
+  // "EnemyName" by the whole id (no cut at "-").
+  static std::string GetNameById(const std::string& id);
   int GetCount() const { return static_cast<int>(enemyBasicStatDataConfigs.size()); }
 
   std::vector<EnemyBasicStatDataConfig> enemyBasicStatDataConfigs;

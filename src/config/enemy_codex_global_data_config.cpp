@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/global_data_config_reader.h"
+#include "config/table_text.h"
 
 namespace emberwall {
 
@@ -15,6 +16,14 @@ bool Contains(const std::vector<std::string>& ids, const std::string& id) {
 }  // namespace
 
 std::string EnemyCodexDataConfig::TextKey() const { return id.substr(0, id.find('-')); }
+
+std::string EnemyCodexDataConfig::GetName() const { return TableText(NAME_TABLE, TextKey()); }
+std::string EnemyCodexDataConfig::GetDescription() const { return TableText(DESCRIPTION_TABLE, TextKey()); }
+
+std::string EnemyCodexGlobalDataConfig::GetEnemyNameById(const std::string& id) const {
+  const EnemyCodexDataConfig* row = GetEnemyCodexDataConfig(id);
+  return row ? row->GetName() : std::string();
+}
 
 const EnemyCodexDataConfig* EnemyCodexGlobalDataConfig::GetEnemyCodexDataConfig(const std::string& id) const {
   for (const auto& row : enemyCodexDataConfigs) {

@@ -24,6 +24,8 @@ struct EnemyCodexDataConfig {
 
   // The key of the enemy's texts: the id before its first "-".
   std::string TextKey() const;
+  std::string GetName() const;         // "EnemyName" by the text key
+  std::string GetDescription() const;  // "EnemyDescription" by the text key
 
   DESCRIBE(EnemyCodexDataConfig, void, id, name, type, combatType, tier, description)
 };
@@ -43,6 +45,8 @@ class EnemyCodexGlobalDataConfig final : public GlobalDataConfig {
   const EnemyCodexDataConfig* GetEnemyCodexDataConfig(const std::string& id) const;
   // Normal for an id no row holds.
   EnemyType GetEnemyTypeById(const std::string& id) const;
+  // The row's name; empty when there is no row.
+  std::string GetEnemyNameById(const std::string& id) const;
   // Each id once, in row order, empty ids skipped.
   std::vector<std::string> GetAllCodexEnemyIds() const;
   // Every Golem row's id, duplicates kept.

@@ -4,11 +4,25 @@
 
 #include "config/global_data_config_reader.h"
 #include "config/hero_rig_global_data_config.h"
+#include "config/table_text.h"
 #include "engine/core/engine.h"
+#include "foundation/localization.h"
 
 namespace emberwall {
 
 EMBER_TABLE(HeroStatConfig, HeroBasicStatGlobalDataConfig, "HeroBasicStatGlobalDataConfig", AtStart, 17)
+
+std::string HeroBasicStatDataConfig::GetTier() const {
+  return ExtensionLocalization::GetEnumString("HeroTier", tier, "");
+}
+
+std::string HeroBasicStatDataConfig::GetElementType() const {
+  return ExtensionLocalization::GetEnumString("ElementType", element, "");
+}
+
+std::string HeroBasicStatGlobalDataConfig::GetHeroNameById(const std::string& id) {
+  return id.empty() ? std::string() : TableText(NAME_TABLE, id);
+}
 
 void HeroBasicStatGlobalDataConfig::BuildIndex() {
   by_id_.clear();

@@ -56,6 +56,9 @@ struct HeroBasicStatDataConfig {
   InGameResource sellResource;
 
   float AttackSpeed() const { return cd > 0 ? 1.0f / cd : 0.0f; }
+  // The localised names of the tier ("HeroTier") and the element ("ElementType").
+  std::string GetTier() const;
+  std::string GetElementType() const;
 
   DESCRIBE(HeroBasicStatDataConfig, void, id, name, tier, origin, element, atk, atkScale, cd, criticalChance,
            criticalDamageMultiplier, moveSpeed, hps, attackRange, mp, mpRegen, recipeRequirement,
@@ -70,6 +73,8 @@ class HeroBasicStatGlobalDataConfig final : public GlobalDataConfig {
   std::string_view SheetLoadName() const override { return "HeroBasicStatGlobalDataConfig"; }
   void BuildIndex();
 
+  // The hero's shown name from "HeroName"; empty for an empty id.
+  static std::string GetHeroNameById(const std::string& id);
   int GetCount() const { return static_cast<int>(heroBasicStatDataConfigs.size()); }
   const HeroBasicStatDataConfig* GetBasicStatById(const std::string& id) const;
   const HeroBasicStatDataConfig* GetHeroBasicStatByID(const std::string& id) const {

@@ -46,4 +46,9 @@ const HeroRigDataConfig* HeroRigGlobalDataConfig::GetRandomHeroRigDataConfig() c
   return &dataConfigs[ember::Engine::Current().Rng().Below(dataConfigs.size())];
 }
 
+std::string HeroRigGlobalDataConfig::GetRandomSkeletonDataAsset() const {
+  const HeroRigDataConfig* row = GetRandomHeroRigDataConfig();
+  return row ? row->skeletonData : std::string();
+}
+
 }  // namespace emberwall

@@ -49,6 +49,8 @@ class HeroRigGlobalDataConfig final : public GlobalDataConfig {
   const SplashArtSpriteDataConfig* GetSplashArtSpriteDataConfig(const std::string& id) const;
   // Uniformly by the engine's generator; null when there is no row.
   const HeroRigDataConfig* GetRandomHeroRigDataConfig() const;
+  // The random row's rig; empty when there is no row.
+  std::string GetRandomSkeletonDataAsset() const;
 
   std::string defaultSkeleton;
   std::vector<HeroRigDataConfig> dataConfigs;

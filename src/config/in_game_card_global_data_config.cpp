@@ -2,10 +2,14 @@
 
 #include "config/blood_path_global_data_config.h"
 #include "config/global_data_config_reader.h"
+#include "config/table_text.h"
 
 namespace emberwall {
 
 EMBER_TABLE(InGameCardConfig, InGameCardGlobalDataConfig, "InGameCardGlobalDataConfig", OnFirstUse, 0)
+
+std::string InGameCardDataConfig::GetName() const { return TableText("InGameCardName", id); }
+std::string InGameCardDataConfig::GetDescription() const { return TableText("InGameCardDescription", id); }
 
 std::function<bool(int, int)>& ReachChapterUnlockCardConditionDataConfig::HasReachChapter() {
   static std::function<bool(int, int)> query;

@@ -70,6 +70,8 @@ struct InGameCardDataConfig {
   EInGameCardType type = EInGameCardType::None;
   std::shared_ptr<InGameCardEffect> inGameCardEffect;
 
+  std::string GetName() const;         // "InGameCardName" by id
+  std::string GetDescription() const;  // "InGameCardDescription" by id
   bool IsValidNow() const { return !inGameCardEffect || inGameCardEffect->IsValid(); }
 
   DESCRIBE(InGameCardDataConfig, void, id, strName, tier, cardTier, strTag, strDescription, value, sprIcon,

@@ -5,6 +5,7 @@
 
 #include "config/blood_path_global_data_config.h"
 #include "config/global_data_config_reader.h"
+#include "config/table_text.h"
 #include "config/value_text.h"
 #include "foundation/extension_text.h"
 
@@ -35,6 +36,10 @@ std::string RewardsBlessingParams::FormatDescription(const std::string& descript
     text = FillValuePlaceholder(text, static_cast<int>(i), value, color);
   }
   return text;
+}
+
+std::string InGameReviveBlessingDataConfig::GetFormatDescription() const {
+  return GetFormatDescription(TableText("ReviveDescription", DescriptionKey()));
 }
 
 std::string InGameReviveBlessingDataConfig::GetFormatDescription(const std::string& text) const {

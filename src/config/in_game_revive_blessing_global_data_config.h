@@ -70,7 +70,8 @@ struct InGameReviveBlessingDataConfig {
 
   // The text key: the id in decimal, in the table "ReviveDescription".
   std::string DescriptionKey() const { return std::to_string(id); }
-  // `text` (the localised description) through the parameters.
+  // The localised description through the parameters.
+  std::string GetFormatDescription() const;
   std::string GetFormatDescription(const std::string& text) const;
 
   bool operator==(const InGameReviveBlessingDataConfig& other) const { return id == other.id; }

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/core/error.h"
+
 namespace emberwall {
 namespace {
 
@@ -123,6 +125,17 @@ std::size_t Collect(char* data, std::size_t size, std::size_t count, void* out) 
 }
 
 }  // namespace
+
+void SheetDataLoadManager::LoadAllDataAsync() const {
+  for (const Target& target : loadTargets) {
+    if (target.missing) continue;
+    if (target.loadable) {
+      target.loadable->LoadDataFromSheetAsync();
+    } else {
+      ember::LogWarning(target.name + " does not implement ISheetLoadable.");
+    }
+  }
+}
 
 std::vector<CsvRow> CSVReader::Read(std::string_view text) {
   return ReadPlain<CsvRow>(text, [](const std::string& value) { return Parsed(value); });

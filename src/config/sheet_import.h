@@ -16,6 +16,34 @@ using CsvValue = std::variant<int, float, std::string>;
 using CsvRow = std::map<std::string, CsvValue>;
 using CsvTextRow = std::map<std::string, std::string>;
 
+// A table that the import can fill from its sheet. In the game every table's import changes nothing: the
+// finished JSON files are what it reads.
+class ISheetLoadable {
+ public:
+  virtual ~ISheetLoadable() = default;
+  // The sheet's name: the table's class name.
+  virtual std::string_view SheetLoadName() const = 0;
+  virtual void LoadDataFromSheetAsync() {}
+};
+
+// The import run: its targets one after another, in order.
+class SheetDataLoadManager {
+ public:
+  struct Target {
+    std::string name;                    // the asset's name, for the warning
+    ISheetLoadable* loadable = nullptr;  // null for an asset that cannot be imported
+    bool missing = false;                // the asset is gone: skipped silently
+  };
+
+  // Imports every target that can be; warns "NAME does not implement ISheetLoadable." for the others. A
+  // failing import ends the run and reaches the caller.
+  void LoadAllDataAsync() const;
+  void LoadData() const { LoadAllDataAsync(); }
+
+  std::string loadTargetSearchFolder = "Assets/Resources";
+  std::vector<Target> loadTargets;
+};
+
 class CSVReader {
  public:
   // Header-keyed rows with numbers parsed. Lines with no value are skipped; values past the header are

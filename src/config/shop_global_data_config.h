@@ -27,6 +27,13 @@ struct HeroPiecePrice {
   DESCRIBE(HeroPiecePrice, void, tier, price)
 };
 
+// The same two fields as HeroPiecePrice; no list uses it.
+struct ArtifactPiecePrice {
+  HeroTier tier = HeroTier::Common;
+  BigNumber price;
+  DESCRIBE(ArtifactPiecePrice, void, tier, price)
+};
+
 struct PieceSaleOffChances {
   int amount = 0;
   WeightedTable<float> saleOffs;  // percents

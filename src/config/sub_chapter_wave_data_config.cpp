@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/table_text.h"
 #include "config/value_text.h"
 
 namespace emberwall {
@@ -11,6 +12,8 @@ std::string FloatValueChapterBuffParams::FormatDescription(const std::string& de
 }
 
 std::string EnemyKindOf(const std::string& enemy_id) { return enemy_id.substr(0, enemy_id.find('-')); }
+
+std::string EnemySpawnProfileDataConfig::GetName() const { return TableText("EnemyName", EnemyKindOf(id)); }
 
 bool EnemySpawnProfileDataConfig::IsBossWave() const {
   return waveProfileType == EWaveProfileType::Boss || type == EnemyType::Boss;
@@ -156,6 +159,23 @@ GameResourceList SubChapterWaveRewardDataConfig::GetAllWavePremiumRewards() cons
   if (!premiumRewards) return items;
   for (const auto& row : *premiumRewards) items.insert(items.end(), row.rewards.begin(), row.rewards.end());
   return items;
+}
+
+std::vector<std::shared_ptr<SubChapterWaveRewardDataConfig>> ChapterWaveRewardDataConfig::GetSubChapters(
+    int chapter_id) const {
+  for (const auto& chapter : chapters) {
+    if (chapter.chapterId == chapter_id) return chapter.subChapters;
+  }
+  return {};
+}
+
+std::vector<CampaignWaveRewardDataConfig> ChapterWaveRewardDataConfig::GetAllRewards(int chapter_id) const {
+  std::vector<CampaignWaveRewardDataConfig> rows;
+  for (const auto& sub : GetSubChapters(chapter_id)) {
+    if (!sub) continue;
+    for (auto& row : sub->Rewards()) rows.push_back(row);
+  }
+  return rows;
 }
 
 }  // namespace emberwall

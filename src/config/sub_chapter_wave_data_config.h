@@ -79,6 +79,8 @@ struct EnemySpawnProfileDataConfig {
   bool IsBossWorldWave() const;
   int GetTotalEnemies() const { return amount; }
   EnemySpawnProfileDataConfig Clone() const { return *this; }
+  // "EnemyName" by the enemy kind.
+  std::string GetName() const;
 
   DESCRIBE(EnemySpawnProfileDataConfig, void, id, name, type, waveProfileType, rate, amount, modifyStats,
            dmgScale, hpScale, aChapter, rChapter, rWave, mWave, speedScale, enemySpawnDelay, nextWaveDelay,
@@ -121,6 +123,9 @@ struct SubChapterWaveDataConfig {
   std::vector<BuffDebuffDataConfig> buffDataConfigs;
   std::vector<BuffDebuffDataConfig> debuffDataConfigs;
 
+  const std::vector<EnemyWaveDataConfig>& GetEnemyWaveDataConfigs() const { return enemyWaveDataConfigs; }
+  const std::vector<BuffDebuffDataConfig>& GetBuffDataConfigs() const { return buffDataConfigs; }
+  const std::vector<BuffDebuffDataConfig>& GetDeBuffDataConfigs() const { return debuffDataConfigs; }
   const BuffDebuffDataConfig* GetBuffDataConfigById(const std::string& id) const;
   const BuffDebuffDataConfig* GetDeBuffDataConfigById(const std::string& id) const;
   const EnemyWaveDataConfig* GetEnemyWaveDataConfig(int id) const;
@@ -160,6 +165,23 @@ struct SubChapterWaveRewardDataConfig {
   GameResourceList GetAllWavePremiumRewards() const;
 
   DESCRIBE(SubChapterWaveRewardDataConfig, void, rewards, premiumRewards)
+};
+
+// Wave-reward assets grouped by chapter, for authoring; no rule of the run reads it.
+struct ChapterData {
+  int chapterId = 0;
+  std::vector<std::shared_ptr<SubChapterWaveRewardDataConfig>> subChapters;
+  DESCRIBE(ChapterData, void, chapterId, subChapters)
+};
+
+struct ChapterWaveRewardDataConfig {
+  std::vector<ChapterData> chapters;
+  const std::vector<ChapterData>& Chapters() const { return chapters; }
+  // The first chapter row's sub-chapters; an empty list when none.
+  std::vector<std::shared_ptr<SubChapterWaveRewardDataConfig>> GetSubChapters(int chapter_id) const;
+  // The normal rows of every sub-chapter of the chapter, in order.
+  std::vector<CampaignWaveRewardDataConfig> GetAllRewards(int chapter_id) const;
+  DESCRIBE(ChapterWaveRewardDataConfig, void, chapters)
 };
 
 }  // namespace emberwall

@@ -3,6 +3,7 @@
 #include "config/hero_ability_description_global_data_config.h"
 #include "config/sheet_import.h"
 #include "engine/core/engine.h"
+#include "engine/core/error.h"
 #include "foundation/string_tables.h"
 
 namespace emberwall {
@@ -123,6 +124,28 @@ TEST(SheetImport, ReadersParseHeadersValuesAndQuotes) {
 
   EXPECT_EQ(ImportSheet::CsvAddress("https://sheets.example/d/abc", "  Hero Stats "),
             "https://sheets.example/d/abc/gviz/tq?tqx=out:csv&sheet=Hero%20Stats&headers=1");
+}
+
+TEST(SheetImport, TheRunImportsLoadableTargetsAndWarnsOfOthers) {
+  struct Counting final : ISheetLoadable {
+    std::string_view SheetLoadName() const override { return "CountingTable"; }
+    void LoadDataFromSheetAsync() override { ++loads; }
+    int loads = 0;
+  } table;
+  std::vector<std::string> warnings;
+  ember::LogSink saved = ember::CurrentLogSink();
+  ember::SetLogSink({.line =
+                         [&](ember::LogLevel level, std::string_view text) {
+                           if (level == ember::LogLevel::Warning) warnings.emplace_back(text);
+                         },
+                     .exception = saved.exception});
+  SheetDataLoadManager manager;
+  manager.loadTargets = {
+      {"Gone", nullptr, true}, {"PlainAsset", nullptr, false}, {"CountingTable", &table, false}};
+  manager.LoadData();
+  ember::SetLogSink(saved);
+  EXPECT_EQ(table.loads, 1);
+  EXPECT_EQ(warnings, std::vector<std::string>{"PlainAsset does not implement ISheetLoadable."});
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "config/boss_slain_reward_global_data_config.h"
+#include "config/campaign_crown_mission_global_data_config.h"
 #include "config/enemy_basic_stat_global_data_config.h"
 #include "config/enemy_codex_global_data_config.h"
 #include "config/enemy_slain_progress_global_data_config.h"
+#include "engine/core/engine.h"
+#include "foundation/string_tables.h"
 
 namespace emberwall {
 namespace {
@@ -73,6 +76,29 @@ TEST(EnemyTables, StatsAndBossOffersDefaultWhenMissing) {
   offers.limitedTimeDuration = -3;
   EXPECT_EQ(offers.LimitedTimeDuration(), 0);
   EXPECT_EQ(offers.GetBossSlainRewardDataConfigByBossCount(4), nullptr);
+}
+
+TEST(EnemyTables, CodexTextsCutTheIdWhileStatNamesUseItWhole) {
+  ember::Engine engine;
+  StringTables& strings = StringTables::Current();
+  strings.LoadTable("EnemyName",
+                    "key\ten-US\tja-JP\tvi-VN\tko-KR\n"
+                    "wyrm\tWyrm\tワーム\tRong\t비룡\nwyrm-red\tRed Wyrm\t赤ワーム\tRong Do\t붉은 비룡\n",
+                    "EnemyName.tsv");
+  strings.LoadTable("CrownMission", "key\ten-US\tja-JP\tvi-VN\tko-KR\n2\tKeep {0}%\t{0}%\t{0}%\t{0}%\n",
+                    "CrownMission.tsv");
+  ASSERT_TRUE(strings.SelectLocale("en-US"));
+  EXPECT_EQ(Codex("wyrm-red", EnemyType::Boss).GetName(), "Wyrm");
+  EXPECT_EQ(EnemyBasicStatGlobalDataConfig::GetNameById("wyrm-red"), "Red Wyrm");
+  EnemyCodexGlobalDataConfig codex;
+  EXPECT_EQ(codex.GetEnemyNameById("wyrm-red"), "") << "no codex row, no name";
+
+  CampaignCrownMissionDataConfig mission;
+  mission.id = 2;
+  auto params = std::make_shared<FloatValueCampaignCrownMissionParams>();
+  params->value = 50;
+  mission.missionParams = params;
+  EXPECT_EQ(mission.GetDescription(), "Keep 50%");
 }
 
 }  // namespace
