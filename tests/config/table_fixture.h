@@ -1,6 +1,7 @@
 // Small tables of the tests' own, under tests/fixtures/tables/NAME, loaded by a loader on a fresh engine.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "config/global_data_config_loader.h"
@@ -8,9 +9,13 @@
 
 namespace emberwall::testing {
 
+// Found from the working folder upwards, as tests run from inside the build tree.
 inline std::string FixtureTables(const std::string& name) {
-  std::string here = __FILE__;
-  return here.substr(0, here.rfind("/tests/")) + "/tests/fixtures/tables/" + name;
+  for (auto dir = std::filesystem::current_path(); dir != dir.parent_path(); dir = dir.parent_path()) {
+    if (std::filesystem::is_directory(dir / "tests/fixtures/tables"))
+      return (dir / "tests/fixtures/tables" / name).string();
+  }
+  return "tests/fixtures/tables/" + name;
 }
 
 class TableFixture {
