@@ -15,12 +15,9 @@
 #include "config/shared_enums.h"
 #include "engine/core/math.h"
 #include "engine/core/type_info.h"
+#include "foundation/game_enums.h"
 
 namespace emberwall {
-
-EMBER_ENUM(EArtifactType, None = 0, Dagger = 1, Dart = 2, Boot = 3, Stone = 4, Sword = 5, Statue = 6,
-           Cloak = 7, Ball = 8, Pillar = 9, Pipe = 10, Skull = 11, Ring = 12, Urn = 13, Bottle = 14,
-           Medal = 15, Pot = 16, Fruit = 17, Head = 18, Fang = 19, Hand = 20)
 
 class ArtifactType : public ember::Record {
  public:

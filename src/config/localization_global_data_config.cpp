@@ -7,19 +7,6 @@ namespace emberwall {
 
 EMBER_TABLE(LocalizeConfig, LocalizationGlobalDataConfig, "LocalizationGlobalDataConfig", AtStart, 22)
 
-const std::string* LocalizeItemDataConfig::GetTranslation(ELanguage lang) const {
-  for (const LocalizeTranslation& entry : tranlasions) {
-    if (entry.language == lang) {
-      if (entry.language != ELanguage::None) return &entry.translation;
-      break;
-    }
-  }
-  for (const LocalizeTranslation& entry : tranlasions) {
-    if (entry.language == ELanguage::English) return &entry.translation;
-  }
-  return nullptr;
-}
-
 const TextPresetData* TextPresetDataConfig::GetTextPreset(EPresetType presetType) const {
   for (const TextPresetData& preset : textPresets) {
     if (preset.presetType == presetType) return &preset;

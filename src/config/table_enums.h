@@ -1,14 +1,12 @@
-// The enums that several of the game's tables name and that no other shared header holds yet: play modes,
-// card tiers, element relations, sprite keys of the sprite catalogue, and the kinds of fortress-wall nodes.
-// Tables name members; the save stores their values, so a member never changes its value.
+// The enums that several of the game's tables name and that no other shared header holds yet: card tiers,
+// element relations, sprite keys of the sprite catalogue, and the kinds of fortress-wall nodes. Tables name
+// members; the save stores their values, so a member never changes its value.
 #pragma once
 
 #include "engine/data/enum.h"
+#include "foundation/game_enums.h"
 
 namespace emberwall {
-
-EMBER_ENUM(EGamePlayMode, None = 0, Campaign = 1, Tutorial = 2, BloodPath = 3, GoldenDwarfWarehouse = 4,
-           SpellCasterArchives = 5, InfinityTower = 6, BossRaid = 7, Tutorial2 = 8, Crowmission = 9)
 
 EMBER_ENUM(ECardTier, None = 0, Common = 1, Rare = 2, Epic = 3, Legendary = 4, Mythic = 5)
 

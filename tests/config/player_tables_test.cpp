@@ -60,10 +60,11 @@ TEST(GeneralTables, MultipliersTranslationsAndTips) {
 
   LocalizeItemDataConfig item;
   item.tranlasions = {{ELanguage::English, "Play"}, {ELanguage::Korean, "플레이"}};
-  EXPECT_EQ(*item.GetTranslation(ELanguage::Korean), "플레이");
-  EXPECT_EQ(*item.GetTranslation(ELanguage::Japanese), "Play");
+  EXPECT_EQ(item.GetTranslation(ELanguage::Korean), "플레이");
+  EXPECT_EQ(item.GetTranslation(ELanguage::Japanese), "Play");
   item.tranlasions = {{ELanguage::None, "?"}, {ELanguage::Korean, "플레이"}};
-  EXPECT_EQ(item.GetTranslation(ELanguage::None), nullptr);
+  EXPECT_EQ(item.GetTranslation(ELanguage::None), "");
+  EXPECT_EQ(item.GetTranslation(ELanguage::Japanese), "");
 
   ember::Random random(3);
   LoadingTipDataConfig tips;
