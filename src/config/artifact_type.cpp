@@ -1,31 +1,12 @@
 #include "config/artifact_type.h"
 
 #include <array>
-#include <cmath>
-#include <cstdio>
 
-#include "config/color_global_data_config.h"
-#include "config/global_data_config_loader.h"
 #include "foundation/big_number.h"
+#include "foundation/extension_text.h"
 
 namespace emberwall {
 namespace {
-
-std::string HexColor(const ember::Color& color) {
-  auto channel = [](float value) {
-    return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-  };
-  char text[8];
-  std::snprintf(text, sizeof text, "%02X%02X%02X", channel(color.r), channel(color.g), channel(color.b));
-  return text;
-}
-
-ember::Color BuffColor() {
-  if (GlobalDataConfigLoader* loader = GlobalDataConfigLoader::Find()) {
-    if (const ColorGlobalDataConfig* colors = loader->ColorConfig()) return colors->cTextBuff;
-  }
-  return ember::Color::White();
-}
 
 struct KindName {
   EArtifactType type;
@@ -84,7 +65,9 @@ std::string ArtifactType::FormatDescription(std::string_view description, int le
 }
 
 std::string ArtifactType::FormatDescription(std::string_view description, int level) const {
-  return FormatDescription(description, level, BuffColor());
+  ember::Color buff;
+  ember::Color::Parse("#" + CurrentDescriptionColors().buff, buff);
+  return FormatDescription(description, level, buff);
 }
 
 std::string ArtifactTypeWithSecondValue::FormatDescription(std::string_view description, int level,

@@ -29,7 +29,7 @@ class ArtifactType : public ember::Record {
   // value at `level` inside a colour tag. Level 0, an artifact not owned, shows the level-1 value.
   virtual std::string FormatDescription(std::string_view description, int level,
                                         const ember::Color& buff) const;
-  // The same with the colour table's buff colour (white without a loaded colour table).
+  // The same in the description colours' buff colour, which the colour table sets.
   std::string FormatDescription(std::string_view description, int level) const;
   virtual float GetAdditionValue() const { return 0; }
 

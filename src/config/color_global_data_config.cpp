@@ -2,6 +2,7 @@
 
 #include "config/global_data_config_reader.h"
 #include "config/table_checks.h"
+#include "foundation/extension_text.h"
 
 namespace emberwall {
 namespace {
@@ -14,6 +15,15 @@ ember::Color At(const std::vector<ember::Color>& colors, int index) {
 }  // namespace
 
 EMBER_TABLE(ColorConfig, ColorGlobalDataConfig, "ColorGlobalDataConfig", AtStart, 8)
+
+void ColorGlobalDataConfig::OnLoaded() {
+  DescriptionColors colors;
+  colors.buff = HexColor(cTextBuff);
+  colors.not_enough = HexColor(cTextNotEnough);
+  for (std::size_t i = 0; i < 5 && i < heroTierColors.size(); ++i)
+    colors.tier[i] = HexColor(heroTierColors[i]);
+  SetDescriptionColors(colors);
+}
 
 ember::Color ColorGlobalDataConfig::GetColorByCardTier(ECardTier tier) const {
   return At(tierColors, static_cast<int>(tier));

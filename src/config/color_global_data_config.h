@@ -1,6 +1,7 @@
 // The palette: the colours of tiers, elements, damage numbers and the words that texts highlight. Lists are
 // indexed by the enum's value, so each needs an entry for every value used: 6 card tiers (0 is None), 5 hero
-// tiers and 12 elements. A content check holds those counts.
+// tiers and 12 elements. A content check holds those counts. Loading the table sets the colours of
+// description texts.
 #pragma once
 
 #include <string_view>
@@ -38,6 +39,8 @@ class ColorGlobalDataConfig final : public GlobalDataConfig {
   ember::Color cEnemyDamage;
 
   std::string_view SheetLoadName() const override { return "ColorGlobalDataConfig"; }
+  // Hands the buff, not-enough and hero-tier colours to the description texts.
+  void OnLoaded() override;
 
   // A value past a list answers opaque white rather than reading past it.
   ember::Color GetColorByCardTier(ECardTier tier) const;
