@@ -5,6 +5,7 @@
 #include "config/daily_quest_global_data_config.h"
 #include "config/global_data_config_reader.h"
 #include "config/table_checks.h"
+#include "foundation/localization.h"
 
 namespace emberwall {
 
@@ -44,6 +45,12 @@ int AchievementDataConfig::GetLastStep() const {
 std::string AchievementDataConfig::FormatDescription(std::string_view text, int step) const {
   const AchievementProgressDataConfig* row = GetProgressDataConfig(step);
   return ReplaceFirstToken(text, row ? row->targetAmount.ToStringUI() : std::string());
+}
+
+std::string AchievementDataConfig::GetDescription(int step) const {
+  return FormatDescription(ExtensionLocalization::GetString(AchievementGlobalDataConfig::ACHIEVEMENT_TABLE,
+                                                            std::to_string(id), ""),
+                           step);
 }
 
 BigNumber AchievementGlobalDataConfig::GetTargetAmount(int id, int step) const {

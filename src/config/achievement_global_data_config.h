@@ -36,6 +36,7 @@ struct AchievementDataConfig {
   int GetLastStep() const;
   // `text` (the localised string) with {0} as the step's target amount on screen.
   std::string FormatDescription(std::string_view text, int step) const;
+  std::string GetDescription(int step) const;
 
   DESCRIBE(AchievementDataConfig, void, id, target, description, progressDataConfigs)
 };

@@ -6,10 +6,22 @@
 #include "config/global_data_config_reader.h"
 #include "config/table_checks.h"
 #include "engine/core/random.h"
+#include "foundation/localization.h"
 
 namespace emberwall {
 
 EMBER_TABLE(ArtifactConfig, ArtifactGlobalDataConfig, "ArtifactGlobalDataConfig", AtStart, 2)
+
+std::string ArtifactDataConfig::GetName() const {
+  return ExtensionLocalization::GetString(ExtensionLocalization::ARTIFACT_NAME_TABLE, std::to_string(id), "");
+}
+std::string ArtifactDataConfig::GetDescription() const {
+  return ExtensionLocalization::GetString(ExtensionLocalization::ARTIFACT_DESCRIPTION_TABLE,
+                                          std::to_string(id), "");
+}
+std::string ArtifactDataConfig::GetTier() const {
+  return ExtensionLocalization::GetEnumString(ExtensionLocalization::HERO_TIER_TABLE, tier, "");
+}
 
 const ArtifactDataConfig* ArtifactGlobalDataConfig::GetArtifactDataByID(int id) const {
   for (const ArtifactDataConfig& row : dataConfigs) {
@@ -126,6 +138,11 @@ BigNumber ArtifactGlobalDataConfig::GetArtifactValueNextLevel(int id, int level)
 HeroTier ArtifactGlobalDataConfig::GetArtifactTierById(int id) const {
   const ArtifactDataConfig* row = GetArtifactDataByID(id);
   return row ? row->tier : HeroTier::Common;
+}
+
+std::string ArtifactGlobalDataConfig::GetArtifactNameById(int id) const {
+  const ArtifactDataConfig* row = GetArtifactDataByID(id);
+  return row ? row->GetName() : std::string();
 }
 
 float ArtifactGlobalDataConfig::GetArtifactRateByTier(HeroTier tier) const {

@@ -29,6 +29,11 @@ struct ArtifactDataConfig {
   std::string artifactDescription;
   EArtifactType type = EArtifactType::None;
 
+  // "ArtifactName" and "ArtifactDescription" by the decimal id; the tier's name in "HeroTier".
+  std::string GetName() const;
+  std::string GetDescription() const;
+  std::string GetTier() const;
+
   DESCRIBE(ArtifactDataConfig, void, id, artifactName, tier, artifactType, description, artifactDescription,
            type)
 };
@@ -67,6 +72,8 @@ class ArtifactGlobalDataConfig final : public GlobalDataConfig {
   // What the next level adds: 0 for None, the scale for Flat, the scale x 100 for Percent.
   BigNumber GetArtifactValueNextLevel(int id, int level) const;
   HeroTier GetArtifactTierById(int id) const;
+  // Empty without a row.
+  std::string GetArtifactNameById(int id) const;
   // The tier's weight / 100: its chance in percent.
   float GetArtifactRateByTier(HeroTier tier) const;
 

@@ -2,6 +2,7 @@
 
 #include "config/global_data_config_reader.h"
 #include "config/quest_rules.h"
+#include "foundation/localization.h"
 
 namespace emberwall {
 
@@ -20,6 +21,11 @@ std::string ReplaceFirstToken(std::string_view text, std::string_view value) {
 
 std::string DailyQuestDataConfig::FormatDescription(std::string_view text) const {
   return ReplaceFirstToken(text, std::to_string(targetAmount));
+}
+
+std::string DailyQuestDataConfig::GetDescription() const {
+  return FormatDescription(ExtensionLocalization::GetString(DailyQuestGlobalDataConfig::DAILY_QUEST_TABLE,
+                                                            std::to_string(id), ""));
 }
 
 const DailyQuestDataConfig* DailyQuestGlobalDataConfig::GetDailyQuestConfig(int id) const {

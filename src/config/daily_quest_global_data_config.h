@@ -26,6 +26,8 @@ struct DailyQuestDataConfig {
 
   // `text` (the localised string of the row) with every "{0}" replaced by the target amount.
   std::string FormatDescription(std::string_view text) const;
+  // The row's "DailyQuest" text, formatted.
+  std::string GetDescription() const;
 
   DESCRIBE(DailyQuestDataConfig, void, id, type, questTarget, targetAmount, rewards, description, point)
 };

@@ -5,6 +5,7 @@
 #include "config/global_data_config_reader.h"
 #include "config/table_checks.h"
 #include "foundation/extension_text.h"
+#include "foundation/localization.h"
 
 namespace emberwall {
 
@@ -31,6 +32,30 @@ std::string InvulnerableValueFortressWallMajorNodeParams::FormatDescription(
     std::string_view description) const {
   return emberwall::FormatDescription(description,
                                       std::vector<float>{wallHpThresholdPercent, invulnerableDuration});
+}
+
+std::string FortressWallMinorNodeDataConfig::GetName() const {
+  return ExtensionLocalization::GetEnumString(ExtensionLocalization::FORTRESS_WALL_MINOR_NODE_NAME, nodeType,
+                                              "");
+}
+std::string FortressWallMinorNodeDataConfig::GetDescription() const {
+  return emberwall::FormatDescription(
+      ExtensionLocalization::GetEnumString(ExtensionLocalization::FORTRESS_WALL_MINOR_NODE_DESCRIPTION,
+                                           nodeType, ""),
+      value);
+}
+std::string FortressWallMinorNodeDataConfig::GetQuote() const {
+  return ExtensionLocalization::GetEnumString(ExtensionLocalization::FORTRESS_WALL_MINOR_NODE_QUOTE, nodeType,
+                                              "");
+}
+std::string FortressWallMajorNodeDataConfig::GetName() const {
+  return ExtensionLocalization::GetEnumString(ExtensionLocalization::FORTRESS_WALL_MAJOR_NODE_NAME, nodeType,
+                                              "");
+}
+std::string FortressWallMajorNodeDataConfig::GetDescription() const {
+  std::string text = ExtensionLocalization::GetEnumString(
+      ExtensionLocalization::FORTRESS_WALL_MAJOR_NODE_DESCRIPTION, nodeType, "");
+  return valueParams ? valueParams->FormatDescription(text) : text;
 }
 
 std::string FortressWallNodesSpriteDataConfig::GetMinorNodeIcon(EMinorFortressWallNodeType type) const {

@@ -85,6 +85,11 @@ struct FortressWallMinorNodeDataConfig {
   GameResourcePtr resourceRequire;
   std::string strQuote;  // authoring text
 
+  // The kind's texts in the minor-node string tables; the description fills {0} with the value.
+  std::string GetName() const;
+  std::string GetDescription() const;
+  std::string GetQuote() const;
+
   DESCRIBE(FortressWallMinorNodeDataConfig, void, id, nodeType, levelRequire, value, resourceRequire,
            strQuote)
 };
@@ -99,6 +104,10 @@ struct FortressWallMajorNodeDataConfig {
   std::string strQuote;
 
   // The parameters as the class a rule expects; null when the node holds another.
+  // The kind's texts in the major-node string tables, the description filled by the parameters.
+  std::string GetName() const;
+  std::string GetDescription() const;
+
   template <typename Params>
   const Params* ParamsAs() const {
     return dynamic_cast<const Params*>(valueParams.get());

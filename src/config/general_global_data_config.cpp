@@ -3,6 +3,8 @@
 #include "config/global_data_config_reader.h"
 #include "config/table_checks.h"
 #include "engine/core/random.h"
+#include "foundation/extension_random.h"
+#include "foundation/localization.h"
 
 namespace emberwall {
 
@@ -17,6 +19,22 @@ std::string LoadingTipDataConfig::GetRandomDialogue(ember::Random& random) const
     case ELoadingTipType::Story: return std::string(STR_STORY) + dialogue;
     default: return dialogue;
   }
+}
+
+std::string GeneralGlobalDataConfig::GetRandomDialogue(ELoadingTipType type) {
+  std::string_view table;
+  switch (type) {
+    case ELoadingTipType::Tip: table = ExtensionLocalization::TIP_TABLE; break;
+    case ELoadingTipType::Trick: table = ExtensionLocalization::TRICK_TABLE; break;
+    case ELoadingTipType::Story: table = ExtensionLocalization::STORY_TABLE; break;
+    default: return {};
+  }
+  return ExtensionLocalization::GetEnumString(ExtensionLocalization::LOADING_TIP_TYPE_TABLE, type, "") +
+         ": " + ExtensionLocalization::GetRandomString(table, "");
+}
+
+std::string GeneralGlobalDataConfig::GetRandomTipOrTrick() {
+  return GetRandomDialogue(GetRandomEnumValueExcluding<ELoadingTipType>({ELoadingTipType::None}));
 }
 
 int GeneralGlobalDataConfig::GetRewardMultiplierIndex(float multiplier) const {

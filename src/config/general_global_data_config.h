@@ -57,6 +57,9 @@ class GeneralGlobalDataConfig final : public GlobalDataConfig {
 
   std::string_view SheetLoadName() const override { return "GeneralGlobalDataConfig"; }
 
+  // A localised tip, trick or story behind its kind's name: "Trick: ...". Empty for None.
+  static std::string GetRandomDialogue(ELoadingTipType type);
+  static std::string GetRandomTipOrTrick();
   // The position of the multiplier, -1 when the lobby does not offer it.
   int GetRewardMultiplierIndex(float multiplier) const;
 

@@ -2,10 +2,18 @@
 
 #include "config/global_data_config_reader.h"
 #include "config/table_checks.h"
+#include "foundation/localization.h"
 
 namespace emberwall {
 
 EMBER_TABLE(ResourceInfoConfig, ResourceGlobalDataConfig, "ResourceGlobalDataConfig", AtStart, 23)
+
+std::string ResourceInfoDataConfig::GetName() const {
+  return ExtensionLocalization::GetEnumString(ExtensionLocalization::RESOURCE_TYPE_TABLE, type, "");
+}
+std::string ResourceInfoDataConfig::GetDescription() const {
+  return ExtensionLocalization::GetEnumString(ExtensionLocalization::RESOURCE_DESCRIPTION_TABLE, type, "");
+}
 
 const ResourceInfoDataConfig& ResourceGlobalDataConfig::GetResourceInfoDataConfig(EResourceType type) const {
   for (const ResourceInfoDataConfig& row : resourceInfoDataConfigs) {

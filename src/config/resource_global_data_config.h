@@ -19,6 +19,10 @@ struct ResourceInfoDataConfig {
   ember::Color cColor;
   HeroTier tier = HeroTier::Common;
 
+  // The type's name and description in the "ResourceType" and "ResourceDescription" string tables.
+  std::string GetName() const;
+  std::string GetDescription() const;
+
   DESCRIBE(ResourceInfoDataConfig, void, type, cColor, tier)
 };
 

@@ -4,10 +4,15 @@
 
 #include "config/global_data_config_reader.h"
 #include "config/table_checks.h"
+#include "foundation/localization.h"
 
 namespace emberwall {
 
 EMBER_TABLE(UserProfileConfig, UserProfileGlobalDataConfig, "UserProfileGlobalDataConfig", AtStart, 32)
+
+std::string UserProfileAvatarDataConfig::GetName() const {
+  return ExtensionLocalization::GetString(ExtensionLocalization::AVATAR_NAME_TABLE, id, "");
+}
 
 const UserProfileAvatarDataConfig* UserProfileGlobalDataConfig::GetDefaultAvatarConfig() const {
   for (const UserProfileAvatarDataConfig& row : userProfileAvatarDataConfigs) {

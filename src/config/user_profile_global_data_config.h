@@ -18,6 +18,9 @@ struct UserProfileAvatarDataConfig {
   std::string sprAvatar;
   bool isDefault = false;
 
+  // "AvatarName" by the avatar's id.
+  std::string GetName() const;
+
   DESCRIBE(UserProfileAvatarDataConfig, void, id, sprAvatar, isDefault)
 };
 

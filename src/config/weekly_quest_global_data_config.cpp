@@ -3,6 +3,7 @@
 #include "config/daily_quest_global_data_config.h"
 #include "config/global_data_config_reader.h"
 #include "config/quest_rules.h"
+#include "foundation/localization.h"
 
 namespace emberwall {
 
@@ -10,6 +11,11 @@ EMBER_TABLE(WeeklyQuestConfig, WeeklyQuestGlobalDataConfig, "WeeklyQuestGlobalDa
 
 std::string WeeklyQuestDataConfig::FormatDescription(std::string_view text) const {
   return ReplaceFirstToken(text, std::to_string(targetAmount));
+}
+
+std::string WeeklyQuestDataConfig::GetDescription() const {
+  return FormatDescription(ExtensionLocalization::GetString(WeeklyQuestGlobalDataConfig::WEEKLY_QUEST_TABLE,
+                                                            std::to_string(id), ""));
 }
 
 std::optional<int> WeeklyQuestGlobalDataConfig::GetWeeklyQuestConfigTargetAmount(

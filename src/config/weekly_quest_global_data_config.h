@@ -24,6 +24,7 @@ struct WeeklyQuestDataConfig {
   int point = 0;
 
   std::string FormatDescription(std::string_view text) const;
+  std::string GetDescription() const;
 
   DESCRIBE(WeeklyQuestDataConfig, void, id, type, questTarget, targetAmount, rewards, description, point)
 };

@@ -2,11 +2,17 @@
 
 #include "config/global_data_config_reader.h"
 #include "config/table_checks.h"
+#include "foundation/localization.h"
 
 namespace emberwall {
 
 EMBER_TABLE(WheelOfFortuneGlobalDataConfig, WheelOfFortuneGlobalDataConfig, "WheelOfFortuneGlobalDataConfig",
             AtStart, 34)
+
+std::string LuckyWheelElement::GetDescription() const {
+  return ExtensionLocalization::GetString(ExtensionLocalization::LUCKY_WHEEL_ELEMENT_TABLE,
+                                          std::to_string(id), "");
+}
 
 GameResourcePtr WheelOfFortuneGlobalDataConfig::GetRewardByStage(int stage) const {
   if (stage < 1 || stage > MaxStage()) return nullptr;

@@ -22,6 +22,9 @@ struct LuckyWheelElement {
   ember::Color colorPiece;
   ELwElementType eLwElementType = ELwElementType::None;
 
+  // "LuckyWheelElement" by the slice's id.
+  std::string GetDescription() const;
+
   DESCRIBE(LuckyWheelElement, void, id, value, colorPiece, eLwElementType)
 };
 

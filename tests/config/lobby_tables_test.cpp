@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "config/artifact_global_data_config.h"
 #include "config/battle_pass_data_config.h"
+#include "config/daily_quest_global_data_config.h"
 #include "config/fortress_wall_global_data_config.h"
+#include "config/general_global_data_config.h"
 #include "config/package_reward_datas_config.h"
 #include "config/sprite_global_data_config.h"
 #include "config/tutorial_game_play_global_data_config_v2.h"
+#include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "foundation/extension_text.h"
+#include "foundation/string_tables.h"
 #include "table_fixtures.h"
 
 namespace emberwall {
@@ -94,6 +99,37 @@ TEST(GameplayTutorialTable, LookupsAndAFreshLimitMap) {
   tutorial.minStopDistance = tutorial.maxStopDistance = 2.5f;
   ember::Random random(5);
   EXPECT_EQ(tutorial.GetRandomStopDistance(random), 2.5f);
+}
+
+}  // namespace
+}  // namespace emberwall
+
+namespace emberwall {
+namespace {
+
+TEST(TableTexts, RowsFindTheirStringsInTheSelectedLocale) {
+  ember::Engine engine;
+  StringTables& strings = StringTables::Of(engine);
+  strings.LoadTable("ArtifactName", "key\ten-US\tja-JP\tvi-VN\tko-KR\n1\tDagger\t短剣\tDao găm\t단검\n",
+                    "ArtifactName.tsv");
+  strings.LoadTable(
+      "DailyQuest",
+      "key\ten-US\tja-JP\tvi-VN\tko-KR\n2\tSpin {0} times\t{0}回スピン\tQuay {0} lần\t{0}회 스핀\n",
+      "DailyQuest.tsv");
+  strings.LoadTable("LoadingTipType", "key\ten-US\tja-JP\tvi-VN\tko-KR\nTrick\tTrick\tコツ\tBí quyết\t요령\n",
+                    "LoadingTipType.tsv");
+  strings.LoadTable(
+      "Trick", "key\ten-US\tja-JP\tvi-VN\tko-KR\nsell\tSell early.\t早めに売る。\tBán sớm.\t일찍 파세요.\n",
+      "Trick.tsv");
+  ASSERT_TRUE(strings.SelectLocale("ja-JP"));
+
+  auto artifacts = LoadFixture<ArtifactGlobalDataConfig>("ArtifactGlobalDataConfig");
+  EXPECT_EQ(artifacts.GetArtifactNameById(1), "短剣");
+  EXPECT_EQ(artifacts.GetArtifactNameById(99), "");
+  auto quests = LoadFixture<DailyQuestGlobalDataConfig>("DailyQuestGlobalDataConfig");
+  EXPECT_EQ(quests.GetDailyQuestConfig(2)->GetDescription(), "30回スピン");
+  EXPECT_EQ(GeneralGlobalDataConfig::GetRandomDialogue(ELoadingTipType::Trick), "コツ: 早めに売る。");
+  EXPECT_EQ(GeneralGlobalDataConfig::GetRandomDialogue(ELoadingTipType::None), "");
 }
 
 }  // namespace
