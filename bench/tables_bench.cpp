@@ -44,7 +44,8 @@ void BM_LoadAllTables(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAllTables)->Unit(benchmark::kMillisecond);
 
-// Every content check, the tables' rules between them included, on the shipped assets; a problem fails the case.
+// Every content check, the tables' rules between them included, on the shipped assets; a problem fails the
+// case.
 void BM_CheckAllTables(benchmark::State& state) {
   std::string assets = std::filesystem::path(TableFolder()).parent_path().string();
   for (auto _ : state) {
