@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "config/global_data_config_loader.h"
+#include "engine/core/content_check.h"
 #include "engine/core/engine.h"
 
 namespace {
@@ -42,5 +43,19 @@ void BM_LoadAllTables(benchmark::State& state) {
   state.counters["tables"] = static_cast<double>(loaded);
 }
 BENCHMARK(BM_LoadAllTables)->Unit(benchmark::kMillisecond);
+
+// Every content check, the tables' rules between them included, on the shipped assets; a problem fails the
+// case.
+void BM_CheckAllTables(benchmark::State& state) {
+  std::string assets = std::filesystem::path(TableFolder()).parent_path().string();
+  for (auto _ : state) {
+    ember::ContentReport report = ember::RunContentChecks(assets);
+    if (!report.Problems().empty()) {
+      state.SkipWithError(report.Problems().front().c_str());
+      break;
+    }
+  }
+}
+BENCHMARK(BM_CheckAllTables)->Unit(benchmark::kMillisecond);
 
 }  // namespace

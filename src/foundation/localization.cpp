@@ -88,7 +88,12 @@ std::string ExtensionLocalization::GetRandomString(std::string_view table, std::
 
 std::string LocalizeItemDataConfig::GetTranslation(ELanguage language) const {
   for (const LocalizeTranslation& entry : tranlasions) {
-    if (entry.language == language) return entry.translation;
+    if (entry.language != language) continue;
+    if (language != ELanguage::None) return entry.translation;
+    break;
+  }
+  for (const LocalizeTranslation& entry : tranlasions) {
+    if (entry.language == ELanguage::English) return entry.translation;
   }
   return {};
 }

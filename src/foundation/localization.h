@@ -96,14 +96,18 @@ EMBER_ENUM(ELocalizeType, None = 0, Play = 1, Craft = 2, FarmerDescription = 3)
 struct LocalizeTranslation {
   ELanguage language = ELanguage::None;
   std::string translation;
+
+  DESCRIBE(LocalizeTranslation, void, language, translation)
 };
 
 // One item of the config's localisation table: a text in each language.
 struct LocalizeItemDataConfig {
   ELocalizeType type = ELocalizeType::None;
   std::vector<LocalizeTranslation> tranlasions;  // the table's own spelling
-  // The translation in `language`; empty when it has none.
+  // The first translation in `language` (None never matches), else the first English one, else empty.
   std::string GetTranslation(ELanguage language) const;
+
+  DESCRIBE(LocalizeItemDataConfig, void, type, tranlasions)
 };
 
 class LocalizeService {
