@@ -10,11 +10,10 @@
 
 #include "config/global_data_config.h"
 #include "config/shared_enums.h"
+#include "config/table_enums.h"
 #include "config/weighted_table.h"
 
 namespace emberwall {
-
-EMBER_ENUM(ECardTier, None = 0, Common = 1, Rare = 2, Epic = 3, Legendary = 4, Mythic = 5)
 
 EMBER_ENUM(EInGameCardType, None = 0, SpinUpgrade = 1, MonsterEnhancementCommon = 2,
            MonsterEnhancementEpic = 3, MonsterEnhancementLegendary = 4, MonsterSummoningCommon = 5,

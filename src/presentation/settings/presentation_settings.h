@@ -3,12 +3,10 @@
 // they hold the defaults of a new save. Services read them when they start and follow every change.
 #pragma once
 
+#include "config/game_theme_global_data_config.h"
 #include "engine/core/property.h"
-#include "engine/data/enum.h"
 
 namespace emberwall {
-
-EMBER_ENUM(EGameThemeType, None = 0, Default = 1, Christmas = 2)
 
 struct PresentationSettings {
   ember::Property<bool> musicSetting{true};
