@@ -9,6 +9,7 @@
 
 #include "config/global_data_config.h"
 #include "config/shared_enums.h"
+#include "config/table_enums.h"
 #include "engine/core/type_info.h"
 #include "engine/data/enum.h"
 
@@ -19,7 +20,6 @@ class Random;
 namespace emberwall {
 
 EMBER_ENUM(EButtonAudioType, None = 1, Click = 2, Close = 3, Purchase = 4, Claim = 5, Upgrade = 6)
-EMBER_ENUM(EEnemyAnatomy, None = 0, HumanoidMale = 1, HumanoidFemale = 2, Animal = 3, Golem = 4)
 EMBER_ENUM(ECharacterAudioType, None = 0, Attack = 1, Hit = 2, Death = 3, Stun = 4, Spawn = 5, Walk = 6,
            Idle = 7, Skill = 8, Ultimate = 9, Skill1 = 10, Skill2 = 11, Skill3 = 12)
 EMBER_ENUM(EAudioType, None = 0, InGameSpinLevelUp = 1, InGameSpin = 2, InGameSpinNotEnough = 3,

@@ -13,14 +13,13 @@
 #include "config/enemy_basic_stat_global_data_config.h"
 #include "config/global_data_config.h"
 #include "config/sub_chapter_wave_data_config.h"
+#include "config/table_enums.h"
 #include "config/weighted_table.h"
 #include "engine/core/math.h"
 
 namespace emberwall {
 
 EMBER_ENUM(EAbilityKind, NormalAttack = 0, Skill = 1, Ultimate = 2, Passive = 3)
-
-EMBER_ENUM(EBossRaidStatus, Normal = 0, Stunned = 1, Raged = 2)
 
 struct BossRaidDifficultyStageRewardDataConfig {
   int hpPercent = 0;  // 0 to 100: share of the boss's hit points to destroy

@@ -9,12 +9,11 @@
 
 #include "config/global_data_config.h"
 #include "config/shared_enums.h"
+#include "config/table_enums.h"
 #include "engine/core/property.h"
 #include "player/game_resource.h"
 
 namespace emberwall {
-
-EMBER_ENUM(EEnemyAnatomy, None = 0, HumanoidMale = 1, HumanoidFemale = 2, Animal = 3, Golem = 4)
 
 EMBER_ENUM(EEnemyStatus, None = 0, Stunned = 1, Frozen = 2, Slowed = 4, KnockedBack = 8, FootLocked = 16,
            Exploded = 32, Poisoned = 64, DeathPending = 128, Pulled = 256, Shielded = 512,

@@ -4,11 +4,10 @@
 
 #include <string>
 
+#include "config/table_enums.h"
 #include "player/game_resource.h"
 
 namespace emberwall {
-
-EMBER_ENUM(ClaimMethod, Free = 0, WatchAd = 1, SpendCurrency = 2, IAP = 3)
 
 EMBER_ENUM(EStoreProductType, Consumable = 0, NonConsumable = 1, Subscription = 2, Unknown = 3)
 

@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "config/global_data_config.h"
+#include "config/quest_enums.h"
 #include "player/game_resource.h"
 
 namespace emberwall {
-
-EMBER_ENUM(EQuestCollectType, None = 0, Free = 1, Ads = 2)
 
 EMBER_ENUM(EInGameQuestTarget, None = 0, SummonCommonHero = 1, SummonRareHero = 2, SummonEpicHero = 3,
            SummonLegendaryHero = 4, CollectCoin = 5, SlainBoss = 6, SlainGolem = 7, SellHero = 8,

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "config/modify_stat_data.h"
 #include "config/shared_enums.h"
 #include "player/game_resource.h"
 
@@ -17,19 +18,6 @@ EMBER_ENUM(EWaveProfileType, None = 0, First = 1, Normal = 2, Elite = 3, Boss = 
 
 EMBER_ENUM(EBossRaidBuffEffectType, None = 0, AttackDamage = 1, AttackSpeed = 2, CriticalChance = 3,
            CriticalDamageMul = 4, AbilityCooldownReduction = 5, MpRegen = 6, MaxMpReduction = 7)
-
-EMBER_ENUM(EStatType, None = 0, Damage = 1, AttackRange = 2, Hp = 3, AttackSpeed = 4, MoveSpeed = 5,
-           Armor = 6, CriticalChance = 7, CriticalDamageMul = 8, MpRegen = 9, HealingReceived = 10,
-           AbilityCooldownReduction = 11, MaxMpReduction = 12)
-
-// A change of one unit stat.
-struct ModifyStatData {
-  std::string id;
-  EStatType statType = EStatType::None;
-  EValueModifyType modifyType = EValueModifyType::None;
-  float value = 0;
-  DESCRIBE(ModifyStatData, void, id, statType, modifyType, value)
-};
 
 class ChapterBuffParams : public ember::Record {
  public:

@@ -10,6 +10,8 @@ namespace emberwall {
 
 EMBER_ENUM(ECardTier, None = 0, Common = 1, Rare = 2, Epic = 3, Legendary = 4, Mythic = 5)
 
+EMBER_ENUM(EEnemyAnatomy, None = 0, HumanoidMale = 1, HumanoidFemale = 2, Animal = 3, Golem = 4)
+
 EMBER_ENUM(EElementRelation, None = 0, Weakness = 1, Neutral = 2, Resist = 3)
 
 EMBER_ENUM(EButtonColor, Blue = 0, Grey = 1, Green = 2, LightGray = 3, Purple = 4, Red = 5, Yellow = 6)

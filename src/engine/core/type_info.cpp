@@ -13,6 +13,11 @@ std::map<std::string, const TypeInfo*, std::less<>>& Registry() {
   static std::map<std::string, const TypeInfo*, std::less<>> types;
   return types;
 }
+
+std::vector<std::string_view>& Duplicates() {
+  static std::vector<std::string_view> names;
+  return names;
+}
 }  // namespace
 
 bool TypeInfo::IsA(const TypeInfo& other) const {
@@ -54,10 +59,13 @@ std::vector<const TypeInfo*> TypeInfo::All() {
 void TypeInfo::Register(const TypeInfo& type) {
   auto [it, inserted] = Registry().emplace(std::string(type.name), &type);
   if (!inserted && it->second != &type) {
-    // Two classes of one name would make templates and saves ambiguous; this is a programming error.
-    LogError("two described classes are named " + std::string(type.name));
+    // Two classes of one name would make templates and saves ambiguous. Registration runs before main, where
+    // nothing can report yet, so the name is kept for the test that looks.
+    Duplicates().push_back(type.name);
   }
 }
+
+std::vector<std::string_view> TypeInfo::DuplicateNames() { return Duplicates(); }
 
 template <>
 const TypeInfo& TypeOf<Object>() {

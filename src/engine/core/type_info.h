@@ -61,6 +61,8 @@ struct TypeInfo {
   static const TypeInfo* Find(std::string_view type_name);
   static std::vector<const TypeInfo*> All();
   static void Register(const TypeInfo& type);
+  // Names that two different classes registered: templates and saves could not tell them apart.
+  static std::vector<std::string_view> DuplicateNames();
 };
 
 // The root of a polymorphic record hierarchy (a shared_ptr field picks among its described subclasses with
