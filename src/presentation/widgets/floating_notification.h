@@ -8,15 +8,15 @@
 #include <string>
 
 #include "engine/anim/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 #include "foundation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace ember {
 class Templates;
-namespace ui {
-class CanvasGroup;
-class Label;
-}  // namespace ui
 }  // namespace ember
 
 namespace emberwall {

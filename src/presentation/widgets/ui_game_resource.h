@@ -10,16 +10,14 @@
 #include <functional>
 
 #include "engine/anim/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 #include "foundation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 #include "presentation/widgets/shown_resource.h"
 #include "presentation/widgets/ui_view.h"
-
-namespace ember::ui {
-class Button;
-class Image;
-class Label;
-}  // namespace ember::ui
 
 namespace emberwall {
 

@@ -3,14 +3,12 @@
 // it keeps what it showed.
 #pragma once
 
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 #include "presentation/widgets/shown_resource.h"
 #include "presentation/widgets/ui_view.h"
-
-namespace ember::ui {
-class Button;
-class Image;
-class Label;
-}  // namespace ember::ui
 
 namespace emberwall {
 
