@@ -1,0 +1,37 @@
+// Every template, the game's screens and widgets among them, builds strictly with the game's classes.
+#include "engine/data/templates.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/engine.h"
+#include "presentation/widgets/floating_notification.h"
+#include "presentation/widgets/ui_game_resource.h"
+#include "presentation/widgets/ui_reward.h"
+
+namespace emberwall {
+namespace {
+
+std::filesystem::path TemplatesFolder() {
+  for (auto dir = std::filesystem::current_path(); !dir.empty(); dir = dir.parent_path()) {
+    if (std::filesystem::exists(dir / "assets/templates")) return dir / "assets/templates";
+    if (dir == dir.parent_path()) break;
+  }
+  return "assets/templates";
+}
+
+TEST(ScreenTemplates, EveryOneBuildsStrictly) {
+  // The classes register when their type is first asked for.
+  (void)ember::TypeOf<UIGameResource>();
+  (void)ember::TypeOf<UIReward>();
+  (void)ember::TypeOf<FloatingNotificationInstance>();
+  ember::Engine engine;
+  ember::Templates templates(TemplatesFolder().string());
+  ASSERT_TRUE(templates.Has(FloatingNotificationInstance::kTemplate));
+  ASSERT_TRUE(templates.Has("Widget/GameResourceCell"));
+  for (const std::string& problem : templates.CheckAll()) ADD_FAILURE() << problem;
+}
+
+}  // namespace
+}  // namespace emberwall
