@@ -1,0 +1,81 @@
+#include "player/user_data.h"
+
+#include <functional>
+#include <utility>
+
+#include "player/user_data_compatibility.h"
+
+namespace emberwall {
+
+UserData::UserData()
+    : SettingData(std::make_shared<UserSettingData>()),
+      CampaignData(std::make_shared<UserCampaignData>()),
+      UserLoginData(std::make_shared<emberwall::UserLoginData>()),
+      TimeOutData(std::make_shared<emberwall::TimeOutData>()),
+      RelayPackData(std::make_shared<emberwall::RelayPackData>()),
+      ActivityData(std::make_shared<UserActivityData>()),
+      LoginPassData(std::make_shared<UserLoginPassData>()),
+      BattlePassData(std::make_shared<UserBattlePassData>()),
+      EventPackageData(std::make_shared<UserEventPackageData>()),
+      PrivilegePackData(std::make_shared<UserPrivilegePackData>()) {}
+
+void UserData::Initialize() {
+  std::string stage = "Setting version";
+  try {
+    Version = 1;
+    auto step = [&](const char* key, auto&& run) {
+      stage = key;
+      run();
+    };
+    step("CampaignData", [&] { CampaignData->Initialize(); });
+    step("SettingData", [&] { SettingData->Initialize(); });
+    step("UserLoginData", [&] { UserLoginData->Initialize(); });
+    step("TimeOutData", [&] { TimeOutData->Initialize(); });
+    step("RelayPackData", [&] { RelayPackData->Initialize(); });
+    step("ActivityData", [&] { ActivityData->Initialize(); });
+    step("LoginPassData", [&] { LoginPassData->Initialize(); });
+    step("BattlePassData", [&] { BattlePassData->Initialize(); });
+    step("EventPackageData", [&] { EventPackageData->Initialize(); });
+    step("PrivilegePackData", [&] { PrivilegePackData->Initialize(); });
+  } catch (const std::exception& error) {
+    throw std::runtime_error("[UserData] Initialize failed at stage '" + stage + "': " + error.what());
+  }
+}
+
+std::runtime_error UserData::CreateRuntimeDataException(const std::string& property_name,
+                                                        const std::exception& inner) {
+  return std::runtime_error("[UserData] Failed ensuring runtime data for '" + property_name +
+                            "': " + inner.what());
+}
+
+void UserData::EnsureRuntimeData() {
+  std::string stage = "NestedFields";
+  try {
+    if (!runtime_normalized_) {
+      UserDataCompatibility::NormalizeRuntimeFields(*this);
+      runtime_normalized_ = true;
+    }
+    stage = "CampaignData";
+    if (!CampaignData) CampaignData = std::make_shared<UserCampaignData>();
+    CampaignData->EnsureRuntimeData();
+    stage = "ActivityData";
+    if (!ActivityData) ActivityData = std::make_shared<UserActivityData>();
+    ActivityData->EnsureCurrentDay();
+    stage = "LoginPassData";
+    if (!LoginPassData) LoginPassData = std::make_shared<UserLoginPassData>();
+    LoginPassData->Initialize();
+    stage = "BattlePassData";
+    if (!BattlePassData) BattlePassData = std::make_shared<UserBattlePassData>();
+    BattlePassData->Initialize();
+    stage = "EventPackageData";
+    if (!EventPackageData) EventPackageData = std::make_shared<UserEventPackageData>();
+    EventPackageData->Initialize();
+    stage = "PrivilegePackData";
+    if (!PrivilegePackData) PrivilegePackData = std::make_shared<UserPrivilegePackData>();
+    PrivilegePackData->Initialize();
+  } catch (const std::exception& error) {
+    throw CreateRuntimeDataException(stage, error);
+  }
+}
+
+}  // namespace emberwall
