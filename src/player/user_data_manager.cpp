@@ -71,7 +71,8 @@ bool UserDataManager::StampAndSave(std::string_view where) {
     SaveUserDataLocal();
   } catch (const std::exception& error) {
     ember::ReportException(error, where);
-    return false;  // still dirty: the next save or the quit tries again
+    dirty_ = true;  // what is in memory is not on the disk: the next save or the quit tries again
+    return false;
   }
   dirty_ = false;
   return true;
