@@ -6,16 +6,16 @@
 
 #include "engine/core/property.h"
 #include "engine/core/type_info.h"
-#include "player/date_time.h"
+#include "player/save_time.h"
 
 namespace emberwall {
 
 class TimeOutData {
  public:
   void Initialize() { lastLoginUtcTicks.Set(0); }
-  DateTime GetLastLoginUtc() const { return DateTime::Utc(lastLoginUtcTicks.Value()); }
+  DateTime GetLastLoginUtc() const { return UtcTicks(lastLoginUtcTicks.Value()); }
   void SetLastLoginUtc(const DateTime& time) { lastLoginUtcTicks.Set(time.ticks); }
-  void SetNow() { SetLastLoginUtc(UtcNow()); }
+  void SetNow() { SetLastLoginUtc(DateTime::UtcNow()); }
 
   ember::Property<std::int64_t> lastLoginUtcTicks{0};
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "player/date_time.h"
+#include "player/save_time.h"
 
 namespace emberwall {
 namespace {

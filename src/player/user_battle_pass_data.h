@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/type_info.h"
-#include "player/date_time.h"
+#include "player/save_time.h"
 
 namespace emberwall {
 

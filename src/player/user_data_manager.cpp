@@ -6,8 +6,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/error.h"
-#include "player/date_time.h"
 #include "player/save_file.h"
+#include "player/save_time.h"
 #include "player/user_data.h"
 #include "player/user_data_compatibility.h"
 
@@ -66,7 +66,7 @@ bool UserDataManager::StampAndSave(std::string_view where) {
     ember::LogWarning("[UserData] Not saving: the local data failed to load and is kept as it was");
     return false;
   }
-  data_->LastModifiedUtc = UtcNow().UnixSeconds();
+  data_->LastModifiedUtc = UnixSeconds(DateTime::UtcNow());
   try {
     SaveUserDataLocal();
   } catch (const std::exception& error) {

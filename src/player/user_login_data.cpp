@@ -5,7 +5,7 @@
 namespace emberwall {
 
 bool UserLoginData::RegisterLoginTodayUtc(const DateTime& now_utc) {
-  int day = now_utc.DayIndex();
+  int day = DayIndexUtc(now_utc);
   if (firstLoginDayIndex < 0) firstLoginDayIndex = day;
   if (!loginDayIndexList.empty() && loginDayIndexList.back() >= day) return false;
   loginDayIndexList.push_back(day);
@@ -13,7 +13,7 @@ bool UserLoginData::RegisterLoginTodayUtc(const DateTime& now_utc) {
 }
 
 bool UserLoginData::HasLoggedInUtc(const DateTime& date_utc) const {
-  return std::binary_search(loginDayIndexList.begin(), loginDayIndexList.end(), date_utc.DayIndex());
+  return std::binary_search(loginDayIndexList.begin(), loginDayIndexList.end(), DayIndexUtc(date_utc));
 }
 
 }  // namespace emberwall

@@ -5,13 +5,11 @@
 
 #include "engine/core/property.h"
 #include "engine/core/type_info.h"
-#include "engine/data/enum.h"
+#include "foundation/game_enums.h"
 
 namespace emberwall {
 
 EMBER_ENUM(EGameThemeType, None = 0, Default = 1, Christmas = 2)
-// None: the player has made no choice yet.
-EMBER_ENUM(ELanguage, None = 0, English = 1, Japanese = 2, Vietnamese = 3, Korean = 4)
 
 class UserSettingData {
  public:

@@ -48,8 +48,8 @@ inline std::shared_ptr<UserData> EverySectionFilled() {
   campaign.IncreaseLoseStreak(1, 2);
   campaign.WinCount.Set(3);
   campaign.HasClaimedFirstX2SpeedReward = true;
-  data->UserLoginData->RegisterLoginTodayUtc(DateTime::FromDayIndex(20'400));
-  data->UserLoginData->RegisterLoginTodayUtc(DateTime::FromDayIndex(20'402));
+  data->UserLoginData->RegisterLoginTodayUtc(FromDayIndexUtc(20'400));
+  data->UserLoginData->RegisterLoginTodayUtc(FromDayIndexUtc(20'402));
   data->TimeOutData->lastLoginUtcTicks.Set(639'000'000'000'000'123);
   data->RelayPackData->MarkClaimed("relay_starter");
   data->RelayPackData->MarkClaimed("relay_starter");

@@ -18,8 +18,8 @@ using testing::EverySectionFilled;
 using testing::UseSmallCampaign;
 
 std::shared_ptr<ember::ManualUtcClock> ClockOnDay(int day) {
-  return std::make_shared<ember::ManualUtcClock>(DateTime::FromDayIndex(day).ticks +
-                                                 3600 * DateTime::kTicksPerSecond);
+  return std::make_shared<ember::ManualUtcClock>(FromDayIndexUtc(day).ticks +
+                                                 3600 * TimeSpan::kTicksPerSecond);
 }
 
 struct SaveTest : ::testing::Test {

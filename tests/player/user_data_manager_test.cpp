@@ -54,7 +54,7 @@ struct ManagerTest : ::testing::Test {
 
   testing::UseSmallCampaign campaign;
   std::shared_ptr<ember::ManualUtcClock> clock =
-      std::make_shared<ember::ManualUtcClock>(DateTime::FromDayIndex(20'402).ticks);
+      std::make_shared<ember::ManualUtcClock>(FromDayIndexUtc(20'402).ticks);
   ember::Engine engine{{.seed = 1, .utc = clock}};
   fs::path folder;
   UserDataManager* manager = nullptr;
@@ -103,7 +103,7 @@ TEST_F(ManagerTest, StampedSavesCarryTheTimeAndTheFirstWriteKeepsTheLoadedOne) {
   manager->OnApplicationPause(true);
   EXPECT_EQ(writes, 2);
   const UserData& data = *manager->GetUserData();
-  EXPECT_EQ(data.LastModifiedUtc, DateTime::Utc(clock->NowTicks()).UnixSeconds());
+  EXPECT_EQ(data.LastModifiedUtc, UnixSeconds(UtcTicks(clock->NowTicks())));
   EXPECT_EQ(data.TimeOutData->lastLoginUtcTicks.Value(), clock->NowTicks());
 }
 

@@ -1,10 +1,8 @@
-#include "player/date_time.h"
+#include "player/save_time.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "engine/core/clock.h"
-#include "engine/core/engine.h"
 #include "engine/data/codecs.h"
 #include "engine/data/json.h"
 
@@ -50,25 +48,37 @@ bool Digits(std::string_view text, std::size_t at, std::size_t count, unsigned& 
 
 }  // namespace
 
-DateTime DateTime::AddSeconds(double seconds) const {
-  double moved = static_cast<double>(ticks) + std::nearbyint(seconds * kTicksPerSecond);
-  if (moved < 0) moved = 0;
-  if (moved > static_cast<double>(kMaxTicks)) return {kMaxTicks, kind};
-  return {static_cast<std::int64_t>(moved), kind};
+DateTime FromDayIndexUtc(int day_index) {
+  return UtcTicks(DateTime::kUnixEpochTicks + static_cast<std::int64_t>(day_index) * TimeSpan::kTicksPerDay);
 }
 
-std::int64_t DateTime::UnixSeconds() const { return FloorDiv(ticks - kUnixEpochTicks, kTicksPerSecond); }
+int DayIndexUtc(const DateTime& moment) {
+  return static_cast<int>(
+      FloorDiv(moment.ToUniversalTime().ticks - DateTime::kUnixEpochTicks, TimeSpan::kTicksPerDay));
+}
 
-int DateTime::DayIndex() const { return static_cast<int>(FloorDiv(ticks - kUnixEpochTicks, kTicksPerDay)); }
+int TodayIndexUtc() { return DayIndexUtc(DateTime::UtcNow()); }
 
-std::string FormatDateTime(const DateTime& moment) {
-  std::int64_t days = FloorDiv(moment.ticks - DateTime::kUnixEpochTicks, DateTime::kTicksPerDay);
-  std::int64_t in_day = moment.ticks - DateTime::kUnixEpochTicks - days * DateTime::kTicksPerDay;
+std::int64_t UnixSeconds(const DateTime& moment) {
+  return FloorDiv(moment.ToUniversalTime().ticks - DateTime::kUnixEpochTicks, TimeSpan::kTicksPerSecond);
+}
+
+DateTime AddSeconds(const DateTime& moment, double seconds) {
+  double moved = static_cast<double>(moment.ticks) + std::nearbyint(seconds * TimeSpan::kTicksPerSecond);
+  if (moved < 0) moved = 0;
+  if (moved >= static_cast<double>(kMaxDateTimeTicks)) return {kMaxDateTimeTicks, moment.kind};
+  return {static_cast<std::int64_t>(moved), moment.kind};
+}
+
+std::string FormatSaveDateTime(const DateTime& given) {
+  const DateTime moment = given.kind == DateTimeKind::Local ? given.ToUniversalTime() : given;
+  std::int64_t days = FloorDiv(moment.ticks - DateTime::kUnixEpochTicks, TimeSpan::kTicksPerDay);
+  std::int64_t in_day = moment.ticks - DateTime::kUnixEpochTicks - days * TimeSpan::kTicksPerDay;
   std::int64_t year;
   unsigned month, day;
   CivilFromDays(days, year, month, day);
-  auto seconds = static_cast<unsigned>(in_day / DateTime::kTicksPerSecond);
-  auto fraction = static_cast<unsigned>(in_day % DateTime::kTicksPerSecond);
+  auto seconds = static_cast<unsigned>(in_day / TimeSpan::kTicksPerSecond);
+  auto fraction = static_cast<unsigned>(in_day % TimeSpan::kTicksPerSecond);
   char buffer[40];
   int length =
       std::snprintf(buffer, sizeof(buffer), "%04lld-%02u-%02uT%02u:%02u:%02u", static_cast<long long>(year),
@@ -82,11 +92,11 @@ std::string FormatDateTime(const DateTime& moment) {
     text += '.';
     text += cut;
   }
-  if (moment.kind == DateTimeKind::Utc) text += 'Z';
+  if (moment.kind != DateTimeKind::Unspecified) text += 'Z';
   return text;
 }
 
-bool ParseDateTime(std::string_view text, DateTime& moment) {
+bool ParseSaveDateTime(std::string_view text, DateTime& moment) {
   unsigned year, month, day, hour, minute, second;
   if (text.size() < 19 || !Digits(text, 0, 4, year) || text[4] != '-' || !Digits(text, 5, 2, month) ||
       text[7] != '-' || !Digits(text, 8, 2, day) || text[10] != 'T' || !Digits(text, 11, 2, hour) ||
@@ -118,19 +128,12 @@ bool ParseDateTime(std::string_view text, DateTime& moment) {
     ++at;
   }
   if (at != text.size()) return false;
-  moment.ticks = DateTime::kUnixEpochTicks + days * DateTime::kTicksPerDay +
-                 static_cast<std::int64_t>((hour * 60 + minute) * 60 + second) * DateTime::kTicksPerSecond +
+  moment.ticks = DateTime::kUnixEpochTicks + days * TimeSpan::kTicksPerDay +
+                 static_cast<std::int64_t>((hour * 60 + minute) * 60 + second) * TimeSpan::kTicksPerSecond +
                  fraction;
   moment.kind = kind;
   return true;
 }
-
-DateTime UtcNow() {
-  if (ember::Engine::Exists()) return DateTime::Utc(ember::Engine::Current().Utc().NowTicks());
-  return DateTime::Utc(ember::SystemUtcClock().NowTicks());
-}
-
-int TodayIndexUtc() { return UtcNow().DayIndex(); }
 
 bool SameIsoWeek(int day_a, int day_b) {
   // 1970-01-01 was a Thursday: shifting by 3 puts Mondays on multiples of 7.
@@ -146,7 +149,7 @@ namespace {
 using emberwall::DateTime;
 
 void ReadDateTimeText(DateTime& moment, std::string_view text, ReadContext& context) {
-  if (!emberwall::ParseDateTime(text, moment)) {
+  if (!emberwall::ParseSaveDateTime(text, moment)) {
     context.Fail("expected a date-time such as \"2026-03-01T08:30:00.5Z\", found \"" + std::string(text) +
                  "\"");
   }
@@ -165,7 +168,7 @@ const Codec& CodecOf<DateTime>() {
         ReadDateTimeText(*static_cast<DateTime*>(target), json.AsString(), context);
       },
       [](const void* source, Json& out, WriteContext&) {
-        out = Json(emberwall::FormatDateTime(*static_cast<const DateTime*>(source)));
+        out = Json(emberwall::FormatSaveDateTime(*static_cast<const DateTime*>(source)));
       },
       [](void* target, std::string_view text, ReadContext& context) {
         ReadDateTimeText(*static_cast<DateTime*>(target), text, context);
