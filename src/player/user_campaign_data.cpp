@@ -180,7 +180,9 @@ void UserCampaignData::SetFinishedSubCampaignChapter(int chapter_id, int sub_cha
   if (!sub->IsStatus(EObjectStatus::Completed)) {
     const auto& last = chapter->subChapters.back();
     if (last && last->id == sub_chapter_id) {
-      AddNewChapterData();
+      // Tutorial sub-chapters never become completed, so a replay of the last one would add a chapter each
+      // time: only a win in the newest chapter opens the next.
+      if (ChapterId && ChapterId->Value() == chapter_id) AddNewChapterData();
     } else if (auto next = GetSubCampaignChapterData(chapter_id, sub_chapter_id + 1)) {
       next->SetStatus(EObjectStatus::Unlocked);
       SelectSubChapter(chapter_id, sub_chapter_id + 1);
