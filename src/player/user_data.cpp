@@ -10,7 +10,10 @@ namespace emberwall {
 UserData::UserData()
     : SettingData(std::make_shared<UserSettingData>()),
       CampaignData(std::make_shared<UserCampaignData>()),
+      ProfileData(std::make_shared<UserProfileData>()),
+      TutorialData(std::make_shared<UserTutorialData>()),
       UserLoginData(std::make_shared<emberwall::UserLoginData>()),
+      UserRecruitData(std::make_shared<emberwall::UserRecruitData>()),
       TimeOutData(std::make_shared<emberwall::TimeOutData>()),
       RelayPackData(std::make_shared<emberwall::RelayPackData>()),
       ActivityData(std::make_shared<UserActivityData>()),
@@ -27,9 +30,12 @@ void UserData::Initialize() {
       stage = key;
       run();
     };
+    step("TutorialData", [&] { TutorialData->Initialize(); });
     step("CampaignData", [&] { CampaignData->Initialize(); });
     step("SettingData", [&] { SettingData->Initialize(); });
+    step("ProfileData", [&] { ProfileData->Initialize(); });
     step("UserLoginData", [&] { UserLoginData->Initialize(); });
+    step("UserRecruitData", [&] { UserRecruitData->Initialize(); });
     step("TimeOutData", [&] { TimeOutData->Initialize(); });
     step("RelayPackData", [&] { RelayPackData->Initialize(); });
     step("ActivityData", [&] { ActivityData->Initialize(); });
@@ -58,6 +64,9 @@ void UserData::EnsureRuntimeData() {
     stage = "CampaignData";
     if (!CampaignData) CampaignData = std::make_shared<UserCampaignData>();
     CampaignData->EnsureRuntimeData();
+    stage = "TutorialData";
+    if (!TutorialData) TutorialData = std::make_shared<UserTutorialData>();
+    TutorialData->EnsureRuntimeData();
     stage = "ActivityData";
     if (!ActivityData) ActivityData = std::make_shared<UserActivityData>();
     ActivityData->EnsureCurrentDay();

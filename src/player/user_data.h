@@ -22,7 +22,10 @@
 #include "player/user_login_data.h"
 #include "player/user_login_pass_data.h"
 #include "player/user_privilege_pack_data.h"
+#include "player/user_profile_data.h"
+#include "player/user_recruit_data.h"
 #include "player/user_setting_data.h"
+#include "player/user_tutorial_data.h"
 
 namespace emberwall {
 
@@ -48,7 +51,10 @@ class UserData {
 
   std::shared_ptr<UserSettingData> SettingData;
   std::shared_ptr<UserCampaignData> CampaignData;
+  std::shared_ptr<UserProfileData> ProfileData;
+  std::shared_ptr<UserTutorialData> TutorialData;
   std::shared_ptr<emberwall::UserLoginData> UserLoginData;
+  std::shared_ptr<emberwall::UserRecruitData> UserRecruitData;
   std::shared_ptr<emberwall::TimeOutData> TimeOutData;
   std::shared_ptr<emberwall::RelayPackData> RelayPackData;
   std::shared_ptr<UserActivityData> ActivityData;
@@ -60,9 +66,9 @@ class UserData {
  private:
   bool runtime_normalized_ = false;
 
-  DESCRIBE(UserData, void, Version, OwnerPlayerId, LastModifiedUtc, SettingData, CampaignData, UserLoginData,
-           TimeOutData, RelayPackData, ActivityData, LoginPassData, BattlePassData, EventPackageData,
-           PrivilegePackData)
+  DESCRIBE(UserData, void, Version, OwnerPlayerId, LastModifiedUtc, SettingData, CampaignData, ProfileData,
+           TutorialData, UserLoginData, UserRecruitData, TimeOutData, RelayPackData, ActivityData,
+           LoginPassData, BattlePassData, EventPackageData, PrivilegePackData)
 };
 
 }  // namespace emberwall

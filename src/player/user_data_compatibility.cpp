@@ -152,7 +152,11 @@ bool UserDataCompatibility::PrepareForRuntime(UserData& data, const ember::Json*
   changed |= EnsureSection(data.SettingData, save_object, "SettingData");
   changed |= EnsureSection(data.CampaignData, save_object, "CampaignData");
   changed |= data.CampaignData->EnsureRuntimeData();
+  changed |= EnsureSection(data.ProfileData, save_object, "ProfileData");
+  changed |= EnsureSection(data.TutorialData, save_object, "TutorialData");
+  changed |= data.TutorialData->EnsureRuntimeData();
   changed |= EnsureSection(data.UserLoginData, save_object, "UserLoginData");
+  changed |= EnsureSection(data.UserRecruitData, save_object, "UserRecruitData");
   changed |= EnsureSection(data.TimeOutData, save_object, "TimeOutData");
   changed |= EnsureSection(data.RelayPackData, save_object, "RelayPackData");
   changed |= EnsureSection(data.ActivityData, save_object, "ActivityData");
@@ -187,6 +191,10 @@ bool UserDataCompatibility::NormalizeRuntimeFields(UserData& data) {
     for (const auto& difficult : campaign->UserCampaignDifficultDataList) {
       changed |= DropNulls(difficult->CampaignWaveRewardProgressList);
     }
+  }
+  if (auto& profile = data.ProfileData) {
+    changed |= DropNulls(profile->avatarProfiles);
+    changed |= profile->Normalize();
   }
   if (auto& relay = data.RelayPackData) changed |= DropNulls(relay->packs);
   if (auto& activity = data.ActivityData) changed |= DropNulls(activity->dailyActivities);

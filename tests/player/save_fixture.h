@@ -48,6 +48,14 @@ inline std::shared_ptr<UserData> EverySectionFilled() {
   campaign.IncreaseLoseStreak(1, 2);
   campaign.WinCount.Set(3);
   campaign.HasClaimedFirstX2SpeedReward = true;
+  data->ProfileData->ChangeName("Rin \"the\" Warden");
+  data->ProfileData->AddXp(BigNumber(125));
+  data->ProfileData->avatarProfiles.push_back(std::make_shared<UserAvatarProfileData>("3", false));
+  data->TutorialData->isCompletedGamePlayTutorial1.Set(true);
+  data->TutorialData->UnlockFeature({EFeatureUnlock::Recon, EFeatureUnlock::Legion});
+  data->UserRecruitData->TryResetDaily(2, 1, 20'402);
+  data->UserRecruitData->TryConsumeRecruitFree();
+  data->UserRecruitData->pityCounter = 17;
   data->UserLoginData->RegisterLoginTodayUtc(FromDayIndexUtc(20'400));
   data->UserLoginData->RegisterLoginTodayUtc(FromDayIndexUtc(20'402));
   data->TimeOutData->lastLoginUtcTicks.Set(639'000'000'000'000'123);
