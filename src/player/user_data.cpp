@@ -12,7 +12,11 @@ UserData::UserData()
       CampaignData(std::make_shared<UserCampaignData>()),
       ProfileData(std::make_shared<UserProfileData>()),
       TutorialData(std::make_shared<UserTutorialData>()),
+      NewEnemyData(std::make_shared<emberwall::NewEnemyData>()),
       UserLoginData(std::make_shared<emberwall::UserLoginData>()),
+      UserDailyLogin3Data(std::make_shared<emberwall::UserDailyLogin3Data>()),
+      UserDailyLogin28Data(std::make_shared<emberwall::UserDailyLogin28Data>()),
+      UserDailyLogin7Data(std::make_shared<emberwall::UserDailyLogin7Data>()),
       UserRecruitData(std::make_shared<emberwall::UserRecruitData>()),
       TimeOutData(std::make_shared<emberwall::TimeOutData>()),
       RelayPackData(std::make_shared<emberwall::RelayPackData>()),
@@ -35,6 +39,9 @@ void UserData::Initialize() {
     step("SettingData", [&] { SettingData->Initialize(); });
     step("ProfileData", [&] { ProfileData->Initialize(); });
     step("UserLoginData", [&] { UserLoginData->Initialize(); });
+    step("UserDailyLogin3Data", [&] { UserDailyLogin3Data->Initialize(); });
+    step("UserDailyLogin28Data", [&] { UserDailyLogin28Data->Initialize(); });
+    step("UserDailyLogin7Data", [&] { UserDailyLogin7Data->Initialize(); });
     step("UserRecruitData", [&] { UserRecruitData->Initialize(); });
     step("TimeOutData", [&] { TimeOutData->Initialize(); });
     step("RelayPackData", [&] { RelayPackData->Initialize(); });

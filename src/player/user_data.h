@@ -13,6 +13,8 @@
 #include <string>
 
 #include "engine/core/type_info.h"
+#include "player/daily_login_calendar.h"
+#include "player/new_enemy_data.h"
 #include "player/relay_pack_data.h"
 #include "player/time_out_data.h"
 #include "player/user_activity_data.h"
@@ -53,7 +55,11 @@ class UserData {
   std::shared_ptr<UserCampaignData> CampaignData;
   std::shared_ptr<UserProfileData> ProfileData;
   std::shared_ptr<UserTutorialData> TutorialData;
+  std::shared_ptr<emberwall::NewEnemyData> NewEnemyData;
   std::shared_ptr<emberwall::UserLoginData> UserLoginData;
+  std::shared_ptr<emberwall::UserDailyLogin3Data> UserDailyLogin3Data;
+  std::shared_ptr<emberwall::UserDailyLogin28Data> UserDailyLogin28Data;
+  std::shared_ptr<emberwall::UserDailyLogin7Data> UserDailyLogin7Data;
   std::shared_ptr<emberwall::UserRecruitData> UserRecruitData;
   std::shared_ptr<emberwall::TimeOutData> TimeOutData;
   std::shared_ptr<emberwall::RelayPackData> RelayPackData;
@@ -67,8 +73,9 @@ class UserData {
   bool runtime_normalized_ = false;
 
   DESCRIBE(UserData, void, Version, OwnerPlayerId, LastModifiedUtc, SettingData, CampaignData, ProfileData,
-           TutorialData, UserLoginData, UserRecruitData, TimeOutData, RelayPackData, ActivityData,
-           LoginPassData, BattlePassData, EventPackageData, PrivilegePackData)
+           TutorialData, NewEnemyData, UserLoginData, UserDailyLogin3Data, UserDailyLogin28Data,
+           UserDailyLogin7Data, UserRecruitData, TimeOutData, RelayPackData, ActivityData, LoginPassData,
+           BattlePassData, EventPackageData, PrivilegePackData)
 };
 
 }  // namespace emberwall

@@ -1,5 +1,6 @@
 #include "player/user_data_compatibility.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/data/codecs.h"
@@ -155,7 +156,14 @@ bool UserDataCompatibility::PrepareForRuntime(UserData& data, const ember::Json*
   changed |= EnsureSection(data.ProfileData, save_object, "ProfileData");
   changed |= EnsureSection(data.TutorialData, save_object, "TutorialData");
   changed |= data.TutorialData->EnsureRuntimeData();
+  if (!data.NewEnemyData) {
+    data.NewEnemyData = std::make_shared<NewEnemyData>();
+    changed = true;
+  }
   changed |= EnsureSection(data.UserLoginData, save_object, "UserLoginData");
+  changed |= EnsureSection(data.UserDailyLogin3Data, save_object, "UserDailyLogin3Data");
+  changed |= EnsureSection(data.UserDailyLogin28Data, save_object, "UserDailyLogin28Data");
+  changed |= EnsureSection(data.UserDailyLogin7Data, save_object, "UserDailyLogin7Data");
   changed |= EnsureSection(data.UserRecruitData, save_object, "UserRecruitData");
   changed |= EnsureSection(data.TimeOutData, save_object, "TimeOutData");
   changed |= EnsureSection(data.RelayPackData, save_object, "RelayPackData");
@@ -196,6 +204,15 @@ bool UserDataCompatibility::NormalizeRuntimeFields(UserData& data) {
     changed |= DropNulls(profile->avatarProfiles);
     changed |= profile->Normalize();
   }
+  // Older builds appended doubled-reward days out of order after a clock change; the lookups need order.
+  for (DailyLoginCalendar* calendar : {static_cast<DailyLoginCalendar*>(data.UserDailyLogin3Data.get()),
+                                       static_cast<DailyLoginCalendar*>(data.UserDailyLogin28Data.get()),
+                                       static_cast<DailyLoginCalendar*>(data.UserDailyLogin7Data.get())}) {
+    if (!calendar || std::is_sorted(calendar->claimedX2Days.begin(), calendar->claimedX2Days.end())) continue;
+    std::sort(calendar->claimedX2Days.begin(), calendar->claimedX2Days.end());
+    changed = true;
+  }
+  if (auto& enemies = data.NewEnemyData) changed |= DropNulls(enemies->entries);
   if (auto& relay = data.RelayPackData) changed |= DropNulls(relay->packs);
   if (auto& activity = data.ActivityData) changed |= DropNulls(activity->dailyActivities);
   if (auto& passes = data.LoginPassData) changed |= DropNulls(passes->passes);

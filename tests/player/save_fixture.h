@@ -56,6 +56,13 @@ inline std::shared_ptr<UserData> EverySectionFilled() {
   data->UserRecruitData->TryResetDaily(2, 1, 20'402);
   data->UserRecruitData->TryConsumeRecruitFree();
   data->UserRecruitData->pityCounter = 17;
+  data->NewEnemyData->MarkShown("goblin_walker");
+  data->NewEnemyData->GetOrCreate("goblin_runner");
+  data->UserDailyLogin7Data->MarkDayClaimed(FromDayIndexUtc(20'401));
+  data->UserDailyLogin7Data->MarkX2DayClaimed(FromDayIndexUtc(20'401));
+  data->UserDailyLogin7Data->MarkDayProgressClaimed(1);
+  data->UserDailyLogin3Data->MarkDayClaimed(FromDayIndexUtc(20'402));
+  data->UserDailyLogin28Data->MarkDayClaimed(FromDayIndexUtc(20'390));
   data->UserLoginData->RegisterLoginTodayUtc(FromDayIndexUtc(20'400));
   data->UserLoginData->RegisterLoginTodayUtc(FromDayIndexUtc(20'402));
   data->TimeOutData->lastLoginUtcTicks.Set(639'000'000'000'000'123);
