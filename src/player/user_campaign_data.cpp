@@ -101,6 +101,12 @@ int UserSubChapterData::CompletedCrowns() const {
   return total;
 }
 
+std::vector<bool> UserSubChapterData::GetOrbArrayFromMask(int mask, int total) {
+  std::vector<bool> orbs(static_cast<std::size_t>(std::max(total, 0)));
+  for (int i = 0; i < total && i < 31; ++i) orbs[static_cast<std::size_t>(i)] = (mask >> i) & 1;
+  return orbs;
+}
+
 // ---- Chapters
 
 UserChapterData::UserChapterData(int chapter_id, EObjectStatus object_status)
@@ -126,6 +132,22 @@ void UserCampaignDifficultData::Initialize(ECampaignDifficulty difficulty) {
   CampaignWaveRewardProgressList.clear();
   IsUnlocked = true;
   IsFinished = false;
+}
+
+void UserCampaignDifficultData::SetPassedCampaignWave(int wave) {
+  if (std::find(PassedCampaignWaves.begin(), PassedCampaignWaves.end(), wave) == PassedCampaignWaves.end()) {
+    PassedCampaignWaves.push_back(wave);
+  }
+}
+
+bool UserCampaignDifficultData::IsFirstCampaignWaveById(int wave_id) const {
+  const auto& list = CampaignWaveRewardProgressList;
+  return list.empty() || (list.front() && list.front()->id == wave_id);
+}
+
+bool UserCampaignDifficultData::IsLastCampaignWaveById(int wave_id) const {
+  const auto& list = CampaignWaveRewardProgressList;
+  return list.empty() || (list.back() && list.back()->id == wave_id);
 }
 
 // ---- The section
@@ -340,6 +362,35 @@ bool UserCampaignData::HasUnClaimedCampaignReward() const {
     if (chapter && chapter->HasUnClaimedCampaignWaveReward()) return true;
   }
   return false;
+}
+
+bool UserCampaignData::IsLastSubChapter(int chapter_id, int sub_chapter_id) const {
+  auto chapter = GetCampaignChapterData(chapter_id);
+  if (!chapter || chapter->subChapters.empty() || !chapter->subChapters.back()) return false;
+  return chapter->subChapters.back()->id == sub_chapter_id;
+}
+
+std::shared_ptr<UserCampaignDifficultData> UserCampaignData::GetUserCampaignDifficultData(
+    ECampaignDifficulty difficulty) const {
+  for (const auto& record : UserCampaignDifficultDataList) {
+    if (record && record->Difficulty == difficulty) return record;
+  }
+  return nullptr;
+}
+
+void UserCampaignData::SetPassedCampaignWave(ECampaignDifficulty difficulty, int wave) {
+  if (auto record = GetUserCampaignDifficultData(difficulty)) record->SetPassedCampaignWave(wave);
+}
+
+void UserCampaignData::SetFinishedCampaignDifficulty(ECampaignDifficulty difficulty) {
+  auto record = GetUserCampaignDifficultData(difficulty);
+  if (!record) return;
+  record->IsFinished = true;
+  auto next = static_cast<ECampaignDifficulty>(static_cast<int>(difficulty) + 1);
+  if (static_cast<int>(next) > static_cast<int>(ECampaignDifficulty::Extreme)) return;
+  auto made = std::make_shared<UserCampaignDifficultData>();
+  made->Initialize(next);
+  UserCampaignDifficultDataList.push_back(made);
 }
 
 std::pair<int, int> UserCampaignData::GetChapterAndSubFromId(int id) {

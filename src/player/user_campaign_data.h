@@ -55,6 +55,15 @@ class UserSubChapterData {
   bool IsStatus(EObjectStatus wanted) const { return status == wanted; }
   void SetStatus(EObjectStatus value) { status = value; }
   void SetBestWave(int wave) { bestWave = wave; }
+  void SetLastPlayCrowns(int mask) { lastPlayCrownMask = mask; }
+  void SetLoseStreak(int count) { loseStreak = count > 0 ? count : 0; }
+  void SetLoseCount(int count) { loseCount = count > 0 ? count : 0; }
+  void ResetLoseCount() { loseCount = 0; }
+  void IncreaseLoseCount() { ++loseCount; }
+  void IncreaseLoseStreak() { ++loseStreak; }
+  void ResetLoseStreak() { loseStreak = 0; }
+  // Entry i is bit i of `mask`.
+  static std::vector<bool> GetOrbArrayFromMask(int mask, int total);
   // A normal entry, claimable at once, and a premium one, claimable with the chapter's wave pass; nothing
   // when the wave already has entries.
   void AddNewCampaignWaveRewardProgress(int chapter_id, int wave_id);
@@ -104,9 +113,14 @@ class UserChapterData {
   DESCRIBE(UserChapterData, void, id, status, subChapters)
 };
 
+// The older per-difficulty record; nothing in play adds one but SetFinishedCampaignDifficulty.
 class UserCampaignDifficultData {
  public:
   void Initialize(ECampaignDifficulty difficulty);
+  void SetPassedCampaignWave(int wave);
+  int CountCampaignWave() const { return static_cast<int>(CampaignWaveRewardProgressList.size()); }
+  bool IsFirstCampaignWaveById(int wave_id) const;
+  bool IsLastCampaignWaveById(int wave_id) const;
 
   ECampaignDifficulty Difficulty = ECampaignDifficulty::None;
   ember::Property<int> BestWave;
@@ -162,6 +176,15 @@ class UserCampaignData {
   bool HasUnClaimedCampaignReward() const;
   // Campaign-wide numbering: (c, s) is 3 (c - 1) + s; below 1 gives (0, 0).
   static std::pair<int, int> GetChapterAndSubFromId(int id);
+  // True when the sub-chapter is its chapter's last; false when either is not recorded.
+  bool IsLastSubChapter(int chapter_id, int sub_chapter_id) const;
+
+  void SetCampaignDifficulty(ECampaignDifficulty difficulty) { Difficulty = difficulty; }
+  std::shared_ptr<UserCampaignDifficultData> GetUserCampaignDifficultData(
+      ECampaignDifficulty difficulty) const;
+  void SetPassedCampaignWave(ECampaignDifficulty difficulty, int wave);
+  // Finishes the record and opens the next difficulty, up to Extreme.
+  void SetFinishedCampaignDifficulty(ECampaignDifficulty difficulty);
 
   std::vector<std::shared_ptr<UserChapterData>> UserChapterDataList;
   std::optional<ember::Property<int>> ChapterId;  // the newest chapter added
