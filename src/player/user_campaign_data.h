@@ -13,12 +13,12 @@
 #include "engine/core/property.h"
 #include "engine/core/type_info.h"
 #include "engine/data/enum.h"
+#include "player/reward_status.h"
 
 namespace emberwall {
 
 EMBER_ENUM(EObjectStatus, None = 0, Locked = 1, Unlocked = 2, Completed = 3)
 EMBER_ENUM(ECampaignWaveRewardType, None = 0, Normal = 1, Premium = 2)
-EMBER_ENUM(ERewardStatus, None = 0, Claimed = 1, NotClaimable = 2, Claimable = 3, Lock = 4)
 EMBER_ENUM(ECampaignDifficulty, None = 0, Normal = 1, Hard = 2, Extreme = 3)
 
 class CampaignWaveRewardProgress {

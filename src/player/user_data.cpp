@@ -10,6 +10,10 @@ namespace emberwall {
 UserData::UserData()
     : SettingData(std::make_shared<UserSettingData>()),
       CampaignData(std::make_shared<UserCampaignData>()),
+      DailyQuestData(std::make_shared<UserDailyQuestData>()),
+      WeeklyQuestData(std::make_shared<UserWeeklyQuestData>()),
+      AchievementData(std::make_shared<UserAchievementData>()),
+      EnemyCodexData(std::make_shared<emberwall::EnemyCodexData>()),
       ProfileData(std::make_shared<UserProfileData>()),
       TutorialData(std::make_shared<UserTutorialData>()),
       NewEnemyData(std::make_shared<emberwall::NewEnemyData>()),
@@ -26,6 +30,16 @@ UserData::UserData()
       EventPackageData(std::make_shared<UserEventPackageData>()),
       PrivilegePackData(std::make_shared<UserPrivilegePackData>()) {}
 
+std::map<std::string, std::function<void(UserData&)>, std::less<>>& UserData::SectionSetups() {
+  static std::map<std::string, std::function<void(UserData&)>, std::less<>> setups;
+  return setups;
+}
+
+void RunSectionSetup(std::string_view key, UserData& data) {
+  auto found = UserData::SectionSetups().find(key);
+  if (found != UserData::SectionSetups().end() && found->second) found->second(data);
+}
+
 void UserData::Initialize() {
   std::string stage = "Setting version";
   try {
@@ -37,6 +51,9 @@ void UserData::Initialize() {
     step("TutorialData", [&] { TutorialData->Initialize(); });
     step("CampaignData", [&] { CampaignData->Initialize(); });
     step("SettingData", [&] { SettingData->Initialize(); });
+    for (const char* key : {"DailyQuestData", "WeeklyQuestData", "AchievementData"}) {
+      step(key, [&] { RunSectionSetup(key, *this); });
+    }
     step("ProfileData", [&] { ProfileData->Initialize(); });
     step("UserLoginData", [&] { UserLoginData->Initialize(); });
     step("UserDailyLogin3Data", [&] { UserDailyLogin3Data->Initialize(); });

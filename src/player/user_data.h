@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -14,12 +16,15 @@
 
 #include "engine/core/type_info.h"
 #include "player/daily_login_calendar.h"
+#include "player/enemy_codex_data.h"
 #include "player/new_enemy_data.h"
 #include "player/relay_pack_data.h"
 #include "player/time_out_data.h"
+#include "player/user_achievement_data.h"
 #include "player/user_activity_data.h"
 #include "player/user_battle_pass_data.h"
 #include "player/user_campaign_data.h"
+#include "player/user_daily_quest_data.h"
 #include "player/user_event_package_data.h"
 #include "player/user_login_data.h"
 #include "player/user_login_pass_data.h"
@@ -28,6 +33,7 @@
 #include "player/user_recruit_data.h"
 #include "player/user_setting_data.h"
 #include "player/user_tutorial_data.h"
+#include "player/user_weekly_quest_data.h"
 
 namespace emberwall {
 
@@ -44,6 +50,9 @@ class UserData {
   // Makes the object safe to use: the one-time field repair, missing sections, today's activity record and
   // the pass and package sections' upkeep. Runs on every access of the save, so it stays cheap.
   void EnsureRuntimeData();
+  // How a section that is built from the tables is set up for a new player (or when a file lacks it): its
+  // owner registers this at start-up, by section key. A section with none keeps its constructor's state.
+  static std::map<std::string, std::function<void(UserData&)>, std::less<>>& SectionSetups();
   static std::runtime_error CreateRuntimeDataException(const std::string& property_name,
                                                        const std::exception& inner);
 
@@ -53,6 +62,10 @@ class UserData {
 
   std::shared_ptr<UserSettingData> SettingData;
   std::shared_ptr<UserCampaignData> CampaignData;
+  std::shared_ptr<UserDailyQuestData> DailyQuestData;
+  std::shared_ptr<UserWeeklyQuestData> WeeklyQuestData;
+  std::shared_ptr<UserAchievementData> AchievementData;
+  std::shared_ptr<emberwall::EnemyCodexData> EnemyCodexData;
   std::shared_ptr<UserProfileData> ProfileData;
   std::shared_ptr<UserTutorialData> TutorialData;
   std::shared_ptr<emberwall::NewEnemyData> NewEnemyData;
@@ -72,10 +85,14 @@ class UserData {
  private:
   bool runtime_normalized_ = false;
 
-  DESCRIBE(UserData, void, Version, OwnerPlayerId, LastModifiedUtc, SettingData, CampaignData, ProfileData,
-           TutorialData, NewEnemyData, UserLoginData, UserDailyLogin3Data, UserDailyLogin28Data,
-           UserDailyLogin7Data, UserRecruitData, TimeOutData, RelayPackData, ActivityData, LoginPassData,
-           BattlePassData, EventPackageData, PrivilegePackData)
+  DESCRIBE(UserData, void, Version, OwnerPlayerId, LastModifiedUtc, SettingData, CampaignData, DailyQuestData,
+           WeeklyQuestData, AchievementData, EnemyCodexData, ProfileData, TutorialData, NewEnemyData,
+           UserLoginData, UserDailyLogin3Data, UserDailyLogin28Data, UserDailyLogin7Data, UserRecruitData,
+           TimeOutData, RelayPackData, ActivityData, LoginPassData, BattlePassData, EventPackageData,
+           PrivilegePackData)
 };
+
+// The registered setup of the section `key`, when there is one.
+void RunSectionSetup(std::string_view key, UserData& data);
 
 }  // namespace emberwall

@@ -153,6 +153,16 @@ bool UserDataCompatibility::PrepareForRuntime(UserData& data, const ember::Json*
   changed |= EnsureSection(data.SettingData, save_object, "SettingData");
   changed |= EnsureSection(data.CampaignData, save_object, "CampaignData");
   changed |= data.CampaignData->EnsureRuntimeData();
+  changed |= EnsureSection(data.DailyQuestData, save_object, "DailyQuestData",
+                           [&](UserDailyQuestData&) { RunSectionSetup("DailyQuestData", data); });
+  changed |= EnsureSection(data.WeeklyQuestData, save_object, "WeeklyQuestData",
+                           [&](UserWeeklyQuestData&) { RunSectionSetup("WeeklyQuestData", data); });
+  changed |= EnsureSection(data.AchievementData, save_object, "AchievementData",
+                           [&](UserAchievementData&) { RunSectionSetup("AchievementData", data); });
+  if (!data.EnemyCodexData) {
+    data.EnemyCodexData = std::make_shared<EnemyCodexData>();
+    changed = true;
+  }
   changed |= EnsureSection(data.ProfileData, save_object, "ProfileData");
   changed |= EnsureSection(data.TutorialData, save_object, "TutorialData");
   changed |= data.TutorialData->EnsureRuntimeData();
@@ -212,6 +222,16 @@ bool UserDataCompatibility::NormalizeRuntimeFields(UserData& data) {
     std::sort(calendar->claimedX2Days.begin(), calendar->claimedX2Days.end());
     changed = true;
   }
+  if (auto& daily = data.DailyQuestData) {
+    changed |= DropNulls(daily->dailyQuestDataList);
+    changed |= DropNulls(daily->progressSteps);
+  }
+  if (auto& weekly = data.WeeklyQuestData) {
+    changed |= DropNulls(weekly->weeklyQuestDataList);
+    changed |= DropNulls(weekly->progressSteps);
+  }
+  if (auto& achievements = data.AchievementData) changed |= DropNulls(achievements->achievements);
+  if (auto& codex = data.EnemyCodexData) changed |= DropNulls(codex->enemySlainProgresses);
   if (auto& enemies = data.NewEnemyData) changed |= DropNulls(enemies->entries);
   if (auto& relay = data.RelayPackData) changed |= DropNulls(relay->packs);
   if (auto& activity = data.ActivityData) changed |= DropNulls(activity->dailyActivities);

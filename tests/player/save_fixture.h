@@ -48,6 +48,14 @@ inline std::shared_ptr<UserData> EverySectionFilled() {
   campaign.IncreaseLoseStreak(1, 2);
   campaign.WinCount.Set(3);
   campaign.HasClaimedFirstX2SpeedReward = true;
+  data->DailyQuestData->Initialize({{1, EDailyQuestTarget::PlayCampaign}, {2, EDailyQuestTarget::WatchAds}},
+                                   {20, 60});
+  data->DailyQuestData->TryClaimQuestReward(data->DailyQuestData->dailyQuestDataList[0], 20);
+  data->WeeklyQuestData->Initialize({{1, EWeeklyQuestTarget::PlayCampaign}}, {100});
+  data->AchievementData->Initialize(
+      {{1, EAchievementTarget::PlayGame}, {2, EAchievementTarget::CollectMythic}}, 1, BigNumber(1));
+  data->EnemyCodexData->AddEnemySlainProgress(std::make_shared<EnemySlainProgress>(0, "goblin_walker", true));
+  data->EnemyCodexData->SetNewCounter();
   data->ProfileData->ChangeName("Rin \"the\" Warden");
   data->ProfileData->AddXp(BigNumber(125));
   data->ProfileData->avatarProfiles.push_back(std::make_shared<UserAvatarProfileData>("3", false));
