@@ -10,6 +10,7 @@ namespace emberwall {
 UserData::UserData()
     : SettingData(std::make_shared<UserSettingData>()),
       CampaignData(std::make_shared<UserCampaignData>()),
+      ResourceData(std::make_shared<UserResourceData>()),
       DailyQuestData(std::make_shared<UserDailyQuestData>()),
       WeeklyQuestData(std::make_shared<UserWeeklyQuestData>()),
       AchievementData(std::make_shared<UserAchievementData>()),
@@ -23,6 +24,7 @@ UserData::UserData()
       UserDailyLogin7Data(std::make_shared<emberwall::UserDailyLogin7Data>()),
       UserRecruitData(std::make_shared<emberwall::UserRecruitData>()),
       TimeOutData(std::make_shared<emberwall::TimeOutData>()),
+      ReconData(std::make_shared<emberwall::ReconData>()),
       RelayPackData(std::make_shared<emberwall::RelayPackData>()),
       ActivityData(std::make_shared<UserActivityData>()),
       LoginPassData(std::make_shared<UserLoginPassData>()),
@@ -50,6 +52,7 @@ void UserData::Initialize() {
     };
     step("TutorialData", [&] { TutorialData->Initialize(); });
     step("CampaignData", [&] { CampaignData->Initialize(); });
+    step("ResourceData", [&] { ResourceData->Initialize(); });
     step("SettingData", [&] { SettingData->Initialize(); });
     for (const char* key : {"DailyQuestData", "WeeklyQuestData", "AchievementData"}) {
       step(key, [&] { RunSectionSetup(key, *this); });
@@ -61,6 +64,7 @@ void UserData::Initialize() {
     step("UserDailyLogin7Data", [&] { UserDailyLogin7Data->Initialize(); });
     step("UserRecruitData", [&] { UserRecruitData->Initialize(); });
     step("TimeOutData", [&] { TimeOutData->Initialize(); });
+    step("ReconData", [&] { ReconData->Initialize(); });
     step("RelayPackData", [&] { RelayPackData->Initialize(); });
     step("ActivityData", [&] { ActivityData->Initialize(); });
     step("LoginPassData", [&] { LoginPassData->Initialize(); });

@@ -18,6 +18,7 @@
 #include "player/daily_login_calendar.h"
 #include "player/enemy_codex_data.h"
 #include "player/new_enemy_data.h"
+#include "player/recon_data.h"
 #include "player/relay_pack_data.h"
 #include "player/time_out_data.h"
 #include "player/user_achievement_data.h"
@@ -31,6 +32,7 @@
 #include "player/user_privilege_pack_data.h"
 #include "player/user_profile_data.h"
 #include "player/user_recruit_data.h"
+#include "player/user_resource_data.h"
 #include "player/user_setting_data.h"
 #include "player/user_tutorial_data.h"
 #include "player/user_weekly_quest_data.h"
@@ -62,6 +64,7 @@ class UserData {
 
   std::shared_ptr<UserSettingData> SettingData;
   std::shared_ptr<UserCampaignData> CampaignData;
+  std::shared_ptr<UserResourceData> ResourceData;
   std::shared_ptr<UserDailyQuestData> DailyQuestData;
   std::shared_ptr<UserWeeklyQuestData> WeeklyQuestData;
   std::shared_ptr<UserAchievementData> AchievementData;
@@ -75,6 +78,7 @@ class UserData {
   std::shared_ptr<emberwall::UserDailyLogin7Data> UserDailyLogin7Data;
   std::shared_ptr<emberwall::UserRecruitData> UserRecruitData;
   std::shared_ptr<emberwall::TimeOutData> TimeOutData;
+  std::shared_ptr<emberwall::ReconData> ReconData;
   std::shared_ptr<emberwall::RelayPackData> RelayPackData;
   std::shared_ptr<UserActivityData> ActivityData;
   std::shared_ptr<UserLoginPassData> LoginPassData;
@@ -85,11 +89,11 @@ class UserData {
  private:
   bool runtime_normalized_ = false;
 
-  DESCRIBE(UserData, void, Version, OwnerPlayerId, LastModifiedUtc, SettingData, CampaignData, DailyQuestData,
-           WeeklyQuestData, AchievementData, EnemyCodexData, ProfileData, TutorialData, NewEnemyData,
-           UserLoginData, UserDailyLogin3Data, UserDailyLogin28Data, UserDailyLogin7Data, UserRecruitData,
-           TimeOutData, RelayPackData, ActivityData, LoginPassData, BattlePassData, EventPackageData,
-           PrivilegePackData)
+  DESCRIBE(UserData, void, Version, OwnerPlayerId, LastModifiedUtc, SettingData, CampaignData, ResourceData,
+           DailyQuestData, WeeklyQuestData, AchievementData, EnemyCodexData, ProfileData, TutorialData,
+           NewEnemyData, UserLoginData, UserDailyLogin3Data, UserDailyLogin28Data, UserDailyLogin7Data,
+           UserRecruitData, TimeOutData, ReconData, RelayPackData, ActivityData, LoginPassData,
+           BattlePassData, EventPackageData, PrivilegePackData)
 };
 
 // The registered setup of the section `key`, when there is one.

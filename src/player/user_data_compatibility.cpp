@@ -153,6 +153,7 @@ bool UserDataCompatibility::PrepareForRuntime(UserData& data, const ember::Json*
   changed |= EnsureSection(data.SettingData, save_object, "SettingData");
   changed |= EnsureSection(data.CampaignData, save_object, "CampaignData");
   changed |= data.CampaignData->EnsureRuntimeData();
+  changed |= EnsureSection(data.ResourceData, save_object, "ResourceData");
   changed |= EnsureSection(data.DailyQuestData, save_object, "DailyQuestData",
                            [&](UserDailyQuestData&) { RunSectionSetup("DailyQuestData", data); });
   changed |= EnsureSection(data.WeeklyQuestData, save_object, "WeeklyQuestData",
@@ -176,6 +177,7 @@ bool UserDataCompatibility::PrepareForRuntime(UserData& data, const ember::Json*
   changed |= EnsureSection(data.UserDailyLogin7Data, save_object, "UserDailyLogin7Data");
   changed |= EnsureSection(data.UserRecruitData, save_object, "UserRecruitData");
   changed |= EnsureSection(data.TimeOutData, save_object, "TimeOutData");
+  changed |= EnsureSection(data.ReconData, save_object, "ReconData");
   changed |= EnsureSection(data.RelayPackData, save_object, "RelayPackData");
   changed |= EnsureSection(data.ActivityData, save_object, "ActivityData");
   changed |= EnsureSection(data.LoginPassData, save_object, "LoginPassData");
@@ -210,6 +212,9 @@ bool UserDataCompatibility::NormalizeRuntimeFields(UserData& data) {
       changed |= DropNulls(difficult->CampaignWaveRewardProgressList);
     }
   }
+  // Items read with a member missing or null keep their defaults (None, 0); null items go.
+  if (auto& wallet = data.ResourceData) changed |= DropNulls(wallet->gameResources);
+  if (auto& recon = data.ReconData) changed |= DropNulls(recon->GameResources);
   if (auto& profile = data.ProfileData) {
     changed |= DropNulls(profile->avatarProfiles);
     changed |= profile->Normalize();

@@ -10,6 +10,8 @@
 #include "player/save_time.h"
 #include "player/user_data.h"
 #include "player/user_data_compatibility.h"
+#include "player/user_resource.h"
+#include "player/user_resource_data.h"
 
 namespace emberwall {
 
@@ -30,6 +32,16 @@ void UserDataManager::SetData(std::shared_ptr<UserData> data) {
     data_ = std::move(data);
     stage = "Ensuring runtime data";
     data_->EnsureRuntimeData();
+    // No schedule outlives the run that made it: a stored id would make the meter believe a tick is due.
+    data_->ResourceData->energyRestoreSchedule.clear();
+    stage = "Setting energy value";
+    data_->ResourceData->SetEnergyValue();
+    stage = "Restoring offline energy";
+    data_->ResourceData->AddOfflineRestoreEnergy();
+    stage = "Refreshing quick recon";
+    UserResource::RefreshQuickReconDaily();
+    stage = "Restoring offline recon";
+    data_->ReconData->AddOfflineRecon();
   } catch (const std::exception& error) {
     std::runtime_error wrapped("[UserData] SetData failed at stage '" + stage + "': " + error.what());
     ember::ReportException(wrapped, "UserData: SetData/" + stage);
@@ -146,6 +158,13 @@ void UserDataManager::OnApplicationQuit() {
 
 void UserDataManager::OnApplicationFocus(bool focused) {
   if (!focused || !data_) return;
+  GetUserData();
+  data_->ResourceData->AddOfflineRestoreEnergy();
+  data_->ReconData->AddOfflineRecon();
+}
+
+void UserDataManager::OnNewUtcDay() {
+  if (data_) UserResource::RefreshQuickReconDaily();
 }
 
 }  // namespace emberwall

@@ -60,7 +60,10 @@ class UserDataManager : public Singleton<UserDataManager> {
   // The shell's application events.
   void OnApplicationPause(bool paused);
   void OnApplicationQuit();
+  // Focus gained credits the energy and recon earned while away; it writes nothing itself.
   void OnApplicationFocus(bool focused);
+  // The login service's new UTC day: today's quick recons.
+  void OnNewUtcDay();
 
   void SetFileWriterForTesting(FileWriter writer) { writer_ = std::move(writer); }
 

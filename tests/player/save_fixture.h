@@ -48,6 +48,20 @@ inline std::shared_ptr<UserData> EverySectionFilled() {
   campaign.IncreaseLoseStreak(1, 2);
   campaign.WinCount.Set(3);
   campaign.HasClaimedFirstX2SpeedReward = true;
+  auto& wallet = *data->ResourceData;
+  wallet.Add(EResourceType::Gold, BigNumber(1.5, 2));  // 1.5 million
+  wallet.Add(EResourceType::Gem, BigNumber(320));
+  wallet.Add(EResourceType::Energy, BigNumber(27));
+  wallet.Add(GameResourceEssence(EssenceElementType::Ice, BigNumber(40)));
+  wallet.maxEnergy = 50;
+  wallet.energyRegen = 1;
+  wallet.energyRestoreSchedule = "0123456789abcdef0123456789abcdef";
+  auto& recon = *data->ReconData;
+  recon.AddAmount(EResourceType::Gold, BigNumber(900));
+  recon.GameResources.push_back(std::make_shared<GameResourceRandomHeroPiece>(HeroTier::Epic, BigNumber(3)));
+  recon.GameResources.push_back(std::make_shared<GameResourceHeroPiece>("archer", BigNumber(12)));
+  recon.QuickReconAdsRemaining = 2;
+  recon.lastDailyClaimDayIndex = 20'402;
   data->DailyQuestData->Initialize({{1, EDailyQuestTarget::PlayCampaign}, {2, EDailyQuestTarget::WatchAds}},
                                    {20, 60});
   data->DailyQuestData->TryClaimQuestReward(data->DailyQuestData->dailyQuestDataList[0], 20);
