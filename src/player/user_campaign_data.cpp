@@ -124,7 +124,7 @@ bool UserChapterData::HasUnClaimedCampaignWaveReward() const {
   return false;
 }
 
-void UserCampaignDifficultData::Initialize(ECampaignDifficulty difficulty) {
+void UserCampaignDifficultData::Initialize(EDifficulty difficulty) {
   Difficulty = difficulty;
   BestWave.Set(0);
   PassedCampaignWaves.clear();
@@ -371,23 +371,23 @@ bool UserCampaignData::IsLastSubChapter(int chapter_id, int sub_chapter_id) cons
 }
 
 std::shared_ptr<UserCampaignDifficultData> UserCampaignData::GetUserCampaignDifficultData(
-    ECampaignDifficulty difficulty) const {
+    EDifficulty difficulty) const {
   for (const auto& record : UserCampaignDifficultDataList) {
     if (record && record->Difficulty == difficulty) return record;
   }
   return nullptr;
 }
 
-void UserCampaignData::SetPassedCampaignWave(ECampaignDifficulty difficulty, int wave) {
+void UserCampaignData::SetPassedCampaignWave(EDifficulty difficulty, int wave) {
   if (auto record = GetUserCampaignDifficultData(difficulty)) record->SetPassedCampaignWave(wave);
 }
 
-void UserCampaignData::SetFinishedCampaignDifficulty(ECampaignDifficulty difficulty) {
+void UserCampaignData::SetFinishedCampaignDifficulty(EDifficulty difficulty) {
   auto record = GetUserCampaignDifficultData(difficulty);
   if (!record) return;
   record->IsFinished = true;
-  auto next = static_cast<ECampaignDifficulty>(static_cast<int>(difficulty) + 1);
-  if (static_cast<int>(next) > static_cast<int>(ECampaignDifficulty::Extreme)) return;
+  auto next = static_cast<EDifficulty>(static_cast<int>(difficulty) + 1);
+  if (static_cast<int>(next) > static_cast<int>(EDifficulty::Extreme)) return;
   auto made = std::make_shared<UserCampaignDifficultData>();
   made->Initialize(next);
   UserCampaignDifficultDataList.push_back(made);

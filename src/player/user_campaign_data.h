@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/shared_enums.h"
 #include "engine/core/property.h"
 #include "engine/core/type_info.h"
 #include "engine/data/enum.h"
@@ -19,7 +20,6 @@ namespace emberwall {
 
 EMBER_ENUM(EObjectStatus, None = 0, Locked = 1, Unlocked = 2, Completed = 3)
 EMBER_ENUM(ECampaignWaveRewardType, None = 0, Normal = 1, Premium = 2)
-EMBER_ENUM(ECampaignDifficulty, None = 0, Normal = 1, Hard = 2, Extreme = 3)
 
 class CampaignWaveRewardProgress {
  public:
@@ -116,13 +116,13 @@ class UserChapterData {
 // The older per-difficulty record; nothing in play adds one but SetFinishedCampaignDifficulty.
 class UserCampaignDifficultData {
  public:
-  void Initialize(ECampaignDifficulty difficulty);
+  void Initialize(EDifficulty difficulty);
   void SetPassedCampaignWave(int wave);
   int CountCampaignWave() const { return static_cast<int>(CampaignWaveRewardProgressList.size()); }
   bool IsFirstCampaignWaveById(int wave_id) const;
   bool IsLastCampaignWaveById(int wave_id) const;
 
-  ECampaignDifficulty Difficulty = ECampaignDifficulty::None;
+  EDifficulty Difficulty = EDifficulty::None;
   ember::Property<int> BestWave;
   std::vector<int> PassedCampaignWaves;
   std::vector<int> ClaimedCampaignWaveRewards;
@@ -179,12 +179,11 @@ class UserCampaignData {
   // True when the sub-chapter is its chapter's last; false when either is not recorded.
   bool IsLastSubChapter(int chapter_id, int sub_chapter_id) const;
 
-  void SetCampaignDifficulty(ECampaignDifficulty difficulty) { Difficulty = difficulty; }
-  std::shared_ptr<UserCampaignDifficultData> GetUserCampaignDifficultData(
-      ECampaignDifficulty difficulty) const;
-  void SetPassedCampaignWave(ECampaignDifficulty difficulty, int wave);
+  void SetCampaignDifficulty(EDifficulty difficulty) { Difficulty = difficulty; }
+  std::shared_ptr<UserCampaignDifficultData> GetUserCampaignDifficultData(EDifficulty difficulty) const;
+  void SetPassedCampaignWave(EDifficulty difficulty, int wave);
   // Finishes the record and opens the next difficulty, up to Extreme.
-  void SetFinishedCampaignDifficulty(ECampaignDifficulty difficulty);
+  void SetFinishedCampaignDifficulty(EDifficulty difficulty);
 
   std::vector<std::shared_ptr<UserChapterData>> UserChapterDataList;
   std::optional<ember::Property<int>> ChapterId;  // the newest chapter added
@@ -195,9 +194,9 @@ class UserCampaignData {
   ember::Property<int> LoseStreak;
   ember::Property<int> ClaimedCrowns;  // total crowns at the last crown-reward claim
   bool HasClaimedFirstX2SpeedReward = false;
-  ECampaignDifficulty Difficulty = ECampaignDifficulty::None;
+  EDifficulty Difficulty = EDifficulty::None;
   std::vector<std::shared_ptr<UserCampaignDifficultData>> UserCampaignDifficultDataList;
-  std::vector<ECampaignDifficulty> CampaignDifficultiesUnlocked;
+  std::vector<EDifficulty> CampaignDifficultiesUnlocked;
 
   DESCRIBE(UserCampaignData, void, UserChapterDataList, ChapterId, SelectedChapter, SelectedSubChapter,
            WinCount, LoseCount, LoseStreak, ClaimedCrowns, HasClaimedFirstX2SpeedReward, Difficulty,

@@ -103,19 +103,19 @@ TEST_F(CampaignTest, ProgressQueriesAndNumbering) {
 }
 
 TEST_F(CampaignTest, DifficultyRecordsOpenTheNextUpToExtreme) {
-  campaign.SetFinishedCampaignDifficulty(ECampaignDifficulty::Normal);
+  campaign.SetFinishedCampaignDifficulty(EDifficulty::Normal);
   EXPECT_TRUE(campaign.UserCampaignDifficultDataList.empty()) << "no record, nothing to finish";
   auto normal = std::make_shared<UserCampaignDifficultData>();
-  normal->Initialize(ECampaignDifficulty::Normal);
+  normal->Initialize(EDifficulty::Normal);
   campaign.UserCampaignDifficultDataList.push_back(normal);
-  campaign.SetPassedCampaignWave(ECampaignDifficulty::Normal, 4);
-  campaign.SetPassedCampaignWave(ECampaignDifficulty::Normal, 4);
+  campaign.SetPassedCampaignWave(EDifficulty::Normal, 4);
+  campaign.SetPassedCampaignWave(EDifficulty::Normal, 4);
   EXPECT_EQ(normal->PassedCampaignWaves, (std::vector<int>{4}));
-  campaign.SetFinishedCampaignDifficulty(ECampaignDifficulty::Normal);
-  campaign.SetFinishedCampaignDifficulty(ECampaignDifficulty::Hard);
-  campaign.SetFinishedCampaignDifficulty(ECampaignDifficulty::Extreme);
+  campaign.SetFinishedCampaignDifficulty(EDifficulty::Normal);
+  campaign.SetFinishedCampaignDifficulty(EDifficulty::Hard);
+  campaign.SetFinishedCampaignDifficulty(EDifficulty::Extreme);
   ASSERT_EQ(campaign.UserCampaignDifficultDataList.size(), 3u);
-  EXPECT_TRUE(campaign.GetUserCampaignDifficultData(ECampaignDifficulty::Extreme)->IsFinished);
+  EXPECT_TRUE(campaign.GetUserCampaignDifficultData(EDifficulty::Extreme)->IsFinished);
   EXPECT_EQ(UserSubChapterData::GetOrbArrayFromMask(5, 3), (std::vector<bool>{true, false, true}));
 }
 
