@@ -1,0 +1,10 @@
+#include "player/meta_rules.h"
+
+namespace emberwall {
+
+MetaRules& MetaRules::Current() {
+  static MetaRules rules;
+  return rules;
+}
+
+}  // namespace emberwall

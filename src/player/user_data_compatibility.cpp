@@ -1,0 +1,253 @@
+#include "player/user_data_compatibility.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/data/codecs.h"
+#include "engine/data/json.h"
+#include "player/user_data.h"
+#include "player/user_data_migrator.h"
+
+namespace emberwall {
+namespace {
+
+// A name typed on a device can hold bytes that are no UTF-8; written raw they would make the file unreadable
+// for ever, so each bad byte becomes U+FFFD.
+bool MendUtf8(std::string& text) {
+  std::string mended;
+  bool bad = false;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    auto lead = static_cast<unsigned char>(text[at]);
+    int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+    bool ok = length > 0 && at + static_cast<std::size_t>(length) <= text.size() && lead != 0xc0 &&
+              lead != 0xc1 && lead <= 0xf4;
+    for (int i = 1; ok && i < length; ++i) ok = (static_cast<unsigned char>(text[at + i]) & 0xc0) == 0x80;
+    if (ok && length >= 3) {
+      auto second = static_cast<unsigned char>(text[at + 1]);
+      if (lead == 0xe0 && second < 0xa0) ok = false;   // overlong
+      if (lead == 0xed && second >= 0xa0) ok = false;  // surrogate
+      if (lead == 0xf0 && second < 0x90) ok = false;   // overlong
+      if (lead == 0xf4 && second >= 0x90) ok = false;  // past U+10FFFF
+    }
+    if (ok) {
+      mended.append(text, at, static_cast<std::size_t>(length));
+      at += static_cast<std::size_t>(length);
+    } else {
+      mended += "\xef\xbf\xbd";
+      bad = true;
+      ++at;
+    }
+  }
+  if (bad) text = std::move(mended);
+  return bad;
+}
+
+void MendStrings(ember::Json& json) {
+  switch (json.GetKind()) {
+    case ember::Json::Kind::String: {
+      std::string text = json.AsString();
+      if (MendUtf8(text)) json = ember::Json(std::move(text));
+      return;
+    }
+    case ember::Json::Kind::Array:
+      for (ember::Json& item : json.AsArray()) MendStrings(item);
+      return;
+    case ember::Json::Kind::Object:
+      for (auto& member : json.AsObject()) {
+        MendUtf8(member.first);
+        MendStrings(member.second);
+      }
+      return;
+    default: return;
+  }
+}
+
+bool IsNullableKind(std::string_view codec) {
+  return codec == "optional" || codec == "shared" || codec == "reference";
+}
+
+template <typename T>
+bool DropNulls(std::vector<std::shared_ptr<T>>& list) {
+  return std::erase_if(list, [](const auto& item) { return !item; }) > 0;
+}
+
+// The section rule: a section the file names and holds is kept as read; a missing or null one is made
+// (when needed) and initialised.
+template <typename T, typename Init>
+bool EnsureSection(std::shared_ptr<T>& section, const ember::Json* save_object, std::string_view key,
+                   Init&& initialize) {
+  try {
+    bool has_key = save_object && save_object->IsObject() && save_object->Find(key);
+    if (section && (has_key || !save_object)) return false;
+    if (!section) section = std::make_shared<T>();
+    initialize(*section);
+    return true;
+  } catch (const std::exception& error) {
+    throw std::runtime_error("[UserDataCompatibility] Failed preparing '" + std::string(key) +
+                             "', Type=" + std::string(T::StaticType().name) + ": " + error.what());
+  }
+}
+
+template <typename T>
+bool EnsureSection(std::shared_ptr<T>& section, const ember::Json* save_object, std::string_view key) {
+  return EnsureSection(section, save_object, key, [](T& made) { made.Initialize(); });
+}
+
+}  // namespace
+
+std::string UserDataCompatibility::Serialize(const UserData& data) {
+  ember::WriteContext context;
+  context.enums_as_numbers = true;
+  context.type_suffix = kTypeSuffix;
+  ember::Json json = ember::WriteJson(data, context);
+  MendStrings(json);
+  ember::JsonStyle style;
+  style.non_finite_as_strings = true;
+  return ember::WriteJsonText(json, style);
+}
+
+UserDataDeserializeResult UserDataCompatibility::DeserializeWithResult(std::string_view text,
+                                                                       std::string_view file_name) {
+  if (text.empty()) return {};
+  std::string stage = "Parsing JSON";
+  try {
+    ember::Json json = ember::ParseJson(text, file_name);
+    if (!json.IsObject()) {
+      throw ember::ContentError(file_name, "top level",
+                                "expected an object (UserData), found " + std::string(json.KindName()));
+    }
+    stage = "Deserializing UserData";
+    auto data = std::make_shared<UserData>();
+    bool changed = false;
+    ember::ReadContext context{std::string(file_name)};
+    context.enums_as_numbers = true;
+    context.skip_unknown_fields = true;
+    context.match_case = false;
+    context.null_keeps_value = true;
+    context.lists_append = true;
+    context.non_finite_strings = true;
+    context.type_suffix = kTypeSuffix;
+    context.observe = [&](const void*, const ember::TypeInfo&, const ember::Field& field,
+                          ember::Presence presence) {
+      if (presence == ember::Presence::Absent ||
+          (presence == ember::Presence::Null && !IsNullableKind(field.codec().type_name))) {
+        changed = true;
+      }
+    };
+    ember::ReadJson(json, *data, context);
+    stage = "Preparing UserData for runtime";
+    changed |= PrepareForRuntime(*data, &json);
+    return {data, changed};
+  } catch (const std::exception& error) {
+    throw std::runtime_error("[UserDataCompatibility] Failed at stage '" + stage + "': " + error.what());
+  }
+}
+
+bool UserDataCompatibility::PrepareForRuntime(UserData& data, const ember::Json* save_object) {
+  bool changed = false;
+  if (data.Version < 1) {
+    data.Version = 1;
+    changed = true;
+  }
+  changed |= EnsureSection(data.SettingData, save_object, "SettingData");
+  changed |= EnsureSection(data.CampaignData, save_object, "CampaignData");
+  changed |= data.CampaignData->EnsureRuntimeData();
+  changed |= EnsureSection(data.ResourceData, save_object, "ResourceData");
+  changed |= EnsureSection(data.DailyQuestData, save_object, "DailyQuestData",
+                           [&](UserDailyQuestData&) { RunSectionSetup("DailyQuestData", data); });
+  changed |= EnsureSection(data.WeeklyQuestData, save_object, "WeeklyQuestData",
+                           [&](UserWeeklyQuestData&) { RunSectionSetup("WeeklyQuestData", data); });
+  changed |= EnsureSection(data.AchievementData, save_object, "AchievementData",
+                           [&](UserAchievementData&) { RunSectionSetup("AchievementData", data); });
+  if (!data.EnemyCodexData) {
+    data.EnemyCodexData = std::make_shared<EnemyCodexData>();
+    changed = true;
+  }
+  changed |= EnsureSection(data.ProfileData, save_object, "ProfileData");
+  changed |= EnsureSection(data.TutorialData, save_object, "TutorialData");
+  changed |= data.TutorialData->EnsureRuntimeData();
+  if (!data.NewEnemyData) {
+    data.NewEnemyData = std::make_shared<NewEnemyData>();
+    changed = true;
+  }
+  changed |= EnsureSection(data.UserLoginData, save_object, "UserLoginData");
+  changed |= EnsureSection(data.UserDailyLogin3Data, save_object, "UserDailyLogin3Data");
+  changed |= EnsureSection(data.UserDailyLogin28Data, save_object, "UserDailyLogin28Data");
+  changed |= EnsureSection(data.UserDailyLogin7Data, save_object, "UserDailyLogin7Data");
+  changed |= EnsureSection(data.UserRecruitData, save_object, "UserRecruitData");
+  changed |= EnsureSection(data.TimeOutData, save_object, "TimeOutData");
+  changed |= EnsureSection(data.ReconData, save_object, "ReconData");
+  changed |= EnsureSection(data.RelayPackData, save_object, "RelayPackData");
+  changed |= EnsureSection(data.ActivityData, save_object, "ActivityData");
+  changed |= EnsureSection(data.LoginPassData, save_object, "LoginPassData");
+  changed |= EnsureSection(data.BattlePassData, save_object, "BattlePassData");
+  changed |= EnsureSection(data.EventPackageData, save_object, "EventPackageData");
+  changed |= EnsureSection(data.PrivilegePackData, save_object, "PrivilegePackData");
+  changed |= NormalizeRuntimeFields(data);
+  int before = data.Version;
+  try {
+    UserDataMigrator::Migrate(data);
+  } catch (const std::exception& error) {
+    throw std::runtime_error("[UserDataCompatibility] Migration failed. Version=" + std::to_string(before) +
+                             ": " + error.what());
+  }
+  return changed || data.Version != before;
+}
+
+bool UserDataCompatibility::NormalizeRuntimeFields(UserData& data) {
+  bool changed = false;
+  if (auto& campaign = data.CampaignData) {
+    changed |= campaign->EnsureRuntimeData();
+    changed |= DropNulls(campaign->UserChapterDataList);
+    for (const auto& chapter : campaign->UserChapterDataList) {
+      changed |= DropNulls(chapter->subChapters);
+      for (const auto& sub : chapter->subChapters) {
+        changed |= DropNulls(sub->campaignWaveRewardProgresses);
+        changed |= DropNulls(sub->subChapterCrownDataList);
+      }
+    }
+    changed |= DropNulls(campaign->UserCampaignDifficultDataList);
+    for (const auto& difficult : campaign->UserCampaignDifficultDataList) {
+      changed |= DropNulls(difficult->CampaignWaveRewardProgressList);
+    }
+  }
+  // Items read with a member missing or null keep their defaults (None, 0); null items go.
+  if (auto& wallet = data.ResourceData) changed |= DropNulls(wallet->gameResources);
+  if (auto& recon = data.ReconData) changed |= DropNulls(recon->GameResources);
+  if (auto& profile = data.ProfileData) {
+    changed |= DropNulls(profile->avatarProfiles);
+    changed |= profile->Normalize();
+  }
+  // Older builds appended doubled-reward days out of order after a clock change; the lookups need order.
+  for (DailyLoginCalendar* calendar : {static_cast<DailyLoginCalendar*>(data.UserDailyLogin3Data.get()),
+                                       static_cast<DailyLoginCalendar*>(data.UserDailyLogin28Data.get()),
+                                       static_cast<DailyLoginCalendar*>(data.UserDailyLogin7Data.get())}) {
+    if (!calendar || std::is_sorted(calendar->claimedX2Days.begin(), calendar->claimedX2Days.end())) continue;
+    std::sort(calendar->claimedX2Days.begin(), calendar->claimedX2Days.end());
+    changed = true;
+  }
+  if (auto& daily = data.DailyQuestData) {
+    changed |= DropNulls(daily->dailyQuestDataList);
+    changed |= DropNulls(daily->progressSteps);
+  }
+  if (auto& weekly = data.WeeklyQuestData) {
+    changed |= DropNulls(weekly->weeklyQuestDataList);
+    changed |= DropNulls(weekly->progressSteps);
+  }
+  if (auto& achievements = data.AchievementData) changed |= DropNulls(achievements->achievements);
+  if (auto& codex = data.EnemyCodexData) changed |= DropNulls(codex->enemySlainProgresses);
+  if (auto& enemies = data.NewEnemyData) changed |= DropNulls(enemies->entries);
+  if (auto& relay = data.RelayPackData) changed |= DropNulls(relay->packs);
+  if (auto& activity = data.ActivityData) changed |= DropNulls(activity->dailyActivities);
+  if (auto& passes = data.LoginPassData) changed |= DropNulls(passes->passes);
+  if (auto& battle = data.BattlePassData) {
+    changed |= DropNulls(battle->tracks);
+    changed |= DropNulls(battle->passes);
+  }
+  if (auto& packages = data.EventPackageData) changed |= DropNulls(packages->activatedPackages);
+  if (auto& privileges = data.PrivilegePackData) changed |= DropNulls(privileges->packs);
+  return changed;
+}
+
+}  // namespace emberwall

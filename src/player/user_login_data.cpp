@@ -1,0 +1,19 @@
+#include "player/user_login_data.h"
+
+#include <algorithm>
+
+namespace emberwall {
+
+bool UserLoginData::RegisterLoginTodayUtc(const DateTime& now_utc) {
+  int day = DayIndexUtc(now_utc);
+  if (firstLoginDayIndex < 0) firstLoginDayIndex = day;
+  if (!loginDayIndexList.empty() && loginDayIndexList.back() >= day) return false;
+  loginDayIndexList.push_back(day);
+  return true;
+}
+
+bool UserLoginData::HasLoggedInUtc(const DateTime& date_utc) const {
+  return std::binary_search(loginDayIndexList.begin(), loginDayIndexList.end(), DayIndexUtc(date_utc));
+}
+
+}  // namespace emberwall

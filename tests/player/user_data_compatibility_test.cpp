@@ -1,0 +1,166 @@
+#include "player/user_data_compatibility.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/clock.h"
+#include "engine/core/engine.h"
+#include "player/save_fixture.h"
+#include "player/user_data.h"
+
+namespace emberwall {
+namespace {
+
+using testing::EverySectionFilled;
+using testing::UseSmallCampaign;
+
+std::shared_ptr<ember::ManualUtcClock> ClockOnDay(int day) {
+  return std::make_shared<ember::ManualUtcClock>(FromDayIndexUtc(day).ticks +
+                                                 3600 * TimeSpan::kTicksPerSecond);
+}
+
+struct SaveTest : ::testing::Test {
+  UseSmallCampaign campaign;
+  ember::Engine engine{{.seed = 1, .utc = ClockOnDay(20'402)}};
+};
+
+UserDataDeserializeResult Read(std::string_view text) {
+  return UserDataCompatibility::DeserializeWithResult(text, "userdata.json");
+}
+
+std::string ReadSaveFile(const std::string& name) {
+  std::ifstream file(std::string(EMBERWALL_TEST_SAVES) + "/" + name, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+TEST_F(SaveTest, EverySectionSurvivesWriteReadWriteByteForByte) {
+  if (std::getenv("EMBERWALL_REWRITE_SAVES")) {
+    // After a deliberate change of the form: writes the sample anew.
+    std::ofstream(std::string(EMBERWALL_TEST_SAVES) + "/every_section.json", std::ios::binary)
+        << UserDataCompatibility::Serialize(*EverySectionFilled());
+  }
+  std::string written = UserDataCompatibility::Serialize(*EverySectionFilled());
+  UserDataDeserializeResult read = Read(written);
+  ASSERT_TRUE(read.Data);
+  EXPECT_FALSE(read.Changed) << "a file of this build needs no repair";
+  EXPECT_EQ(UserDataCompatibility::Serialize(*read.Data), written);
+  // The shipped sample is what this build writes: a change of the form shows here first.
+  std::string sample = ReadSaveFile("every_section.json");
+  EXPECT_EQ(UserDataCompatibility::Serialize(*Read(sample).Data), sample);
+  EXPECT_EQ(written.find('\n'), std::string::npos) << "one line";
+}
+
+TEST_F(SaveTest, TicksAndTheirTextSurviveExactly) {
+  auto data = EverySectionFilled();
+  data->TimeOutData->lastLoginUtcTicks.Set(INT64_MAX);
+  auto read = Read(UserDataCompatibility::Serialize(*data)).Data;
+  EXPECT_EQ(read->TimeOutData->lastLoginUtcTicks.Value(), INT64_MAX);
+  EXPECT_EQ(read->LastModifiedUtc, 1'767'225'600);
+}
+
+TEST_F(SaveTest, AFileOfOnlyAVersionIsACompleteNewPlayer) {
+  UserDataDeserializeResult read = Read(R"({"Version":0})");
+  ASSERT_TRUE(read.Data);
+  EXPECT_TRUE(read.Changed);
+  EXPECT_EQ(read.Data->Version, 1);
+  const UserCampaignData& campaign = *read.Data->CampaignData;
+  ASSERT_EQ(campaign.UserChapterDataList.size(), 1u);
+  EXPECT_EQ(campaign.ChapterId->Value(), 0);
+  EXPECT_EQ(campaign.GetSubCampaignChapterData(0, 1)->status, EObjectStatus::Unlocked);
+  EXPECT_TRUE(read.Data->SettingData->musicSetting.Value());
+  EXPECT_EQ(Read(R"({"Version":-4})").Data->Version, 1);
+}
+
+TEST_F(SaveTest, ANullSectionIsMadeAfreshAndNullListEntriesAreDropped) {
+  auto read = Read(
+      R"({"Version":1,"CampaignData":null,"RelayPackData":{"packs":[null,{"id":"a","claimCount":2},null]},)"
+      R"("PrivilegePackData":{"packs":[null]}})");
+  ASSERT_TRUE(read.Data);
+  EXPECT_TRUE(read.Changed);
+  ASSERT_TRUE(read.Data->CampaignData);
+  EXPECT_TRUE(read.Data->CampaignData->HasUnlockedChapter(0));
+  ASSERT_EQ(read.Data->RelayPackData->packs.size(), 1u);
+  EXPECT_EQ(read.Data->RelayPackData->GetClaimCount("a"), 2);
+  EXPECT_TRUE(read.Data->PrivilegePackData->packs.empty());
+}
+
+TEST_F(SaveTest, ACampaignWithoutItsNewestChapterTakesTheHighestRecorded) {
+  auto read =
+      Read(R"({"Version":1,"CampaignData":{"UserChapterDataList":[{"id":0,"status":2,"subChapters":[]},)"
+           R"({"id":2,"status":2,"subChapters":[]}]}})");
+  EXPECT_EQ(read.Data->CampaignData->ChapterId->Value(), 2);
+  EXPECT_EQ(read.Data->CampaignData->SelectedChapter->Value(), 2);
+}
+
+TEST_F(SaveTest, KeysInAnotherCaseAreReadButTheSectionCountsAsMissing) {
+  // The section's own Initialize then runs on what was read: settings return to their defaults.
+  auto read = Read(R"({"Version":1,"userlogindata":{"firstLoginDayIndex":7,"loginDayIndexList":[7]},)"
+                   R"("settingdata":{"musicSetting":false}})");
+  EXPECT_EQ(read.Data->UserLoginData->firstLoginDayIndex, 7);
+  EXPECT_TRUE(read.Data->SettingData->musicSetting.Value());
+  EXPECT_TRUE(read.Changed);
+}
+
+TEST_F(SaveTest, UnknownKeysAreIgnoredAndTypeOnlyCountsFirst) {
+  auto read =
+      Read(R"({"Version":1,"FutureSection":{"x":1},"SettingData":{"musicSetting":false,"$type":"Nope"}})");
+  EXPECT_FALSE(read.Data->SettingData->musicSetting.Value());
+}
+
+TEST_F(SaveTest, DamagedFilesAreRefusedNamingTheFileThePlaceAndWhatWasExpected) {
+  struct Case {
+    std::string text;
+    std::string message;
+  };
+  std::string deep(5000, '[');
+  const Case cases[] = {
+      {"[]", "Failed at stage 'Parsing JSON'"},
+      {R"({"Version":1,"SettingData":{"musicSetting":tr)", "userdata.json: 1:"},
+      {R"({"Version":"one"})", "userdata.json: Version: expected an integer"},
+      {R"({"Version":1,"SettingData":{"languageSetting":9}})",
+       "SettingData.languageSetting: expected the number"},
+      {R"({"Version":1,"TimeOutData":{"lastLoginUtcTicks":1.5e400}})", "userdata.json"},
+      {R"({"Version":1,"SettingData":{"$type":"UserData"}})", "expected a kind of UserSettingData"},
+      {R"({"Version":1,"UserLoginData":{"loginDayIndexList":[1,null]}})",
+       "loginDayIndexList[1]: expected an integer"},
+      {R"({"Version":1} {})", "userdata.json"},
+      {deep, "userdata.json"},
+  };
+  for (const Case& c : cases) {
+    try {
+      Read(c.text);
+      ADD_FAILURE() << "accepted: " << c.text.substr(0, 80);
+    } catch (const std::exception& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
+          << error.what() << "\n  for: " << c.text.substr(0, 80);
+    }
+  }
+  EXPECT_FALSE(Read("").Data) << "an empty file is a new player, not a failure";
+}
+
+TEST_F(SaveTest, ATextThatIsNoUtf8IsWrittenReadably) {
+  auto data = EverySectionFilled();
+  data->LoginPassData->GetOrCreatePass(std::string("pass\xff\xc3", 6));
+  std::string written = UserDataCompatibility::Serialize(*data);
+  auto read = Read(written).Data;
+  ASSERT_TRUE(read);
+  EXPECT_TRUE(read->LoginPassData->GetPass("pass\xef\xbf\xbd\xef\xbf\xbd"));
+}
+
+TEST_F(SaveTest, EnsureRuntimeDataKeepsProgressAndRemakesMissingSections) {
+  auto data = EverySectionFilled();
+  std::string before = UserDataCompatibility::Serialize(*data);
+  for (int i = 0; i < 3; ++i) data->EnsureRuntimeData();
+  EXPECT_EQ(UserDataCompatibility::Serialize(*data), before);
+  data->CampaignData = nullptr;
+  data->EnsureRuntimeData();
+  ASSERT_TRUE(data->CampaignData);
+}
+
+}  // namespace
+}  // namespace emberwall
