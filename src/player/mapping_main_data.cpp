@@ -27,11 +27,11 @@ void MappingMainData::SyncMissingChapters(const MapGlobalDataConfig& map) {
 }
 
 void MappingMainData::BuildLookup() {
-  lookup_.clear();
+  mapLookup_.clear();
   for (const auto& record : mapDatas) {
-    if (record) lookup_[record->chapterId] = record;
+    if (record) mapLookup_[record->chapterId] = record;
   }
-  lookup_built_ = true;
+  mapLookup_built_ = true;
 }
 
 void MappingMainData::CreateDefaultData(const MapGlobalDataConfig& map) {
@@ -51,8 +51,8 @@ bool MappingMainData::Normalize() {
 
 std::shared_ptr<MapData> MappingMainData::TryGetMapData(int chapter_id) {
   EnsureLookup();
-  auto found = lookup_.find(chapter_id);
-  return found == lookup_.end() ? nullptr : found->second;
+  auto found = mapLookup_.find(chapter_id);
+  return found == mapLookup_.end() ? nullptr : found->second;
 }
 
 bool MappingMainData::GetIsUnlock(int chapter_id) {

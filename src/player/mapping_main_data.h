@@ -32,7 +32,7 @@ class MappingMainData {
   void SyncMissingChapters(const MapGlobalDataConfig& map);
   void BuildLookup();
   void EnsureLookup() {
-    if (!lookup_built_) BuildLookup();
+    if (!mapLookup_built_) BuildLookup();
   }
   void CreateDefaultData(const MapGlobalDataConfig& map);
   std::shared_ptr<MapData> TryGetMapData(int chapter_id);
@@ -52,8 +52,8 @@ class MappingMainData {
   DESCRIBE(MappingMainData, void, currentChapterId, mapDatas)
 
  private:
-  std::map<int, std::shared_ptr<MapData>> lookup_;  // the last record of an id wins
-  bool lookup_built_ = false;
+  std::map<int, std::shared_ptr<MapData>> mapLookup_;  // the last record of an id wins
+  bool mapLookup_built_ = false;
 };
 
 }  // namespace emberwall

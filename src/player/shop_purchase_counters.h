@@ -42,4 +42,9 @@ class BundlePurchaseSaveData {
   DESCRIBE(BundlePurchaseSaveData, void, purchaseId, purchaseCount)
 };
 
+// The talent gacha's record: it holds nothing, and no section stores it.
+class ShopTalentGachaSaveData {
+  DESCRIBE(ShopTalentGachaSaveData, void)
+};
+
 }  // namespace emberwall

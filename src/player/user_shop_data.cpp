@@ -109,11 +109,7 @@ void UserShopData::RebuildAdCounters(const ShopGlobalDataConfig& shop) {
 
 void UserShopData::Initialize(const UserLegionData* legion, const ShopRollTables& tables) {
   const ShopGlobalDataConfig& shop = tables.shop;
-  for (const AdsPurchaseDataConfig& row : shop.adsPurchaseDataConfigs) {
-    auto counter = std::make_shared<AdsPurchaseSaveData>();
-    counter->Initialize(row);
-    adsPurchaseDataList.push_back(std::move(counter));
-  }
+  RebuildAdCounters(shop);
   timeRefreshShop.Set(TimeManagerUTC::ToDayIndexUtc());
   bundlePurchaseDataList.clear();
   dailyItemSaveData->Initialize(shop.maxTimeRefreshByGold);

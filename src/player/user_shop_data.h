@@ -29,6 +29,7 @@ class UserShopData {
   // cleared. The free first refresh of the daily items is kept.
   void Refresh(const ShopRollTables& tables);
   bool IsRefreshedToday() const;
+  // The bundle list always exists here, so there is nothing to make.
   void EnsureBundlePurchaseData() {}
   int GetBundlePurchaseCount(const std::string& purchase_id) const;
   void AddBundlePurchaseCount(const std::string& purchase_id);
