@@ -1,0 +1,88 @@
+#include "player/boss_raid_data.h"
+
+#include <algorithm>
+
+#include "config/boss_raid_global_data_config.h"
+#include "player/play_counters.h"
+#include "player/section_host.h"
+#include "shell/time_manager_utc.h"
+
+namespace emberwall {
+
+void BossRaidDifficultySaveData::SetHighestDamagePercent(int percent) {
+  highestDamagePercent = std::max(highestDamagePercent, std::clamp(percent, 0, 100));
+}
+
+void BossRaidData::Initialize(const BossRaidGlobalDataConfig& raid) {
+  stageSaveData = std::make_shared<BossRaidDifficultySaveData>(1);
+  buffIds.clear();
+  buffedElement = raid.GetRandomElementType();
+  buffIds = raid.GetRandomBuffIds();
+  selectedStage = 1;
+  selectedBossId = raid.GetBossId(0).value_or("");
+  // A new save has its first weekly reset on the next Monday.
+  lastWeeklyResetDayIndex = TimeManagerUTC::ToDayIndexUtc();
+  lastDailyPlayDayIndex = -1;
+}
+
+bool BossRaidData::TryResetDaily(int free_play_per_day, int ads_play_per_day) {
+  return PlayCounters::TryResetDaily(lastDailyPlayDayIndex, freePlayRemaining, adsPlayRemaining,
+                                     free_play_per_day, ads_play_per_day, TimeManagerUTC::ToDayIndexUtc());
+}
+
+bool BossRaidData::TryConsumeFreePlay() { return PlayCounters::TryConsume(freePlayRemaining); }
+bool BossRaidData::TryConsumeAdsPlay() { return PlayCounters::TryConsume(adsPlayRemaining); }
+
+bool BossRaidData::TryResetWeeklyEvent(const BossRaidGlobalDataConfig& raid) {
+  if (TimeManagerUTC::IsInCurrentUtcWeek(lastWeeklyResetDayIndex)) return false;
+  ResetWeeklyEventData(raid);
+  lastWeeklyResetDayIndex = TimeManagerUTC::ToDayIndexUtc();
+  return true;
+}
+
+void BossRaidData::ResetWeeklyEventData(const BossRaidGlobalDataConfig& raid) {
+  stageSaveData = std::make_shared<BossRaidDifficultySaveData>(1);
+  buffIds = raid.GetRandomBuffIds();
+  buffedElement = raid.GetRandomElementType();
+  selectedBossId = raid.GetBossId(0).value_or("");
+  selectedStage = 1;
+}
+
+BossRaidDifficultySaveData& BossRaidData::Stage(int missing_stage) {
+  if (!stageSaveData) stageSaveData = std::make_shared<BossRaidDifficultySaveData>(missing_stage);
+  return *stageSaveData;
+}
+
+void BossRaidData::CreateStageSaveData(int stage, const BossRaidGlobalDataConfig& raid) {
+  if (!raid.GetRewardDataConfig(stage)) return;
+  BossRaidDifficultySaveData& record = Stage(stage);
+  if (record.stage < stage && record.highestDamagePercent > 99) {
+    record.stage = stage;
+    record.highestDamagePercent = 0;
+    SectionHost::Current().SaveUserData("CreateStageSaveData");
+  }
+}
+
+std::shared_ptr<BossRaidDifficultySaveData> BossRaidData::GetStageSaveData(int stage) {
+  Stage(1);
+  return stageSaveData->stage == stage ? stageSaveData : nullptr;
+}
+
+int BossRaidData::GetHighestDamagePercent(int stage) {
+  const BossRaidDifficultySaveData& record = Stage(1);
+  if (stage < record.stage) return 100;
+  return stage == record.stage ? record.highestDamagePercent : 0;
+}
+
+void BossRaidData::SetHighestDamagePercent(int stage, int percent) {
+  BossRaidDifficultySaveData& record = Stage(stage);
+  if (record.stage < stage) {
+    record.stage = stage;
+    record.highestDamagePercent = 0;
+  } else if (record.stage > stage) {
+    return;
+  }
+  record.SetHighestDamagePercent(percent);
+}
+
+}  // namespace emberwall

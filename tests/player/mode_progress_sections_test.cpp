@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include "config/boss_raid_global_data_config.h"
+#include "config/campaign_chapter_global_data_config.h"
+#include "config/map_global_data_config.h"
+#include "player/blood_path_data.h"
+#include "player/boss_raid_data.h"
+#include "player/dungeon_gate_data.h"
+#include "player/fortress_wall_data.h"
+#include "player/infinity_tower_data.h"
+#include "player/mapping_main_data.h"
+#include "player/section_fixture.h"
+
+namespace emberwall {
+namespace {
+
+using testing::At;
+using testing::Reread;
+using testing::SaveText;
+
+class ModeSections : public testing::SectionTest {
+ protected:
+  ModeSections() {
+    raid.bossRaidDifficultyRewardDataConfigs.resize(2);
+    raid.bossRaidDifficultyRewardDataConfigs[0].stage = 1;
+    raid.bossRaidDifficultyRewardDataConfigs[1].stage = 2;
+    BossRaidInfoDataConfig boss;
+    boss.bossId = "lava_titan";
+    raid.bossRaidInfoDataConfigs = {boss};
+    raid.availableElementTypes = {ElementType::Ice};
+  }
+
+  BossRaidGlobalDataConfig raid;
+};
+
+TEST_F(ModeSections, DailyPlaysResetOnAnyOtherUtcDay) {
+  BloodPathData path;
+  BossRaidData boss;
+  GoldenDwarfWarehouseData dwarf;
+  SpellCasterArchivesData archives;
+  SetNow(At(2025, 1, 15, 23, 59));
+  EXPECT_TRUE(path.TryResetDaily(1, 2));
+  EXPECT_TRUE(boss.TryResetDaily(1, 0));
+  dwarf.Initialize(3);
+  archives.Initialize(2);
+  EXPECT_TRUE(path.TryConsumeFreePlay());
+  EXPECT_FALSE(path.TryConsumeFreePlay());
+  EXPECT_FALSE(boss.TryConsumeAdsPlay());
+  dwarf.TryConsumeBlizt();
+  EXPECT_FALSE(path.TryResetDaily(1, 2)) << "the same day";
+  EXPECT_FALSE(dwarf.TryResetDaily(3));
+  EXPECT_EQ(dwarf.bliztChanceRemain.Value(), 2);
+
+  SetNow(At(2025, 1, 16, 0, 1));
+  EXPECT_TRUE(path.TryResetDaily(1, 2)) << "after midnight";
+  EXPECT_TRUE(path.HasFreePlay());
+  EXPECT_EQ(path.adsPlayRemaining, 2);
+  EXPECT_TRUE(dwarf.SetNewDay(3));
+  EXPECT_EQ(dwarf.bliztChanceRemain.Value(), 3);
+  EXPECT_FALSE(path.TryResetDaily(1, 2));
+
+  SetNow(At(2025, 1, 14, 12));
+  EXPECT_TRUE(path.TryResetDaily(1, 2)) << "a clock set back resets too";
+  EXPECT_TRUE(archives.TryResetDaily(2));
+  archives.SetPassedGate();
+  EXPECT_EQ(archives.lastGateId, 2);
+}
+
+TEST_F(ModeSections, ARaidStageOpensOnlyAfterTheOneBeforeItFell) {
+  BossRaidData boss;
+  boss.Initialize(raid);
+  EXPECT_EQ(boss.selectedBossId, "lava_titan");
+  EXPECT_EQ(boss.buffedElement, ElementType::Ice);
+  EXPECT_EQ(boss.stageSaveData->stage, 1);
+
+  boss.SetHighestDamagePercent(1, 99);
+  boss.CreateStageSaveData(2, raid);
+  EXPECT_EQ(boss.stageSaveData->stage, 1) << "99 % opens nothing";
+  boss.SetHighestDamagePercent(1, 150);
+  EXPECT_EQ(boss.GetHighestDamagePercent(1), 100) << "clamped";
+  boss.SetHighestDamagePercent(1, 40);
+  EXPECT_EQ(boss.GetHighestDamagePercent(1), 100) << "the best stays";
+  boss.CreateStageSaveData(3, raid);
+  EXPECT_EQ(boss.stageSaveData->stage, 1) << "the table has no stage 3";
+  EXPECT_TRUE(host->saves.empty());
+
+  boss.CreateStageSaveData(2, raid);
+  EXPECT_EQ(boss.stageSaveData->stage, 2);
+  EXPECT_EQ(boss.GetHighestDamagePercent(2), 0);
+  EXPECT_EQ(boss.GetHighestDamagePercent(1), 100);
+  EXPECT_EQ(boss.GetHighestDamagePercent(3), 0);
+  EXPECT_EQ(boss.GetStageSaveData(1), nullptr);
+  EXPECT_EQ(host->saves, std::vector<std::string>{"CreateStageSaveData"});
+  boss.SetHighestDamagePercent(1, 80);
+  EXPECT_EQ(boss.GetHighestDamagePercent(2), 0) << "an older stage's result changes nothing";
+}
+
+TEST_F(ModeSections, TheRaidWeekStartsAgainOnMonday) {
+  BossRaidData boss;
+  SetNow(At(2025, 1, 19, 22));  // Sunday
+  boss.Initialize(raid);
+  boss.SetHighestDamagePercent(1, 100);
+  boss.CreateStageSaveData(2, raid);
+  EXPECT_FALSE(boss.TryResetWeeklyEvent(raid)) << "a new save's first reset waits for Monday";
+  SetNow(At(2025, 1, 20, 0, 1));
+  EXPECT_TRUE(boss.TryResetWeeklyEvent(raid));
+  EXPECT_EQ(boss.stageSaveData->stage, 1);
+  EXPECT_EQ(boss.GetHighestDamagePercent(1), 0);
+  EXPECT_FALSE(boss.TryResetWeeklyEvent(raid));
+}
+
+TEST_F(ModeSections, BloodPathMirrorsTheCampaignAfterTheTutorial) {
+  CampaignChapterGlobalDataConfig campaign;
+  campaign.campaignChapterDataConfigs.resize(3);
+  for (int i = 0; i < 3; ++i) {
+    auto& chapter = campaign.campaignChapterDataConfigs[static_cast<std::size_t>(i)];
+    chapter.id = i;
+    chapter.subCampaignChapterDataConfigs.resize(i == 0 ? 2 : 3);
+    for (std::size_t s = 0; s < chapter.subCampaignChapterDataConfigs.size(); ++s) {
+      chapter.subCampaignChapterDataConfigs[s].id = static_cast<int>(s) + 1;
+    }
+  }
+  BloodPathData path;
+  path.Initialize(campaign);
+  ASSERT_EQ(path.chapters.size(), 2u);
+  EXPECT_EQ(path.chapters[0]->id, 1);
+  EXPECT_EQ(path.chapters[1]->subChapters.size(), 3u);
+  EXPECT_FALSE(path.HasAvailableSubChapter());
+
+  path.UnlockNextSubChapter(2, 2);
+  path.UnlockNextSubChapter(0, 1);  // the tutorial has no blood path
+  EXPECT_TRUE(path.GetBloodPathSubChapterData(2, 2)->isUnlocked);
+  EXPECT_TRUE(path.HasAvailableSubChapter());
+  path.SetFinishedSubCampaignChapter(2, 2);
+  EXPECT_FALSE(path.HasAvailableSubChapter());
+  path.UnlockSubChapter(1);
+  EXPECT_TRUE(path.GetBloodPathSubChapterData(1, 1)->isUnlocked);
+  path.SetSelectedChapter(1, 1);
+
+  std::string text = SaveText(path);
+  EXPECT_EQ(Reread<BloodPathData>(text), text);
+  EXPECT_NE(text.find("\"adsPlayRemaining\":0,\"SelectedChapter\":1,\"SelectedSubChapter\":1}"),
+            std::string::npos)
+      << text;
+}
+
+TEST_F(ModeSections, TheMapGainsNewChaptersAndKeepsItsFlags) {
+  MapGlobalDataConfig map;
+  map.mapDataConfigs = {{1, true, false}, {2, false, false}};
+  MappingMainData mapping;
+  mapping.currentChapterId = 0;
+  mapping.Initialize(map);
+  EXPECT_EQ(mapping.currentChapterId, 1);
+  mapping.CompleteChapter(1);
+  mapping.UnlockChapter(2);
+
+  map.mapDataConfigs.push_back({3, false, false});
+  mapping.Initialize(map);
+  ASSERT_EQ(mapping.Count(), 3);
+  EXPECT_TRUE(mapping.GetIsDone(1));
+  EXPECT_TRUE(mapping.GetIsUnlock(2));
+  EXPECT_FALSE(mapping.GetIsUnlock(3));
+  EXPECT_FALSE(mapping.GetIsUnlock(9));
+
+  mapping.SetCurrentChapter(1);
+  EXPECT_EQ(mapping.currentChapterId, 1);
+  EXPECT_FALSE(mapping.GetIsDone(1)) << "standing on a chapter makes it not done again";
+  mapping.SetCurrentChapter(9);
+  EXPECT_EQ(mapping.currentChapterId, 1);
+
+  std::string text = SaveText(mapping);
+  MappingMainData read;
+  testing::ReadSave(text, read);
+  EXPECT_TRUE(read.GetIsUnlock(2)) << "the index is built on first use";
+  read.CreateDefaultData(map);
+  EXPECT_FALSE(read.GetIsUnlock(2));
+}
+
+TEST_F(ModeSections, TalentsAndTowerKeepWhatWasLearned) {
+  FortressWallData wall;
+  wall.AddMinorNode(4);
+  wall.AddMinorNode(4);
+  wall.AddMinorNode(2);
+  wall.AddMajorNode(1);
+  EXPECT_EQ(wall.minorNodes.size(), 1u + 1u);
+  EXPECT_EQ(wall.GetLastLearnedMinorNode()->id, 2);
+  EXPECT_EQ(FortressWallData().GetLastLearnedMajorNode(), nullptr);
+  wall.SetProgressHeight(120.5f);
+  EXPECT_TRUE(wall.IsNewHeight(121));
+  EXPECT_FALSE(wall.IsNewHeight(120.5f));
+  InfinityTowerData tower;
+  tower.SetBestFloor(17);
+
+  for (const std::string& text : {SaveText(wall), SaveText(tower)}) {
+    SCOPED_TRACE(text);
+    std::string again = text.find("minorNodes") != std::string::npos ? Reread<FortressWallData>(text)
+                                                                     : Reread<InfinityTowerData>(text);
+    EXPECT_EQ(again, text);
+  }
+  FortressWallData damaged;
+  testing::ReadSave(R"({"minorNodes":[null,{"id":3}],"majorNodes":[null]})", damaged);
+  EXPECT_TRUE(damaged.Normalize());
+  EXPECT_TRUE(damaged.HasMinorNode(3));
+  EXPECT_TRUE(damaged.majorNodes.empty());
+}
+
+}  // namespace
+}  // namespace emberwall
