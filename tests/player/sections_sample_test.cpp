@@ -53,10 +53,7 @@ struct SectionsSample {
            MappingMainData, FortressWallData, WheelOfFortuneData)
 };
 
-std::string SamplePath() {
-  std::string here = __FILE__;
-  return here.substr(0, here.rfind("/tests/")) + "/tests/saves/sections/every_section.json";
-}
+std::string SamplePath() { return std::string(EMBERWALL_TEST_SAVES) + "/sections/every_section.json"; }
 
 template <typename T>
 WeightedTable<T> Only(T value) {
