@@ -12,7 +12,6 @@ pkg_check_modules(LIBMD REQUIRED IMPORTED_TARGET libmd)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 find_package(fmt REQUIRED)
-find_package(nlohmann_json REQUIRED)
 find_package(glm REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
@@ -22,4 +21,4 @@ add_library(ember_deps INTERFACE)
 target_link_libraries(ember_deps INTERFACE
   PkgConfig::SDL2 PkgConfig::GLES PkgConfig::FREETYPE PkgConfig::HARFBUZZ PkgConfig::UNIBREAK
   PkgConfig::OPENAL PkgConfig::PUGIXML PkgConfig::STB PkgConfig::LIBMD PkgConfig::CURL
-  fmt::fmt nlohmann_json::nlohmann_json glm::glm Threads::Threads)
+  fmt::fmt glm::glm Threads::Threads)

@@ -1,8 +1,7 @@
 #include "platform/analytics.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/engine.h"
+#include "engine/data/json.h"
 
 namespace ember::platform {
 
@@ -11,15 +10,16 @@ JsonLinesAnalytics::JsonLinesAnalytics(const std::filesystem::path& data_folder,
 
 void JsonLinesAnalytics::DesignEvent(std::string_view event_id, const AnalyticsFields& fields) {
   if (!initialized_) return;
-  nlohmann::json values = nlohmann::json::object();
+  // Members in name order (the fields come sorted), as the lines have always been written.
+  Json values = Json::MakeObject();
   for (const auto& [name, value] : fields) {
-    std::visit([&](const auto& held) { values[name] = held; }, value);
+    std::visit([&](const auto& held) { values.Set(name, Json(held)); }, value);
   }
-  nlohmann::json record = {
-      {"utc_ticks", Engine::Exists() ? Engine::Current().Utc().NowTicks() : SystemUtcClock().NowTicks()},
+  Json record = Json::Object{
       {"event", event_id},
-      {"fields", values}};
-  file_.Append(record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+      {"fields", std::move(values)},
+      {"utc_ticks", Engine::Exists() ? Engine::Current().Utc().NowTicks() : SystemUtcClock().NowTicks()}};
+  file_.Append(WriteJsonText(record, {.replace_invalid_utf8 = true}));
 }
 
 }  // namespace ember::platform

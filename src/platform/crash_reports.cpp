@@ -1,10 +1,9 @@
 #include "platform/crash_reports.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
 
 #include "engine/core/clock.h"
+#include "engine/data/json.h"
 
 namespace emberwall {
 
@@ -23,22 +22,23 @@ void DesktopCrashReports::SetCustomKey(std::string_view key, std::string_view va
 
 void DesktopCrashReports::Log(std::string_view line) {
   if (!enabled_) return;
-  nlohmann::json record = {
-      {"kind", "log"}, {"utc_ticks", ember::SystemUtcClock().NowTicks()}, {"line", line}};
-  Append(record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  // Members in name order, as the records have always been written.
+  ember::Json record =
+      ember::Json::Object{{"kind", "log"}, {"line", line}, {"utc_ticks", ember::SystemUtcClock().NowTicks()}};
+  Append(ember::WriteJsonText(record, {.replace_invalid_utf8 = true}));
 }
 
 void DesktopCrashReports::RecordException(std::string_view type, std::string_view message) {
   if (!enabled_) return;
-  nlohmann::json keys = nlohmann::json::object();
-  for (const auto& [key, value] : keys_) keys[key] = value;
-  nlohmann::json record = {{"kind", "exception"},
-                           {"utc_ticks", ember::SystemUtcClock().NowTicks()},
-                           {"type", type},
-                           {"message", message},
-                           {"keys", keys}};
+  ember::Json keys = ember::Json::MakeObject();
+  for (const auto& [key, value] : keys_) keys.Set(key, value);
+  ember::Json record = ember::Json::Object{{"keys", std::move(keys)},
+                                           {"kind", "exception"},
+                                           {"message", message},
+                                           {"type", type},
+                                           {"utc_ticks", ember::SystemUtcClock().NowTicks()}};
   // Bad UTF-8 in a message is replaced, never a reason to lose the record.
-  Append(record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  Append(ember::WriteJsonText(record, {.replace_invalid_utf8 = true}));
 }
 
 void DesktopCrashReports::Append(const std::string& line) {

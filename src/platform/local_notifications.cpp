@@ -1,12 +1,55 @@
 #include "platform/local_notifications.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <fstream>
 #include <iostream>
 
+#include "engine/core/error.h"
+#include "engine/data/json.h"
+
 namespace ember::platform {
+
+namespace {
+
+// The member at `key` of `object` (at `place` in `file`), required to be of the kind `check` accepts.
+class Fields {
+ public:
+  explicit Fields(const std::string& file) : file_(file) {}
+
+  const Json& Get(const Json& object, const std::string& place, std::string_view key,
+                  bool (Json::*check)() const, std::string_view expected) const {
+    if (!object.IsObject()) throw ContentError(file_, place.empty() ? "/" : place, "expected an object");
+    const Json* value = object.Find(key);
+    std::string at = place + "/" + std::string(key);
+    if (!value) throw ContentError(file_, at, "missing");
+    if (!((*value).*check)()) throw ContentError(file_, at, "expected " + std::string(expected));
+    return *value;
+  }
+  std::string String(const Json& object, const std::string& place, std::string_view key) const {
+    return Get(object, place, key, &Json::IsString, "a string").AsString();
+  }
+  std::int64_t Integer(const Json& object, const std::string& place, std::string_view key, std::int64_t least,
+                       std::int64_t most) const {
+    const Json& value = Get(object, place, key, &Json::IsInteger, "a whole number");
+    if (value.GetKind() != Json::Kind::Int || value.AsInt() < least || value.AsInt() > most)
+      throw ContentError(file_, place + "/" + std::string(key), "a whole number out of range");
+    return value.AsInt();
+  }
+  int Int(const Json& object, const std::string& place, std::string_view key) const {
+    return static_cast<int>(Integer(object, place, key, INT32_MIN, INT32_MAX));
+  }
+  bool Bool(const Json& object, const std::string& place, std::string_view key) const {
+    return Get(object, place, key, &Json::IsBool, "true or false").AsBool();
+  }
+  const Json::Array& Array(const Json& object, std::string_view key) const {
+    return Get(object, "", key, &Json::IsArray, "an array").AsArray();
+  }
+
+ private:
+  const std::string& file_;
+};
+
+}  // namespace
 
 FileNotifications::FileNotifications(std::filesystem::path file) : file_(std::move(file)) { Load(); }
 
@@ -14,52 +57,60 @@ void FileNotifications::Load() {
   std::error_code error;
   if (!std::filesystem::exists(file_, error)) return;
   try {
-    std::ifstream in(file_, std::ios::binary);
-    nlohmann::json root = nlohmann::json::parse(in);
-    next_id_ = root.at("next_id").get<int>();
-    for (const auto& item : root.at("channels")) {
-      channels_.push_back({item.at("id").get<std::string>(), item.at("name").get<std::string>(),
-                           item.at("description").get<std::string>(), item.at("importance").get<int>()});
+    std::string file = file_.string();
+    Json root = LoadJsonFile(file);
+    Fields read(file);
+    next_id_ = read.Int(root, "", "next_id");
+    const Json::Array& channels = read.Array(root, "channels");
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+      std::string at = "/channels/" + std::to_string(i);
+      const Json& item = channels[i];
+      channels_.push_back({read.String(item, at, "id"), read.String(item, at, "name"),
+                           read.String(item, at, "description"), read.Int(item, at, "importance")});
     }
-    for (const auto& item : root.at("scheduled")) {
-      scheduled_.push_back({item.at("id").get<int>(), item.at("channel").get<std::string>(),
-                            item.at("title").get<std::string>(), item.at("text").get<std::string>(),
-                            item.at("fire_local_ticks").get<std::int64_t>(),
-                            item.at("auto_cancel").get<bool>()});
+    const Json::Array& scheduled = read.Array(root, "scheduled");
+    for (std::size_t i = 0; i < scheduled.size(); ++i) {
+      std::string at = "/scheduled/" + std::to_string(i);
+      const Json& item = scheduled[i];
+      scheduled_.push_back({read.Int(item, at, "id"), read.String(item, at, "channel"),
+                            read.String(item, at, "title"), read.String(item, at, "text"),
+                            read.Integer(item, at, "fire_local_ticks", INT64_MIN, INT64_MAX),
+                            read.Bool(item, at, "auto_cancel")});
     }
   } catch (const std::exception& failure) {
     channels_.clear();
     scheduled_.clear();
     next_id_ = 1;
-    std::cerr << file_.string() << ": " << failure.what() << "; the notification schedule starts empty\n";
+    std::cerr << failure.what() << "; the notification schedule starts empty\n";
   }
 }
 
 void FileNotifications::Write() const {
-  nlohmann::json channels = nlohmann::json::array();
+  // Members in name order, as the file has always been written.
+  Json channels = Json::MakeArray();
   for (const NotificationChannel& channel : channels_) {
-    channels.push_back({{"id", channel.id},
-                        {"name", channel.name},
-                        {"description", channel.description},
-                        {"importance", channel.importance}});
+    channels.PushBack(Json::Object{{"description", channel.description},
+                                   {"id", channel.id},
+                                   {"importance", channel.importance},
+                                   {"name", channel.name}});
   }
-  nlohmann::json scheduled = nlohmann::json::array();
+  Json scheduled = Json::MakeArray();
   for (const ScheduledNotification& item : scheduled_) {
-    scheduled.push_back({{"id", item.id},
-                         {"channel", item.channel},
-                         {"title", item.title},
-                         {"text", item.text},
-                         {"fire_local_ticks", item.fire_local_ticks},
-                         {"auto_cancel", item.auto_cancel}});
+    scheduled.PushBack(Json::Object{{"auto_cancel", item.auto_cancel},
+                                    {"channel", item.channel},
+                                    {"fire_local_ticks", item.fire_local_ticks},
+                                    {"id", item.id},
+                                    {"text", item.text},
+                                    {"title", item.title}});
   }
-  nlohmann::json root = {{"next_id", next_id_}, {"channels", channels}, {"scheduled", scheduled}};
+  Json root = Json::Object{{"channels", channels}, {"next_id", next_id_}, {"scheduled", scheduled}};
   std::error_code error;
   std::filesystem::create_directories(file_.parent_path(), error);
   std::filesystem::path temporary = file_;
   temporary += ".tmp";
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    out << WriteJsonText(root, {.indent = 2, .replace_invalid_utf8 = true}) << '\n';
   }
   std::filesystem::rename(temporary, file_, error);
 }

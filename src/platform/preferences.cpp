@@ -1,10 +1,11 @@
 #include "platform/preferences.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
+
+#include "engine/core/error.h"
+#include "engine/data/json.h"
 
 namespace ember::platform {
 
@@ -32,17 +33,15 @@ void FilePreferences::Load() {
   std::error_code error;
   if (!std::filesystem::exists(file_, error)) return;
   try {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot be read");
-    nlohmann::json root = nlohmann::json::parse(in);
-    if (!root.is_object()) throw std::runtime_error("expected an object of names and values");
-    for (const auto& [key, value] : root.items()) {
-      if (value.is_number_integer()) {
-        values_[key] = value.get<std::int64_t>();
-      } else if (value.is_string()) {
-        values_[key] = value.get<std::string>();
+    Json root = LoadJsonFile(file_.string());
+    if (!root.IsObject()) throw ContentError(file_.string(), "/", "expected an object of names and values");
+    for (const auto& [key, value] : root.AsObject()) {
+      if (value.GetKind() == Json::Kind::Int) {
+        values_[key] = value.AsInt();
+      } else if (value.IsString()) {
+        values_[key] = value.AsString();
       } else {
-        throw std::runtime_error("\"" + key + "\": expected a whole number or a string");
+        throw ContentError(file_.string(), "/" + key, "expected a whole number or a string");
       }
     }
   } catch (const std::exception& failure) {
@@ -50,19 +49,19 @@ void FilePreferences::Load() {
     std::filesystem::path aside = file_;
     aside += ".damaged";
     std::filesystem::rename(file_, aside, error);
-    std::cerr << file_.string() << ": " << failure.what() << "; the preferences start again from defaults"
+    std::cerr << failure.what() << "; the preferences start again from defaults"
               << (error ? std::string() : " and the old file is kept as " + aside.filename().string())
               << "\n";
   }
 }
 
 bool FilePreferences::Save() {
-  nlohmann::json root = nlohmann::json::object();
+  Json root = Json::MakeObject();
   for (const auto& [key, value] : values_) {
     if (const auto* number = std::get_if<std::int64_t>(&value)) {
-      root[key] = *number;
+      root.Set(key, *number);
     } else {
-      root[key] = std::get<std::string>(value);
+      root.Set(key, std::get<std::string>(value));
     }
   }
   std::error_code error;
@@ -72,7 +71,7 @@ bool FilePreferences::Save() {
   temporary += ".tmp";
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    out << WriteJsonText(root, {.indent = 2, .replace_invalid_utf8 = true}) << '\n';
     if (!out) return false;
   }
   std::filesystem::rename(temporary, file_, error);

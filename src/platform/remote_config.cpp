@@ -1,10 +1,10 @@
 #include "platform/remote_config.h"
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
 #include <iostream>
 #include <stdexcept>
+
+#include "engine/core/error.h"
+#include "engine/data/json.h"
 
 namespace ember::platform {
 
@@ -14,25 +14,23 @@ void FileRemoteConfig::Fetch(std::function<void(FetchResult)> done) {
   std::error_code missing;
   if (std::filesystem::exists(file_, missing)) {
     try {
-      std::ifstream in(file_, std::ios::binary);
-      if (!in) throw std::runtime_error("cannot be read");
-      nlohmann::json root = nlohmann::json::parse(in);
-      if (!root.is_object()) throw std::runtime_error("expected an object of names and values");
-      for (const auto& [key, value] : root.items()) {
-        if (value.is_string()) {
-          fetched_[key] = {Value::Kind::String, value.get<std::string>()};
-        } else if (value.is_boolean()) {
-          fetched_[key] = {Value::Kind::Bool, value.get<bool>() ? "true" : "false"};
-        } else if (value.is_number()) {
-          fetched_[key] = {Value::Kind::Number, value.dump()};
+      Json root = LoadJsonFile(file_.string());
+      if (!root.IsObject()) throw ContentError(file_.string(), "/", "expected an object of names and values");
+      for (const auto& [key, value] : root.AsObject()) {
+        if (value.IsString()) {
+          fetched_[key] = {Value::Kind::String, value.AsString()};
+        } else if (value.IsBool()) {
+          fetched_[key] = {Value::Kind::Bool, value.AsBool() ? "true" : "false"};
+        } else if (value.IsNumber()) {
+          fetched_[key] = {Value::Kind::Number, WriteJsonText(value)};
         } else {
-          throw std::runtime_error("\"" + key + "\": expected a string, true, false or a number");
+          throw ContentError(file_.string(), "/" + key, "expected a string, true, false or a number");
         }
       }
     } catch (const std::exception& error) {
       fetched_.clear();
       last_fetch_ok_ = false;
-      std::cerr << file_.string() << ": " << error.what() << "; the built-in settings are used\n";
+      std::cerr << error.what() << "; the built-in settings are used\n";
     }
   }
   if (done) done(last_fetch_ok_ ? FetchResult::Success : FetchResult::Failed);

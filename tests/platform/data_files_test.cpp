@@ -1,11 +1,11 @@
 // The desktop forms that keep their state in files of the data folder.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "engine/data/json.h"
 #include "platform/analytics.h"
 #include "platform/local_notifications.h"
 #include "platform/preferences.h"
@@ -163,10 +163,10 @@ TEST_F(DataFiles, AnalyticsAreJsonLinesUnderACapAndNothingBeforeInitialisation) 
   std::istringstream lines(current);
   std::string last;
   for (std::string line; std::getline(lines, line);) last = line;
-  nlohmann::json record = nlohmann::json::parse(last);
-  EXPECT_EQ(record["event"], "game:level_end");
-  EXPECT_EQ(record["fields"]["current_wave"], 9);
-  EXPECT_EQ(record["fields"]["mode"], "Campaign");
+  Json record = ParseJson(last, "analytics.jsonl");
+  EXPECT_EQ(record["event"], Json("game:level_end"));
+  EXPECT_EQ(record["fields"]["current_wave"], Json(9));
+  EXPECT_EQ(record["fields"]["mode"], Json("Campaign"));
 }
 
 }  // namespace

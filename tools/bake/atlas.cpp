@@ -1,6 +1,5 @@
 #include "atlas.h"
 
-#include <nlohmann/json.hpp>
 #include <stb_rect_pack.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/data/json.h"
 #include "step.h"
 
 namespace bake {
@@ -144,27 +144,26 @@ void WriteAtlas(const std::string& name, std::vector<SpriteSource> sprites,
   Packing packing = Pack(sizes);
   std::vector<Image> pages;
   for (const auto& size : packing.pages) pages.emplace_back(size[0], size[1]);
-  nlohmann::ordered_json index;
-  index["pages"] = nlohmann::json::array();
-  for (std::size_t k = 0; k < pages.size(); ++k)
-    index["pages"].push_back(name + "-" + std::to_string(k) + ".png");
-  nlohmann::ordered_json& entries = index["sprites"] = nlohmann::ordered_json::object();
+  ember::Json index;
+  ember::Json& page_files = index.Set("pages", ember::Json::MakeArray());
+  for (std::size_t k = 0; k < pages.size(); ++k) page_files.PushBack(name + "-" + std::to_string(k) + ".png");
+  ember::Json& entries = index.Set("sprites", ember::Json::MakeObject());
   for (std::size_t i = 0; i < sprites.size(); ++i) {
     const SpriteSource& s = sprites[i];
     const Placement& at = packing.placements[i];
     pages[at.page].Blit(s.image, at.x, at.y);
     Extrude(pages[at.page], at.x, at.y, s.image.width, s.image.height, kPadding);
-    nlohmann::ordered_json& e = entries[s.id];
-    e["page"] = at.page;
-    e["rect"] = {at.x, at.y, s.image.width, s.image.height};
-    e["size"] = {s.image.width / s.scale, s.image.height / s.scale};
-    e["pivot"] = {s.pivot_x, s.pivot_y};
-    if (s.sliced) e["slice"] = {s.slice[0], s.slice[1], s.slice[2], s.slice[3]};
+    ember::Json& e = entries[s.id];
+    e.Set("page", at.page);
+    e.Set("rect", ember::Json::Array{at.x, at.y, s.image.width, s.image.height});
+    e.Set("size", ember::Json::Array{s.image.width / s.scale, s.image.height / s.scale});
+    e.Set("pivot", ember::Json::Array{s.pivot_x, s.pivot_y});
+    if (s.sliced) e.Set("slice", ember::Json::Array{s.slice[0], s.slice[1], s.slice[2], s.slice[3]});
   }
   for (std::size_t k = 0; k < pages.size(); ++k)
     WritePng(dir / (name + "-" + std::to_string(k) + ".png"), pages[k]);
   RemovePagesFrom(name, pages.size(), dir);
-  WriteFileAtomically(dir / (name + ".json"), index.dump(1) + "\n");
+  WriteFileAtomically(dir / (name + ".json"), ember::WriteJsonText(index, {.indent = 1}) + "\n");
 }
 
 void WriteAtlasesTogether(const std::filesystem::path& dir,

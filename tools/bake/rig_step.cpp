@@ -1,8 +1,6 @@
 // Figures: every SVG under art/rigs is cut into its parts, which go into the `rigs` atlas beside a
 // rigs/NAME.json that places them; the whole figure in its setup pose goes into the `portraits` atlas. Then
 // the animation files are checked against the figures that use them and copied.
-#include <nlohmann/json.hpp>
-
 #include <atomic>
 #include <map>
 #include <optional>
@@ -11,6 +9,7 @@
 #include "atlas.h"
 #include "engine/anim/clip_data.h"
 #include "engine/anim/rig_data.h"
+#include "engine/data/json.h"
 #include "render_cache.h"
 #include "step.h"
 #include "svg_attributes.h"
@@ -68,26 +67,26 @@ CachedRender RenderFigure(const fs::path& file, const std::string& name) {
   portrait.pivot_x = width / 2;
   out.sprites.push_back(std::move(portrait));
 
-  nlohmann::ordered_json json;
-  json["name"] = name;
-  json["atlas"] = "rigs";
-  if (!rig.plan.empty()) json["plan"] = rig.plan;
-  json["size"] = {width, height};
-  json["parts"] = nlohmann::ordered_json::array();
+  ember::Json json;
+  json.Set("name", name);
+  json.Set("atlas", "rigs");
+  if (!rig.plan.empty()) json.Set("plan", rig.plan);
+  json.Set("size", ember::Json::Array{width, height});
+  ember::Json& parts = json.Set("parts", ember::Json::MakeArray());
   for (std::size_t i = 0; i < rig.parts.size(); ++i) {
     const RigPart& part = rig.parts[i];
     int parent = rig.Find(part.parent);
     // Y up; a root counts from the figure's origin at the bottom centre.
     std::array<double, 2> base = parent < 0 ? std::array<double, 2>{width / 2, height} : pivots[parent];
-    json["parts"].push_back({{"name", part.name},
-                             {"parent", part.parent},
-                             {"x", pivots[i][0] - base[0]},
-                             {"y", base[1] - pivots[i][1]},
-                             {"sprite", name + "/" + part.name},
-                             {"skin", part.skin},
-                             {"slot", part.slot}});
+    parts.PushBack(ember::Json::Object{{"name", part.name},
+                                       {"parent", part.parent},
+                                       {"x", pivots[i][0] - base[0]},
+                                       {"y", base[1] - pivots[i][1]},
+                                       {"sprite", name + "/" + part.name},
+                                       {"skin", part.skin},
+                                       {"slot", part.slot}});
   }
-  out.text = json.dump(1) + "\n";
+  out.text = ember::WriteJsonText(json, {.indent = 1}) + "\n";
   return out;
 }
 

@@ -2,7 +2,6 @@
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +11,8 @@
 
 #include "engine/anim/clip_data.h"
 #include "engine/anim/rig_data.h"
+#include "engine/core/error.h"
+#include "engine/data/json.h"
 #include "image.h"
 #include "step.h"
 
@@ -35,22 +36,57 @@ class Atlas {
   Atlas(const fs::path& dir, const std::string& name) {
     fs::path index = dir / (name + ".json");
     if (!fs::exists(index)) return;
-    auto json = nlohmann::json::parse(ReadFile(index));
-    for (const auto& page : json.at("pages")) pages_.push_back(Load(dir / page.get<std::string>()));
-    for (const auto& [id, s] : json.at("sprites").items()) {
-      const auto& rect = s.at("rect");
-      sprites_[id] = {
-          s.at("page").get<int>(),       rect[0].get<double>(),          rect[1].get<double>(),
-          rect[2].get<double>(),         rect[3].get<double>(),          s.at("size")[0].get<double>(),
-          s.at("size")[1].get<double>(), s.at("pivot")[0].get<double>(), s.at("pivot")[1].get<double>()};
+    std::string file = index.string();
+    ember::Json json = ember::ParseJson(ReadFile(index), file);
+    const ember::Json& page_list = Member(json, file, "", "pages", 0);
+    if (!page_list.IsArray()) throw ember::ContentError(file, "/pages", "expected an array of page files");
+    const ember::Json::Array& pages = page_list.AsArray();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      if (!pages[i].IsString())
+        throw ember::ContentError(file, "/pages/" + std::to_string(i), "expected a file name");
+      pages_.push_back(Load(dir / pages[i].AsString()));
+    }
+    const ember::Json& sprites = Member(json, file, "", "sprites", 0);
+    if (!sprites.IsObject()) throw ember::ContentError(file, "/sprites", "expected an object of sprites");
+    for (const auto& [id, s] : sprites.AsObject()) {
+      std::string at = "/sprites/" + id;
+      const ember::Json& page = Member(s, file, at, "page", 0);
+      if (page.GetKind() != ember::Json::Kind::Int || page.AsInt() < 0 ||
+          static_cast<std::size_t>(page.AsInt()) >= pages_.size()) {
+        throw ember::ContentError(file, at + "/page", "expected the index of one of its pages");
+      }
+      const ember::Json::Array& rect = Member(s, file, at, "rect", 4).AsArray();
+      const ember::Json::Array& size = Member(s, file, at, "size", 2).AsArray();
+      const ember::Json::Array& pivot = Member(s, file, at, "pivot", 2).AsArray();
+      sprites_[id] = {static_cast<int>(page.AsInt()),         Number(rect[0], file, at + "/rect/0"),
+                      Number(rect[1], file, at + "/rect/1"),  Number(rect[2], file, at + "/rect/2"),
+                      Number(rect[3], file, at + "/rect/3"),  Number(size[0], file, at + "/size/0"),
+                      Number(size[1], file, at + "/size/1"),  Number(pivot[0], file, at + "/pivot/0"),
+                      Number(pivot[1], file, at + "/pivot/1")};
       ids_.push_back(id);
     }
+    std::sort(ids_.begin(), ids_.end());
   }
   ~Atlas() {
     for (cairo_surface_t* page : pages_) cairo_surface_destroy(page);
   }
   Atlas(const Atlas&) = delete;
   Atlas& operator=(const Atlas&) = delete;
+
+  // The member `key` of `object`; with `length` above 0 it must be an array that long.
+  static const ember::Json& Member(const ember::Json& object, const std::string& file,
+                                   const std::string& place, const char* key, std::size_t length) {
+    const ember::Json* found = object.Find(key);
+    std::string at = place + "/" + key;
+    if (!found) throw ember::ContentError(file, at, "missing");
+    if (length > 0 && (!found->IsArray() || found->Size() != length))
+      throw ember::ContentError(file, at, "expected an array of " + std::to_string(length) + " numbers");
+    return *found;
+  }
+  static double Number(const ember::Json& value, const std::string& file, const std::string& place) {
+    if (!value.IsNumber()) throw ember::ContentError(file, place, "expected a number");
+    return value.AsDouble();
+  }
 
   const std::vector<std::string>& Ids() const { return ids_; }
   const AtlasSprite* Find(const std::string& id) const {

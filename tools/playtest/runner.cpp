@@ -1,6 +1,5 @@
 #include "runner.h"
 
-#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <cmath>
@@ -18,6 +17,7 @@
 #include "engine/core/node.h"
 #include "engine/core/random.h"
 #include "engine/core/type_info.h"
+#include "engine/data/json.h"
 #include "engine/data/templates.h"
 #include "engine/render/image.h"
 #include "engine/ui/ui_input.h"
@@ -33,6 +33,67 @@ namespace {
 
 constexpr const char* kSaveFile = "userdata.json";
 constexpr double kDefaultUntil = 10;  // seconds
+
+// The value a JSON pointer (/player/gold, with ~1 for '/' and ~0 for '~') names, or null when there is none.
+// Returns false when `pointer` is not a pointer at all.
+bool ResolvePointer(const Json& root, const std::string& pointer, const Json*& found) {
+  found = &root;
+  if (pointer.empty()) return true;
+  if (pointer[0] != '/') return false;
+  std::size_t at = 1;
+  while (true) {
+    std::size_t end = pointer.find('/', at);
+    std::string token;
+    for (std::size_t i = at; i < (end == std::string::npos ? pointer.size() : end); ++i) {
+      if (pointer[i] != '~') {
+        token += pointer[i];
+        continue;
+      }
+      char next = i + 1 < pointer.size() ? pointer[i + 1] : '\0';
+      if (next != '0' && next != '1') return false;
+      token += next == '0' ? '~' : '/';
+      ++i;
+    }
+    if (found) {
+      if (found->IsObject()) {
+        found = found->Find(token);
+      } else if (found->IsArray()) {
+        bool digits = !token.empty() && token.size() < 10 && (token == "0" || token[0] != '0') &&
+                      token.find_first_not_of("0123456789") == std::string::npos;
+        found = digits && std::stoul(token) < found->Size() ? &found->AsArray()[std::stoul(token)] : nullptr;
+      } else {
+        found = nullptr;
+      }
+    }
+    if (end == std::string::npos) return true;
+    at = end + 1;
+  }
+}
+
+// Equal as values: 3 and 3.0 are the same number, and members may come in any order.
+bool SameValue(const Json& a, const Json& b) {
+  if (a.IsNumber() && b.IsNumber()) {
+    if (a.IsInteger() && b.IsInteger()) return a == b;
+    return a.AsDouble() == b.AsDouble();
+  }
+  if (a.GetKind() != b.GetKind()) return false;
+  if (a.IsArray()) {
+    if (a.Size() != b.Size()) return false;
+    for (std::size_t i = 0; i < a.Size(); ++i) {
+      if (!SameValue(a.AsArray()[i], b.AsArray()[i])) return false;
+    }
+    return true;
+  }
+  if (a.IsObject()) {
+    if (a.Size() != b.Size()) return false;
+    for (const auto& [key, value] : a.AsObject()) {
+      const Json* other = b.Find(key);
+      if (!other || !SameValue(value, *other)) return false;
+    }
+    return true;
+  }
+  return a == b;
+}
 
 double ReadSeconds(const Command& command, const std::string& text) {
   char* end = nullptr;
@@ -293,28 +354,32 @@ void Runner::Expect(const Command& command, bool present) {
 
 void Runner::ExpectSave(const Command& command) {
   std::filesystem::path file = data_path_ / kSaveFile;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ScriptError(command, "there is no save yet (" + file.string() + ")");
-  nlohmann::json save = nlohmann::json::parse(in, nullptr, false);
-  if (save.is_discarded()) throw ScriptError(command, file.string() + " is not valid JSON");
-  nlohmann::json::json_pointer pointer;
+  std::error_code missing;
+  if (!std::filesystem::exists(file, missing))
+    throw ScriptError(command, "there is no save yet (" + file.string() + ")");
+  Json save;
   try {
-    pointer = nlohmann::json::json_pointer(command.args[0]);
-  } catch (const nlohmann::json::exception&) {
-    throw ScriptError(command, "expected a JSON pointer such as /player/gold, got '" + command.args[0] + "'");
+    save = LoadJsonFile(file.string());
+  } catch (const ContentError& error) {
+    throw ScriptError(command, std::string("the save is not valid JSON: ") + error.what());
   }
+  const Json* found = nullptr;
+  if (!ResolvePointer(save, command.args[0], found))
+    throw ScriptError(command, "expected a JSON pointer such as /player/gold, got '" + command.args[0] + "'");
   // The value as written: after the pointer, to the end of the line.
   std::string value_text = command.raw;
   std::size_t pointer_at = value_text.find(command.args[0]);
   value_text = pointer_at == std::string::npos ? "" : value_text.substr(pointer_at + command.args[0].size());
-  nlohmann::json wanted = nlohmann::json::parse(value_text, nullptr, false);
-  if (wanted.is_discarded())
+  Json wanted;
+  try {
+    wanted = ParseJson(value_text, "the expected value");
+  } catch (const ContentError&) {
     throw ScriptError(command, "expected a JSON value such as 12, true, [1,2] or \"text\", got" + value_text);
-  if (!save.contains(pointer)) throw ScriptError(command, "the save has nothing at " + command.args[0]);
-  const nlohmann::json& found = save.at(pointer);
-  if (found != wanted)
-    throw ScriptError(
-        command, "the save has " + found.dump() + " at " + command.args[0] + ", expected " + wanted.dump());
+  }
+  if (!found) throw ScriptError(command, "the save has nothing at " + command.args[0]);
+  if (!SameValue(*found, wanted))
+    throw ScriptError(command, "the save has " + WriteJsonText(*found) + " at " + command.args[0] +
+                                   ", expected " + WriteJsonText(wanted));
 }
 
 void Runner::Shot(const Command& command) {

@@ -55,7 +55,7 @@ AnimationState::EntryPtr AnimationState::Current(int track) const {
 }
 
 AnimationState::EntryPtr AnimationState::NewEntry(int track, std::string_view clip, bool loop) {
-  if (track < 0) throw DataError("rig " + rig_.name + ": track " + std::to_string(track) + " is below 0");
+  if (track < 0) throw ContentError("rig " + rig_.name + ": track " + std::to_string(track) + " is below 0");
   auto entry = std::make_shared<TrackEntry>();
   entry->track_ = track;
   entry->loop_ = loop;
@@ -65,7 +65,8 @@ AnimationState::EntryPtr AnimationState::NewEntry(int track, std::string_view cl
     if (!found) {
       std::string names;
       for (const Clip& c : clips_.clips) names += (names.empty() ? "" : ", ") + c.name;
-      throw DataError("rig " + rig_.name + ": no clip '" + std::string(clip) + "' (it has: " + names + ")");
+      throw ContentError("rig " + rig_.name + ": no clip '" + std::string(clip) + "' (it has: " + names +
+                         ")");
     }
     entry->clip_ = found;
     entry->name_ = found->name;

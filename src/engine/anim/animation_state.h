@@ -99,8 +99,8 @@ class AnimationState {
   AnimationState& operator=(const AnimationState&) = delete;
 
   // Plays a clip on a track now, replacing what plays there (which fades out over the new entry's mix
-  // duration, the default mix unless changed) and dropping what was queued. Throws DataError for a clip the
-  // figure lacks.
+  // duration, the default mix unless changed) and dropping what was queued. Throws ContentError for a clip
+  // the figure lacks.
   EntryPtr SetAnimation(int track, std::string_view clip, bool loop);
   // Queues a clip after the last entry of a track: it starts `delay` seconds after that entry's end (the end
   // of the loop in progress for a looping one); a negative delay starts it earlier, overlapping the mix. On

@@ -1,17 +1,27 @@
 #include "engine/anim/clip_data.h"
 
-#include <nlohmann/json.hpp>
-
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "engine/anim/rig_data.h"
+#include "engine/core/error.h"
+#include "engine/data/json.h"
 
 namespace ember::anim {
 
 namespace {
-using Json = nlohmann::json;
+
+// An object's members by name, so tracks, slots and the first unknown field reported do not depend on the
+// order a file lists them in.
+std::vector<const Json::Member*> ByName(const Json& object) {
+  std::vector<const Json::Member*> members;
+  for (const Json::Member& member : object.AsObject()) members.push_back(&member);
+  std::sort(members.begin(), members.end(),
+            [](const Json::Member* a, const Json::Member* b) { return a->first < b->first; });
+  return members;
+}
 
 struct Place {
   const std::string& source;
@@ -20,22 +30,22 @@ struct Place {
   Place operator/(const std::string& key) const { return {source, pointer + "/" + key}; }
   Place operator/(std::size_t index) const { return {source, pointer + "/" + std::to_string(index)}; }
   [[noreturn]] void Fail(const std::string& what) const {
-    throw DataError(source + ": " + (pointer.empty() ? "/" : pointer) + ": " + what);
+    throw ContentError(source + ": " + (pointer.empty() ? "/" : pointer) + ": " + what);
   }
 };
 
 float Number(const Json& value, const Place& place) {
-  if (!value.is_number()) place.Fail("expected a number");
-  return value.get<float>();
+  if (!value.IsNumber()) place.Fail("expected a number");
+  return static_cast<float>(value.AsDouble());
 }
 
 std::string String(const Json& value, const Place& place) {
-  if (!value.is_string()) place.Fail("expected a string");
-  return value.get<std::string>();
+  if (!value.IsString()) place.Fail("expected a string");
+  return value.AsString();
 }
 
 const Json& Object(const Json& value, const Place& place) {
-  if (!value.is_object()) place.Fail("expected an object");
+  if (!value.IsObject()) place.Fail("expected an object");
   return value;
 }
 
@@ -61,18 +71,19 @@ float KeyTime(const Json& value, const Place& place, float previous, float durat
 
 // [time, v...] with `min_values` to `max_values` numbers and an optional easing name last.
 Channel ParseChannel(const Json& keys, const Place& place, int min_values, int max_values, float duration) {
-  if (!keys.is_array()) place.Fail("expected an array of keys");
+  if (!keys.IsArray()) place.Fail("expected an array of keys");
   Channel channel;
   float previous = 0;
-  for (std::size_t i = 0; i < keys.size(); ++i) {
+  for (std::size_t i = 0; i < keys.Size(); ++i) {
     Place at = place / i;
-    const Json& k = keys[i];
-    if (!k.is_array() || k.empty()) at.Fail("expected a key [time, value...]");
+    if (!keys.AsArray()[i].IsArray() || keys.AsArray()[i].Size() == 0)
+      at.Fail("expected a key [time, value...]");
+    const Json::Array& k = keys.AsArray()[i].AsArray();
     Key key;
     key.time = previous = KeyTime(k[0], at / 0, previous, duration);
     std::size_t count = k.size() - 1;
-    if (count > 0 && k.back().is_string()) {
-      key.easing = ParseEasing(k.back().get<std::string>(), at / (k.size() - 1));
+    if (count > 0 && k.back().IsString()) {
+      key.easing = ParseEasing(k.back().AsString(), at / (k.size() - 1));
       --count;
     }
     if (static_cast<int>(count) < min_values || static_cast<int>(count) > max_values) {
@@ -99,22 +110,26 @@ BoneTrack& TrackFor(Clip& clip, const std::string& bone) {
 
 Clip ParseClip(const std::string& name, const Json& doc, const Place& place) {
   Object(doc, place);
-  for (const auto& [key, value] : doc.items()) {
+  for (const Json::Member* member : ByName(doc)) {
+    const std::string& key = member->first;
     if (key != "duration" && key != "bones" && key != "slots" && key != "alpha" && key != "events") {
       (place / key).Fail("unknown field (duration, bones, slots, alpha or events)");
     }
   }
   Clip clip;
   clip.name = name;
-  if (!doc.contains("duration")) place.Fail("missing field \"duration\"");
-  clip.duration = Number(doc["duration"], place / "duration");
+  const Json* duration = doc.Find("duration");
+  if (!duration) place.Fail("missing field \"duration\"");
+  clip.duration = Number(*duration, place / "duration");
   if (clip.duration < 0) (place / "duration").Fail("a duration cannot be negative");
-  if (doc.contains("bones")) {
+  if (const Json* all = doc.Find("bones")) {
     Place bones = place / "bones";
-    for (const auto& [bone, channels] : Object(doc["bones"], bones).items()) {
+    for (const Json::Member* track_member : ByName(Object(*all, bones))) {
+      const auto& [bone, channels] = *track_member;
       Place at = bones / bone;
       BoneTrack& track = TrackFor(clip, bone);
-      for (const auto& [channel, keys] : Object(channels, at).items()) {
+      for (const Json::Member* channel_member : ByName(Object(channels, at))) {
+        const auto& [channel, keys] = *channel_member;
         if (channel == "rotate") {
           track.rotate = ParseChannel(keys, at / channel, 1, 1, clip.duration);
         } else if (channel == "translate") {
@@ -127,37 +142,40 @@ Clip ParseClip(const std::string& name, const Json& doc, const Place& place) {
       }
     }
   }
-  if (doc.contains("alpha")) {
+  if (const Json* all = doc.Find("alpha")) {
     Place alpha = place / "alpha";
-    for (const auto& [bone, keys] : Object(doc["alpha"], alpha).items()) {
+    for (const Json::Member* member : ByName(Object(*all, alpha))) {
+      const auto& [bone, keys] = *member;
       TrackFor(clip, bone).alpha = ParseChannel(keys, alpha / bone, 1, 1, clip.duration);
     }
   }
-  if (doc.contains("slots")) {
+  if (const Json* all = doc.Find("slots")) {
     Place slots = place / "slots";
-    for (const auto& [slot, keys] : Object(doc["slots"], slots).items()) {
+    for (const Json::Member* member : ByName(Object(*all, slots))) {
+      const auto& [slot, keys] = *member;
       Place at = slots / slot;
-      if (!keys.is_array()) at.Fail("expected an array of [time, part]");
+      if (!keys.IsArray()) at.Fail("expected an array of [time, part]");
       SlotTrack track{slot, {}};
       float previous = 0;
-      for (std::size_t i = 0; i < keys.size(); ++i) {
-        const Json& k = keys[i];
-        if (!k.is_array() || k.size() != 2) (at / i).Fail("expected [time, part]");
+      for (std::size_t i = 0; i < keys.Size(); ++i) {
+        if (!keys.AsArray()[i].IsArray() || keys.AsArray()[i].Size() != 2)
+          (at / i).Fail("expected [time, part]");
+        const Json::Array& k = keys.AsArray()[i].AsArray();
         previous = KeyTime(k[0], at / i / 0, previous, clip.duration);
         track.keys.push_back({previous, String(k[1], at / i / 1)});
       }
       clip.slots.push_back(std::move(track));
     }
   }
-  if (doc.contains("events")) {
+  if (const Json* list = doc.Find("events")) {
     Place events = place / "events";
-    const Json& list = doc["events"];
-    if (!list.is_array()) events.Fail("expected an array of [time, name] or [time, name, text]");
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      const Json& e = list[i];
-      if (!e.is_array() || e.size() < 2 || e.size() > 3) {
+    if (!list->IsArray()) events.Fail("expected an array of [time, name] or [time, name, text]");
+    for (std::size_t i = 0; i < list->Size(); ++i) {
+      const Json& item = list->AsArray()[i];
+      if (!item.IsArray() || item.Size() < 2 || item.Size() > 3) {
         (events / i).Fail("expected [time, name] or [time, name, text]");
       }
+      const Json::Array& e = item.AsArray();
       EventData event;
       event.time = KeyTime(e[0], events / i / 0, 0, clip.duration);
       event.name = String(e[1], events / i / 1);
@@ -228,21 +246,17 @@ void Clip::EventsBetween(double t0, double t1, bool loop, std::vector<const Even
 }
 
 ClipSet ClipSet::Parse(std::string_view text, const std::string& source) {
-  Json doc;
-  try {
-    doc = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    throw DataError(source + ": byte " + std::to_string(e.byte) + ": not valid JSON");
-  }
+  Json doc = ParseJson(text, source);
   Place root{source, ""};
   Object(doc, root);
-  for (const auto& [key, value] : doc.items()) {
-    if (key != "clips") (root / key).Fail("unknown field (a file holds \"clips\")");
+  for (const Json::Member* member : ByName(doc)) {
+    if (member->first != "clips") (root / member->first).Fail("unknown field (a file holds \"clips\")");
   }
-  if (!doc.contains("clips")) root.Fail("missing field \"clips\"");
+  const Json* all = doc.Find("clips");
+  if (!all) root.Fail("missing field \"clips\"");
   ClipSet set;
   Place clips = root / "clips";
-  for (const auto& [name, clip] : Object(doc["clips"], clips).items()) {
+  for (const auto& [name, clip] : Object(*all, clips).AsObject()) {
     set.clips.push_back(ParseClip(name, clip, clips / name));
   }
   SortByName(set.clips);
@@ -251,7 +265,7 @@ ClipSet ClipSet::Parse(std::string_view text, const std::string& source) {
 
 ClipSet ClipSet::Load(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw DataError(file.string() + ": cannot be read");
+  if (!in) throw ContentError(file.string() + ": cannot be read");
   std::ostringstream text;
   text << in.rdbuf();
   return Parse(text.str(), file.string());

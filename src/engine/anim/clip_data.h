@@ -74,7 +74,7 @@ struct Clip {
 // All clips of one file, or a figure's merged over its body plan's.
 class ClipSet {
  public:
-  // Reads NAME.anim.json. Throws DataError naming `source` and the place.
+  // Reads NAME.anim.json. Throws ContentError naming `source` and the place.
   static ClipSet Parse(std::string_view json, const std::string& source);
   static ClipSet Load(const std::filesystem::path& file);
   // The plan's clips, with each of the figure's replacing the plan's clip of its name whole, and the
@@ -82,7 +82,7 @@ class ClipSet {
   static ClipSet Merge(const ClipSet& plan, const ClipSet& figure);
 
   const Clip* Find(std::string_view name) const;
-  // Throws DataError naming `source` when a clip names a bone or slot the rig lacks, or switches a slot to
+  // Throws ContentError naming `source` when a clip names a bone or slot the rig lacks, or switches a slot to
   // a part that is not one of its alternatives.
   void CheckAgainst(const RigData& rig, const std::string& source) const;
 

@@ -1,40 +1,39 @@
 #include "engine/anim/rig_data.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
 #include <sstream>
+
+#include "engine/core/error.h"
+#include "engine/data/json.h"
 
 namespace ember::anim {
 
 namespace {
-using Json = nlohmann::json;
-
 // Reads one JSON document strictly: every failure names the file and the JSON pointer of the place.
 class Reader {
  public:
   explicit Reader(std::string source) : source_(std::move(source)) {}
 
   [[noreturn]] void Fail(const std::string& place, const std::string& what) const {
-    throw DataError(source_ + ": " + (place.empty() ? "/" : place) + ": " + what);
+    throw ContentError(source_ + ": " + (place.empty() ? "/" : place) + ": " + what);
   }
   const Json& Field(const Json& object, const std::string& place, const char* key) const {
-    auto it = object.find(key);
-    if (it == object.end()) Fail(place, std::string("missing field \"") + key + "\"");
-    return *it;
+    const Json* found = object.Find(key);
+    if (!found) Fail(place, std::string("missing field \"") + key + "\"");
+    return *found;
   }
   std::string String(const Json& value, const std::string& place) const {
-    if (!value.is_string()) Fail(place, "expected a string");
-    return value.get<std::string>();
+    if (!value.IsString()) Fail(place, "expected a string");
+    return value.AsString();
   }
   float Number(const Json& value, const std::string& place) const {
-    if (!value.is_number()) Fail(place, "expected a number");
-    return value.get<float>();
+    if (!value.IsNumber()) Fail(place, "expected a number");
+    return static_cast<float>(value.AsDouble());
   }
   void OnlyFields(const Json& object, const std::string& place,
                   std::initializer_list<const char*> known) const {
-    if (!object.is_object()) Fail(place, "expected an object");
-    for (const auto& [key, value] : object.items()) {
+    if (!object.IsObject()) Fail(place, "expected an object");
+    for (const auto& [key, value] : object.AsObject()) {
       bool found = false;
       for (const char* k : known) found = found || key == k;
       if (!found) Fail(place + "/" + key, "unknown field");
@@ -45,13 +44,6 @@ class Reader {
   std::string source_;
 };
 
-Json ParseJson(std::string_view text, const std::string& source) {
-  try {
-    return Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    throw DataError(source + ": byte " + std::to_string(e.byte) + ": not valid JSON");
-  }
-}
 }  // namespace
 
 RigData RigData::Parse(std::string_view text, const std::string& source) {
@@ -61,16 +53,16 @@ RigData RigData::Parse(std::string_view text, const std::string& source) {
   RigData rig;
   rig.name = read.String(read.Field(doc, "", "name"), "/name");
   rig.atlas = read.String(read.Field(doc, "", "atlas"), "/atlas");
-  if (doc.contains("plan")) rig.plan = read.String(doc["plan"], "/plan");
+  if (const Json* plan = doc.Find("plan")) rig.plan = read.String(*plan, "/plan");
   const Json& size = read.Field(doc, "", "size");
-  if (!size.is_array() || size.size() != 2) read.Fail("/size", "expected [width, height]");
-  rig.size = {read.Number(size[0], "/size/0"), read.Number(size[1], "/size/1")};
+  if (!size.IsArray() || size.Size() != 2) read.Fail("/size", "expected [width, height]");
+  rig.size = {read.Number(size.AsArray()[0], "/size/0"), read.Number(size.AsArray()[1], "/size/1")};
   const Json& parts = read.Field(doc, "", "parts");
-  if (!parts.is_array()) read.Fail("/parts", "expected an array of parts");
+  if (!parts.IsArray()) read.Fail("/parts", "expected an array of parts");
   std::vector<std::string> parents;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
+  for (std::size_t i = 0; i < parts.Size(); ++i) {
     std::string place = "/parts/" + std::to_string(i);
-    const Json& part = parts[i];
+    const Json& part = parts.AsArray()[i];
     read.OnlyFields(part, place, {"name", "parent", "x", "y", "sprite", "skin", "slot"});
     BoneData bone;
     bone.name = read.String(read.Field(part, place, "name"), place + "/name");
@@ -79,8 +71,8 @@ RigData RigData::Parse(std::string_view text, const std::string& source) {
     bone.setup = {read.Number(read.Field(part, place, "x"), place + "/x"),
                   read.Number(read.Field(part, place, "y"), place + "/y")};
     bone.sprite = read.String(read.Field(part, place, "sprite"), place + "/sprite");
-    if (part.contains("skin")) bone.skin = read.String(part["skin"], place + "/skin");
-    if (part.contains("slot")) bone.slot = read.String(part["slot"], place + "/slot");
+    if (const Json* skin = part.Find("skin")) bone.skin = read.String(*skin, place + "/skin");
+    if (const Json* slot = part.Find("slot")) bone.slot = read.String(*slot, place + "/slot");
     rig.bones.push_back(std::move(bone));
   }
   for (std::size_t i = 0; i < rig.bones.size(); ++i) {
@@ -104,7 +96,7 @@ RigData RigData::Parse(std::string_view text, const std::string& source) {
 
 RigData RigData::Load(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw DataError(file.string() + ": cannot be read");
+  if (!in) throw ContentError(file.string() + ": cannot be read");
   std::ostringstream text;
   text << in.rdbuf();
   return Parse(text.str(), file.string());
@@ -125,7 +117,7 @@ void RigData::Index(const std::string& source) {
       at = bones[at].parent;
     }
     if (at >= 0 && state[at] == 1) {
-      throw DataError(source + ": part \"" + bones[at].name + "\" is its own ancestor");
+      throw ContentError(source + ": part \"" + bones[at].name + "\" is its own ancestor");
     }
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
       state[*it] = 2;
@@ -141,7 +133,7 @@ int RigData::Find(std::string_view bone) const {
 
 int RigData::Require(std::string_view bone) const {
   int index = Find(bone);
-  if (index < 0) throw DataError("rig " + name + ": no bone \"" + std::string(bone) + "\"");
+  if (index < 0) throw ContentError("rig " + name + ": no bone \"" + std::string(bone) + "\"");
   return index;
 }
 

@@ -4,21 +4,15 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/error.h"  // bad rig or clip data is a ContentError
 #include "engine/core/math.h"
 
 namespace ember::anim {
-
-// Bad rig or clip data. The message names the file, the place in it and what was expected.
-class DataError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 struct BoneData {
   std::string name;
@@ -31,13 +25,13 @@ struct BoneData {
 
 class RigData {
  public:
-  // Reads rigs/NAME.json. Throws DataError naming `source` and the place.
+  // Reads rigs/NAME.json. Throws ContentError naming `source` and the place.
   static RigData Parse(std::string_view json, const std::string& source);
   static RigData Load(const std::filesystem::path& file);
 
   // Index of the bone, or -1.
   int Find(std::string_view bone) const;
-  // Index of the bone, or throws DataError naming the rig.
+  // Index of the bone, or throws ContentError naming the rig.
   int Require(std::string_view bone) const;
   // The part a slot shows before any clip switches it: its first part in drawing order.
   std::string_view DefaultAttachment(std::string_view slot) const;

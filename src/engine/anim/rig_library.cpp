@@ -17,7 +17,7 @@ RigLibrary& RigLibrary::Current() { return Engine::Current().Service<RigLibrary>
 
 std::shared_ptr<RigAsset> RigLibrary::Load(const std::filesystem::path& folder, std::string_view name) {
   std::filesystem::path file = folder / "rigs" / (std::string(name) + ".json");
-  if (!std::filesystem::exists(file)) throw DataError(file.string() + ": no such rig");
+  if (!std::filesystem::exists(file)) throw ContentError(file.string() + ": no such rig");
   auto asset = std::make_shared<RigAsset>();
   asset->rig = RigData::Load(file);
   auto clips_at = [&](const std::string& stem) { return folder / "animations" / (stem + ".anim.json"); };

@@ -28,7 +28,7 @@ class RigLibrary {
   static RigLibrary& Current();
 
   // rigs/NAME.json with animations/PLAN.anim.json under animations/NAME.anim.json (each when present),
-  // checked against the rig. Throws DataError naming the file and the place.
+  // checked against the rig. Throws ContentError naming the file and the place.
   std::shared_ptr<const RigAsset> Get(std::string_view name);
   // The same from a given baked assets folder, uncached: the content check reads every figure this way.
   static std::shared_ptr<RigAsset> Load(const std::filesystem::path& folder, std::string_view name);

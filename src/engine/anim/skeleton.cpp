@@ -26,7 +26,7 @@ void Skeleton::SetRig(std::string_view name) {
 }
 
 SkeletonInstance& Skeleton::Instance() {
-  if (!instance_) throw DataError("skeleton on " + GetNode().Path() + " has no rig");
+  if (!instance_) throw ContentError("skeleton on " + GetNode().Path() + " has no rig");
   return *instance_;
 }
 
@@ -61,8 +61,8 @@ Affine Skeleton::ToWorld() const {
 Vec2 Skeleton::BoneWorldPosition(std::string_view name) const {
   int bone = FindBone(name);
   if (bone < 0)
-    throw DataError("skeleton on " + GetNode().Path() + ": rig '" + rig + "' has no bone '" +
-                    std::string(name) + "'");
+    throw ContentError("skeleton on " + GetNode().Path() + ": rig '" + rig + "' has no bone '" +
+                       std::string(name) + "'");
   return ToWorld().Apply(instance_->BoneWorld(bone).Translation());
 }
 

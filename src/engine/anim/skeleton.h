@@ -34,7 +34,7 @@ class Skeleton final : public scene::WorldRenderer {
   float alpha = 1;
   bool flip_x = false;
 
-  // Loads a rig by name now, dropping what the old one played. Throws DataError naming the file.
+  // Loads a rig by name now, dropping what the old one played. Throws ContentError naming the file.
   void SetRig(std::string_view name);
   bool HasRig() const { return instance_ != nullptr; }
   SkeletonInstance& Instance();
@@ -50,7 +50,7 @@ class Skeleton final : public scene::WorldRenderer {
 
   // -1 when the rig has no such bone.
   int FindBone(std::string_view name) const;
-  // The bone's pivot in world units (where a hit spark or a projectile starts). Throws DataError for an
+  // The bone's pivot in world units (where a hit spark or a projectile starts). Throws ContentError for an
   // unknown bone.
   Vec2 BoneWorldPosition(std::string_view name) const;
   // Rig pixels to world units, through the node.

@@ -41,7 +41,7 @@ void SkeletonInstance::SetSkin(std::string_view skin) {
   if (!chosen.empty()) {
     bool known = false;
     for (const BoneData& bone : rig.bones) known = known || bone.skin == chosen;
-    if (!known) throw DataError("rig " + rig.name + ": no skin '" + chosen + "'");
+    if (!known) throw ContentError("rig " + rig.name + ": no skin '" + chosen + "'");
   }
   skin_ = std::move(chosen);
   ComputeSetupVisibility();
@@ -57,12 +57,12 @@ void SkeletonInstance::SetToSetupPose() {
 
 void SkeletonInstance::SetAttachment(std::string_view slot, std::string_view part) {
   const RigData& rig = Rig();
-  if (!rig.HasSlot(slot)) throw DataError("rig " + rig.name + ": no slot '" + std::string(slot) + "'");
+  if (!rig.HasSlot(slot)) throw ContentError("rig " + rig.name + ": no slot '" + std::string(slot) + "'");
   if (!part.empty()) {
     int bone = rig.Find(part);
     if (bone < 0 || rig.bones[static_cast<std::size_t>(bone)].slot != slot)
-      throw DataError("rig " + rig.name + ": '" + std::string(part) + "' is not a part of slot '" +
-                      std::string(slot) + "'");
+      throw ContentError("rig " + rig.name + ": '" + std::string(part) + "' is not a part of slot '" +
+                         std::string(slot) + "'");
   }
   attachments_[std::string(slot)] = std::string(part);
   ComputeSetupVisibility();

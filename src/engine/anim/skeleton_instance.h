@@ -30,14 +30,14 @@ class SkeletonInstance {
   const ClipSet& Clips() const;
   AnimationState& State() { return *state_; }
 
-  // Skins: parts of another skin hide. An empty name is the rig's default skin. Throws DataError for a
+  // Skins: parts of another skin hide. An empty name is the rig's default skin. Throws ContentError for a
   // skin no part names.
   const std::string& Skin() const { return skin_; }
   void SetSkin(std::string_view skin);
   // Back to the setup pose: every bone at rest and each slot on its first part (the state keeps playing
   // and poses it again on the next step).
   void SetToSetupPose();
-  // Shows `part` in its slot (empty: none) until a clip switches it. Throws DataError when the slot or the
+  // Shows `part` in its slot (empty: none) until a clip switches it. Throws ContentError when the slot or the
   // part is not the rig's.
   void SetAttachment(std::string_view slot, std::string_view part);
 

@@ -1,14 +1,11 @@
 #include "engine/app/title.h"
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
-
 #include "engine/app/app.h"
 #include "engine/audio/audio.h"
 #include "engine/core/component.h"
 #include "engine/core/error.h"
 #include "engine/core/type_info.h"
+#include "engine/data/json.h"
 #include "engine/render/image.h"
 #include "engine/window/window.h"
 
@@ -28,17 +25,43 @@ class TitleScreen final : public Component {
 void SetIcon(App& app, const TitleSetup& title) {
   std::filesystem::path folder = app.Setup().assets / "atlases";
   std::filesystem::path file = folder / (title.icon_atlas + ".json");
-  std::ifstream in(file);
-  nlohmann::json atlas = nlohmann::json::parse(in, nullptr, false);
-  if (atlas.is_discarded() || !atlas.contains("sprites") || !atlas["sprites"].contains(title.icon)) {
+  Json atlas;
+  try {
+    atlas = LoadJsonFile(file.string());
+  } catch (const ContentError& error) {
+    LogWarning(std::string(error.what()) + "; the window keeps its default icon");
+    return;
+  }
+  const Json* sprites = atlas.Find("sprites");
+  const Json* sprite = sprites ? sprites->Find(title.icon) : nullptr;
+  if (!sprite) {
     LogWarning(file.string() + ": no sprite '" + title.icon + "' for the window icon");
     return;
   }
-  const auto& sprite = atlas["sprites"][title.icon];
-  std::string page = atlas["pages"].at(sprite.at("page").get<std::size_t>()).get<std::string>();
+  std::string place = "sprites." + title.icon;
+  const Json* pages = atlas.Find("pages");
+  const Json* page_index = sprite->Find("page");
+  if (!pages || !pages->IsArray() || !page_index || page_index->GetKind() != Json::Kind::Int ||
+      page_index->AsInt() < 0 || static_cast<std::size_t>(page_index->AsInt()) >= pages->Size() ||
+      !pages->AsArray()[static_cast<std::size_t>(page_index->AsInt())].IsString()) {
+    throw ContentError(file.string(), place + ".page", "expected the index of one of its pages");
+  }
+  std::string page = pages->AsArray()[static_cast<std::size_t>(page_index->AsInt())].AsString();
+  const Json* rect = sprite->Find("rect");
+  if (!rect || !rect->IsArray() || rect->Size() != 4) {
+    throw ContentError(file.string(), place + ".rect", "expected [x, y, width, height]");
+  }
+  int corners[4];
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Json& value = rect->AsArray()[i];
+    if (value.GetKind() != Json::Kind::Int || value.AsInt() < INT32_MIN || value.AsInt() > INT32_MAX) {
+      throw ContentError(file.string(), place + ".rect." + std::to_string(i), "expected a whole number");
+    }
+    corners[i] = static_cast<int>(value.AsInt());
+  }
   render::Image image = render::LoadPng((folder / page).string());
-  int x = sprite["rect"][0], y = sprite["rect"][1], w = sprite["rect"][2], h = sprite["rect"][3];
-  if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > image.width || y + h > image.height) {
+  int x = corners[0], y = corners[1], w = corners[2], h = corners[3];
+  if (x < 0 || y < 0 || w <= 0 || h <= 0 || w > image.width - x || h > image.height - y) {
     LogWarning(file.string() + ": sprites." + title.icon + ".rect: outside its page");
     return;
   }

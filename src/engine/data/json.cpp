@@ -457,9 +457,37 @@ class Writer {
     if (text.find_first_of(".e") == std::string_view::npos) out_ += ".0";
   }
 
+  // Length of the well-formed UTF-8 sequence at `at` (no overlongs, surrogates or code points past
+  // U+10FFFF), or 0.
+  static std::size_t Utf8Length(std::string_view text, std::size_t at) {
+    unsigned char lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 0;
+    if (length == 0 || lead > 0xf4 || lead == 0xc0 || lead == 0xc1 || at + length > text.size()) return 0;
+    std::uint32_t code = lead & (0x7f >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+      unsigned char next = static_cast<unsigned char>(text[at + i]);
+      if ((next & 0xc0) != 0x80) return 0;
+      code = (code << 6) | (next & 0x3f);
+    }
+    static constexpr std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kLeast[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return 0;
+    return length;
+  }
+
   void WriteString(std::string_view text) {
     out_ += '"';
-    for (char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      char c = text[i];
+      if (style_.replace_invalid_utf8 && static_cast<unsigned char>(c) >= 0x80) {
+        std::size_t length = Utf8Length(text, i);
+        if (length == 0) {
+          out_ += "\xef\xbf\xbd";
+        } else {
+          out_.append(text.substr(i, length));
+          i += length - 1;
+        }
+        continue;
+      }
       switch (c) {
         case '"': out_ += "\\\""; break;
         case '\\': out_ += "\\\\"; break;

@@ -98,6 +98,9 @@ struct JsonStyle {
   int indent = 0;  // spaces per level; 0 writes it on one line
   // NaN and the infinities as the strings "NaN", "Infinity", "-Infinity"; otherwise writing one throws.
   bool non_finite_as_strings = false;
+  // Bytes that are not UTF-8 (a log line, a message from outside) become U+FFFD, so the record is kept and
+  // still reads back; otherwise they are copied as they are.
+  bool replace_invalid_utf8 = false;
 };
 
 // Throws ContentError "FILE: LINE:COLUMN: what was expected".

@@ -28,7 +28,7 @@ void SkeletonGraphic::SetRig(std::string_view name) {
 }
 
 anim::SkeletonInstance& SkeletonGraphic::Instance() {
-  if (!instance_) throw anim::DataError("skeleton graphic on " + GetNode().Path() + " has no rig");
+  if (!instance_) throw ContentError("skeleton graphic on " + GetNode().Path() + " has no rig");
   return *instance_;
 }
 

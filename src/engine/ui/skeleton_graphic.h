@@ -31,7 +31,7 @@ class SkeletonGraphic final : public Graphic {
   float scale = 1;
   bool flip_x = false;
 
-  // Loads a rig by name now. Throws DataError naming the file.
+  // Loads a rig by name now. Throws ContentError naming the file.
   void SetRig(std::string_view name);
   bool HasRig() const { return instance_ != nullptr; }
   anim::SkeletonInstance& Instance();

@@ -235,7 +235,7 @@ TEST_F(AnimationStateTest, ClipsSwitchSlotsAndUnknownClipsAreErrors) {
   ArmRotation();
   EXPECT_FALSE(pose_.visible[2]);
   EXPECT_TRUE(pose_.visible[3]);
-  EXPECT_THROW(state_.SetAnimation(0, "dance", false), DataError);
+  EXPECT_THROW(state_.SetAnimation(0, "dance", false), ContentError);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST(ClipSet, BadFilesNameTheFileAndThePlace) {
   struct Case {
     std::string json, expected;
   } cases[] = {
-      {"[", "a.anim.json: byte"},
+      {"[", "a.anim.json: 1:2: expected a value, found the end of the file"},
       {R"({ "clip": {} })", "a.anim.json: /clip: unknown field"},
       {R"({ "clips": { "attack": { } } })", "/clips/attack: missing field \"duration\""},
       {clip(R"("bones": { "arm": { "rotate": [[0, 1, "bouncy"]] } })"),
@@ -93,7 +93,7 @@ TEST(ClipSet, BadFilesNameTheFileAndThePlace) {
     try {
       ClipSet::Parse(c.json, "a.anim.json");
       ADD_FAILURE() << "accepted " << c.json;
-    } catch (const DataError& e) {
+    } catch (const ContentError& e) {
       EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
     }
   }
@@ -181,7 +181,7 @@ TEST(ClipSet, ChecksTheBonesAndSlotsItNamesAgainstAFigure) {
     try {
       set.CheckAgainst(rig, "a.anim.json");
       ADD_FAILURE() << "accepted " << c.clip;
-    } catch (const DataError& e) {
+    } catch (const ContentError& e) {
       EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
     }
   }

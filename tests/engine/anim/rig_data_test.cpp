@@ -26,7 +26,7 @@ TEST(RigData, ReadsPartsInDrawingOrderWithParentsFirstForComposing) {
   EXPECT_EQ(rig.bones[0].setup, Vec2(-38, 26));
   EXPECT_EQ(rig.Find("bow-drawn"), 3);
   EXPECT_EQ(rig.Find("nobody"), -1);
-  EXPECT_THROW(rig.Require("nobody"), DataError);
+  EXPECT_THROW(rig.Require("nobody"), ContentError);
   EXPECT_EQ(rig.DefaultAttachment("weapon"), "bow");
   EXPECT_FALSE(rig.HasSlot("shield"));
   EXPECT_EQ(rig.DefaultSkin(), "winter");
@@ -44,7 +44,7 @@ TEST(RigData, BadFilesNameTheFileAndThePlace) {
   struct Case {
     std::string json, expected;
   } cases[] = {
-      {"{", "x.json: byte"},
+      {"{", "x.json: 1:2: expected a member name in double quotes"},
       {rig(body + R"(, { "name": "arm", "parent": "torso", "x": 0, "y": 0, "sprite": "x/arm" })"),
        "x.json: /parts/1/parent: no part \"torso\""},
       {rig(body + "," + body), "x.json: /parts/1/name: part \"body\" appears twice"},
@@ -65,7 +65,7 @@ TEST(RigData, BadFilesNameTheFileAndThePlace) {
     try {
       RigData::Parse(c.json, "x.json");
       ADD_FAILURE() << "accepted " << c.json;
-    } catch (const DataError& e) {
+    } catch (const ContentError& e) {
       EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
     }
   }

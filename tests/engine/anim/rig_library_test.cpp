@@ -44,7 +44,7 @@ TEST(RigLibrary, LoadsAFigureWithItsPlansClipsUnderItsOwn) {
   EXPECT_EQ(imp, RigLibrary::Current().Get("imp"));  // loaded once, shared
   ASSERT_NE(imp->clips.Find("idle"), nullptr);
   EXPECT_FLOAT_EQ(imp->clips.Find("attack")->duration, 0.9f);
-  EXPECT_THROW(RigLibrary::Current().Get("ghost"), DataError);
+  EXPECT_THROW(RigLibrary::Current().Get("ghost"), ContentError);
 
   // The content check names the sprite the atlas lacks, and a figure's clip that drives a part it lacks.
   Write(folder / "animations" / "imp.anim.json",

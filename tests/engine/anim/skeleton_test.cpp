@@ -111,13 +111,13 @@ TEST_F(SkeletonTest, SkinsSlotsAndBonesInTheWorld) {
   skeleton_->SetSkin("gold");
   EXPECT_FALSE(visible("helmet"));
   EXPECT_TRUE(visible("crown"));
-  EXPECT_THROW(skeleton_->SetSkin("bronze"), DataError);
+  EXPECT_THROW(skeleton_->SetSkin("bronze"), ContentError);
 
   EXPECT_TRUE(visible("sword"));
   skeleton_->SetAttachment("hand", "torch");
   EXPECT_FALSE(visible("sword"));
   EXPECT_TRUE(visible("torch"));
-  EXPECT_THROW(skeleton_->SetAttachment("hand", "crown"), DataError);
+  EXPECT_THROW(skeleton_->SetAttachment("hand", "crown"), ContentError);
   skeleton_->SetToSetupPose();
   EXPECT_TRUE(visible("sword"));
 
@@ -125,7 +125,7 @@ TEST_F(SkeletonTest, SkinsSlotsAndBonesInTheWorld) {
   Vec2 arm = skeleton_->BoneWorldPosition("arm");
   EXPECT_FLOAT_EQ(arm.x, 2.25f);
   EXPECT_FLOAT_EQ(arm.y, 1.5f);
-  EXPECT_THROW(skeleton_->BoneWorldPosition("tail"), DataError);
+  EXPECT_THROW(skeleton_->BoneWorldPosition("tail"), ContentError);
 
   // The hook after posing may turn a bone; its children follow.
   skeleton_->on_posed.Add(Lifetime::Static(), [](Skeleton& s) {
@@ -142,7 +142,7 @@ TEST_F(SkeletonTest, AnUnknownRigOrClipIsAnErrorNamingIt) {
   try {
     skeleton_->Play("dance");
     FAIL();
-  } catch (const DataError& e) {
+  } catch (const ContentError& e) {
     EXPECT_NE(std::string(e.what()).find("no clip 'dance'"), std::string::npos) << e.what();
   }
   EXPECT_THROW(skeleton_->SetRig("nobody"), std::exception);

@@ -1,13 +1,17 @@
 #include "atlas.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
+#include <cmath>
+
+#include "engine/data/json.h"
 #include "step.h"
 #include "svg_render.h"
 
 namespace bake {
 namespace {
+
+using ember::Json;
 
 bool Overlap(const Placement& a, std::array<int, 2> sa, const Placement& b, std::array<int, 2> sb, int pad) {
   return a.page == b.page && a.x - pad < b.x + sb[0] + pad && b.x - pad < a.x + sa[0] + pad &&
@@ -51,17 +55,18 @@ TEST(WriteAtlas, ExtrudesEdgesAndIndexesSprites) {
   SpriteSource blue{"b", Image(4, 4), 2, 1, 1, false, {}};
   WriteAtlas("tiles", {blue, red}, dir);
   EXPECT_FALSE(fs::exists(dir / "tiles-7.png"));
-  auto index = nlohmann::json::parse(ReadFile(dir / "tiles.json"));
-  EXPECT_EQ(index["pages"], nlohmann::json({"tiles-0.png"}));
-  const auto& r = index["sprites"]["a/red"];
-  EXPECT_EQ(r["size"], nlohmann::json({3.0, 2.0}));
-  EXPECT_EQ(r["pivot"], nlohmann::json({1.5, 1.0}));
-  EXPECT_EQ(r["slice"], nlohmann::json({1.0, 0.0, 1.0, 0.0}));
-  EXPECT_EQ(index["sprites"]["b"]["size"], nlohmann::json({2.0, 2.0}));  // 4 texels at scale 2
-  EXPECT_FALSE(index["sprites"]["b"].contains("slice"));
+  auto index = ember::ParseJson(ReadFile(dir / "tiles.json"), "tiles.json");
+  EXPECT_EQ(index["pages"], Json(Json::Array{"tiles-0.png"}));
+  Json& r = index["sprites"]["a/red"];
+  EXPECT_EQ(r["size"], Json(Json::Array{3.0, 2.0}));
+  EXPECT_EQ(r["pivot"], Json(Json::Array{1.5, 1.0}));
+  EXPECT_EQ(r["slice"], Json(Json::Array{1.0, 0.0, 1.0, 0.0}));
+  EXPECT_EQ(index["sprites"]["b"]["size"], Json(Json::Array{2.0, 2.0}));  // 4 texels at scale 2
+  EXPECT_FALSE(index["sprites"]["b"].Find("slice"));
 
   Image page = ReadPng(dir / "tiles-0.png");
-  int x = r["rect"][0], y = r["rect"][1];
+  int x = static_cast<int>(r["rect"].AsArray().at(0).AsInt()),
+      y = static_cast<int>(r["rect"].AsArray().at(1).AsInt());
   auto red_at = [&](int px, int py) { return page.At(px, py)[0]; };
   for (int p = 1; p <= kPadding; ++p) {
     EXPECT_EQ(red_at(x - p, y), red_at(x, y));                  // left edge

@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <fstream>
 
 #include "engine/anim/rig_data.h"
+#include "engine/data/json.h"
 #include "image.h"
 #include "sheet.h"
 #include "step.h"
 
 namespace bake {
 namespace {
+
+using ember::Json;
 
 // Runs the art and figure steps of the bake over a copy of the fixture assets.
 class BakeSteps : public testing::Test {
@@ -65,31 +67,31 @@ TEST_F(BakeSteps, CutsTheFigureIntoPartsThatPutItBackTogether) {
   EXPECT_EQ(rig.bones[head].sprite, "archer/head");
   EXPECT_EQ(rig.bones[0].setup, ember::Vec2(0, 20));  // the shadow's centre, as it has no pivot
 
-  auto atlas = nlohmann::json::parse(ReadFile(Out("atlases/rigs.json")));
+  auto atlas = ember::ParseJson(ReadFile(Out("atlases/rigs.json")), "atlases/rigs.json");
   Image page = ReadPng(Out("atlases/rigs-0.png"));
   for (const auto& bone : rig.bones) {
-    ASSERT_TRUE(atlas["sprites"].contains(bone.sprite)) << bone.sprite;
+    ASSERT_TRUE(atlas["sprites"].Find(bone.sprite)) << bone.sprite;
   }
   // The head's sprite, placed with its pivot on the head's bone, covers the dark of the left eye at (100,
   // 105).
-  const auto& s = atlas["sprites"]["archer/head"];
-  double left = 128 - s["pivot"][0].get<double>(),
-         top = (256 - 104) - (s["size"][1].get<double>() - s["pivot"][1].get<double>());
-  int eye_x = s["rect"][0].get<int>() + static_cast<int>(100 - left),
-      eye_y = s["rect"][1].get<int>() + static_cast<int>(105 - top);
+  Json& s = atlas["sprites"]["archer/head"];
+  const Json::Array &pivot = s["pivot"].AsArray(), &size = s["size"].AsArray(), &rect = s["rect"].AsArray();
+  double left = 128 - pivot[0].AsDouble(), top = (256 - 104) - (size[1].AsDouble() - pivot[1].AsDouble());
+  int eye_x = static_cast<int>(rect[0].AsInt()) + static_cast<int>(100 - left),
+      eye_y = static_cast<int>(rect[1].AsInt()) + static_cast<int>(105 - top);
   const std::uint8_t* eye = page.At(eye_x, eye_y);
   EXPECT_EQ(eye[3], 255);
   EXPECT_LT(eye[0] + eye[1] + eye[2], 3 * 64);  // the dark socket
 
-  auto portraits = nlohmann::json::parse(ReadFile(Out("atlases/portraits.json")));
-  EXPECT_EQ(portraits["sprites"]["archer"]["size"], nlohmann::json({256.0, 256.0}));
-  EXPECT_EQ(portraits["sprites"]["archer"]["pivot"], nlohmann::json({128.0, 0.0}));
-  auto ui = nlohmann::json::parse(ReadFile(Out("atlases/ui.json")));
-  EXPECT_EQ(ui["sprites"]["icons/coin"]["size"], nlohmann::json({48.0, 48.0}));
-  EXPECT_EQ(ui["sprites"]["icons/coin"]["rect"][2], 96);
-  EXPECT_EQ(ui["sprites"]["button/gold"]["slice"], nlohmann::json({24.0, 28.0, 24.0, 20.0}));
-  auto fx = nlohmann::json::parse(ReadFile(Out("atlases/fx.json")));
-  EXPECT_EQ(fx["sprites"]["spark"]["pivot"], nlohmann::json({20.0, 4.0}));
+  auto portraits = ember::ParseJson(ReadFile(Out("atlases/portraits.json")), "atlases/portraits.json");
+  EXPECT_EQ(portraits["sprites"]["archer"]["size"], Json(Json::Array{256.0, 256.0}));
+  EXPECT_EQ(portraits["sprites"]["archer"]["pivot"], Json(Json::Array{128.0, 0.0}));
+  auto ui = ember::ParseJson(ReadFile(Out("atlases/ui.json")), "atlases/ui.json");
+  EXPECT_EQ(ui["sprites"]["icons/coin"]["size"], Json(Json::Array{48.0, 48.0}));
+  EXPECT_EQ(ui["sprites"]["icons/coin"]["rect"].AsArray().at(2), Json(96));
+  EXPECT_EQ(ui["sprites"]["button/gold"]["slice"], Json(Json::Array{24.0, 28.0, 24.0, 20.0}));
+  auto fx = ember::ParseJson(ReadFile(Out("atlases/fx.json")), "atlases/fx.json");
+  EXPECT_EQ(fx["sprites"]["spark"]["pivot"], Json(Json::Array{20.0, 4.0}));
   EXPECT_TRUE(fs::exists(Out("animations/archer.anim.json")));
 
   // The cast sheet poses the figure from its part sprites: its first cell is the archer at rest.
@@ -127,8 +129,8 @@ TEST_F(BakeSteps, RebakesOnlyWhatChanged) {
   EXPECT_NE(log_.find("atlas ui: 2 sprites, 1 rendered"), std::string::npos) << log_;
   EXPECT_EQ(log_.find("rigs"), std::string::npos) << log_;
   EXPECT_NE(fs::last_write_time(Out("atlases/ui-0.png")), ui_time);
-  auto ui = nlohmann::json::parse(ReadFile(Out("atlases/ui.json")));
-  EXPECT_EQ(ui["sprites"]["icons/coin"]["size"], nlohmann::json({30.0, 30.0}));
+  auto ui = ember::ParseJson(ReadFile(Out("atlases/ui.json")), "atlases/ui.json");
+  EXPECT_EQ(ui["sprites"]["icons/coin"]["size"], Json(Json::Array{30.0, 30.0}));
 
   // A removed figure takes its rig with it.
   fs::copy_file(root_ / "assets/art/rigs/archer.svg", root_ / "assets/art/rigs/scout.svg");
