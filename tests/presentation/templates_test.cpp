@@ -16,6 +16,7 @@
 #include "presentation/screens/canvas_status_screens.h"
 #include "presentation/widgets/floating_notification.h"
 #include "presentation/widgets/ui_game_resource.h"
+#include "presentation/widgets/ui_localized_text.h"
 #include "presentation/widgets/ui_reward.h"
 
 namespace emberwall {
@@ -42,6 +43,7 @@ TEST(ScreenTemplates, EveryOneBuildsStrictly) {
   (void)ember::TypeOf<CanvasNoticeUpdateVersion>();
   (void)ember::TypeOf<CanvasInsufficientResource>();
   (void)ember::TypeOf<CanvasLoading>();
+  (void)ember::TypeOf<UILocalizedText>();
   (void)ember::TypeOf<CanvasContentUpdatePending>();
   (void)ember::TypeOf<CanvasChangeScene>();
   (void)ember::TypeOf<CanvasNoInternetConnection>();
