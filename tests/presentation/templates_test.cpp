@@ -6,8 +6,17 @@
 #include <filesystem>
 
 #include "engine/core/engine.h"
+#include "foundation/object_pool.h"
+#include "presentation/screens/canvas_busting_resource.h"
+#include "presentation/screens/canvas_content_update_pending.h"
+#include "presentation/screens/canvas_insufficient_resource.h"
+#include "presentation/screens/canvas_notice_no_internet.h"
+#include "presentation/screens/canvas_notice_update_version.h"
+#include "presentation/screens/canvas_reward_recap.h"
+#include "presentation/screens/canvas_status_screens.h"
 #include "presentation/widgets/floating_notification.h"
 #include "presentation/widgets/ui_game_resource.h"
+#include "presentation/widgets/ui_localized_text.h"
 #include "presentation/widgets/ui_reward.h"
 
 namespace emberwall {
@@ -26,6 +35,18 @@ TEST(ScreenTemplates, EveryOneBuildsStrictly) {
   (void)ember::TypeOf<UIGameResource>();
   (void)ember::TypeOf<UIReward>();
   (void)ember::TypeOf<FloatingNotificationInstance>();
+  (void)ember::TypeOf<CanvasRewardRecap>();
+  (void)ember::TypeOf<CanvasBustingResource>();
+  (void)ember::TypeOf<UIBustingGameResource>();
+  (void)ember::TypeOf<GameObjectPoolController>();
+  (void)ember::TypeOf<CanvasNoticeNoInternet>();
+  (void)ember::TypeOf<CanvasNoticeUpdateVersion>();
+  (void)ember::TypeOf<CanvasInsufficientResource>();
+  (void)ember::TypeOf<CanvasLoading>();
+  (void)ember::TypeOf<UILocalizedText>();
+  (void)ember::TypeOf<CanvasContentUpdatePending>();
+  (void)ember::TypeOf<CanvasChangeScene>();
+  (void)ember::TypeOf<CanvasNoInternetConnection>();
   ember::Engine engine;
   ember::Templates templates(TemplatesFolder().string());
   ASSERT_TRUE(templates.Has(FloatingNotificationInstance::kTemplate));

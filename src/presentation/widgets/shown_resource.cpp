@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "player/game_resource.h"
+
 namespace emberwall {
 namespace {
 
@@ -67,6 +69,29 @@ bool ResourceTooltip::Open(EResourceType type, ember::Node& beside) {
   if (!tooltip_opener) return false;
   tooltip_opener(type, beside);
   return true;
+}
+
+ShownResourcePtr ShownResourceOf(const GameResource& resource) {
+  auto item = std::make_shared<ShownResource>();
+  item->type = resource.GetResourceType();
+  item->amount = resource.GetAmount();
+  if (auto* hero = dynamic_cast<const GameResourceHero*>(&resource)) {
+    item->kind = EShownResourceKind::Hero;
+    item->id = hero->HeroId.Value();
+  } else if (auto* piece = dynamic_cast<const GameResourceHeroPiece*>(&resource)) {
+    item->kind = EShownResourceKind::HeroPiece;
+    item->id = piece->HeroId.Value();
+  } else if (auto* artifact = dynamic_cast<const GameResourceArtifactPiece*>(&resource)) {
+    item->kind = EShownResourceKind::ArtifactPiece;
+    item->id = artifact->ArtifactId.Value();
+  } else if (auto* random = dynamic_cast<const GameResourceRandomHeroPiece*>(&resource)) {
+    item->kind = EShownResourceKind::RandomHeroPiece;
+    // Tiers count from 1 (common) here, from 0 in the tables.
+    item->tier = static_cast<int>(random->HeroTier.Value()) + 1;
+  } else if (dynamic_cast<const GameResourceRandomEssence*>(&resource)) {
+    item->kind = EShownResourceKind::RandomEssence;
+  }
+  return item;
 }
 
 }  // namespace emberwall

@@ -29,6 +29,10 @@ struct ShownResource {
 };
 using ShownResourcePtr = std::shared_ptr<const ShownResource>;
 
+class GameResource;
+// What the cells show of a granted or priced item, by its class.
+ShownResourcePtr ShownResourceOf(const GameResource& resource);
+
 class ResourceArt {
  public:
   virtual ~ResourceArt() = default;

@@ -1,0 +1,81 @@
+#include "presentation/screens/canvas_content_update_pending.h"
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/error.h"
+#include "engine/core/node.h"
+#include "engine/data/templates.h"
+#include "foundation/localization.h"
+
+namespace emberwall {
+namespace {
+
+ember::Templates* pending_templates = nullptr;
+ember::Ref<CanvasContentUpdatePending> pending_instance;
+
+std::string Replace(std::string text, const std::string& token, const std::string& value) {
+  for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
+    text.replace(at, token.size(), value);
+  return text;
+}
+
+}  // namespace
+
+void CanvasContentUpdatePending::UseTemplates(ember::Templates* templates) { pending_templates = templates; }
+
+CanvasContentUpdatePending* CanvasContentUpdatePending::Instance() {
+  CanvasContentUpdatePending* live = pending_instance.Get();
+  return live && !live->GetNode().IsDestroying() ? live : nullptr;
+}
+
+void CanvasContentUpdatePending::Awake() {
+  ember::Node& root = GetNode();
+  content_ = root.Find(kContentPath);
+  ember::Node* title = root.Find(kTitlePath);
+  title_ = title ? title->GetComponent<ember::ui::Label>() : nullptr;
+  ember::Node* message = root.Find(kMessagePath);
+  message_ = message ? message->GetComponent<ember::ui::Label>() : nullptr;
+  ember::Node* close = root.Find(kClosePath);
+  close_button_ = close ? close->GetComponent<ember::ui::Button>() : nullptr;
+  if (ember::ui::Button* button = close_button_.Get()) {
+    button->onClick.Remove(close_listener_);
+    close_listener_ = button->onClick.Add(ember::Lifetime(*this), [this] { Hide(); });
+  }
+  if (ember::Node* store = root.Find(kStorePath)) store->SetActive(false);
+}
+
+void CanvasContentUpdatePending::Show(int chapter, int subChapter) {
+  CanvasContentUpdatePending* pending = Instance();
+  if (!pending) {
+    if (!pending_templates || !pending_templates->Has(kTemplate)) {
+      ember::LogError("CanvasContentUpdatePending prefab is missing from Resources/UI.");
+      return;
+    }
+    ember::Node& node = pending_templates->Instantiate(kTemplate, ember::Engine::Current().Persistent());
+    pending = node.GetComponentInChildren<CanvasContentUpdatePending>();
+    if (!pending) {
+      ember::LogError("CanvasContentUpdatePending prefab is missing required UI references.");
+      return;
+    }
+    pending_instance = pending;
+  }
+  if (!pending->content_ || !pending->title_ || !pending->message_ || !pending->close_button_) {
+    ember::LogError("CanvasContentUpdatePending prefab is missing required UI references.");
+    return;
+  }
+  pending->title_->SetText(
+      ExtensionLocalization::GetString("System", "ContentPendingTitle", "Content Update Pending"));
+  std::string message = ExtensionLocalization::GetString(
+      "System", "ContentPendingMessage",
+      "Chapter {0}-{1} is not available yet.\nPlease wait for a future update.");
+  message = Replace(Replace(message, "{0}", std::to_string(chapter)), "{1}", std::to_string(subChapter));
+  pending->message_->SetText(message);
+  pending->content_->SetActive(true);
+}
+
+void CanvasContentUpdatePending::Hide() {
+  if (ember::Node* content = content_.Get()) content->SetActive(false);
+}
+
+}  // namespace emberwall

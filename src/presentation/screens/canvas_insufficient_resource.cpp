@@ -1,0 +1,60 @@
+#include "presentation/screens/canvas_insufficient_resource.h"
+
+namespace emberwall {
+namespace {
+
+ShopRedirect redirect;
+
+}  // namespace
+
+void CanvasInsufficientResource::DescribeMore(ember::TypeInfo& info) {
+  info.fields.push_back(
+      ember::detail::MakeField<&CanvasInsufficientResource::btnSubClose>("btnSubClose", /*optional=*/true));
+}
+
+void CanvasInsufficientResource::SetRedirect(ShopRedirect shop) { redirect = shop; }
+
+void CanvasInsufficientResource::OnInit() {
+  UICanvas::OnInit();
+  for (ember::ui::Button* button : {btnClose.Get(), btnSubClose.Get()})
+    if (button) button->onClick.Add(ember::Lifetime(*this), [this] { CloseDirectly(); });
+  if (btnConfirm) btnConfirm->onClick.Add(ember::Lifetime(*this), [this] { OnClickRedirectToShop(); });
+}
+
+EShopSectorType CanvasInsufficientResource::SectorOf(const GameResource* resource) {
+  if (!resource) return EShopSectorType::None;
+  if (dynamic_cast<const GameResourceArtifactPiece*>(resource) ||
+      dynamic_cast<const GameResourceHeroPiece*>(resource) ||
+      dynamic_cast<const GameResourceRandomArtifactPiece*>(resource))
+    return EShopSectorType::DailyGift;
+  switch (resource->GetResourceType()) {
+    case EResourceType::Gold: return EShopSectorType::GoldBundle;
+    case EResourceType::Gem: return EShopSectorType::GemBundle;
+    case EResourceType::Energy: return EShopSectorType::EnergyBundle;
+    case EResourceType::KeyGacha: return EShopSectorType::DailyGift;
+    default: return EShopSectorType::None;
+  }
+}
+
+void CanvasInsufficientResource::Open(UICanvas* canvas, EShopSectorType sector) {
+  lastCanvas = canvas;
+  sector_ = sector;
+}
+
+void CanvasInsufficientResource::Open(const GameResourcePtr& resource, UICanvas* canvas) {
+  Open(canvas, SectorOf(resource.get()));
+}
+
+void CanvasInsufficientResource::OnClickRedirectToShop() {
+  if (UICanvas* asking = lastCanvas.Get()) asking->CloseDirectly();
+  CloseDirectly();
+  if (redirect.is_shop_open && redirect.is_shop_open()) return;
+  if (sector_ == EShopSectorType::Bloodpath) {
+    // TODO(lobby-shop): the blood-path screen fills this in with the home screen.
+    if (redirect.open_blood_path) redirect.open_blood_path();
+    return;
+  }
+  if (redirect.open_shop) redirect.open_shop(sector_);
+}
+
+}  // namespace emberwall
