@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -18,7 +19,8 @@ class BakeSteps : public testing::Test {
  protected:
   void SetUp() override {
     root_ = fs::path(testing::TempDir()) /
-            ("bake_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("bake_" + std::to_string(getpid()) + "_" +
+             std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(root_);
     fs::create_directories(root_);
     fs::copy(fs::path(EMBER_FIXTURES) / "assets", root_ / "assets", fs::copy_options::recursive);
