@@ -84,10 +84,13 @@ ember::Task<bool> UIButton::Wait(float seconds) {
 ember::Task<> UIButton::Cooldown() {
   if (cooldown_active_) co_return;
   cooldown_active_ = true;
+  // The guard may run after the button is gone (a task cancelled at shutdown), so it reaches it by Ref.
   struct Reset {
-    bool& flag;
-    ~Reset() { flag = false; }
-  } reset{cooldown_active_};
+    ember::Ref<UIButton> button;
+    ~Reset() {
+      if (UIButton* alive = button.Get()) alive->cooldown_active_ = false;
+    }
+  } reset{ember::Ref<UIButton>(this)};
   co_await Wait(cooldown);
 }
 
