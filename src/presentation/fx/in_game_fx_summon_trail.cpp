@@ -9,6 +9,10 @@
 
 namespace emberwall {
 
+void InGameFxSummonTrail::Awake() {
+  if (!arcMovement) arcMovement = GetComponent<ArcMovement>();
+}
+
 void InGameFxSummonTrail::Setup(ember::Vec2 startPos, ember::Vec2 endPos,
                                 std::function<void()> onTrailReachTarget) {
   if (ember::scene::TrailRenderer* renderer = trail.Get()) renderer->Clear();

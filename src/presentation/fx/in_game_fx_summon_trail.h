@@ -19,7 +19,7 @@ class InGameFxSummonTrail final : public CachedBehaviour, public IPooledObject {
  public:
   ember::Ref<ember::scene::TrailRenderer> trail;
   ember::Ref<ember::scene::SpriteRenderer> sprRen;
-  ember::Ref<ArcMovement> arcMovement;
+  ember::Ref<ArcMovement> arcMovement;  // the object's own when the template names none
 
   // Places the trail at the start and flies it to the fixed end point; `onTrailReachTarget` is called once
   // on arrival, and replaces the action of an earlier flight.
@@ -33,7 +33,15 @@ class InGameFxSummonTrail final : public CachedBehaviour, public IPooledObject {
 
   ember::Task<void> Arrive(std::function<void()> on_reach);
 
-  DESCRIBE(InGameFxSummonTrail, CachedBehaviour, trail, sprRen, arcMovement)
+ protected:
+  void Awake() override;
+
+ public:
+  static void DescribeMore(ember::TypeInfo& info) {
+    info.fields.push_back(
+        ember::detail::MakeField<&InGameFxSummonTrail::arcMovement>("arcMovement", /*optional=*/true));
+  }
+  DESCRIBE(InGameFxSummonTrail, CachedBehaviour, trail, sprRen)
 };
 
 }  // namespace emberwall
