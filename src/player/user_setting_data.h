@@ -3,13 +3,12 @@
 // "hide" toggle show the negation. Audio and the localisation subscribe to the values.
 #pragma once
 
+#include "config/game_theme_global_data_config.h"
 #include "engine/core/property.h"
 #include "engine/core/type_info.h"
 #include "foundation/game_enums.h"
 
 namespace emberwall {
-
-EMBER_ENUM(EGameThemeType, None = 0, Default = 1, Christmas = 2)
 
 class UserSettingData {
  public:

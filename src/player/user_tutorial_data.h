@@ -4,18 +4,12 @@
 
 #include <vector>
 
+#include "config/feature_unlock.h"
 #include "engine/core/property.h"
 #include "engine/core/type_info.h"
 #include "engine/data/enum.h"
 
 namespace emberwall {
-
-EMBER_ENUM(EFeatureUnlock, None = 0, Artifact = 1, Legion = 2, Quest = 3, Shop = 4, DailyLogin = 5, Lobby = 6,
-           WheelOfFortune = 7, X2Speed = 8, BattlePass = 9, FortressWall = 10, BloodPath = 11,
-           Login03Days = 12, Login07Days = 13, Login28Days = 14, FirstPurchase = 15, BlizzardQueenBundle = 16,
-           GoldenDwarfWarehouse = 17, SpellCasterArchives = 18, X3Energy = 19, BossRaid = 20,
-           InfinityTower = 21, Recruit = 22, Vip30 = 23, WavePass = 24, WaveReward = 25, Recon = 26,
-           CrownMission = 27, EnemyCodex = 28, Bag = 29)
 
 class UserTutorialData {
  public:

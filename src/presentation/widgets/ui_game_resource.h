@@ -15,13 +15,12 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "foundation/cached_behaviour.h"
+#include "player/reward_status.h"
 #include "presentation/ui_custom_text.h"
 #include "presentation/widgets/shown_resource.h"
 #include "presentation/widgets/ui_view.h"
 
 namespace emberwall {
-
-EMBER_ENUM(ERewardStatus, None = 0, Claimed = 1, NotClaimable = 2, Claimable = 3, Lock = 4);
 
 class UIGameResource : public CachedBehaviour {
  public:
