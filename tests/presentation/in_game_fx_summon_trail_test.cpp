@@ -37,8 +37,9 @@ TEST(InGameFxSummonTrailTest, ItFliesHighToTheCellCallsOnceAndLeavesAfterHalfASe
   EXPECT_FALSE(sprite.Enabled());
   engine.Frame(0.3);
   EXPECT_TRUE(node.ActiveInHierarchy()) << "the trail fades on for half a second";
+  ember::Ref<ember::Node> trail = &node;  // with no pool to go back to, the trail is destroyed
   for (int i = 0; i < 4; ++i) engine.Frame(0.1);
-  EXPECT_FALSE(node.ActiveInHierarchy() && !node.IsDestroying());
+  EXPECT_FALSE(trail && trail->ActiveInHierarchy() && !trail->IsDestroying());
   EXPECT_EQ(reached, 1);
 }
 
