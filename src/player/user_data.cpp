@@ -30,7 +30,18 @@ UserData::UserData()
       LoginPassData(std::make_shared<UserLoginPassData>()),
       BattlePassData(std::make_shared<UserBattlePassData>()),
       EventPackageData(std::make_shared<UserEventPackageData>()),
-      PrivilegePackData(std::make_shared<UserPrivilegePackData>()) {}
+      PrivilegePackData(std::make_shared<UserPrivilegePackData>()),
+      LegionData(std::make_shared<UserLegionData>()),
+      ArtifactData(std::make_shared<UserArtifactData>()),
+      ShopData(std::make_shared<UserShopData>()),
+      DailyLoginData(std::make_shared<UserDailyLoginData>()),
+      BloodPathData(std::make_shared<emberwall::BloodPathData>()),
+      BossRaidData(std::make_shared<emberwall::BossRaidData>()),
+      GoldenDwarfWarehouseData(std::make_shared<emberwall::GoldenDwarfWarehouseData>()),
+      SpellCasterArchivesData(std::make_shared<emberwall::SpellCasterArchivesData>()),
+      InfinityTowerData(std::make_shared<emberwall::InfinityTowerData>()),
+      MappingMainData(std::make_shared<emberwall::MappingMainData>()),
+      FortressWallData(std::make_shared<emberwall::FortressWallData>()) {}
 
 std::map<std::string, std::function<void(UserData&)>, std::less<>>& UserData::SectionSetups() {
   static std::map<std::string, std::function<void(UserData&)>, std::less<>> setups;
@@ -71,6 +82,13 @@ void UserData::Initialize() {
     step("BattlePassData", [&] { BattlePassData->Initialize(); });
     step("EventPackageData", [&] { EventPackageData->Initialize(); });
     step("PrivilegePackData", [&] { PrivilegePackData->Initialize(); });
+    // The collection comes before the shop, whose first black market may read it.
+    for (const char* key :
+         {"LegionData", "ShopData", "DailyLoginData", "BloodPathData", "BossRaidData", "MappingMainData"}) {
+      step(key, [&] { RunSectionSetup(key, *this); });
+    }
+    step("InfinityTowerData", [&] { InfinityTowerData->Initialize(); });
+    step("FortressWallData", [&] { FortressWallData->Initialize(); });
   } catch (const std::exception& error) {
     throw std::runtime_error("[UserData] Initialize failed at stage '" + stage + "': " + error.what());
   }

@@ -15,18 +15,27 @@
 #include <string>
 
 #include "engine/core/type_info.h"
+#include "player/blood_path_data.h"
+#include "player/boss_raid_data.h"
 #include "player/daily_login_calendar.h"
+#include "player/dungeon_gate_data.h"
 #include "player/enemy_codex_data.h"
+#include "player/fortress_wall_data.h"
+#include "player/infinity_tower_data.h"
+#include "player/mapping_main_data.h"
 #include "player/new_enemy_data.h"
 #include "player/recon_data.h"
 #include "player/relay_pack_data.h"
 #include "player/time_out_data.h"
 #include "player/user_achievement_data.h"
 #include "player/user_activity_data.h"
+#include "player/user_artifact_data.h"
 #include "player/user_battle_pass_data.h"
 #include "player/user_campaign_data.h"
+#include "player/user_daily_login_data.h"
 #include "player/user_daily_quest_data.h"
 #include "player/user_event_package_data.h"
+#include "player/user_legion_data.h"
 #include "player/user_login_data.h"
 #include "player/user_login_pass_data.h"
 #include "player/user_privilege_pack_data.h"
@@ -34,6 +43,7 @@
 #include "player/user_recruit_data.h"
 #include "player/user_resource_data.h"
 #include "player/user_setting_data.h"
+#include "player/user_shop_data.h"
 #include "player/user_tutorial_data.h"
 #include "player/user_weekly_quest_data.h"
 
@@ -85,6 +95,17 @@ class UserData {
   std::shared_ptr<UserBattlePassData> BattlePassData;
   std::shared_ptr<UserEventPackageData> EventPackageData;
   std::shared_ptr<UserPrivilegePackData> PrivilegePackData;
+  std::shared_ptr<UserLegionData> LegionData;
+  std::shared_ptr<UserArtifactData> ArtifactData;
+  std::shared_ptr<UserShopData> ShopData;
+  std::shared_ptr<UserDailyLoginData> DailyLoginData;
+  std::shared_ptr<emberwall::BloodPathData> BloodPathData;
+  std::shared_ptr<emberwall::BossRaidData> BossRaidData;
+  std::shared_ptr<emberwall::GoldenDwarfWarehouseData> GoldenDwarfWarehouseData;
+  std::shared_ptr<emberwall::SpellCasterArchivesData> SpellCasterArchivesData;
+  std::shared_ptr<emberwall::InfinityTowerData> InfinityTowerData;
+  std::shared_ptr<emberwall::MappingMainData> MappingMainData;
+  std::shared_ptr<emberwall::FortressWallData> FortressWallData;
 
  private:
   bool runtime_normalized_ = false;
@@ -93,7 +114,9 @@ class UserData {
            DailyQuestData, WeeklyQuestData, AchievementData, EnemyCodexData, ProfileData, TutorialData,
            NewEnemyData, UserLoginData, UserDailyLogin3Data, UserDailyLogin28Data, UserDailyLogin7Data,
            UserRecruitData, TimeOutData, ReconData, RelayPackData, ActivityData, LoginPassData,
-           BattlePassData, EventPackageData, PrivilegePackData)
+           BattlePassData, EventPackageData, PrivilegePackData, LegionData, ArtifactData, ShopData,
+           DailyLoginData, BloodPathData, BossRaidData, GoldenDwarfWarehouseData, SpellCasterArchivesData,
+           InfinityTowerData, MappingMainData, FortressWallData)
 };
 
 // The registered setup of the section `key`, when there is one.

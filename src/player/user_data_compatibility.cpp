@@ -184,6 +184,21 @@ bool UserDataCompatibility::PrepareForRuntime(UserData& data, const ember::Json*
   changed |= EnsureSection(data.BattlePassData, save_object, "BattlePassData");
   changed |= EnsureSection(data.EventPackageData, save_object, "EventPackageData");
   changed |= EnsureSection(data.PrivilegePackData, save_object, "PrivilegePackData");
+  // Sections built from the tables take their setup; the others start as their constructor made them.
+  auto set_up = [&](const char* key) { return [&data, key](auto&) { RunSectionSetup(key, data); }; };
+  changed |= EnsureSection(data.LegionData, save_object, "LegionData", set_up("LegionData"));
+  changed |= EnsureSection(data.ArtifactData, save_object, "ArtifactData", [](UserArtifactData&) {});
+  changed |= EnsureSection(data.ShopData, save_object, "ShopData", set_up("ShopData"));
+  changed |= EnsureSection(data.DailyLoginData, save_object, "DailyLoginData", set_up("DailyLoginData"));
+  changed |= EnsureSection(data.BloodPathData, save_object, "BloodPathData", set_up("BloodPathData"));
+  changed |= EnsureSection(data.BossRaidData, save_object, "BossRaidData", set_up("BossRaidData"));
+  changed |= EnsureSection(data.GoldenDwarfWarehouseData, save_object, "GoldenDwarfWarehouseData",
+                           [](GoldenDwarfWarehouseData&) {});
+  changed |= EnsureSection(data.SpellCasterArchivesData, save_object, "SpellCasterArchivesData",
+                           [](SpellCasterArchivesData&) {});
+  changed |= EnsureSection(data.InfinityTowerData, save_object, "InfinityTowerData");
+  changed |= EnsureSection(data.MappingMainData, save_object, "MappingMainData", set_up("MappingMainData"));
+  changed |= EnsureSection(data.FortressWallData, save_object, "FortressWallData");
   changed |= NormalizeRuntimeFields(data);
   int before = data.Version;
   try {
@@ -247,6 +262,13 @@ bool UserDataCompatibility::NormalizeRuntimeFields(UserData& data) {
   }
   if (auto& packages = data.EventPackageData) changed |= DropNulls(packages->activatedPackages);
   if (auto& privileges = data.PrivilegePackData) changed |= DropNulls(privileges->packs);
+  if (auto& legion = data.LegionData) changed |= legion->Normalize();
+  if (auto& artifacts = data.ArtifactData) changed |= artifacts->Normalize();
+  if (auto& shop = data.ShopData) changed |= shop->Normalize();
+  if (auto& login = data.DailyLoginData) changed |= login->Normalize();
+  if (auto& path = data.BloodPathData) changed |= path->Normalize();
+  if (auto& map = data.MappingMainData) changed |= map->Normalize();
+  if (auto& wall = data.FortressWallData) changed |= wall->Normalize();
   return changed;
 }
 
