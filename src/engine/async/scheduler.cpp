@@ -35,6 +35,7 @@ Scheduler* Scheduler::Current() {
 Scheduler::Scheduler(Engine& engine) : engine_(engine) {
   engine.AddPhaseHook(Phase::Waits, [this] { RunWaits(); });
   engine.AddPhaseHook(Phase::EndOfFrame, [this] { RunEndOfFrame(); });
+  engine.AddPhaseHook(Phase::BeforeFree, [this] { CancelOrphans(); });
 }
 
 Scheduler::~Scheduler() {

@@ -200,6 +200,7 @@ void Engine::RunDestruction() {
   while (!destroy_queue_.empty()) {
     std::vector<ObjectId> queue;
     queue.swap(destroy_queue_);
+    std::vector<ObjectId> to_free;
     for (ObjectId id : queue) {
       Object* object = Object::Find(id);
       if (!object) continue;
@@ -221,8 +222,19 @@ void Engine::RunDestruction() {
           OnComponentDisabled(*component);
           component->RunDestroyHook();
         }
-        Ref<Node> alive(node);
-        if (!alive) continue;
+      } else if (auto* component = dynamic_cast<Component*>(object)) {
+        component->RunDisable();
+        component->RunDestroyHook();
+        OnComponentDisabled(*component);
+      }
+      to_free.push_back(id);
+    }
+    // Tasks owned by what goes are cancelled here, while their owners can still be read by their guards.
+    RunPhase(Phase::BeforeFree);
+    for (ObjectId id : to_free) {
+      Object* object = Object::Find(id);
+      if (!object) continue;
+      if (auto* node = dynamic_cast<Node*>(object)) {
         if (node->Parent()) {
           node->Detach();  // the returned owner deletes the subtree here
         } else {
@@ -232,9 +244,6 @@ void Engine::RunDestruction() {
           if (persistent_ == node) persistent_ = nullptr;
         }
       } else if (auto* component = dynamic_cast<Component*>(object)) {
-        component->RunDisable();
-        component->RunDestroyHook();
-        OnComponentDisabled(*component);
         Node& owner = component->GetNode();
         if (owner.IsDestroying()) continue;  // goes with its node
         auto& list = owner.components_;

@@ -32,6 +32,9 @@ enum class Phase : std::uint8_t {
   Layout,
   EndOfFrame,
   Draw,
+  // Not a frame phase: runs during destruction once the going objects are marked and their destroy hooks have
+  // run, before they are freed, so that whatever waits on them (tasks) lets go while they can still be read.
+  BeforeFree,
   kCount
 };
 

@@ -67,6 +67,14 @@ class Hero : public Component {
     co_await NextFrame();
     journal_->push_back("never");
   }
+  // Its guard reads the owner, as real guards do (a button's cooldown clears its own flag).
+  Task<> Watch() {
+    struct ReadsOwner {
+      Hero* self;
+      ~ReadsOwner() { self->journal_->push_back(Ref<Hero>(self) ? "owner whole" : "owner gone"); }
+    } guard{this};
+    co_await Delay(100);
+  }
   Task<> Blink() {
     Guard guard{journal_, "blink guard"};
     for (;;) {
@@ -382,6 +390,36 @@ TEST(Task, WaitingTasksAllocateNothingPerFrame) {
 Task<> WaitsForever(Journal* journal, CompletionSource<>* source) {
   Guard guard{journal, "released"};
   co_await *source;
+}
+
+class DestroysInLateUpdate : public Component {
+ public:
+  explicit DestroysInLateUpdate(Node* target) : target_(target) {}
+  void LateUpdate() override {
+    if (target_) target_->Destroy();
+  }
+
+ private:
+  Ref<Node> target_;
+};
+
+// Destroyed after the frame's waits, or by the engine's teardown: the task lets go before its owner is freed.
+TEST(Task, AGuardThatReadsItsOwnerRunsBeforeTheOwnerIsFreed) {
+  Journal journal;
+  {
+    Engine engine;
+    Node& scene = engine.CreateScene("Scene");
+    Hero& late = scene.AddChild("Late").AddComponent<Hero>(&journal);
+    Hero& kept = scene.AddChild("Kept").AddComponent<Hero>(&journal);
+    late.Watch();
+    kept.Watch();
+    engine.Frame(kFrame);
+    scene.AddChild("Reaper").AddComponent<DestroysInLateUpdate>(&late.GetNode());
+    engine.Frame(kFrame);  // the reaper starts
+    engine.Frame(kFrame);  // and strikes after this frame's waits
+    EXPECT_EQ(journal, (Journal{"owner whole"}));
+  }
+  EXPECT_EQ(journal, (Journal{"owner whole", "owner whole"})) << "the teardown too";
 }
 
 TEST(Task, EngineTeardownCancelsEveryWaitingTaskAndFreesItsFrame) {
