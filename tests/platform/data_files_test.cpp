@@ -10,6 +10,7 @@
 #include "platform/local_notifications.h"
 #include "platform/preferences.h"
 #include "platform/remote_config.h"
+#include "support/temp_path.h"
 
 namespace ember::platform {
 namespace {
@@ -17,9 +18,7 @@ namespace {
 class DataFiles : public ::testing::Test {
  protected:
   DataFiles() {
-    folder = std::filesystem::temp_directory_path() /
-             ("emberwall_platform_" +
-              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder = ember::testing::TempPath("emberwall_platform");
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
   }

@@ -12,6 +12,7 @@
 #include "shell/platform_fakes.h"
 #include "shell/play_app_update_manager.h"
 #include "support/reports.h"
+#include "support/temp_path.h"
 
 namespace emberwall {
 namespace {
@@ -56,9 +57,7 @@ class Services {
 class ServiceGate : public ::testing::Test {
  protected:
   ServiceGate() {
-    folder =
-        std::filesystem::temp_directory_path() /
-        ("emberwall_gate_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder = ember::testing::TempPath("emberwall_gate");
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
   }

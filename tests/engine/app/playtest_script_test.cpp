@@ -8,6 +8,7 @@
 #include "engine/core/type_info.h"
 #include "node_path.h"
 #include "script.h"
+#include "support/temp_path.h"
 
 namespace ember::playtest {
 namespace {
@@ -50,7 +51,7 @@ TEST(PlaytestScript, MistakesNameTheFileAndLineBeforeAnythingRuns) {
 }
 
 TEST(PlaytestScript, IncludesKeepTheirOwnFileAndLineAndRefuseLoops) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "emberwall-script-test";
+  std::filesystem::path dir = ember::testing::TempPath("emberwall-script-test");
   std::filesystem::create_directories(dir / "parts");
   std::ofstream(dir / "parts" / "open.play") << "# opens it\nwait 2\ntap btnOpen\n";
   std::ofstream(dir / "loop.play") << "include loop.play\n";

@@ -11,6 +11,7 @@
 
 #include "engine/audio/vorbis.h"
 #include "sound_signal.h"
+#include "support/temp_path.h"
 
 namespace ember {
 namespace {
@@ -20,7 +21,7 @@ std::filesystem::path BakedSounds() {
   return assets ? std::filesystem::path(assets) / "sounds" : std::filesystem::path();
 }
 
-class AudioTest : public testing::Test {
+class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (BakedSounds().empty() || !std::filesystem::exists(BakedSounds() / "manifest.json")) {
@@ -92,9 +93,9 @@ TEST_F(AudioTest, UnknownSoundIsAnErrorNamingIt) {
 
 // The device path end to end: OpenAL's wave back end writes what the device would play to a file.
 TEST_F(AudioTest, DeviceOutputReachesOpenAl) {
-  auto wave = std::filesystem::temp_directory_path() / "emberwall_audio_device_test.wav";
+  auto wave = ember::testing::TempPath("emberwall_audio_device_test.wav");
   std::filesystem::remove(wave);
-  auto config = std::filesystem::temp_directory_path() / "emberwall_audio_device_test.conf";
+  auto config = ember::testing::TempPath("emberwall_audio_device_test.conf");
   {
     std::ofstream out(config);
     out << "[general]\ndrivers = wave\n[wave]\nfile = " << wave.string() << "\n";

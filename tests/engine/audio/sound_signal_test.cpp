@@ -7,6 +7,7 @@
 
 #include "sound_recipe.h"
 #include "sound_tools.h"
+#include "support/temp_path.h"
 
 namespace bake {
 namespace {
@@ -31,7 +32,7 @@ TEST(SoundSignal, SeamJumpFindsAClickAtTheLoopPoint) {
 
 TEST(SoundSignal, WavRoundTrips) {
   Samples stereo{2, 44100, {0.5f, -0.25f, 1, -1, 0, 0.125f}};
-  auto file = std::filesystem::temp_directory_path() / "sound_signal_test.wav";
+  auto file = ember::testing::TempPath("sound_signal_test.wav");
   WriteWav(file, stereo);
   Samples back = ReadWav(file);
   std::filesystem::remove(file);
@@ -87,7 +88,7 @@ TEST(SoundSignal, ReadsWhatTheToolsSay) {
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_EQ(errors[0], std::make_pair(12, std::string("Unrecognized character")));
   EXPECT_EQ(errors[1].first, 7);
-  auto log = std::filesystem::temp_directory_path() / "sound_signal_test.log";
+  auto log = ember::testing::TempPath("sound_signal_test.log");
   EXPECT_EQ(RunTool({"sh", "-c", "echo said; exit 3"}, log).exit_code, 3);
   EXPECT_EQ(RunTool({"sh", "-c", "echo said; exit 3"}, log).output, "said\n");
   EXPECT_EQ(RunTool({"no-such-tool-here"}, log).exit_code, -1);

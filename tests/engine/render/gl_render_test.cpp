@@ -8,12 +8,13 @@
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/window/window.h"
+#include "support/temp_path.h"
 
 namespace ember::render {
 namespace {
 
 // 108 x 192 pixels: one pixel is ten reference pixels of the UI.
-class GlFrame : public testing::Test {
+class GlFrame : public ::testing::Test {
  protected:
   void SetUp() override {
     window::WindowOptions options;
@@ -97,7 +98,7 @@ TEST_F(GlFrame, TintFlashAndGreyscaleColourTheQuad) {
 TEST_F(GlFrame, AFilePageHoldsPixelsOnlyOnceDrawn) {
   Image green{2, 2, {}};
   for (int i = 0; i < 4; ++i) green.rgba.insert(green.rgba.end(), {0, 255, 0, 255});
-  std::string path = (std::filesystem::temp_directory_path() / "ember_lazy_page.png").string();
+  std::string path = (ember::testing::TempPath("ember_lazy_page.png")).string();
   WritePng(path, green);
   std::size_t before = ResidentTextureBytes();
   TextureId page = CreateTextureFromFile(path, 2, 2, false);

@@ -6,6 +6,7 @@
 
 #include "engine/text/glyph_atlas.h"
 #include "fonts_fixture.h"
+#include "support/temp_path.h"
 
 namespace ember::text {
 namespace {
@@ -27,7 +28,7 @@ TEST(FontLibrary, ShippedFontsServeEveryLocale) {
 }
 
 TEST(FontLibrary, BadConfigsNameTheFileAndThePlace) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "ember_fonts_test";
+  std::filesystem::path dir = ember::testing::TempPath("ember_fonts_test");
   std::filesystem::create_directories(dir);
   std::filesystem::path good = std::filesystem::absolute(testing::FontsJson());
   std::string root = "\"root\": \"/usr/share/fonts\", ";
