@@ -1,0 +1,94 @@
+// A delivery is the pooled object a hero ability spawns to carry a hit: a projectile, an area, a beam, an
+// explosion or an animated strike. The base binds it to its hero, builds the damage every later hit of it
+// deals, holds the status effects it applies, and offers the expiry flag and the target position.
+//
+// The damage and the critical outcome are fixed when the delivery is set up. A delivery outlives a hero that
+// is sold, merged or used in a recipe while it flies, so it keeps what a hit needs of its hero (id, element,
+// critical multiplier, inside the damage input) and skips the calls into a hero that is gone.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/abilities/ability_enums.h"
+#include "battle/heroes/hero_ability_effect_applier.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "foundation/cached_behaviour.h"
+#include "foundation/game_enums.h"
+#include "presentation/pools/pool_entry.h"
+
+namespace emberwall {
+
+class DamageInput;
+class HeroBase;
+class HeroBasicStatModifier;
+class IDamageDealer;
+
+// How a normal attack sends a delivery off: from S towards T at a speed for a lifetime. A flying kind reads
+// its own move type and builds its flight from this.
+struct HeroProjectileLaunch {
+  ember::Vec2 start{0, 0};
+  ember::Vec2 target{0, 0};
+  float flySpeed = 0;
+  float lifeTime = 0;
+  bool regenMana = false;     // each impact adds the hero's mana regeneration
+  bool coneAsDirect = false;  // a cone-scattering flight goes straight at the target (the second shot)
+};
+
+class HeroAbilityDelivery : public CachedBehaviour, public IPooledObject {
+ public:
+  ember::Ref<HeroAbilityEffectApplier> effectApplier;  // optional
+
+  virtual bool IsExpired() const { return isExpired_; }
+  virtual void SetExpired(bool expired) { isExpired_ = expired; }
+  // owner = hero; not expired. Kinds set up their damage and effects themselves.
+  virtual void Init(HeroBase* hero, const EffectDataList& effectDataList);
+  // The hero's final damage x damagePercent / 100 + damageBonus, the critical rolled now, the hero's element.
+  virtual void SetupDamageDealer(float damagePercent, float damageBonus, bool canCritical,
+                                 EAbilityKind abilityKind);
+  virtual void Activate() {}
+  virtual void SetupEffectApplier(const EffectDataList& effectDataList);
+  // A normal attack's send-off. This base, with no flight of its own, stands at the target and activates.
+  virtual void Launch(const HeroProjectileLaunch& launch);
+
+  ember::Vec2 TargetPosition() const { return targetPosition; }
+  void SetTargetPosition(ember::Vec2 position) { targetPosition = position; }
+  float lifeTimeCounter = 0;  // seconds left, for kinds that expire by time
+
+  // ---- The hero as the delivery saw it at set-up
+  HeroBase* Owner() const;
+  // The hero still exists (not sold, merged or destroyed).
+  bool HasOwner() const;
+  const std::string& OwnerId() const { return ownerId_; }
+  ElementType OwnerElement() const { return ownerElement_; }
+  // The hero's stats when it still exists, else null.
+  HeroBasicStatModifier* OwnerStats() const;
+  // ResetDamage and RegenMp on the hero, skipped when it is gone.
+  void ResetOwnerDamage() const;
+  void RegenOwnerMp() const;
+
+  IDamageDealer* DamageDealer() const { return damageDealer; }
+  const std::shared_ptr<DamageInput>& Input() const { return damageInput_; }
+  // Gives the delivery back to its pool (destroyed when it came from none).
+  void ReturnToPool() override;
+
+  static void DescribeMore(ember::TypeInfo& info);
+
+ protected:
+  // Takes the effect applier of its own node when the template left it unset.
+  void Awake() override;
+
+  ember::Ref<HeroBase> owner;
+  IDamageDealer* damageDealer = nullptr;
+  ember::Vec2 targetPosition{0, 0};
+  std::shared_ptr<DamageInput> damageInput_;
+  std::string ownerId_;
+  ElementType ownerElement_ = ElementType::None;
+  bool isExpired_ = false;
+
+  DESCRIBE(HeroAbilityDelivery, CachedBehaviour)
+};
+
+}  // namespace emberwall

@@ -1,0 +1,105 @@
+// The base of every ability a hero has in a run: its normal attack, its skills, its ultimate and the few
+// special kinds. The hero's caster sets it up, counts its cooldown and starts it; the hero's animation
+// controller calls it back on the events of its animation, which is where a kind releases its delivery.
+//
+// A kind acts on the events of its own animation named like that animation's event ("attack", "skill",
+// "ult"; `eventName` overrides it): the figures' clips also carry sound and impact events. An ability with
+// no event name of its own hears every event of its animation.
+//
+// Its tunable numbers live in a record of its own type (`<Ability>Data`), which unlocks upgrade (AddData) or
+// replace (ModifyData); a record of another type is ignored.
+#pragma once
+
+#include <string>
+
+#include "battle/abilities/ability_enums.h"
+#include "battle/heroes/hero_animation_controller.h"
+#include "config/level_unlock_behaviour.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "foundation/cached_behaviour.h"
+#include "foundation/game_enums.h"
+#include "presentation/pools/pool_entry.h"
+
+namespace emberwall {
+
+class EnemyControllerBase;
+class HeroBase;
+
+// An ability record that folds an upgrade of its own type into itself.
+class IAbilityData {
+ public:
+  virtual ~IAbilityData() = default;
+  virtual void Add(const AbilityData& other) = 0;
+};
+
+class HeroActiveAbilityBase : public CachedBehaviour, public IAnimationListener {
+ public:
+  // ---- Template fields
+  std::string abilityID;
+  PoolEntry poolEntry;                          // the delivery this ability spawns
+  ember::Ref<ember::Node> tfAtkMuzzle;          // optional: where projectiles start
+  ElementType elementType = ElementType::None;  // shown only: every hit carries the hero's element
+  float cooldown = 0;                           // seconds
+  bool isStunAbility = false;
+  PoolEntry lightningChainPoolEntry;
+  // The event of the animation that fires this ability; empty: the kind's own.
+  std::string eventName;
+
+  // ---- State
+  bool isCasting = false;
+  float cooldownTimer = 0;  // seconds left; it may fire at 0 or below
+
+  virtual void Setup(HeroBase* hero);
+  virtual void AssignAnimation() {}
+  virtual bool CanActivate() { return true; }
+  virtual void Activate() {}
+  void OnAnimationEvent(const std::string& event) override;
+  virtual void OnActivate() {}
+  virtual void AddData(const AbilityData& other) {}
+  virtual void ModifyData(const std::shared_ptr<AbilityData>& data) {}
+  virtual void UpdateCooldown();
+  virtual void ResetCooldown() { cooldownTimer = 0; }
+  virtual void CancelAbility() { isCasting = false; }
+  // The hero's main target when it is a live enemy.
+  virtual EnemyControllerBase* ResolveTarget();
+  // Loses `percent` % of the full cooldown, not below 0.
+  virtual void ReduceCooldownPercent(float percent);
+  // Loses `percent` % of what remains.
+  virtual void ReduceRemainingCooldownPercent(float percent);
+
+  const std::string& AbilityID() const { return abilityID; }
+  bool IsChannelingKind() const { return _isChannelingKind; }
+  void SetChannelingKind(bool value) { _isChannelingKind = value; }
+  const PoolEntry* LightningChainPool() const { return isStunAbility ? &lightningChainPoolEntry : nullptr; }
+  bool IsCasting() const { return isCasting; }
+  void SetCasting(bool value) { isCasting = value; }
+  HeroBase* Owner() const;
+  // ResolveTarget, remembering where a live target stood.
+  EnemyControllerBase* MainTarget();
+  // The target's place, or the last place seen ((0, 0) before any).
+  ember::Vec2 FinalPosTarget();
+  // Live enemies whose hit circle reaches within the hero's final attack range; ties keep the first the
+  // index gives. The lowest skips enemies at 0 hit points.
+  EnemyControllerBase* FindHighestHpTargetInRange() const;
+  EnemyControllerBase* FindLowestHpTargetInRange() const;
+
+  // The name of the animation this ability plays, for the cast guard: a cast ends when another animation
+  // replaces this one (see HeroAnimationController).
+  virtual const char* AnimationName() const { return ""; }
+  // The event this ability fires on: `eventName`, else its animation's name.
+  const std::string& FireEventName() const;
+
+  static void DescribeMore(ember::TypeInfo& info);
+
+ protected:
+  ember::Ref<HeroBase> owner;
+  bool _isChannelingKind = false;
+  ember::Vec2 _finalPosTarget{0, 0};
+  mutable std::string fire_event_;
+
+  DESCRIBE(HeroActiveAbilityBase, CachedBehaviour, abilityID, poolEntry, elementType, cooldown, isStunAbility,
+           lightningChainPoolEntry, eventName)
+};
+
+}  // namespace emberwall

@@ -1,0 +1,68 @@
+// Every hero's basic attack: while the hero has a live main target it attacks once per attack interval,
+// plays "attack" at max(final attack speed, 0.7) and, on the clip's "attack" event, sends one delivery from
+// its muzzle towards the target. The timer runs during the animation, so the interval is 1 / final attack
+// speed from start to start unless the clip is longer.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "battle/heroes/abilities/hero_active_ability_base.h"
+#include "battle/heroes/hero_ability_effect_applier.h"
+#include "engine/async/task.h"
+
+namespace ember {
+class CancellationSource;
+}
+
+namespace emberwall {
+
+// The normal attack's record: the status effects every hit applies.
+class NormalAttackAbilityData : public AbilityData, public IAbilityData {
+ public:
+  EffectDataList effectDataList;
+  // This record's effects followed by the other's, in a new list.
+  void Add(const AbilityData& other) override;
+  DESCRIBE(NormalAttackAbilityData, AbilityData, effectDataList)
+};
+
+class HeroNormalAttackAbility : public HeroActiveAbilityBase {
+ public:
+  // The slowest the attack clip plays.
+  static constexpr float kMinScaleTime = 0.7f;
+  // The second shot of AdditionalAttack follows the first after this, seconds of game time.
+  static constexpr float kAdditionalAttackDelay = 0.05f;
+
+  HeroNormalAttackAbility();
+  ~HeroNormalAttackAbility() override;
+
+  float flySpeed = 0;  // world units a second
+  float lifeTime = 0;  // seconds
+  NormalAttackAbilityData normalAttackData;
+
+  void Setup(HeroBase* hero) override;
+  void AssignAnimation() override;
+  bool CanActivate() override;
+  void Activate() override;
+  void OnActivate() override;
+  void AddData(const AbilityData& other) override;
+  void ModifyData(const std::shared_ptr<AbilityData>& data) override;
+  virtual void OnAnimationAttackComplete();
+  void ResetCountdownNormalAttack();
+  float ScaleTime() const;
+  // One more shot shortly after, without the attack sound.
+  void AdditionalAttack();
+  const char* AnimationName() const override { return "attack"; }
+
+ protected:
+  void OnDestroy() override;
+  // Sends one delivery from the muzzle towards FinalPosTarget.
+  void FireProjectile(bool play_sound, bool cone_as_direct);
+  ember::Task<void> AdditionalAttackAsync();
+
+  std::unique_ptr<ember::CancellationSource> _cts;
+
+  DESCRIBE(HeroNormalAttackAbility, HeroActiveAbilityBase, flySpeed, lifeTime)
+};
+
+}  // namespace emberwall
