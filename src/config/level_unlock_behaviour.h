@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/type_info.h"
+#include "foundation/random_draw.h"
 
 namespace emberwall {
 
@@ -20,10 +21,25 @@ class AbilityData : public ember::Record {
 };
 
 // A status effect an ability applies (stun, slow, burn...); ability data holds them in described fields.
+// The enemy layer derives the kinds; an enemy's status host clones a description before it builds or
+// stacks an effect from it, so one description serves every hit.
 class EffectData : public ember::Record {
  public:
-  float duration = 0;  // seconds
-  DESCRIBE(EffectData, void, duration)
+  float duration = 0;             // seconds
+  float activeChance = 0;         // percent; a description applies when a roll of 0..100 is at most it
+  bool tradeoffModified = false;  // set by run rules that change a description once; clones start clear
+
+  // The chance roll; the immunity kinds always pass.
+  virtual bool CanActive() const { return RandomReal(0, 100) <= activeChance; }
+  // A new description of the same kind and numbers, tradeoffModified clear.
+  virtual std::shared_ptr<EffectData> Clone() const {
+    auto copy = std::make_shared<EffectData>(*this);
+    copy->tradeoffModified = false;
+    return copy;
+  }
+  void ModifyActiveChance(float value) { activeChance += value; }
+
+  DESCRIBE(EffectData, void, duration, activeChance)
 };
 
 class LevelUnlockBehaviour : public ember::Record {

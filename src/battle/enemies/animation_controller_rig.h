@@ -1,0 +1,48 @@
+// The enemy animation controller of a skeletal body, the common case. Every callback is bound to the track
+// entry its play started, so a later play on the same track silences it; a looping play never completes.
+// A missing animation runs the completion at once, so an ability that waits on it never hangs.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "battle/enemies/enemy_animation_controller.h"
+#include "engine/async/cancellation.h"
+
+namespace ember::anim {
+class Skeleton;
+}
+
+namespace emberwall {
+
+class AnimationControllerRig : public EnemyAnimationController {
+ public:
+  ember::Ref<ember::anim::Skeleton> skeletonAnimation;
+
+  ember::anim::Skeleton* SkeletonAnimation() const;
+  bool HasAnimation(const std::string& name) const;
+
+  void PlayAnimation(const std::string& animName, bool loop, float timeScale, int layerOrTrackIndex,
+                     Callback onComplete = {}, Callback onStart = {}, EventCallback onEvent = {},
+                     const std::string& eventName = {}) override;
+  bool SetSkin(const std::string& skinName) override;
+  void PlayAnimAttack(float timeScale, Callback onComplete) override;
+  void PlayAnimIdle() override;
+  void PlayAnimTakeHit() override;
+  void PlayAnimDie() override;
+  // A one-shot attack: each "hit" event of this play runs onHit, its completion onComplete.
+  void PlayAnimationAttack(const std::string& animName, float timeScale, Callback onHit, Callback onComplete,
+                           int layerOrTrackIndex = 0);
+
+  static void DescribeMore(ember::TypeInfo& info);
+
+ protected:
+  void OnDestroy() override;
+  void CancelLoop();
+
+  std::unique_ptr<ember::CancellationSource> loopAnimCts;
+
+  DESCRIBE(AnimationControllerRig, EnemyAnimationController)
+};
+
+}  // namespace emberwall

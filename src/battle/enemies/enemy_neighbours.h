@@ -1,0 +1,26 @@
+// The enemies near a point, as the status spreads and explosion areas find them: one box query of the
+// battlefield's space, then one exact test per enemy found. The query reuses one buffer, so walking the
+// neighbours allocates nothing once the buffer has grown.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/math.h"
+
+namespace emberwall {
+
+class EnemyControllerBase;
+
+// Calls `visit` for each enemy whose collider meets the box of full size `size` around `centre`, in the
+// order the space returns them, until `visit` answers false. Nothing without a space.
+void ForEachEnemyInBox(ember::Vec2 centre, ember::Vec2 size,
+                       const std::function<bool(EnemyControllerBase&)>& visit);
+
+// The circle meets the axis-aligned rectangle of that centre and full size.
+bool CircleMeetsRect(ember::Vec2 circle_centre, float radius, ember::Vec2 rect_centre, ember::Vec2 rect_size);
+// The approximate circle-against-ellipse test of full size `size`:
+// ((x - cx) / a)^2 + ((y - cy) / b)^2 <= (1 + radius / min(a, b))^2.
+bool CircleMeetsEllipse(ember::Vec2 circle_centre, float radius, ember::Vec2 ellipse_centre,
+                        ember::Vec2 size);
+
+}  // namespace emberwall

@@ -1,0 +1,86 @@
+// The pooled shot of an enemy ability. It flies by its own kind (up its axis, against it, straight at the
+// target, or in an arc), loses life by scaled game time, and hits the wall when its trigger touches the
+// wall's collider. The wall hit is prepared at launch: the run rules see a shot's damage when it leaves,
+// not when it lands. An optional arrival target ends it at a point instead.
+#pragma once
+
+#include "battle/combat/damage_info.h"
+#include "battle/enemies/enemy_ability_delivery.h"
+#include "battle/enemies/projectile_move_type.h"
+#include "engine/space/collider.h"
+
+namespace emberwall {
+
+class EnemyProjectile;
+
+// Hears that a projectile reached its arrival target.
+class IEnemyProjectileArriveHandler {
+ public:
+  virtual ~IEnemyProjectileArriveHandler() = default;
+  virtual void OnProjectileArrived(EnemyProjectile& projectile, int param) = 0;
+};
+
+class EnemyProjectile : public EnemyAbilityDelivery, public ember::TriggerListener, public IPooledObject {
+ public:
+  ember::Ref<ember::Node> goRenderer;  // optional visual child
+  EProjectileMoveType moveType = EProjectileMoveType::TowardY;
+  float lifeTime = 0;  // seconds left
+  bool hasRenderEffect = false;
+  float arriveDistance = 0.2f;
+
+  ember::Node* TfRenderer() const { return goRenderer.Get(); }
+  ember::Vec2 WorldPos() const { return WorldPosition(); }
+  void SetWorldPos(ember::Vec2 position) { SetWorldPosition(position); }
+  float FlySpeed() const { return flySpeed_; }
+  void SetFlySpeed(float speed) { flySpeed_ = speed; }
+
+  void Init(EnemyControllerBase* enemy) override;
+  void Setup(float speed, float time, int damage);
+  // Finds the dealer and prepares the wall hit of `damage`, through the pre-wall-damage event.
+  void SetupDamageDealer(int damage) override;
+  void SetupDamageDealer() override;
+  // The flight from `start` to `end`: a straight one turns the shot along it.
+  void SetStraightFlight(ember::Vec2 start, ember::Vec2 end);
+  void SetArcFlight(ember::Vec2 start, ember::Vec2 end, float arcHeight);
+  void SetAxisFlight(ember::Vec2 start, bool invert);
+  void SetTarget(ember::Vec2 targetPos, bool ignoreWallCollision, bool canDamageWall,
+                 IEnemyProjectileArriveHandler* handler, int param, float arriveDist);
+  void EnableMovement(bool enable) { _isMoving = enable; }
+  void EnableRenderer(bool enable);
+  void Activate() override { GetNode().SetActive(true); }
+  void ReturnToPool() override;
+  virtual void ImpactWithWall(ember::Collider& other);
+
+  const DamageInfo& PreparedHit() const { return damageInfo_; }
+  bool IsExpired() const { return _isExpired; }
+  bool IsWall(const ember::Collider& other) const;
+
+  static void DescribeMore(ember::TypeInfo& info);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+  void OnTriggerEnter(ember::Collider& other) override;
+  void StepFlight(float dt);
+
+  enum class Flight : std::uint8_t { Keep, AlongAxis, AgainstAxis, Straight, Arc };
+  Flight flight_ = Flight::Keep;
+  ember::Vec2 flight_start_{0, 0}, flight_end_{0, 0}, flight_dir_{0, 0};
+  float arc_height_ = 0, arc_travelled_ = 0;
+
+  float flySpeed_ = 0;
+  bool _isExpired = false;
+  bool _isMoving = false;
+  bool _hasTarget = false;
+  ember::Vec2 _targetPos{0, 0};
+  bool _ignoreWall = false;
+  bool _canDamageWall = true;
+  IEnemyProjectileArriveHandler* _arriveHandler = nullptr;
+  int _arriveParam = 0;
+  DamageInfo damageInfo_;
+
+  DESCRIBE(EnemyProjectile, EnemyAbilityDelivery, moveType, lifeTime, hasRenderEffect, arriveDistance)
+};
+
+}  // namespace emberwall
