@@ -19,8 +19,6 @@
 
 namespace emberwall {
 
-EMBER_ENUM(EAbilityKind, NormalAttack = 0, Skill = 1, Ultimate = 2, Passive = 3)
-
 struct BossRaidDifficultyStageRewardDataConfig {
   int hpPercent = 0;  // 0 to 100: share of the boss's hit points to destroy
   GameResourceList rewards;

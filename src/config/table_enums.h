@@ -8,6 +8,9 @@
 
 namespace emberwall {
 
+// The kind of an ability: what a boss raid's interruption rows, hits and ability lists are keyed by.
+EMBER_ENUM(EAbilityKind, NormalAttack = 0, Skill = 1, Ultimate = 2, Passive = 3)
+
 EMBER_ENUM(ECardTier, None = 0, Common = 1, Rare = 2, Epic = 3, Legendary = 4, Mythic = 5)
 
 EMBER_ENUM(EEnemyAnatomy, None = 0, HumanoidMale = 1, HumanoidFemale = 2, Animal = 3, Golem = 4)

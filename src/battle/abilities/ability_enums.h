@@ -1,13 +1,12 @@
 // The names of the enemy ability frame: the phases an ability plays through, the keys of its parameter block
-// and of its area's shape block. Hero abilities use only the ability kind.
+// and of its area's shape block. Hero abilities use only the ability kind (a table enum).
 #pragma once
 
+#include "config/table_enums.h"
 #include "engine/core/type_info.h"
 #include "foundation/enum_table.h"
 
 namespace emberwall {
-
-EMBER_ENUM(EAbilityKind, NormalAttack = 0, Skill = 1, Ultimate = 2, Passive = 3)
 
 EMBER_ENUM(AbilityPlayState, None = 0, Windup = 1, Channel = 2, Recover = 3)
 
