@@ -49,6 +49,8 @@ class CanvasTransition : public UICanvas {
   int Percent() const { return percent_; }
   // One value of an iris tween.
   void IrisStep(float x);
+  // One value of the loading bar, 0 to 1: the percent is cut down to a whole number.
+  void ShowPercent(float x);
 
   static KeyCurve EaseInOut();
 
@@ -58,7 +60,6 @@ class CanvasTransition : public UICanvas {
 
  private:
   void HideBar();
-  void ShowPercent(float x);
 
   int percent_ = 0;
   ember::Tween tween_value_;

@@ -20,7 +20,7 @@ namespace emberwall {
 class FloatingTextManager : public CachedBehaviour {
  public:
   static constexpr const char* kTemplate = "Canvas/FloatingText";
-  static constexpr const char* kTextTemplate = "Widget/UIFloatingText";
+  static constexpr const char* kTextTemplate = "Widget/PopText";
 
   int defaultFontSize = 50;
   ember::Ref<ember::Node> floatingTextContainer;

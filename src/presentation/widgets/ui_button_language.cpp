@@ -24,6 +24,7 @@ void UIButtonLanguage::SetLanguageHandler(std::function<void(ELanguage)> handler
 }
 
 void UIButtonLanguage::Start() {
+  if (!btn) btn = GetComponent<ember::ui::Button>();
   if (ember::ui::Button* button = btn.Get())
     button->onClick.Add(ember::Lifetime(*this), [this] { OnClick(); });
 }

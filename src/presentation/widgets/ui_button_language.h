@@ -17,7 +17,7 @@ class UIButtonLanguage : public CachedBehaviour {
   ELanguage language = ELanguage::None;
   ember::Ref<ember::ui::Image> imgSelect;
   ember::Ref<ember::ui::Image> imgDisable;
-  ember::Ref<ember::ui::Button> btn;
+  ember::Ref<ember::ui::Button> btn;  // the own node's when left out
 
   ELanguage Language() const { return language; }
   void OnClick();

@@ -83,6 +83,7 @@ void UIFloatingText::KillSequence() {
 }
 
 void UIFloatingText::PlayPop() {
+  if (!canvasGroup) canvasGroup = GetComponent<ember::ui::CanvasGroup>();
   EnableObject(true);
   KillSequence();
   ember::Node& node = GetNode();

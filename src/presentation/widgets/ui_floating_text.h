@@ -33,8 +33,8 @@ class UIFloatingText : public CachedBehaviour {
   KeyCurve curveScale;
   ETextFloatingAnimType animType = ETextFloatingAnimType::None;
   ember::Ref<ember::ui::Label> txtFloating;
-  ember::Ref<ember::ui::CanvasGroup> canvasGroup;
-  float receiveSizeBoss = 0;  // font size added over a boss
+  ember::Ref<ember::ui::CanvasGroup> canvasGroup;  // the own node's when left out
+  float receiveSizeBoss = 0;                       // font size added over a boss
 
   void Activate(ember::Vec2 position);
   void ActivateMain(ember::Vec2 position);

@@ -10,6 +10,7 @@ void UISeparateScrollView::DescribeMore(ember::TypeInfo& info) {
 }
 
 void UISeparateScrollView::Setup(int sortingOrder) {
+  if (!canvas) canvas = GetComponent<ember::ui::Canvas>();
   if (ember::ui::Canvas* own = canvas.Get()) own->order = sortingOrder + _additionalSortingOrder;
 }
 

@@ -10,7 +10,7 @@ namespace emberwall {
 
 class UISeparateScrollView : public CachedBehaviour {
  public:
-  ember::Ref<ember::ui::Canvas> canvas;
+  ember::Ref<ember::ui::Canvas> canvas;  // the own node's when left out
   int _additionalSortingOrder = 1;
 
   void Setup(int sortingOrder);

@@ -15,6 +15,7 @@ void UISeparateTextUpdate::DescribeMore(ember::TypeInfo& info) {
 void UISeparateTextUpdate::SetTransform(ember::Node& parent) { GetNode().SetParent(parent); }
 
 void UISeparateTextUpdate::SetupLayerOrder(int sortingOrder) {
+  if (!canvas) canvas = GetComponent<ember::ui::Canvas>();
   if (ember::ui::Canvas* own = canvas.Get()) own->order = sortingOrder + _additionalSortingOrder;
 }
 

@@ -20,7 +20,7 @@ namespace emberwall {
 
 class UISeparateTextUpdate : public CachedBehaviour {
  public:
-  ember::Ref<ember::ui::Canvas> canvas;
+  ember::Ref<ember::ui::Canvas> canvas;  // the own node's when left out
   ember::Ref<ember::ui::Label> txtUpdate;
   int _additionalSortingOrder = 1;
 
