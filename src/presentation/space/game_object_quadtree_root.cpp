@@ -37,6 +37,7 @@ bool GameObjectQuadtreeRoot::Contains(const GameObjectQuadtree& item) const {
 }
 
 void GameObjectQuadtreeRoot::Insert(GameObjectQuadtree& item) {
+  if (!initialized_) return;  // switched off: it announces itself again when switched on
   if (Contains(item)) {
     index_.Move(item.handle, item.GetBounds());
     return;

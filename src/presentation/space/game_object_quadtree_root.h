@@ -25,7 +25,8 @@ class GameObjectQuadtreeRoot : public CachedBehaviour, public QuadtreeNode<GameO
   float cellSize = 4;
 
   bool Initialized() const { return initialized_; }
-  // A second insert of the same item moves it and keeps one entry.
+  // A second insert of the same item moves it and keeps one entry; a root that is not initialised takes
+  // nothing.
   void Insert(GameObjectQuadtree& item);
   void Remove(GameObjectQuadtree& item) override;
   void Update(GameObjectQuadtree& item, bool forceInsertionEvaluation,

@@ -115,6 +115,9 @@ TEST_F(QuadtreeTest, ADisabledRootLetsGoOfItsItems) {
   EXPECT_EQ(root.Count(), 0u);
   EXPECT_FALSE(root.Initialized());
   EXPECT_EQ(walker.ParentNode(), nullptr) << "no dangling node once the root is gone";
+  walker.EnableObject(false);
+  walker.EnableObject(true);
+  EXPECT_EQ(root.Count(), 0u) << "a switched-off root takes nothing";
   Frame();
   walker.GetNode().SetPosition({2, 2});
   Frame();  // a move with no node tells nobody
