@@ -112,6 +112,27 @@ TEST_F(WidgetTest, TheManaBarWritesBothValuesAndFillsByTheirRatio) {
   }
 }
 
+struct ScrollClampTest : ember::ui::testing::UiFixture {};
+
+TEST_F(ScrollClampTest, APositionPastTheBoundSnapsBackAndStops) {
+  ember::ui::Rect& view_rect = AddRect(canvas_node, "List", {400, 400});
+  ember::ui::ScrollView& view = view_rect.GetNode().AddComponent<ember::ui::ScrollView>();
+  ember::ui::Rect& content = AddRect(view_rect.GetNode(), "Content", {400, 1200});
+  view.content = &content;
+  ScrollRectInertiaClamp& clamp = view_rect.GetNode().AddComponent<ScrollRectInertiaClamp>();
+  clamp.minPos = 0.2f;
+  clamp.maxPos = 0.8f;
+  Frame();
+  EXPECT_FALSE(view.inertia) << "the clamp's own inertia setting";
+  view.ScrollTo({0, 1});
+  Frame();
+  EXPECT_NEAR(view.NormalizedPosition().y, 0.8f, 1e-4f);
+  EXPECT_EQ(view.Velocity(), ember::Vec2(0, 0));
+  view.ScrollTo({0, 0.5f});
+  Frame();
+  EXPECT_NEAR(view.NormalizedPosition().y, 0.5f, 1e-4f) << "inside the bounds it is left alone";
+}
+
 TEST(GridAutoSizer, ColumnsFromTheWidthRowsFromTheActiveChildren) {
   ember::ui::Grid grid;
   grid.cell_size = {200, 150};
