@@ -139,6 +139,7 @@ void UiInput::PointerDown(Vec2 point) {
   pointer_down_ = true;
   dragging_ = false;
   press_position_ = last_position_ = point;
+  ++press_count_;
   Node* hit = HitTestUi(point);
   press_node_ = Ref<Node>(hit);
   if (PointerTarget* focused = focused_.Get()) {

@@ -91,6 +91,10 @@ class UiInput {
   PointerTarget* Focused() const { return focused_.Get(); }
   PointerTarget* Pressed() const { return pressed_.Get(); }
   bool Dragging() const { return dragging_; }
+  // How many presses there have been and where the latest was, in UI space: for pop-ups that close on a tap
+  // anywhere, which look once a frame whether the count moved.
+  std::uint64_t PressCount() const { return press_count_; }
+  Vec2 PressPosition() const { return press_position_; }
 
  private:
   template <typename F>
@@ -116,6 +120,7 @@ class UiInput {
   bool pointer_down_ = false;
   bool dragging_ = false;
   Vec2 press_position_{0, 0};
+  std::uint64_t press_count_ = 0;
   Vec2 last_position_{0, 0};
 };
 

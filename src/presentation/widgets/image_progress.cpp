@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/async/waits.h"
 #include "engine/ui/graphic.h"
@@ -29,12 +28,6 @@ float SmoothDamp(float current, float target, float& velocity, float smooth_time
     velocity = dt > 0 ? (output - target) / dt : 0;
   }
   return output;
-}
-
-bool NearlyEqual(float a, float b) {
-  const float diff = std::fabs(a - b);
-  return diff < 1e-6f * std::max(std::fabs(a), std::fabs(b)) ||
-         diff < std::numeric_limits<float>::denorm_min() * 8;
 }
 
 }  // namespace
@@ -75,15 +68,6 @@ void ImageProgress::Init(float startValue, float) {
   last_change_ = LastChange::None;
   ColorsAtRest();
   MoveFollower(r);
-}
-
-void ImageProgress::UpdateByValueStep(float valueStep, bool) {
-  CurrentValue += valueStep;
-  CheckReachMaxProgress();
-}
-
-void ImageProgress::CheckReachMaxProgress() {
-  if (NearlyEqual(MaxValue, CurrentValue) && OnReachMaxValue) OnReachMaxValue();
 }
 
 void ImageProgress::ColorsAtRest() {

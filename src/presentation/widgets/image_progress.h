@@ -5,14 +5,12 @@
 // running slides alone; Init cancels them.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "engine/async/cancellation.h"
 #include "engine/async/task.h"
 #include "engine/core/math.h"
-#include "foundation/cached_behaviour.h"
-#include "presentation/ui_custom_text.h"
+#include "presentation/widgets/progress_value.h"
 
 namespace ember::ui {
 class Image;
@@ -23,7 +21,7 @@ namespace emberwall {
 
 enum class LastChange { None = 0, Damage = 1, Heal = 2 };
 
-class ImageProgress : public CachedBehaviour {
+class ImageProgress : public ProgressValue {
  public:
   ember::Ref<ember::ui::Image> imageProgress;
   ember::Ref<ember::ui::Image> imageProgressTargetCached;
@@ -44,15 +42,12 @@ class ImageProgress : public CachedBehaviour {
   float maxGhostWaitTime = 0.4f;
   float fullSnapEpsilon = 0.001f;
 
-  float CurrentValue = 0;
-  float MaxValue = 1;
-  std::function<void()> OnReachMaxValue;
-
   // The maximum is always 1; the second argument is ignored. Cancels every running slide.
-  void Init(float startValue, float maxValue);
-  void UpdateByValueStep(float valueStep, bool isInit);
-  void UpdateByProgress(float targetProgress);
-  void CancelTween();
+  void Init(float startValue, float maxValue) override;
+  void UpdateByProgress(float targetProgress) override;
+  void CancelTween() override;
+  // The bar slides by itself on every update.
+  void PlayValueTween() override {}
   LastChange GetLastChange() const { return last_change_; }
 
   static void DescribeMore(ember::TypeInfo& info);
@@ -61,7 +56,6 @@ class ImageProgress : public CachedBehaviour {
   void OnDestroy() override { CancelTween(); }
 
  private:
-  void CheckReachMaxProgress();
   void ColorsAtRest();
   void MoveFollower(float fill);
   void StartGhostAfterLoss(float target);
@@ -76,7 +70,7 @@ class ImageProgress : public CachedBehaviour {
   LastChange last_change_ = LastChange::None;
   std::unique_ptr<ember::CancellationSource> fg_cts_, ghost_cts_, color_reset_cts_, ghost_force_cts_;
 
-  DESCRIBE(ImageProgress, CachedBehaviour, defaultFgColor, defaultGhostColorAfterDamage,
+  DESCRIBE(ImageProgress, ProgressValue, defaultFgColor, defaultGhostColorAfterDamage,
            defaultGhostColorAfterHeal, damageColorFg, damageColorGhost, healColorGhost, healColorFg,
            ghostDelay, fgSmoothTime_Damage, fgSmoothTime_Heal, ghostSmoothTime, maxSpeed, colorResetDelay,
            maxGhostWaitTime, fullSnapEpsilon, imageProgress, imageProgressTargetCached)
