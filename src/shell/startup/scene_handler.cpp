@@ -1,0 +1,309 @@
+#include "shell/startup/scene_handler.h"
+
+#include <stdexcept>
+
+#include "battle/game_manager.h"
+#include "engine/async/waits.h"
+#include "engine/core/engine.h"
+#include "foundation/error_reporting.h"
+#include "player/user_data.h"
+#include "player/user_data_manager.h"
+
+namespace emberwall {
+
+namespace {
+
+constexpr const char* kLocalPlayer = "local-player";
+
+void Run(const std::function<void()>& step) {
+  if (step) step();
+}
+
+}  // namespace
+
+const char* GetSceneName(EGameScene scene) {
+  switch (scene) {
+    case EGameScene::Lobby: return STR_SCENE_LOBBY;
+    case EGameScene::GamePlay: return STR_SCENE_GAMEPLAY;
+    case EGameScene::Loading: return STR_SCENE_LOADING;
+    default:
+      throw std::out_of_range("scene: no scene name for value " + std::to_string(static_cast<int>(scene)));
+  }
+}
+
+void SceneHandler::SetStartupLoadingStatus(std::string_view text) const {
+  if (screens_.set_startup_loading_status) screens_.set_startup_loading_status(text);
+}
+
+void SceneHandler::EnableTransition(bool on) const {
+  if (on) {
+    Call(screens_.transition_close);
+  } else {
+    Call(screens_.transition_open);
+  }
+}
+
+ember::Task<> SceneHandler::RunStartupAsync() {
+  try {
+    SetStartupLoadingStatus("Checking for updates...");
+    ErrorReportingService::Log("[LoginStartup] Checking store update before login");
+    if (co_await ShouldBlockForStoreUpdateAsync()) {
+      ErrorReportingService::Log("[LoginStartup] Update available; login is blocked");
+      co_return;
+    }
+    ErrorReportingService::Log("[LoginStartup] Initializing pre-login data");
+    Run(services_.init_before_login);
+    ErrorReportingService::Log("[LoginStartup] Initializing third-party services");
+    Run(services_.init_third_party);
+    ShowStartupLogin();
+    ErrorReportingService::Log("[LoginStartup] Login UI ready");
+  } catch (const ember::TaskCancelled&) {
+    throw;
+  } catch (...) {
+    ErrorReportingService::RecordCurrentException("LoginStartup", "Showing login UI");
+    throw;
+  }
+}
+
+void SceneHandler::ShowStartupLogin() {
+  Call(screens_.show_loading_bar, false);
+  EnableStartupLoading(true);
+  SetStartupLoadingStatus("");
+  EnableLogin(true);
+  Call(screens_.start_automatic_login);
+}
+
+ember::Task<bool> SceneHandler::StartLocalGameAsync() {
+  std::string stage = "Starting local game";
+  auto set_stage = [&stage](std::string_view next) {
+    stage = next;
+    ErrorReportingService::SetLoginStage(stage);
+    ErrorReportingService::Log("[LocalGame] Stage: " + stage);
+  };
+  try {
+    set_stage("Disabling login UI");
+    EnableLogin(false);
+    set_stage("Loading local data");
+    SetStartupLoadingStatus("Loading local data...");
+    UserDataManager& manager = UserDataManager::Ins();
+    std::shared_ptr<UserData> data = manager.LoadUserDataFromLocalIfExists();
+    if (manager.LastLocalLoadFailed()) {
+      SetStartupLoadingStatus("Local data load failed");
+      ErrorReportingService::Log("[LocalGame] Aborted because local data failed to load");
+      co_return false;
+    }
+    if (!data) {
+      set_stage("Creating local player data");
+      SetStartupLoadingStatus("Creating new local player data...");
+      data = std::make_shared<UserData>();
+      set_stage("Initializing local player data");
+      data->Initialize();
+      // TODO(tutorials): until the tutorials are built a new player starts as one who finished them.
+      data->TutorialData->isCompletedGamePlayTutorial1.Set(true);
+      data->TutorialData->isCompletedGamePlayTutorial2.Set(true);
+    }
+    set_stage("Assigning local player");
+    data->OwnerPlayerId = kLocalPlayer;
+    set_stage("Initializing game");
+    SetStartupLoadingStatus("Initializing game...");
+    InitAfterLogin(data, kLocalPlayer, set_stage);
+    co_return true;
+  } catch (const ember::TaskCancelled&) {
+    throw;
+  } catch (...) {
+    ErrorReportingService::RecordCurrentException("Login", stage);
+    SetStartupLoadingStatus(stage + " failed");
+    throw;
+  }
+}
+
+void SceneHandler::InitAfterLogin(std::shared_ptr<UserData> user_data, std::string player_id,
+                                  std::function<void(std::string_view)> on_stage_changed) {
+  auto stage = [&on_stage_changed](std::string_view name) {
+    if (on_stage_changed) on_stage_changed(name);
+  };
+  UserDataManager& manager = UserDataManager::Ins();
+  stage("Preparing player data");
+  SetStartupLoadingStatus("Preparing player data...");
+  manager.SetData(user_data);
+  stage("Setting player ID");
+  manager.SetPlayerId(player_id);
+  stage("Saving initial local data");
+  manager.SaveUserDataLocal();
+  SetStartupLoadingStatus("Initializing game data...");
+  stage("Initializing user settings");
+  Run(services_.init_user_settings);
+  stage("Initializing audio");
+  Run(services_.init_audio);
+  stage("Initializing quests");
+  Run(services_.init_quests);
+  stage("Initializing UTC time");
+  Run(services_.init_utc_time);
+  stage("Initializing login service");
+  Run(services_.init_login_service);
+  stage("Initializing game mode");
+  Run(services_.init_game_mode);
+  stage("Checking tutorial progress");
+  const bool tutorial_done =
+      user_data->TutorialData && user_data->TutorialData->isCompletedGamePlayTutorial1.Value();
+  EGameScene scene = tutorial_done ? targetScene : EGameScene::GamePlay;
+  std::string name = GetSceneName(scene);
+  stage("Loading scene " + name);
+  SetStartupLoadingStatus("Loading " + name + "...");
+  LoadSceneAsync(scene, ELoadSceneType::Loading, EGamePlayMode::None);
+}
+
+bool SceneHandler::LoadScene(EGameScene scene, ELoadSceneType type, EGamePlayMode mode) {
+  if (loading_) {
+    ErrorReportingService::Log(std::string("[SceneLoading] Refused while another load runs: ") +
+                               GetSceneName(scene));
+    return false;
+  }
+  if (type == ELoadSceneType::Transition) EnableTransition(true);
+  LoadSceneAsync(scene, type, mode);
+  return true;
+}
+
+ember::Task<bool> SceneHandler::ShouldBlockForStoreUpdateAsync() {
+  if (!services_.should_block_for_store_update) co_return false;
+  co_return co_await services_.should_block_for_store_update();
+}
+
+ember::Task<> SceneHandler::LoadSceneAsync(EGameScene scene, ELoadSceneType type, EGamePlayMode mode) {
+  if (loading_) co_return;
+  loading_ = true;
+  std::string stage = "Checking store update";
+  std::string name;
+  try {
+    name = GetSceneName(scene);
+    if (co_await ShouldBlockForStoreUpdateAsync()) {
+      loading_ = false;
+      co_return;
+    }
+    stage = "Waiting before scene load";
+    ErrorReportingService::Log("[SceneLoading] " + stage + ": " + name);
+    co_await ember::DelayRealtime(duration_close_scene_);
+    if (co_await ShouldBlockForStoreUpdateAsync()) {
+      loading_ = false;
+      co_return;
+    }
+    stage = "Preparing scene load";
+    ErrorReportingService::Log("[SceneLoading] " + stage + ": " + name);
+    requested_play_mode_ = mode;
+    SetLoadingSceneType(type, scene);
+    stage = "Coroutine/" + name;
+    ember::Engine& engine = ember::Engine::Current();
+    cache_scene_name_.clear();
+    for (std::size_t i = engine.SceneCount(); i-- > 0;) {
+      ember::Node& candidate = engine.SceneAt(i);
+      if (!candidate.IsDestroying() && candidate.ActiveInHierarchy() && candidate.Name() != "SceneStartup") {
+        cache_scene_name_ = candidate.Name();
+        break;
+      }
+    }
+    current_scene_ = scene;
+    current_scene_name_ = name;
+    co_await ember::DelayRealtime(addition_load_time_);
+    if (cache_scene_name_ != name) {
+      if (services_.build_scene) services_.build_scene(name);
+    }
+    OnSceneLoaded(name);
+    if (!cache_scene_name_.empty() && cache_scene_name_ != name) {
+      if (services_.remove_scene) services_.remove_scene(cache_scene_name_);
+      if (scene != EGameScene::GamePlay) CompleteSceneLoadPresentation();
+      ErrorReportingService::Log("[SceneLoading] Completed: " + name);
+    } else if (cache_scene_name_.empty()) {
+      if (scene != EGameScene::GamePlay) CompleteSceneLoadPresentation();
+    }
+  } catch (const ember::TaskCancelled&) {
+    loading_ = false;
+    throw;
+  } catch (...) {
+    ErrorReportingService::RecordCurrentException("SceneLoading", stage);
+    SetStartupLoadingStatus("Loading " + name + " failed");
+  }
+  loading_ = false;
+}
+
+void SceneHandler::SetLoadingSceneType(ELoadSceneType type, EGameScene scene) {
+  current_load_scene_type_ = type;
+  switch (type) {
+    case ELoadSceneType::None: return;
+    case ELoadSceneType::Loading:
+      EnableStartupLoading(true);
+      Call(screens_.show_loading_bar, true);
+      SetStartupLoadingStatus(std::string("Loading ") + GetSceneName(scene) + "...");
+      return;
+    case ELoadSceneType::Transition: EnableTransition(true); return;
+  }
+  throw std::out_of_range("loadSceneType: unknown value " + std::to_string(static_cast<int>(type)));
+}
+
+void SceneHandler::CompleteSceneLoadPresentation() {
+  switch (current_load_scene_type_) {
+    case ELoadSceneType::Transition: EnableTransition(false); break;
+    case ELoadSceneType::Loading: EnableStartupLoading(false); break;
+    case ELoadSceneType::None: break;
+  }
+  current_load_scene_type_ = ELoadSceneType::None;
+}
+
+void SceneHandler::OnSceneLoaded(std::string_view scene_name) {
+  ErrorReportingService::Log("[SceneLoading] Scene loaded callback: " + std::string(scene_name));
+  try {
+    RouteLoadedScene();
+  } catch (...) {
+    ErrorReportingService::RecordCurrentException(
+        "SceneLoading",
+        "OnSceneLoaded/" + std::string(scene_name) + "/" + std::to_string(static_cast<int>(current_scene_)));
+    SetStartupLoadingStatus("Initializing " + std::string(scene_name) + " failed");
+  }
+}
+
+void SceneHandler::RouteLoadedScene() {
+  // The new scene starts unpaused: a pause left by the scene that was left must not outlive it.
+  if (current_scene_ != EGameScene::None) ember::Engine::Current().SetTimeScale(1);
+  switch (current_scene_) {
+    case EGameScene::None: return;
+    case EGameScene::Lobby:
+      ErrorReportingService::WatchCrashCandidate("SceneHandler.OnLoadedSceneLobby",
+                                                 "Entering lobby after scene load");
+      Call(screens_.show_loading_bar, false);
+      GameManager::Ins().ChangeGameState(EGameState::MainMenu, EGamePlayMode::None);
+      return;
+    case EGameScene::GamePlay: {
+      ErrorReportingService::WatchCrashCandidate("SceneHandler.OnLoadedSceneGamePlay",
+                                                 "Entering gameplay after scene load");
+      EGamePlayMode mode = requested_play_mode_;
+      if (mode == EGamePlayMode::None) {
+        UserData* data = UserDataManager::Ins().GetUserData();
+        const bool first =
+            data && data->TutorialData && data->TutorialData->isCompletedGamePlayTutorial1.Value();
+        const bool second =
+            data && data->TutorialData && data->TutorialData->isCompletedGamePlayTutorial2.Value();
+        mode = !first    ? EGamePlayMode::Tutorial
+               : !second ? EGamePlayMode::Tutorial2
+                         : EGamePlayMode::Campaign;
+      }
+      requested_play_mode_ = EGamePlayMode::None;
+      GameManager::Ins().ChangeGameState(EGameState::GamePlay, mode);
+      return;
+    }
+    case EGameScene::Loading:
+      GameManager::Ins().ChangeGameState(EGameState::None, EGamePlayMode::None);
+      EnableStartupLoading(true);
+      switch (load_startup_scene_purpose_) {
+        case ELoadStartupScenePurpose::AfterLogout: SetStartupLoadingStatus(""); [[fallthrough]];
+        case ELoadStartupScenePurpose::AfterDeleteAccount:
+          Call(screens_.show_loading_bar, false);
+          EnableLogin(true);
+          Call(screens_.start_automatic_login);
+          break;
+        case ELoadStartupScenePurpose::None: EnableLogin(false); break;
+      }
+      EnableLoading(false);
+      return;
+  }
+}
+
+}  // namespace emberwall
