@@ -22,6 +22,8 @@ class GameManager : public Singleton<GameManager> {
  private:
   EGameState state_ = EGameState::None;
   EGamePlayMode mode_ = EGamePlayMode::None;
+
+  DESCRIBE(GameManager, ember::Component)
 };
 
 }  // namespace emberwall

@@ -6,8 +6,11 @@
 #include "engine/async/waits.h"
 #include "engine/core/engine.h"
 #include "foundation/error_reporting.h"
+#include "player/user_campaign_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
+#include "player/user_tutorial_data.h"
+#include "presentation/screens/ui_manager.h"
 
 namespace emberwall {
 
@@ -17,6 +20,26 @@ constexpr const char* kLocalPlayer = "local-player";
 
 void Run(const std::function<void()>& step) {
   if (step) step();
+}
+
+std::string SceneKindName(EGameScene scene) {
+  switch (scene) {
+    case EGameScene::None: return "None";
+    case EGameScene::Lobby: return "Lobby";
+    case EGameScene::GamePlay: return "GamePlay";
+    case EGameScene::Loading: return "Loading";
+  }
+  return std::to_string(static_cast<int>(scene));
+}
+
+// TODO(tutorials): until the tutorials are built, a new player starts as one who has finished both
+// gameplay tutorials (the tutorial chapter won, so chapter 1 is open) with campaign 1-1 selected.
+void StartPastTheTutorials(UserData& data) {
+  data.TutorialData->isCompletedGamePlayTutorial1.Set(true);
+  data.TutorialData->isCompletedGamePlayTutorial2.Set(true);
+  data.CampaignData->SetFinishedSubCampaignChapter(0, 1);
+  data.CampaignData->SetFinishedSubCampaignChapter(0, 2);
+  data.CampaignData->SelectSubChapter(1, 1);
 }
 
 }  // namespace
@@ -70,7 +93,29 @@ void SceneHandler::ShowStartupLogin() {
   EnableStartupLoading(true);
   SetStartupLoadingStatus("");
   EnableLogin(true);
-  Call(screens_.start_automatic_login);
+  if (screens_.start_automatic_login) {
+    screens_.start_automatic_login();
+  } else {
+    StartAutomaticLogin();
+  }
+}
+
+void SceneHandler::StartAutomaticLogin() {
+  if (logging_in_) return;
+  AutomaticLogin();
+}
+
+ember::Task<> SceneHandler::AutomaticLogin() {
+  logging_in_ = true;
+  try {
+    co_await StartLocalGameAsync();
+  } catch (const ember::TaskCancelled&) {
+    logging_in_ = false;
+    throw;
+  } catch (...) {
+    // Reported and shown by the login itself; a later attempt may try again.
+  }
+  logging_in_ = false;
 }
 
 ember::Task<bool> SceneHandler::StartLocalGameAsync() {
@@ -98,9 +143,7 @@ ember::Task<bool> SceneHandler::StartLocalGameAsync() {
       data = std::make_shared<UserData>();
       set_stage("Initializing local player data");
       data->Initialize();
-      // TODO(tutorials): until the tutorials are built a new player starts as one who finished them.
-      data->TutorialData->isCompletedGamePlayTutorial1.Set(true);
-      data->TutorialData->isCompletedGamePlayTutorial2.Set(true);
+      StartPastTheTutorials(*data);
     }
     set_stage("Assigning local player");
     data->OwnerPlayerId = kLocalPlayer;
@@ -170,7 +213,10 @@ ember::Task<bool> SceneHandler::ShouldBlockForStoreUpdateAsync() {
 }
 
 ember::Task<> SceneHandler::LoadSceneAsync(EGameScene scene, ELoadSceneType type, EGamePlayMode mode) {
-  if (loading_) co_return;
+  if (loading_) {
+    ErrorReportingService::Log("[SceneLoading] Refused while another load runs");
+    co_return;
+  }
   loading_ = true;
   std::string stage = "Checking store update";
   std::string name;
@@ -191,38 +237,53 @@ ember::Task<> SceneHandler::LoadSceneAsync(EGameScene scene, ELoadSceneType type
     ErrorReportingService::Log("[SceneLoading] " + stage + ": " + name);
     requested_play_mode_ = mode;
     SetLoadingSceneType(type, scene);
+    // The screens of the scene being left go now, so none lives on into the next one.
+    if (UIManager* screens = UIManager::Find()) screens->CleanUp();
     stage = "Coroutine/" + name;
-    ember::Engine& engine = ember::Engine::Current();
-    cache_scene_name_.clear();
-    for (std::size_t i = engine.SceneCount(); i-- > 0;) {
-      ember::Node& candidate = engine.SceneAt(i);
-      if (!candidate.IsDestroying() && candidate.ActiveInHierarchy() && candidate.Name() != "SceneStartup") {
-        cache_scene_name_ = candidate.Name();
-        break;
-      }
-    }
     current_scene_ = scene;
     current_scene_name_ = name;
+    ErrorReportingService::WatchCrashCandidate("SceneHandler.CoLoadScene", "Before activating " + name);
     co_await ember::DelayRealtime(addition_load_time_);
-    if (cache_scene_name_ != name) {
-      if (services_.build_scene) services_.build_scene(name);
-    }
-    OnSceneLoaded(name);
-    if (!cache_scene_name_.empty() && cache_scene_name_ != name) {
-      if (services_.remove_scene) services_.remove_scene(cache_scene_name_);
+    if (SwapScene(name)) {
       if (scene != EGameScene::GamePlay) CompleteSceneLoadPresentation();
       ErrorReportingService::Log("[SceneLoading] Completed: " + name);
-    } else if (cache_scene_name_.empty()) {
-      if (scene != EGameScene::GamePlay) CompleteSceneLoadPresentation();
     }
   } catch (const ember::TaskCancelled&) {
     loading_ = false;
+    ErrorReportingService::Log("[SceneLoading] Cancelled: " + name);
     throw;
   } catch (...) {
     ErrorReportingService::RecordCurrentException("SceneLoading", stage);
     SetStartupLoadingStatus("Loading " + name + " failed");
   }
   loading_ = false;
+}
+
+bool SceneHandler::SwapScene(const std::string& name) {
+  ember::Engine& engine = ember::Engine::Current();
+  ember::Node* persistent = &engine.Persistent();
+  ember::Node* old = nullptr;
+  for (std::size_t i = engine.SceneCount(); i-- > 0;) {
+    ember::Node& candidate = engine.SceneAt(i);
+    if (&candidate != persistent && !candidate.IsDestroying() && candidate.ActiveSelf()) {
+      old = &candidate;
+      break;
+    }
+  }
+  cache_scene_name_ = old ? old->Name() : "";
+  if (old && old->Name() == name) {
+    // The scene asked for is the one there: it is routed again, and nothing is built or removed.
+    OnSceneLoaded(name);
+    return false;
+  }
+  ember::Node& root = engine.CreateScene(name, false);
+  if (services_.fill_scene) services_.fill_scene(root, name);
+  ember::Ref<ember::Node> old_ref(old);
+  if (old) old->SetActive(false);
+  root.SetActive(true);
+  OnSceneLoaded(name);
+  if (ember::Node* left = old_ref.Get()) left->Destroy();
+  return true;
 }
 
 void SceneHandler::SetLoadingSceneType(ELoadSceneType type, EGameScene scene) {
@@ -234,7 +295,7 @@ void SceneHandler::SetLoadingSceneType(ELoadSceneType type, EGameScene scene) {
       Call(screens_.show_loading_bar, true);
       SetStartupLoadingStatus(std::string("Loading ") + GetSceneName(scene) + "...");
       return;
-    case ELoadSceneType::Transition: EnableTransition(true); return;
+    case ELoadSceneType::Transition: Call(screens_.transition_start); return;
   }
   throw std::out_of_range("loadSceneType: unknown value " + std::to_string(static_cast<int>(type)));
 }
@@ -254,8 +315,7 @@ void SceneHandler::OnSceneLoaded(std::string_view scene_name) {
     RouteLoadedScene();
   } catch (...) {
     ErrorReportingService::RecordCurrentException(
-        "SceneLoading",
-        "OnSceneLoaded/" + std::string(scene_name) + "/" + std::to_string(static_cast<int>(current_scene_)));
+        "SceneLoading", "OnSceneLoaded/" + std::string(scene_name) + "/" + SceneKindName(current_scene_));
     SetStartupLoadingStatus("Initializing " + std::string(scene_name) + " failed");
   }
 }
@@ -297,7 +357,11 @@ void SceneHandler::RouteLoadedScene() {
         case ELoadStartupScenePurpose::AfterDeleteAccount:
           Call(screens_.show_loading_bar, false);
           EnableLogin(true);
-          Call(screens_.start_automatic_login);
+          if (screens_.start_automatic_login) {
+            screens_.start_automatic_login();
+          } else {
+            StartAutomaticLogin();
+          }
           break;
         case ELoadStartupScenePurpose::None: EnableLogin(false); break;
       }

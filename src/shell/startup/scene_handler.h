@@ -4,17 +4,27 @@
 // (start-up loading screen or transition cover), the new scene built, the old one removed, and the game
 // routed to its top state.
 //
+// A scene is a root node named after it ("SceneLobby"), built inactive from its template, switched on while
+// the old one still stands (the routing runs then: the old scene is switched off first, so no manager of it
+// is found or made), and the old one destroyed after. The persistent scene is never a scene of this kind.
+//
 // All waits of a load count real time: a run paused by a card choice just before leaving must not hold the
-// cover closed. The routing clears that pause, since the new scene starts unpaused.
+// cover closed. The routing clears that pause, since the new scene starts unpaused. One load runs at a time;
+// a second request meanwhile is refused.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/async/task.h"
 #include "foundation/game_enums.h"
 #include "foundation/singleton.h"
+
+namespace ember {
+class Node;
+}
 
 namespace emberwall {
 
@@ -43,8 +53,9 @@ class SceneHandler : public Singleton<SceneHandler> {
     std::function<void(bool)> enable_update_version;
     std::function<void(bool)> enable_no_internet;
     std::function<void()> start_automatic_login;
-    std::function<void()> transition_close;  // the cover closes over durationCloseScene
-    std::function<void()> transition_open;   // the cover lifts
+    std::function<void()> transition_close;  // the cover shows and closes over durationCloseScene
+    std::function<void()> transition_start;  // the cover (shown if it is not) gets its loading bar and tip
+    std::function<void()> transition_open;   // the cover lifts, then hides
   };
   // The process-wide services started after the login, in this order; and the scene builder. Each is
   // optional so a test may leave out what it does not watch.
@@ -58,9 +69,8 @@ class SceneHandler : public Singleton<SceneHandler> {
     std::function<void()> init_login_service;
     std::function<void()> init_game_mode;
     std::function<ember::Task<bool>()> should_block_for_store_update;
-    // Builds the named scene's root from its template; the old scene is removed by the handler.
-    std::function<void(std::string_view scene_name)> build_scene;
-    std::function<void(std::string_view scene_name)> remove_scene;
+    // Fills a new, still inactive scene root from the scene's template.
+    std::function<void(ember::Node& root, std::string_view scene_name)> fill_scene;
   };
 
   void SetScreens(Screens screens) { screens_ = std::move(screens); }
@@ -74,6 +84,8 @@ class SceneHandler : public Singleton<SceneHandler> {
   void InitAfterLogin(std::shared_ptr<UserData> user_data, std::string player_id,
                       std::function<void(std::string_view)> on_stage_changed);
   void ShowStartupLogin();
+  // The login screen's automatic login: one attempt at a time; a later call after a failed one tries again.
+  void StartAutomaticLogin();
 
   // The entry for callers. A second load while one runs is refused (false).
   bool LoadScene(EGameScene scene, ELoadSceneType type, EGamePlayMode mode);
@@ -96,6 +108,7 @@ class SceneHandler : public Singleton<SceneHandler> {
   EGameScene CurrentScene() const { return current_scene_; }
   const std::string& CurrentSceneName() const { return current_scene_name_; }
   bool IsLoading() const { return loading_; }
+  ELoadSceneType CurrentLoadSceneType() const { return current_load_scene_type_; }
   double DurationCloseScene() const { return duration_close_scene_; }
   void SetDurationCloseScene(double seconds) { duration_close_scene_ = seconds; }
 
@@ -111,6 +124,10 @@ class SceneHandler : public Singleton<SceneHandler> {
   }
   ember::Task<bool> ShouldBlockForStoreUpdateAsync();
   void RouteLoadedScene();
+  ember::Task<> AutomaticLogin();
+  // Builds the scene inactive, switches the old one off and the new one on (routing it), then destroys the
+  // old one. Answers false when the scene is already the active one: nothing is built or removed.
+  bool SwapScene(const std::string& name);
 
   Screens screens_;
   Services services_;
@@ -123,6 +140,9 @@ class SceneHandler : public Singleton<SceneHandler> {
   double duration_close_scene_ = 2;  // seconds, real time
   double addition_load_time_ = 2;    // seconds, real time
   bool loading_ = false;
+  bool logging_in_ = false;
+
+  DESCRIBE(SceneHandler, ember::Component)
 };
 
 }  // namespace emberwall
