@@ -364,8 +364,7 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder) {
   handler.SetServices(std::move(started));
 
   // The loading screen is up from the first frame; start-up proper runs from here.
-  handler.EnableLogin(false);
-  handler.EnableStartupLoading(true);
+  handler.PrepareStartup();
   handler.RunStartupAsync();
   ember::LogInfo(std::string("emberwall: start-up began, version ") + GameVersion());
 }

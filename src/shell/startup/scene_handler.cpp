@@ -66,6 +66,23 @@ void SceneHandler::EnableTransition(bool on) const {
   }
 }
 
+void SceneHandler::PrepareStartup() {
+  std::string stage = "Subscribing to scene events";
+  try {
+    // Scene loads route through this handler itself, so there is nothing to subscribe to.
+    ErrorReportingService::Log("[LoginStartup] Stage: " + stage);
+    stage = "Preparing login UI";
+    ErrorReportingService::Log("[LoginStartup] Stage: " + stage);
+    EnableLogin(false);
+    EnableStartupLoading(true);
+  } catch (...) {
+    ErrorReportingService::RecordCurrentException("LoginStartup", stage);
+    throw;
+  }
+}
+
+void SceneHandler::InitBeforeLogin() { Run(services_.init_before_login); }
+
 ember::Task<> SceneHandler::RunStartupAsync() {
   try {
     SetStartupLoadingStatus("Checking for updates...");
@@ -75,7 +92,7 @@ ember::Task<> SceneHandler::RunStartupAsync() {
       co_return;
     }
     ErrorReportingService::Log("[LoginStartup] Initializing pre-login data");
-    Run(services_.init_before_login);
+    InitBeforeLogin();
     ErrorReportingService::Log("[LoginStartup] Initializing third-party services");
     Run(services_.init_third_party);
     ShowStartupLogin();
@@ -239,6 +256,8 @@ ember::Task<> SceneHandler::LoadSceneAsync(EGameScene scene, ELoadSceneType type
     SetLoadingSceneType(type, scene);
     // The screens of the scene being left go now, so none lives on into the next one.
     if (UIManager* screens = UIManager::Find()) screens->CleanUp();
+    stage = "Starting scene load coroutine";
+    ErrorReportingService::Log("[SceneLoading] " + stage + ": " + name);
     stage = "Coroutine/" + name;
     current_scene_ = scene;
     current_scene_name_ = name;

@@ -76,6 +76,10 @@ class SceneHandler : public Singleton<SceneHandler> {
   void SetScreens(Screens screens) { screens_ = std::move(screens); }
   void SetServices(Services services) { services_ = std::move(services); }
 
+  // What creation does: the login screen hidden, the loading screen shown. Reported and rethrown on failure.
+  void PrepareStartup();
+  // The tables, before any save exists.
+  void InitBeforeLogin();
   // Start-up up to the login screen; ends early, for good, when the update gate holds.
   ember::Task<> RunStartupAsync();
   // True once the first scene load is requested; false when the save exists but cannot be read (then nothing
