@@ -1,16 +1,17 @@
 // Emberwall: the game's executable. Opens the data folder (locked against a second copy), the window and the
-// baked assets, shows the title, and runs until the window closes or SIGINT or SIGTERM asks it to stop.
+// baked assets, starts the game through its start-up (update gate, tables, login, lobby), and runs until the
+// window closes or SIGINT or SIGTERM asks it to stop; either way the save is written before it goes.
 #include <cstdlib>
 #include <iostream>
 
 #include "engine/app/app.h"
 #include "engine/app/app_options.h"
-#include "engine/app/title.h"
 #include "engine/core/clock.h"
 #include "engine/core/error.h"
 #include "platform/data_folder.h"
 #include "platform/quit_signal.h"
 #include "shell/platform_screens.h"
+#include "shell/startup/game_startup.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ std::filesystem::path FindAssets(const char* argv0) {
 
 int Run(int argc, char** argv) {
   using namespace ember;
-  app::ParsedGameOptions parsed = app::ParseGameOptions(std::vector<std::string>(argv + 1, argv + argc));
+  app::ParsedGameOptions parsed =
+      app::ParseGameOptions(std::vector<std::string>(argv + 1, argv + argc), emberwall::GameVersion());
   std::cout << parsed.out;
   std::cerr << parsed.err;
   if (parsed.exit_code) return *parsed.exit_code;
@@ -56,13 +58,13 @@ int Run(int argc, char** argv) {
   }
   emberwall::InstallDesktopPlatform(app->GetEngine(), app->GetTemplates(), data->Path());
   try {
-    app::ShowTitle(*app);
+    emberwall::StartGame(*app, data->Path());
   } catch (const std::exception& failure) {
     std::cerr << "emberwall: " << failure.what() << " (are the assets baked? ./run --build bakes them)\n";
     return 1;
   }
   LogInfo("emberwall: started, data in " + data->Path().string());
-  app->Run(platform::QuitSignalled);
+  emberwall::RunGame(*app, platform::QuitSignalled);
   app.reset();  // everything torn down, and flushed, before the lock goes
   return 0;
 }

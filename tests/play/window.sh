@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# window.sh EMBERWALL: the game opens a real window under a virtual X server, answers a real click on the
-# title's start button (at 270,800 of its 540x960 window: the button's centre), refuses a second copy on the
-# same data folder, and quits cleanly on SIGTERM. Skipped (exit 77) when no X server can start.
+# window.sh EMBERWALL: the game opens a real window under a virtual X server, goes through start-up to the
+# lobby, refuses a second copy on the same data folder, and quits cleanly on SIGTERM with its save written.
+# Skipped (exit 77) when no X server can start.
 set -u
 game=$1
 data=$(mktemp -d)
@@ -19,21 +19,19 @@ xvfb-run -a -s "-screen 0 720x1280x24" bash -c '
   if ! xdotool search --name "^Emberwall$" >/dev/null 2>&1; then
     echo "no Emberwall window appeared"; cat "$data/log"; kill $pid; exit 1
   fi
-  window=$(xdotool search --name "^Emberwall$" | head -1)
-  # The window shows up before it takes input: click until the game notes it, for up to ten seconds.
-  for _ in $(seq 20); do
-    xdotool mousemove --window "$window" 270 800 click 1
-    sleep 0.5
-    grep -q "title: start" "$data/log" && break
+  for _ in $(seq 100); do
+    grep -q "Completed: SceneLobby" "$data/log" && break
+    sleep 0.2
   done
-  grep -q "title: start" "$data/log" || { echo "the click did not reach the game:"; cat "$data/log"; exit 1; }
+  grep -q "Completed: SceneLobby" "$data/log" || { echo "start-up did not reach the lobby:"; cat "$data/log"; exit 1; }
   if "$game" --data-dir "$data" >"$data/second" 2>&1; then echo "a second copy ran on a locked folder"; exit 1; fi
   grep -q "another copy" "$data/second" || { echo "the second copy did not say why:"; cat "$data/second"; exit 1; }
   kill -TERM $pid
   wait $pid
   code=$?
   [[ $code -eq 0 ]] || { echo "exit code $code after SIGTERM"; cat "$data/log"; exit 1; }
-  echo "window opened, answered a click, refused a second copy, quit cleanly"
+  grep -q "local-player" "$data/userdata.json" || { echo "no save after SIGTERM"; exit 1; }
+  echo "window opened, reached the lobby, refused a second copy, quit cleanly with the save written"
 ' _ "$game" "$data"
 status=$?
 exit $status

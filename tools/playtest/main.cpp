@@ -47,7 +47,7 @@ int Main(int argc, char** argv) {
   cli.add_flag("--window", window, "play in a real window on the display");
   cli.add_option("--templates", templates,
                  "a folder of more templates, as if shipped (screens made for tests)");
-  cli.add_option("--screen", screen, "the template to open first, in place of the title");
+  cli.add_option("--screen", screen, "the template to open first, in place of the game's start-up");
   cli.add_option("SCRIPT", script, "the script to play, or - for standard input");
   try {
     cli.parse(argc, argv);

@@ -9,7 +9,6 @@
 
 #include "engine/app/app.h"
 #include "engine/app/app_options.h"
-#include "engine/app/title.h"
 #include "engine/core/clock.h"
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
@@ -27,6 +26,7 @@
 #include "platform/connectivity.h"
 #include "platform/data_folder.h"
 #include "shell/platform_screens.h"
+#include "shell/startup/game_startup.h"
 
 namespace ember::playtest {
 namespace {
@@ -213,7 +213,7 @@ void Runner::Start() {
   emberwall::InstallDesktopPlatform(app_->GetEngine(), app_->GetTemplates(), data_path_);
   if (options_.templates) AddTemplates(*options_.templates);
   if (options_.screen.empty()) {
-    app::ShowTitle(*app_);
+    emberwall::StartGame(*app_, data_path_);
   } else {
     app_->ShowScreen(options_.screen);
   }
@@ -232,7 +232,10 @@ void Runner::AddTemplates(const std::filesystem::path& folder) {
   }
 }
 
-void Runner::Stop() { app_.reset(); }
+void Runner::Stop() {
+  if (app_) emberwall::QuitGame(*app_);  // the game writes its save as it quits
+  app_.reset();
+}
 
 void Runner::EnsureStarted(const Command& command) {
   if (app_) return;
@@ -253,15 +256,25 @@ void Runner::Frames(const Command& command, int count) {
 
 void Runner::CheckReports(const Command& command) {
   if (reports_.empty()) return;
-  std::string first = reports_.front();
+  std::vector<std::string> reports = std::move(reports_);
   reports_.clear();
-  throw ScriptError(command, "the game reported an error: " + first);
+  for (const std::string& report : reports) {
+    bool expected = false;
+    for (const std::string& text : expected_reports_)
+      expected = expected || report.find(text) != std::string::npos;
+    if (!expected) throw ScriptError(command, "the game reported an error: " + report);
+    std::cerr << "expected report: " << report << "\n";
+  }
 }
 
 void Runner::Execute(const Command& command) {
   const std::string& name = command.name;
   const auto& args = command.args;
   if (name == "save") return UseSave(command);
+  if (name == "expect-report") {
+    expected_reports_.push_back(Join(args, 0));
+    return;
+  }
   if (name == "clock") {
     auto step = app::ParseClockStep(args[0]);
     if (!step)

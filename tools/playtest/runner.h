@@ -91,6 +91,8 @@ class Runner {
   Pointing pointing_;
   bool online_ = true;
   std::vector<std::string> reports_;
+  // Errors the script said the game will report: one that holds any of these is shown, not a failure.
+  std::vector<std::string> expected_reports_;
 };
 
 }  // namespace ember::playtest

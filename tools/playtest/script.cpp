@@ -27,6 +27,7 @@ const std::map<std::string, Arity, std::less<>>& Commands() {
       {"expect", {1, kAny, "expect NODE [TEXT]"}},
       {"expect-no", {1, 1, "expect-no NODE"}},
       {"expect-save", {2, kAny, "expect-save POINTER VALUE"}},
+      {"expect-report", {1, kAny, "expect-report TEXT"}},
       {"shot", {1, 1, "shot FILE.png"}},
       {"tree", {0, 1, "tree [NODE]"}},
       {"save", {1, 1, "save FILE"}},

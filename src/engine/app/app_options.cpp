@@ -27,13 +27,15 @@ bool ReadField(std::string_view text, std::size_t at, std::size_t digits, int& o
 
 }  // namespace
 
-ParsedGameOptions ParseGameOptions(const std::vector<std::string>& args) {
+ParsedGameOptions ParseGameOptions(const std::vector<std::string>& args, std::string_view version) {
   ParsedGameOptions parsed;
   CLI::App cli("Emberwall: a portrait wall-defence game.", "emberwall");
   std::string data_dir, size;
   cli.add_option("--data-dir", data_dir,
                  "folder for the save and settings (default $XDG_DATA_HOME/emberwall)");
   cli.add_option("--size", size, "window size in pixels, WxH (default 540x960)");
+  bool show_version = false;
+  cli.add_flag("--version", show_version, "print the game's version and exit");
   std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them last first
   try {
     cli.parse(reversed);
@@ -45,6 +47,10 @@ ParsedGameOptions ParseGameOptions(const std::vector<std::string>& args) {
       parsed.options.height = read->second;
     }
     if (!data_dir.empty()) parsed.options.data_dir = data_dir;
+    if (show_version) {
+      parsed.out = "emberwall " + std::string(version.empty() ? "(unknown version)" : version) + "\n";
+      parsed.exit_code = 0;
+    }
   } catch (const CLI::CallForHelp&) {
     parsed.out = cli.help();
     parsed.exit_code = 0;

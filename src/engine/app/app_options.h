@@ -1,6 +1,6 @@
 // What the game's executable is told on its command line, and the readers for values that the playtest
 // driver's command line and scripts share (a window size, a UTC time, a clock step). A bad option or value
-// prints the usage and ends with exit code 2; --help prints it and ends with 0.
+// prints the usage and ends with exit code 2; --help prints it and --version the version, each ending with 0.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +27,8 @@ struct ParsedGameOptions {
   std::string out, err;
 };
 
-ParsedGameOptions ParseGameOptions(const std::vector<std::string>& args);  // args without the program name
+// `args` without the program name; --version prints "emberwall VERSION".
+ParsedGameOptions ParseGameOptions(const std::vector<std::string>& args, std::string_view version = "");
 
 // "540x960": both sides from 64 to 8192 pixels.
 std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text);

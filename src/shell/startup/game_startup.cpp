@@ -1,0 +1,389 @@
+#include "shell/startup/game_startup.h"
+
+#include "config/global_data_config_loader.h"
+#include "engine/app/app.h"
+#include "engine/core/engine.h"
+#include "engine/core/error.h"
+#include "engine/data/templates.h"
+#include "engine/window/window.h"
+#include "foundation/error_reporting.h"
+#include "foundation/localization.h"
+#include "foundation/string_tables.h"
+#include "lobby/quests/quest_host.h"
+#include "lobby/quests/quest_manager.h"
+#include "lobby/quests/quest_tables.h"
+#include "platform/analytics.h"
+#include "platform/platform_services.h"
+#include "platform/store_services.h"
+#include "player/enemy_codex_data.h"
+#include "player/section_host.h"
+#include "player/time_out_data.h"
+#include "player/user_achievement_data.h"
+#include "player/user_daily_quest_data.h"
+#include "player/user_data.h"
+#include "player/user_data_manager.h"
+#include "player/user_legion_data.h"
+#include "player/user_resource.h"
+#include "player/user_setting_data.h"
+#include "player/user_setting_manager.h"
+#include "player/user_weekly_quest_data.h"
+#include "player/utc_timers.h"
+#include "presentation/audio/audio_mixer_manager.h"
+#include "presentation/pools/pool_manager.h"
+#include "presentation/screens/canvas_content_update_pending.h"
+#include "presentation/screens/canvas_reward_recap.h"
+#include "presentation/screens/ui_canvas.h"
+#include "presentation/screens/ui_manager.h"
+#include "presentation/settings/presentation_settings.h"
+#include "presentation/widgets/floating_notification.h"
+#include "shell/game_event_analytics.h"
+#include "shell/game_service_manager.h"
+#include "shell/startup/scene_handler.h"
+#include "shell/startup/startup_screens.h"
+#include "shell/startup/table_wiring.h"
+#include "shell/time_manager_utc.h"
+
+#ifndef EMBERWALL_VERSION
+#define EMBERWALL_VERSION "0.0.0"
+#endif
+
+namespace emberwall {
+namespace {
+
+UserData* LiveData() {
+  UserDataManager* manager = UserDataManager::Find();
+  return manager ? manager->GetUserData() : nullptr;
+}
+
+void RequestSave(std::string_view reason) {
+  if (UserDataManager* manager = UserDataManager::Find()) manager->MarkDirty(reason);
+}
+
+// The save's UTC timers are the clock service's schedules.
+class ClockTimers final : public UtcTimers {
+ public:
+  std::string ScheduleAtUtc(DateTime due_utc, std::function<void()> callback) override {
+    return TimeManagerUTC::Ins().ScheduleAtUtc(due_utc, std::move(callback));
+  }
+  void Cancel(const std::string& schedule_id) override {
+    if (TimeManagerUTC* clock = TimeManagerUTC::Find()) clock->Cancel(schedule_id);
+  }
+};
+
+// What save sections reach past themselves for: the debounced save, the wallet, the achievements and
+// analytics.
+class LiveSectionHost final : public SectionHost {
+ public:
+  void SaveUserData(std::string_view reason) override { RequestSave(reason); }
+  bool IsEnoughResource(const GameResourcePtr& cost) override {
+    return LiveData() && UserResource::IsEnoughResource(cost);
+  }
+  bool TryConsume(const GameResourcePtr& cost) override {
+    return LiveData() && UserResource::TryConsume(cost);
+  }
+  void AddGameResource(const GameResourcePtr& reward) override {
+    if (LiveData()) UserResource::AddGameResource(reward);
+  }
+  void NotifyAchievement(EAchievementTarget target, int amount, bool save_data) override {
+    if (QuestManager* quests = QuestManager::Find()) quests->NotifyAchievement(target, amount, save_data);
+  }
+  std::shared_ptr<const UserLegionData> HeldLegionData() override {
+    UserData* data = LiveData();
+    return data ? data->LegionData : nullptr;
+  }
+  void SendEvent(std::string_view name, const std::map<std::string, std::string>& fields) override {
+    ember::platform::AnalyticsFields sent;
+    for (const auto& [key, value] : fields) sent.emplace(key, value);
+    GameEventAnalytics::Track(name, sent);
+  }
+};
+
+// The quest rules' view of the save, the wallet and the reward recap.
+class LiveQuestHost final : public QuestHost {
+ public:
+  UserDailyQuestData& DailyQuestData() override { return *Data().DailyQuestData; }
+  UserWeeklyQuestData& WeeklyQuestData() override { return *Data().WeeklyQuestData; }
+  UserAchievementData& AchievementData() override { return *Data().AchievementData; }
+  EnemyCodexData& CodexData() override { return *Data().EnemyCodexData; }
+  void MarkDirty(std::string_view reason) override { RequestSave(reason); }
+  QuestRewardList AddGameResource(const QuestRewardList& rewards) override {
+    QuestRewardList granted;
+    for (const QuestReward& reward : rewards) {
+      auto item = std::dynamic_pointer_cast<GameResource>(reward);
+      if (item) granted.push_back(UserResource::AddGameResource(item));
+    }
+    return granted;
+  }
+  void ShowRewardRecap(const QuestRewardList& granted) override {
+    GameResourceList items;
+    for (const QuestReward& reward : granted) {
+      if (auto item = std::dynamic_pointer_cast<GameResource>(reward)) items.push_back(item);
+    }
+    UIManager* screens = UIManager::Find();
+    if (CanvasRewardRecap* recap = screens ? screens->OpenUI<CanvasRewardRecap>() : nullptr)
+      recap->ShowRewardRecap(items);
+  }
+
+ private:
+  static UserData& Data() {
+    UserData* data = LiveData();
+    if (!data) throw std::logic_error("quests: there is no save before the login");
+    return *data;
+  }
+};
+
+// Tells the services when the window pauses the game (minimised) or loses focus, and comes back.
+class AppLifecycle final : public ember::Component {
+ public:
+  ember::app::App* app = nullptr;
+
+  DESCRIBE(AppLifecycle, ember::Component)
+
+ protected:
+  void Update() override {
+    if (!app) return;
+    if (app->Paused() != paused_) {
+      paused_ = app->Paused();
+      CrashReportingService::OnPauseChanged(paused_);
+      if (UserDataManager* save = UserDataManager::Find()) save->OnApplicationPause(paused_);
+      if (GameServiceManager* services = GameServiceManager::Find()) services->OnApplicationPause(paused_);
+    }
+    if (app->Focused() != focused_) {
+      focused_ = app->Focused();
+      CrashReportingService::OnFocusChanged(focused_);
+      if (UserDataManager* save = UserDataManager::Find()) save->OnApplicationFocus(focused_);
+    }
+  }
+
+ private:
+  bool paused_ = false;
+  bool focused_ = true;
+};
+
+ClockTimers& Timers() {
+  static ClockTimers timers;
+  return timers;
+}
+
+// The saved settings drive the presentation's copy; the subscriptions end with the settings section.
+void FollowSavedSettings(const std::shared_ptr<UserSettingData>& settings) {
+  PresentationSettings& shown = PresentationSettings::Current();
+  settings->musicSetting.Subscribe(settings, [&shown](const bool& on) { shown.musicSetting.Set(on); });
+  settings->soundFxSetting.Subscribe(settings, [&shown](const bool& on) { shown.soundFxSetting.Set(on); });
+  settings->effectSetting.Subscribe(settings, [&shown](const bool& on) { shown.effectSetting.Set(on); });
+  settings->themeSetting.Subscribe(settings,
+                                   [&shown](const EGameThemeType& theme) { shown.themeSetting.Set(theme); });
+}
+
+void InitializeThirdPartyServices(bool analytics) {
+  ember::platform::PlatformServices& platform =
+      ember::Engine::Current().Service<ember::platform::PlatformServices>();
+  if (analytics) {
+    try {
+      platform.Analytic().Initialize();
+    } catch (const std::exception& failure) {
+      ErrorReportingService::RecordException(std::make_exception_ptr(std::runtime_error(
+                                                 std::string("analytics did not start: ") + failure.what())),
+                                             "Analytics", "Initialization");
+    }
+  }
+  try {
+    platform.Store().InitializeSocial();
+    platform.Store().ActivateApp();
+    ErrorReportingService::Log("[LoginStartup] Social service activated");
+  } catch (const std::exception& failure) {
+    ErrorReportingService::RecordException(
+        std::make_exception_ptr(
+            std::runtime_error(std::string("social service did not start: ") + failure.what())),
+        "Social", "Initialization");
+  }
+}
+
+std::string ActiveGameScene() {
+  ember::Engine& engine = ember::Engine::Current();
+  ember::Node* persistent = &engine.Persistent();
+  for (std::size_t i = engine.SceneCount(); i-- > 0;) {
+    ember::Node& scene = engine.SceneAt(i);
+    if (&scene != persistent && !scene.IsDestroying() && scene.ActiveSelf()) return scene.Name();
+  }
+  return {};
+}
+
+}  // namespace
+
+const char* GameVersion() { return EMBERWALL_VERSION; }
+
+void StartGame(ember::app::App& app, const std::filesystem::path& data_folder) {
+  ember::Engine& engine = app.GetEngine();
+  ember::Templates& templates = app.GetTemplates();
+  const std::filesystem::path& assets = app.Setup().assets;
+  ErrorReportingService::Initialize();
+  CrashReportingService::InstallLifecycleTracking();
+
+  StringTables& strings = StringTables::Of(engine);
+  if (std::filesystem::is_directory(assets / "strings")) strings.LoadFolder(assets / "strings");
+  if (strings.AvailableLocales().empty())
+    strings.SetAvailableLocales({StringTables::kLocales.begin(), StringTables::kLocales.end()});
+  if (!strings.SelectedLocale()) strings.SelectLocale(StringTables::kDefaultLocale);
+
+  // The presentation's doors to the content and the display.
+  UICanvas::DisplayPixels() = app.GetWindow().Size();
+  PoolManager::SetTemplates(&templates);
+  FloatingNotificationInstance::UseTemplates(&templates);
+  CanvasContentUpdatePending::UseTemplates(&templates);
+
+  ember::Node& persistent = engine.Persistent();
+  ember::Node& node = persistent.AddChild("StartupServices");
+  auto& loader = node.AddComponent<GlobalDataConfigLoader>();
+  loader.SetFolder((assets / "tables").string());
+  auto& save = node.AddComponent<UserDataManager>();
+  save.SetSaveFolder(data_folder.string());
+  auto& clock = node.AddComponent<TimeManagerUTC>();
+  node.AddComponent<UserSettingManager>();
+  auto& quests = node.AddComponent<QuestManager>();
+  auto& services = node.AddComponent<GameServiceManager>();
+  auto& audio = node.AddComponent<AudioMixerManager>();
+  audio.SetAudio(app.Sound());
+  auto& bridge = node.AddComponent<AppLocalizationBridge>();
+  node.AddComponent<AppLifecycle>().app = &app;
+  auto& handler = node.AddComponent<SceneHandler>();
+
+  StartupScreens& screens =
+      *templates.Instantiate("Scenes/Startup", persistent).GetComponent<StartupScreens>();
+  screens.SetVersion(std::string("v") + GameVersion());
+  ember::Ref<StartupScreens> screens_ref(&screens);
+  auto with_screens = [screens_ref](auto&& act) {
+    if (StartupScreens* live = screens_ref.Get()) act(*live);
+  };
+
+  UtcTimers::Install(&Timers());
+  SectionHost::Install(std::make_shared<LiveSectionHost>());
+  clock.SetLastLoginStore({
+      .has_save = [] { return LiveData() != nullptr; },
+      .get = []() -> std::optional<DateTime> {
+        UserData* data = LiveData();
+        if (!data || data->TimeOutData->lastLoginUtcTicks.Value() == 0) return std::nullopt;
+        return data->TimeOutData->GetLastLoginUtc();
+      },
+      .set =
+          [](DateTime at) {
+            if (UserData* data = LiveData()) data->TimeOutData->SetLastLoginUtc(at);
+          },
+      .request_save = [] { RequestSave("SaveLastLogin"); },
+  });
+
+  services.SetAppVersion(GameVersion());
+  services.SetShell({
+      .active_scene = &ActiveGameScene,
+      .enable_loading =
+          [with_screens](bool on) { with_screens([on](StartupScreens& s) { s.EnableBusy(on); }); },
+      .enable_no_internet =
+          [with_screens](bool on) { with_screens([on](StartupScreens& s) { s.EnableNoInternet(on); }); },
+      .set_startup_loading_status =
+          [with_screens](std::string_view text) {
+            with_screens([text](StartupScreens& s) { s.SetStatus(text); });
+          },
+  });
+
+  SceneHandler::Screens shown;
+  shown.enable_login = [with_screens](bool on) {
+    with_screens([on](StartupScreens& s) { s.EnableLogin(on); });
+  };
+  shown.enable_startup_loading = [with_screens](bool on) {
+    with_screens([on](StartupScreens& s) { s.EnableStartupLoading(on); });
+  };
+  shown.show_loading_bar = [with_screens](bool on) {
+    with_screens([on](StartupScreens& s) { s.ShowLoadingBar(on); });
+  };
+  shown.set_startup_loading_status = [with_screens](std::string_view text) {
+    with_screens([text](StartupScreens& s) { s.SetStatus(text); });
+  };
+  shown.enable_loading = [with_screens](bool on) {
+    with_screens([on](StartupScreens& s) { s.EnableBusy(on); });
+  };
+  shown.enable_no_internet = [with_screens](bool on) {
+    with_screens([on](StartupScreens& s) { s.EnableNoInternet(on); });
+  };
+  ember::Ref<SceneHandler> handler_ref(&handler);
+  shown.transition_close = [with_screens, handler_ref] {
+    double seconds = handler_ref ? handler_ref->DurationCloseScene() : 2;
+    with_screens([seconds](StartupScreens& s) { s.CloseCover(seconds); });
+  };
+  shown.transition_start = [with_screens] {
+    with_screens([](StartupScreens& s) {
+      if (!s.CoverShown()) s.CloseCover(0.01);
+    });
+  };
+  shown.transition_open = [with_screens] { with_screens([](StartupScreens& s) { s.OpenCover(0.5); }); };
+  handler.SetScreens(std::move(shown));
+
+  SceneHandler::Services started;
+  ember::Ref<GlobalDataConfigLoader> loader_ref(&loader);
+  ember::Ref<QuestManager> quests_ref(&quests);
+  ember::Ref<AudioMixerManager> audio_ref(&audio);
+  started.init_before_login = [loader_ref, quests_ref, audio_ref] {
+    GlobalDataConfigLoader& tables = *loader_ref;
+    tables.Init();
+    InstallTableRules(tables);
+    std::shared_ptr<const QuestTables> quest_tables = BuildQuestTables(tables);
+    RegisterQuestSectionSetups(quest_tables);
+    quests_ref->Bind(quest_tables, std::make_shared<LiveQuestHost>());
+    audio_ref->SetTables(BuildAudioClipTable(tables));
+  };
+  started.init_third_party = [handler_ref] {
+    InitializeThirdPartyServices(handler_ref->initializeAnalytics);
+  };
+  started.init_user_settings = [] {
+    UserSettingManager::Ins().Init();
+    if (UserData* data = LiveData()) FollowSavedSettings(data->SettingData);
+  };
+  started.init_audio = [audio_ref] { audio_ref->Init(); };
+  started.init_quests = [quests_ref] { quests_ref->Init(); };
+  ember::Ref<TimeManagerUTC> clock_ref(&clock);
+  started.init_utc_time = [clock_ref] { clock_ref->Init(); };
+  ember::Ref<UserDataManager> save_ref(&save);
+  ember::Ref<AppLocalizationBridge> bridge_ref(&bridge);
+  started.init_login_service = [clock_ref, save_ref, bridge_ref] {
+    clock_ref->OnNewUtcDay(*save_ref, [save_ref](DateTime) {
+      if (save_ref) save_ref->OnNewUtcDay();
+    });
+    // The saved language applies from here on; the bridge's first value asks for a save, which also
+    // re-arms what the save schedules on the clock.
+    if (UserData* data = LiveData()) bridge_ref->Bind(data->SettingData->languageSetting, &RequestSave);
+  };
+  // TODO(run-orchestration): the game modes' daily and weekly resets start here once the modes are built.
+  started.init_game_mode = [] {};
+  ember::Ref<GameServiceManager> services_ref(&services);
+  started.should_block_for_store_update = [services_ref]() -> ember::Task<bool> {
+    return services_ref->CheckStoreUpdateAsync();
+  };
+  ember::Templates* catalogue = &templates;
+  started.fill_scene = [catalogue](ember::Node& root, std::string_view name) {
+    catalogue->Instantiate("Scenes/" + std::string(name), root);
+  };
+  handler.SetServices(std::move(started));
+
+  // The loading screen is up from the first frame; start-up proper runs from here.
+  handler.PrepareStartup();
+  handler.RunStartupAsync();
+  ember::LogInfo(std::string("emberwall: start-up began, version ") + GameVersion());
+}
+
+void RunGame(ember::app::App& app, const std::function<bool()>& stop) {
+  app.Run(stop);
+  QuitGame(app);
+}
+
+void QuitGame(ember::app::App& app) {
+  static_cast<void>(app);
+  if (TimeManagerUTC* clock = TimeManagerUTC::Find())
+    ember::Guarded("quit: last login", [&] { clock->SaveLastLogin(); });
+  if (UserDataManager* save = UserDataManager::Find())
+    ember::Guarded("quit: save", [&] { save->OnApplicationQuit(); });
+  // Nothing below the tables may reach into them once the app goes.
+  UtcTimers::Install(nullptr);
+  SectionHost::Install(nullptr);
+  ClearLoadedTables();
+}
+
+}  // namespace emberwall

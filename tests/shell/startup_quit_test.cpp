@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/app/app.h"
+#include "engine/core/engine.h"
+#include "platform/quit_signal.h"
+#include "player/user_data.h"
+#include "player/user_data_manager.h"
+#include "player/user_profile_data.h"
+#include "shell/startup/game_startup.h"
+
+namespace emberwall {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The real game on a window-less app over the baked assets: start-up to the lobby, then a change that is
+// still waiting for its debounced write when SIGTERM comes.
+TEST(StartupQuit, SigtermWritesThePendingChangeBeforeTheGameGoes) {
+  const char* assets = std::getenv("EMBERWALL_ASSETS");
+  if (!assets || !fs::exists(fs::path(assets) / "templates" / "Scenes" / "Startup.xml"))
+    GTEST_SKIP() << "the assets are not baked";
+  char pattern[] = "/tmp/emberwall-quit-XXXXXX";
+  fs::path folder = mkdtemp(pattern);
+  {
+    ember::app::AppSetup setup;
+    setup.window = ember::app::WindowKind::kVirtual;
+    setup.assets = assets;
+    setup.data = folder;
+    setup.sound_device = false;
+    setup.virtual_clock = true;
+    std::string error;
+    std::unique_ptr<ember::app::App> app = ember::app::App::Open(setup, error);
+    ASSERT_TRUE(app) << error;
+    StartGame(*app, folder);
+    for (int frame = 0; frame < 60 * 15 && !app->GetEngine().FindScene("SceneLobby"); ++frame) app->Step();
+    ASSERT_NE(app->GetEngine().FindScene("SceneLobby"), nullptr) << "start-up did not reach the lobby";
+
+    UserDataManager& save = UserDataManager::Ins();
+    save.GetUserData()->ProfileData->userName.Set("Quit Tester");
+    save.MarkDirty("ChangeName");
+    ASSERT_TRUE(save.IsDirty());
+
+    ember::platform::InstallQuitSignals();
+    std::raise(SIGTERM);
+    RunGame(*app, ember::platform::QuitSignalled);
+    ember::platform::ClearQuitSignal();
+  }
+  std::ifstream file(folder / "userdata.json");
+  std::string text{std::istreambuf_iterator<char>(file), {}};
+  EXPECT_NE(text.find("\"Quit Tester\""), std::string::npos);
+  fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace emberwall
