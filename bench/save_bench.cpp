@@ -65,6 +65,23 @@ std::shared_ptr<UserData> LateGameSave() {
   for (auto id : {"RemoveAds", "MaxEnergy", "RefillEnergy", "QuickReconAmount", "ReconRewardBonus"}) {
     data->PrivilegePackData->Activate(id, today, 30);
   }
+  // Months of offers: every bundle bought a few times, five wave passes, and offers opened and timed.
+  for (int round = 0; round < 4; ++round) {
+    for (EIAPBundle bundle : {EIAPBundle::StarterPack, EIAPBundle::GemPack01, EIAPBundle::GemPack03,
+                              EIAPBundle::LwPack01, EIAPBundle::Vip30DayPack}) {
+      data->IAPData->purchasedIAPBundles.push_back(bundle);
+    }
+  }
+  for (int chapter = 1; chapter <= 5; ++chapter)
+    data->IAPData->purchasedWavePassBundles.push_back(static_cast<EWavePassBundle>(chapter));
+  for (int i = 0; i < 30; ++i) {
+    std::string id = "offer_" + std::to_string(i);
+    data->NewIAPData->AddAvailableIap(id);
+    data->NewIAPData->AddAvailableIap(id, true);
+    DateTime end;
+    data->NewIAPData->TryStartIapDuration(id, i % 2 == 0, 24, end);
+    data->NewIAPData->TryAddIAP3LevelRewardClaimCount(id, 3);
+  }
   return data;
 }
 

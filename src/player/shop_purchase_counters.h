@@ -9,6 +9,7 @@
 #include "config/shop_global_data_config.h"
 #include "engine/core/property.h"
 #include "engine/core/type_info.h"
+#include "player/save_time.h"
 
 namespace emberwall {
 
@@ -27,8 +28,9 @@ class AdsPurchaseSaveData {
 
   EAdsPurchaseId id = EAdsPurchaseId::None;
   ember::Property<int> remainingAdViews{0};
+  DateTime nextAvailableTime;  // stored with its default; nothing sets or reads it
 
-  DESCRIBE(AdsPurchaseSaveData, void, id, remainingAdViews)
+  DESCRIBE(AdsPurchaseSaveData, void, id, remainingAdViews, nextAvailableTime)
 };
 
 class BundlePurchaseSaveData {

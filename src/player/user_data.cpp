@@ -41,7 +41,9 @@ UserData::UserData()
       SpellCasterArchivesData(std::make_shared<emberwall::SpellCasterArchivesData>()),
       InfinityTowerData(std::make_shared<emberwall::InfinityTowerData>()),
       MappingMainData(std::make_shared<emberwall::MappingMainData>()),
-      FortressWallData(std::make_shared<emberwall::FortressWallData>()) {}
+      FortressWallData(std::make_shared<emberwall::FortressWallData>()),
+      IAPData(std::make_shared<UserIAPData>()),
+      NewIAPData(std::make_shared<UserNewIAPData>()) {}
 
 std::map<std::string, std::function<void(UserData&)>, std::less<>>& UserData::SectionSetups() {
   static std::map<std::string, std::function<void(UserData&)>, std::less<>> setups;
@@ -89,6 +91,7 @@ void UserData::Initialize() {
     }
     step("InfinityTowerData", [&] { InfinityTowerData->Initialize(); });
     step("FortressWallData", [&] { FortressWallData->Initialize(); });
+    step("NewIAPData", [&] { NewIAPData->Initialize(); });
   } catch (const std::exception& error) {
     throw std::runtime_error("[UserData] Initialize failed at stage '" + stage + "': " + error.what());
   }

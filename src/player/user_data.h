@@ -35,9 +35,11 @@
 #include "player/user_daily_login_data.h"
 #include "player/user_daily_quest_data.h"
 #include "player/user_event_package_data.h"
+#include "player/user_iap_data.h"
 #include "player/user_legion_data.h"
 #include "player/user_login_data.h"
 #include "player/user_login_pass_data.h"
+#include "player/user_new_iap_data.h"
 #include "player/user_privilege_pack_data.h"
 #include "player/user_profile_data.h"
 #include "player/user_recruit_data.h"
@@ -106,6 +108,8 @@ class UserData {
   std::shared_ptr<emberwall::InfinityTowerData> InfinityTowerData;
   std::shared_ptr<emberwall::MappingMainData> MappingMainData;
   std::shared_ptr<emberwall::FortressWallData> FortressWallData;
+  std::shared_ptr<UserIAPData> IAPData;
+  std::shared_ptr<UserNewIAPData> NewIAPData;
 
  private:
   bool runtime_normalized_ = false;
@@ -116,7 +120,7 @@ class UserData {
            UserRecruitData, TimeOutData, ReconData, RelayPackData, ActivityData, LoginPassData,
            BattlePassData, EventPackageData, PrivilegePackData, LegionData, ArtifactData, ShopData,
            DailyLoginData, BloodPathData, BossRaidData, GoldenDwarfWarehouseData, SpellCasterArchivesData,
-           InfinityTowerData, MappingMainData, FortressWallData)
+           InfinityTowerData, MappingMainData, FortressWallData, IAPData, NewIAPData)
 };
 
 // The registered setup of the section `key`, when there is one.

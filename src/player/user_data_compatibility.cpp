@@ -199,6 +199,8 @@ bool UserDataCompatibility::PrepareForRuntime(UserData& data, const ember::Json*
   changed |= EnsureSection(data.InfinityTowerData, save_object, "InfinityTowerData");
   changed |= EnsureSection(data.MappingMainData, save_object, "MappingMainData", set_up("MappingMainData"));
   changed |= EnsureSection(data.FortressWallData, save_object, "FortressWallData");
+  changed |= EnsureSection(data.IAPData, save_object, "IAPData", [](UserIAPData&) {});
+  changed |= EnsureSection(data.NewIAPData, save_object, "NewIAPData");
   changed |= NormalizeRuntimeFields(data);
   int before = data.Version;
   try {
@@ -269,6 +271,7 @@ bool UserDataCompatibility::NormalizeRuntimeFields(UserData& data) {
   if (auto& path = data.BloodPathData) changed |= path->Normalize();
   if (auto& map = data.MappingMainData) changed |= map->Normalize();
   if (auto& wall = data.FortressWallData) changed |= wall->Normalize();
+  if (auto& offers = data.NewIAPData) changed |= offers->Normalize();
   return changed;
 }
 

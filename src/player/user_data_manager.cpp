@@ -90,7 +90,11 @@ bool UserDataManager::StampAndSave(std::string_view where) {
   return true;
 }
 
-bool UserDataManager::SaveUserData(std::string_view) { return StampAndSave("UserData: Save"); }
+bool UserDataManager::SaveUserData(std::string_view) {
+  // Timers live only while the game runs: each save re-arms the membership's end from its stored moment.
+  if (data_ && data_->IAPData) data_->IAPData->CheckPremiumExpiration();
+  return StampAndSave("UserData: Save");
+}
 
 bool UserDataManager::SaveUserDataImmediate(std::string_view) {
   return StampAndSave("UserData: Save immediate");

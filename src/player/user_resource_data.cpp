@@ -72,6 +72,10 @@ void UserResourceData::SetEnergyValue() {
     max_bonus += data->PrivilegePackData->GetMaxEnergyBonus(today);
     regen_bonus += data->PrivilegePackData->GetEnergyRestoreBonus(today);
   }
+  if (UserData* data = UserResource::Data(); data && data->IAPData) {
+    max_bonus += data->IAPData->MaxEnergyBonus();
+    regen_bonus += data->IAPData->EnergyRestoreBonus();
+  }
   maxEnergy = max_bonus + rules.maxEnergy;
   energyRegen = regen_bonus + rules.energyRestorePerTick;
   // A higher maximum over a full meter: the hours spent full are no credit, and the tick must start.

@@ -102,6 +102,23 @@ inline std::shared_ptr<UserData> EverySectionFilled() {
   data->EventPackageData->TryActivatePackage("spring_event", 7, 20'400);
   data->PrivilegePackData->Activate("MaxEnergy", 20'400, 30);
   data->PrivilegePackData->Activate("RemoveAds", 20'401, -1);
+  auto& iap = *data->IAPData;
+  iap.PurchaseIAPBundle(EIAPBundle::StarterPack);
+  iap.PurchaseIAPBundle(EIAPBundle::Vip30DayPack);
+  iap.PurchaseWavePassBundle(EWavePassBundle::WavePassChapter1);
+  iap.hasRemovedAds = iap.hasEnergyMaxIncreased = iap.hasEnergyRegenIncreased = true;
+  iap.premiumEndUTC = FromDayIndexUtc(20'430);
+  iap.premiumSchedule = "fedcba9876543210fedcba9876543210";
+  auto& offers = *data->NewIAPData;
+  offers.AddAvailableIap("starter_offer");
+  offers.MarkIapPopupShown("starter_offer");
+  offers.AddAvailableIap("flash_sale", true);
+  DateTime end;
+  offers.TryStartIapDuration("mythic_offer", false, 2.5, end);
+  offers.SetIapDurationSchedule("mythic_offer", false, "00112233445566778899aabbccddeeff");
+  offers.TryStartIapDuration("flash_sale", true, 4, end);
+  offers.TryAddIAP3LevelRewardClaimCount("three_level_offer", 3);
+  offers.AddDailyKeyGachaSpent(4);
   return data;
 }
 
