@@ -8,6 +8,8 @@
 #include "engine/scene/sprite_renderer.h"
 #include "presentation/camera/camera_events.h"
 #include "presentation/camera/k_virtual_camera.h"
+#include "presentation/feedback/kf_camera_feedbacks.h"
+#include "presentation/feedback/kf_sprite_renderer_group.h"
 #include "presentation/feedback/utility_scale_sequence.h"
 #include "presentation/feedback/utility_sequence_player.h"
 #include "support/reports.h"
@@ -135,6 +137,38 @@ TEST(KVirtualCamera, TurnsAlongTheEventsCurveByTheFramesOfItsOwnChannelOnly) {
   EXPECT_EQ(camera.CullingMask(), ~0u);
   node.SetActive(false);
   EXPECT_EQ(KCameraRotationEvent::Count(), 0u) << "a switched-off camera listens no more";
+}
+
+TEST(KFeedbackKinds, ASpriteGroupSnapsBackAndACameraTurnReachesItsChannelsCamera) {
+  ember::Engine engine;
+  ember::Node& node = engine.CreateScene("SceneGamePlay").AddChild("Hit");
+  auto& sprite = node.AddComponent<ember::scene::SpriteRenderer>();
+  sprite.tint = {0.2f, 0.4f, 0.6f, 1};
+  auto& group = node.AddComponent<KF_SpriteRendererGroup>();
+  group.BoundSpriteRenderers = {sprite, {}};  // a missing entry is skipped
+  group.Mode = KFSpriteColourMode::ToDestinationColorAndBack;
+  group.FlipX = true;
+  group.PlayFeedback();
+  EXPECT_TRUE(sprite.flip_x);
+  for (int i = 0; i < 5; ++i) engine.Frame(0.02);
+  EXPECT_GT(sprite.tint.r, 0.5f) << "on its way to red";
+  EXPECT_LT(sprite.tint.g, 0.9f);
+  for (int i = 0; i < 10; ++i) engine.Frame(0.02);
+  EXPECT_EQ(sprite.tint.g, 0.4f) << "back to where it started at once";
+  group.Active = false;
+  group.PlayFeedback();
+  EXPECT_TRUE(sprite.flip_x) << "an inactive feedback does nothing";
+
+  auto& camera = engine.CreateScene("Cameras").AddChild("Camera").AddComponent<KVirtualCamera>();
+  camera.Channel = 1;
+  auto& turn = node.AddComponent<KF_CameraRotation>();
+  turn.Channel = 1;
+  turn.Mode = KCameraModes::Absolute;
+  engine.Frame(0.02);
+  turn.PlayFeedback();
+  EXPECT_TRUE(camera.Rotating());
+  turn.StopFeedback();
+  EXPECT_FALSE(camera.Rotating());
 }
 
 }  // namespace
