@@ -7,6 +7,10 @@
 
 #include "engine/core/engine.h"
 #include "foundation/object_pool.h"
+#include "presentation/fx/animated_fbf_enemy_dead_fx.h"
+#include "presentation/fx/animated_heal_fx.h"
+#include "presentation/fx/animated_shield_fx.h"
+#include "presentation/fx/in_game_fx_summon_trail.h"
 #include "presentation/screens/canvas_busting_resource.h"
 #include "presentation/screens/canvas_content_update_pending.h"
 #include "presentation/screens/canvas_insufficient_resource.h"
@@ -47,6 +51,10 @@ TEST(ScreenTemplates, EveryOneBuildsStrictly) {
   (void)ember::TypeOf<CanvasContentUpdatePending>();
   (void)ember::TypeOf<CanvasChangeScene>();
   (void)ember::TypeOf<CanvasNoInternetConnection>();
+  (void)ember::TypeOf<AnimatedHealFx>();
+  (void)ember::TypeOf<AnimatedFbfEnemyDeadFx>();
+  (void)ember::TypeOf<AnimatedShieldFx>();
+  (void)ember::TypeOf<InGameFxSummonTrail>();
   ember::Engine engine;
   ember::Templates templates(TemplatesFolder().string());
   ASSERT_TRUE(templates.Has(FloatingNotificationInstance::kTemplate));

@@ -2,7 +2,19 @@
 
 #include <any>
 
+#include "engine/async/waits.h"
 #include "foundation/object_pool.h"
+#include "foundation/random_draw.h"
+#include "presentation/fx/animated_boss_dead_fx.h"
+#include "presentation/fx/animated_card_trail_fx.h"
+#include "presentation/fx/animated_crit_buff.h"
+#include "presentation/fx/animated_elder_tree_ult.h"
+#include "presentation/fx/animated_fbf_enemy_dead_fx.h"
+#include "presentation/fx/animated_hit_m7.h"
+#include "presentation/fx/animated_shield_fx.h"
+#include "presentation/fx/card_buff_target.h"
+#include "presentation/fx/in_game_forge_buff_fx.h"
+#include "presentation/pools/pool_manager.h"
 #include "presentation/settings/presentation_settings.h"
 
 namespace emberwall {
@@ -53,6 +65,104 @@ void FxManager::PlayFxImpact(ember::Vec2 position, ember::Node* prefab) {
   if (!fx) return;
   fx->SetWorldPosition(position + offsetImpact);
   fx->SetActive(true);  // particles start afresh whenever a pool switches them back on
+}
+
+void FxManager::PlayFxDie(const std::string& id, ember::Vec2 position, ember::Vec2 scale,
+                          std::function<void()> onAnimationFinished) {
+  auto* fx = PoolManager::Ins().Spawn<AnimatedFbfEnemyDeadFx>(poolEntryFxDead, position);
+  if (!fx) return;
+  fx->SetWorldPosition(position);
+  fx->SetLocalScale(scale);
+  fx->PlayAnimationDead(id, std::move(onAnimationFinished));
+}
+
+void FxManager::PlayFxBossDie(ember::Vec2 position) {
+  if (auto* fx = PoolManager::Ins().Spawn<AnimatedBossDeadFx>(poolEntryFxBossDead, position)) fx->Play();
+}
+
+void FxManager::PlayFxElderTreeUlt(ember::Vec2 position, float lifeTime) {
+  if (is_hide_effect_) return;
+  if (auto* fx = PoolManager::Ins().Spawn<AnimatedElderTreeUlt>(poolEntryElderTreeUlt, position))
+    fx->Play(position, lifeTime);
+}
+
+void FxManager::PlayFxForgeBuff(const ember::Node* target, bool isLeftHand) {
+  if (is_hide_effect_ || !target || target->IsDestroying()) return;
+  if (auto* fx = PoolManager::Ins().Spawn<InGameForgeBuffFx>(poolEntryFxForgeBuff, target->WorldPosition()))
+    fx->Play(target, isLeftHand);
+}
+
+void FxManager::PlayFxCritBuff(ember::Vec2 position) {
+  if (is_hide_effect_) return;
+  if (auto* fx = PoolManager::Ins().Spawn<AnimatedCritBuff>(poolEntryFxCritBuff, position))
+    fx->Play(position);
+}
+
+void FxManager::PlayFxHitM7(ember::Vec2 position, ember::Vec2 area) {
+  if (is_hide_effect_) return;
+  auto* fx = PoolManager::Ins().Spawn<AnimatedHitM7>(poolEntryFxHitM7, position);
+  if (!fx) return;
+  fx->SetLocalScale(area);
+  fx->Play();
+}
+
+void FxManager::PlayFxRig(ember::Vec2 position, ERigFxType type, float lifeTime) {
+  if (is_hide_effect_) return;
+  auto* fx = PoolManager::Ins().Spawn<AnimatedRigFx>(poolEntryRigFx, position);
+  if (!fx) return;
+  fx->SetWorldPosition(position);
+  fx->Play(position, type, lifeTime);
+}
+
+void FxManager::PlayFxHeal(ember::Vec2 position, ember::Vec2 scale, EHealFxType type, bool flipX) {
+  if (is_hide_effect_) return;
+  auto* fx = PoolManager::Ins().Spawn<AnimatedHealFx>(poolEntryFxHeal, position);
+  if (!fx) return;
+  fx->SetWorldPosition(position);
+  fx->SetLocalScale(scale);
+  fx->Play(type, flipX);
+}
+
+void FxManager::PlayFxShield(ember::Vec2 position, ember::Vec2 scale, float lifeTime) {
+  if (is_hide_effect_) return;
+  auto* fx = PoolManager::Ins().Spawn<AnimatedShieldFx>(poolEntryFxShield, position);
+  if (!fx) return;
+  fx->SetWorldPosition(position);
+  fx->SetLocalScale(scale);
+  fx->SetLifeTime(lifeTime);
+  fx->Play();
+}
+
+void FxManager::PlayCardBuffTrail(ember::Vec2 startPos, std::vector<ember::Ref<ember::Component>> targets,
+                                  ECardTier eCardTier, float buffValue) {
+  FlyCardTrails(startPos, std::move(targets), eCardTier, buffValue);
+}
+
+ember::Task<void> FxManager::FlyCardTrails(ember::Vec2 startPos,
+                                           std::vector<ember::Ref<ember::Component>> targets,
+                                           ECardTier eCardTier, float buffValue) {
+  constexpr double kBaseDelay = 0.06;  // seconds of game time between trails, plus up to 0.08 at random
+  for (const ember::Ref<ember::Component>& target : targets) {
+    ember::Component* cell = target.Get();
+    auto* buff = dynamic_cast<ICardBuffTarget*>(cell);
+    if (!cell || cell->IsDestroying() || !buff || buff->IsEmpty()) continue;
+    ember::Vec2 from = startPos + ember::Vec2(RandomReal(-0.5f, 0.5f), RandomReal(1, 2.2f));
+    ember::Vec2 to = cell->GetNode().WorldPosition();
+    auto* trail = PoolManager::Ins().Spawn<AnimatedCardTrailFx>(poolEntryCardTrail, from);
+    if (!trail) continue;
+    ember::Ref<FxManager> self = this;
+    ember::Ref<ember::Component> held = target;
+    trail->Setup(from, to, eCardTier, [self, held, buffValue](ember::Vec2 at) {
+      if (FxManager* fx = self.Get(); fx && fx->showBuffText)
+        fx->showBuffText(at + fx->offsetFloatText, buffValue);
+      ember::Component* still = held.Get();
+      auto* alive = dynamic_cast<ICardBuffTarget*>(still);
+      if (still && !still->IsDestroying() && still->GetNode().ActiveInHierarchy() && alive &&
+          !alive->IsEmpty())
+        alive->PlayAnimationBuff();
+    });
+    co_await ember::Delay(kBaseDelay + RandomReal(0, 0.08f));
+  }
 }
 
 }  // namespace emberwall

@@ -1,0 +1,73 @@
+#include "presentation/fx/animated_heal_fx.h"
+
+#include "engine/async/waits.h"
+#include "engine/core/error.h"
+#include "presentation/pools/pool_manager.h"
+
+namespace emberwall {
+
+namespace {
+template <typename T>
+ember::Ref<T> FindBelow(ember::Node& root, const std::string& path, std::size_t index, const char* field) {
+  if (path.empty()) return {};
+  ember::Node* node = path == "." ? &root : root.Find(path);
+  T* found = node ? node->GetComponent<T>() : nullptr;
+  if (!found)
+    throw ember::ContentError(root.Path(), "healFxDatas[" + std::to_string(index) + "]." + field,
+                              "a path to a child that has one, found '" + path + "'");
+  return found;
+}
+}  // namespace
+
+void AnimatedHealFx::Awake() {
+  for (std::size_t i = 0; i < healFxDatas.size(); ++i) {
+    HealFxData& data = healFxDatas[i];
+    data.animator_ref = FindBelow<ember::anim::Animator>(GetNode(), data.animator, i, "animator");
+    data.sprite_ref =
+        FindBelow<ember::scene::SpriteRenderer>(GetNode(), data.spriteRenderer, i, "spriteRenderer");
+  }
+  for (HealFxData& data : healFxDatas) {
+    if (ember::anim::Animator* animator = data.animator_ref.Get()) animator->GetNode().SetActive(false);
+  }
+}
+
+const HealFxData* AnimatedHealFx::Current() const {
+  return current_fx_ < 0 ? nullptr : &healFxDatas[static_cast<std::size_t>(current_fx_)];
+}
+
+void AnimatedHealFx::Play(EHealFxType type, bool flipX) {
+  std::uint64_t play = ++play_;
+  current_fx_ = -1;
+  for (std::size_t i = 0; i < healFxDatas.size(); ++i) {
+    ember::anim::Animator* animator = healFxDatas[i].animator_ref.Get();
+    if (!animator) continue;
+    bool match = healFxDatas[i].type == type;
+    animator->GetNode().SetActive(match);
+    if (match) current_fx_ = static_cast<int>(i);
+  }
+  if (current_fx_ < 0) {
+    ReturnToPool();
+    return;
+  }
+  HealFxData& data = healFxDatas[static_cast<std::size_t>(current_fx_)];
+  if (ember::scene::SpriteRenderer* sprite = data.sprite_ref.Get()) sprite->flip_x = flipX;
+  data.animator_ref->Play(data.animName, 0);
+  LiveFor(data.lifeTime, play);
+}
+
+ember::Task<void> AnimatedHealFx::LiveFor(double seconds, std::uint64_t play) {
+  co_await ember::Delay(seconds);
+  if (play == play_) ReturnToPool();
+}
+
+void AnimatedHealFx::ReturnToPool() {
+  ++play_;
+  for (HealFxData& data : healFxDatas) {
+    if (ember::anim::Animator* animator = data.animator_ref.Get()) animator->GetNode().SetActive(false);
+    if (ember::scene::SpriteRenderer* sprite = data.sprite_ref.Get()) sprite->flip_x = false;
+  }
+  current_fx_ = -1;
+  PoolManager::Ins().Release(this);
+}
+
+}  // namespace emberwall
