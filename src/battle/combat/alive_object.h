@@ -4,14 +4,18 @@
 // base's TakeDamage overloads do nothing).
 #pragma once
 
+#include <cstdint>
+
 #include "battle/combat/i_take_damage_able.h"
 #include "engine/core/object.h"
+#include "engine/space/space_index.h"
 #include "foundation/big_number.h"
 #include "foundation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace emberwall {
 
+class BattlefieldSpace;
 class ImageProgress;
 class UICustomText;
 
@@ -24,6 +28,14 @@ class AliveObject : public CachedBehaviour, public ITakeDamageAble {
 
   BigNumber currentHp;
   BigNumber maxHp;
+  // The BattlefieldSpace layers the unit is found on while enabled (BattlefieldSpace::kEnemies...); 0 keeps
+  // it out of the index.
+  std::uint32_t spaceLayers = 0;
+
+  // The centre and radius of the unit's hit circle: what every hit test uses.
+  virtual ember::Vec2 CenterPosition() const { return WorldPosition(); }
+  virtual float HitRadius() const { return 0.5f; }
+  bool InSpace() const { return static_cast<bool>(_spaceItem); }
 
   // Sets the maximum (through SetMaxHp, which a derived class may store its own way), fills the hit points
   // and both bars, and shows them.
@@ -51,7 +63,20 @@ class AliveObject : public CachedBehaviour, public ITakeDamageAble {
   // The four references are optional: a unit may show its hit points in any of them, or in none.
   static void DescribeMore(ember::TypeInfo& info);
 
-  DESCRIBE(AliveObject, CachedBehaviour)
+ protected:
+  // A unit that overrides these calls them: they keep it in the battlefield's index.
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+
+ private:
+  ember::Box SpaceBounds() const;
+
+  ember::SpaceHandle _spaceItem;
+  ember::Ref<BattlefieldSpace> _space;  // the index the handle belongs to
+  ember::Box _spaceBox;
+
+  DESCRIBE(AliveObject, CachedBehaviour, spaceLayers)
 };
 
 }  // namespace emberwall

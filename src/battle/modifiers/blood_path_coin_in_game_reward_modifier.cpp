@@ -1,0 +1,22 @@
+#include "battle/modifiers/blood_path_coin_in_game_reward_modifier.h"
+
+#include <algorithm>
+
+namespace emberwall {
+
+void BloodPathCoinInGameRewardModifier::Apply(EnemyInGameRewardContext& reward_ctx, bool in_blood_path,
+                                              const std::function<int(int)>& coin_per_kill) {
+  if (!in_blood_path) return;
+  // The base alone passes the rule: the bonus is added by FinalReward, so it is paid once, and a debuff
+  // larger than the enemy's coins leaves nothing rather than a debt.
+  reward_ctx.baseReward = std::max(0, coin_per_kill(reward_ctx.baseReward));
+}
+
+void BloodPathCoinInGameRewardModifier::Modify(EnemyInGameRewardContext& reward_ctx,
+                                               const EnemyInGameSlainContext& slain_ctx) {
+  // TODO(blood-path): the blood path's mode test and its CoinPerKill stat changes; until the mode runs, no
+  // run is on it.
+  Apply(reward_ctx, false, [](int coins) { return coins; });
+}
+
+}  // namespace emberwall

@@ -1,0 +1,15 @@
+#include "battle/modifiers/boss_ability_modifier_provider.h"
+
+namespace emberwall {
+
+bool BossAbilityModifierProvider::CanApply(EnemyControllerBase& enemy) {
+  // TODO(enemy-abilities): the enemy's type is Boss, once the enemy unit lands.
+  return false;
+}
+
+void BossAbilityModifierProvider::Modify(EnemyControllerBase& enemy) {
+  // TODO(enemy-abilities): unless the boss's caster already holds ABILITY_NAME, copy the table's template
+  // under the caster, name it, set it up for the boss with _param's share and cooldown and register it.
+}
+
+}  // namespace emberwall
