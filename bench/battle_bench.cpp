@@ -1,7 +1,7 @@
 // The road of a hit, measured: one hero shot through its damage dealer, the calculator with a rule hooked on
 // the pre-damage event, and an enemy's armour and element rule; and a cone swing's hit test among 200 enemies
-// through the spatial index (a box query, then one exact circle test per enemy found). Both report the heap
-// allocations per hit, which must be 0.
+// through the battlefield's spatial index (a box query, then one exact circle test per enemy found). Both
+// report the heap allocations per hit, which must be 0.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -22,7 +22,7 @@
 #include "config/enemy_basic_stat_global_data_config.h"
 #include "config/game_play_global_data_config.h"
 #include "engine/core/engine.h"
-#include "engine/space/space_index.h"
+#include "presentation/space/game_object_quadtree_root.h"
 
 namespace emberwall {
 namespace {
@@ -46,6 +46,7 @@ class BenchEnemy : public CharacterBase {
         currentHp - ArmorFormula::RealDamage(info.damage, ArmorFormula::ClampArmor(armor), multiplier);
     if (currentHp <= BigNumber()) currentHp = maxHp;
   }
+  ember::Box GetBounds() const override { return ember::Box::Around(WorldPosition(), ember::Vec2(size * 2)); }
   const ElementDamageService* service = nullptr;
   const EnemyBasicStatDataConfig* row = nullptr;
   float armor = 30;
@@ -102,18 +103,18 @@ BENCHMARK(BM_DamageRoadOneHit);
 void BM_ConeHitTestAmong200(benchmark::State& state) {
   ember::Engine engine;
   ember::Node& scene = engine.CreateScene("SceneGamePlay");
-  ember::SpaceIndex index;
+  GameObjectQuadtreeRoot& root = scene.AddChild("Quadtree").AddComponent<GameObjectQuadtreeRoot>();
   std::mt19937 rng(7);
   std::uniform_real_distribution<float> x(-8.5f, 8.5f), y(0, 30), size(0.3f, 0.8f);
   for (int i = 0; i < 200; ++i) {
     BenchEnemy& enemy = scene.AddChild("Enemy").AddComponent<BenchEnemy>();
     enemy.size = size(rng);
     enemy.SetWorldPosition({x(rng), y(rng)});
-    index.Insert(enemy.Id(), ember::Box::Around(enemy.WorldPosition(), ember::Vec2(enemy.size * 2)));
+    root.Insert(enemy);  // again, at its place
   }
   std::vector<ember::Vec2> origins(1024);
   for (ember::Vec2& origin : origins) origin = {x(rng), y(rng)};
-  std::vector<ember::SpaceHandle> found;
+  std::vector<GameObjectQuadtree*> found;
   found.reserve(256);
   std::size_t hits = 0, i = 0;
   const std::uint64_t before = ember::bench::AllocationCount();
@@ -121,11 +122,11 @@ void BM_ConeHitTestAmong200(benchmark::State& state) {
     // A 4-unit, 90-degree swing facing down the field.
     ConeSectorShape cone(4, 90, origins[i++ % origins.size()], ember::Vec2(0, -1));
     found.clear();
-    index.Query(cone.GetBounds().Expanded(0.8f), found);
-    for (ember::SpaceHandle handle : found) {
-      auto* enemy = static_cast<BenchEnemy*>(ember::Object::Find(index.ObjectOf(handle)));
-      if (enemy && CollisionGeometry::CircleVsCone(enemy->WorldPosition(), enemy->size, cone.center,
-                                                   cone.radius, cone.angleDeg, cone.direction))
+    root.Find(cone.GetBounds(), found);
+    for (GameObjectQuadtree* item : found) {
+      auto* enemy = static_cast<BenchEnemy*>(item);
+      if (CollisionGeometry::CircleVsCone(enemy->WorldPosition(), enemy->size, cone.center, cone.radius,
+                                          cone.angleDeg, cone.direction))
         ++hits;
     }
   }

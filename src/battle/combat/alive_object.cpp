@@ -1,6 +1,5 @@
 #include "battle/combat/alive_object.h"
 
-#include "battle/combat/battlefield_space.h"
 #include "battle/combat/damage_info.h"
 #include "battle/combat/hero_damage_info.h"
 #include "engine/ui/graphic.h"
@@ -16,35 +15,6 @@ void AliveObject::DescribeMore(ember::TypeInfo& info) {
       ember::detail::MakeField<&AliveObject::feedbackProgressBar>("feedbackProgressBar", true));
   info.fields.push_back(ember::detail::MakeField<&AliveObject::hpText>("hpText", true));
   info.fields.push_back(ember::detail::MakeField<&AliveObject::tfTargetPoint>("tfTargetPoint", true));
-}
-
-ember::Box AliveObject::SpaceBounds() const {
-  const float r = HitRadius();
-  return {CenterPosition() - ember::Vec2(r), CenterPosition() + ember::Vec2(r)};
-}
-
-void AliveObject::OnEnable() {
-  if (spaceLayers == 0 || _spaceItem) return;
-  _spaceBox = SpaceBounds();
-  BattlefieldSpace& space = BattlefieldSpace::Ins();
-  _space = space;
-  _spaceItem = space.Insert(*this, _spaceBox, spaceLayers);
-}
-
-void AliveObject::OnDisable() {
-  if (!_spaceItem) return;
-  // A space torn down with the scene needs no removal, and must not be made again.
-  if (BattlefieldSpace* space = _space.Get()) space->Remove(_spaceItem);
-  _spaceItem = {};
-  _space.Reset();
-}
-
-void AliveObject::LateUpdate() {
-  if (!_spaceItem) return;
-  const ember::Box now = SpaceBounds();
-  if (now == _spaceBox) return;
-  _spaceBox = now;
-  if (BattlefieldSpace* space = _space.Get()) space->Move(_spaceItem, now);
 }
 
 void AliveObject::TakeDamage(DamageInfo info) {}

@@ -1,25 +1,22 @@
 // AliveObject is the common base of everything with hit points: heroes and enemies (through CharacterBase)
 // and the wall. It keeps the current and maximum hit points, shows them on an optional bar, a second optional
 // bar and an optional text, and answers ITakeDamageAble; each derived class takes the hits it accepts (the
-// base's TakeDamage overloads do nothing).
+// base's TakeDamage overloads do nothing). Each is an item of the battlefield's spatial index while it is
+// enabled; only enemies give it real bounds, so a hit's box query finds enemies alone.
 #pragma once
-
-#include <cstdint>
 
 #include "battle/combat/i_take_damage_able.h"
 #include "engine/core/object.h"
-#include "engine/space/space_index.h"
 #include "foundation/big_number.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/space/game_object_quadtree.h"
 #include "presentation/ui_custom_text.h"
 
 namespace emberwall {
 
-class BattlefieldSpace;
 class ImageProgress;
 class UICustomText;
 
-class AliveObject : public CachedBehaviour, public ITakeDamageAble {
+class AliveObject : public GameObjectQuadtree, public ITakeDamageAble {
  public:
   ember::Ref<ImageProgress> hpProgress;
   ember::Ref<ImageProgress> feedbackProgressBar;
@@ -28,14 +25,6 @@ class AliveObject : public CachedBehaviour, public ITakeDamageAble {
 
   BigNumber currentHp;
   BigNumber maxHp;
-  // The BattlefieldSpace layers the unit is found on while enabled (BattlefieldSpace::kEnemies...); 0 keeps
-  // it out of the index.
-  std::uint32_t spaceLayers = 0;
-
-  // The centre and radius of the unit's hit circle: what every hit test uses.
-  virtual ember::Vec2 CenterPosition() const { return WorldPosition(); }
-  virtual float HitRadius() const { return 0.5f; }
-  bool InSpace() const { return static_cast<bool>(_spaceItem); }
 
   // Sets the maximum (through SetMaxHp, which a derived class may store its own way), fills the hit points
   // and both bars, and shows them.
@@ -63,20 +52,7 @@ class AliveObject : public CachedBehaviour, public ITakeDamageAble {
   // The four references are optional: a unit may show its hit points in any of them, or in none.
   static void DescribeMore(ember::TypeInfo& info);
 
- protected:
-  // A unit that overrides these calls them: they keep it in the battlefield's index.
-  void OnEnable() override;
-  void OnDisable() override;
-  void LateUpdate() override;
-
- private:
-  ember::Box SpaceBounds() const;
-
-  ember::SpaceHandle _spaceItem;
-  ember::Ref<BattlefieldSpace> _space;  // the index the handle belongs to
-  ember::Box _spaceBox;
-
-  DESCRIBE(AliveObject, CachedBehaviour, spaceLayers)
+  DESCRIBE(AliveObject, GameObjectQuadtree)
 };
 
 }  // namespace emberwall

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/game_manager.h"
+
 namespace emberwall {
 
 void BloodPathCoinInGameRewardModifier::Apply(EnemyInGameRewardContext& reward_ctx, bool in_blood_path,
@@ -14,9 +16,11 @@ void BloodPathCoinInGameRewardModifier::Apply(EnemyInGameRewardContext& reward_c
 
 void BloodPathCoinInGameRewardModifier::Modify(EnemyInGameRewardContext& reward_ctx,
                                                const EnemyInGameSlainContext& slain_ctx) {
-  // TODO(blood-path): the blood path's mode test and its CoinPerKill stat changes; until the mode runs, no
-  // run is on it.
-  Apply(reward_ctx, false, [](int coins) { return coins; });
+  const GameManager* game = GameManager::Find();
+  const bool in_blood_path = game && game->PlayMode() == EGamePlayMode::BloodPath;
+  // TODO(blood-path): the blood path's CoinPerKill stat changes (its ApplyIntStat); until its stat applier
+  // exists a kill keeps its coins.
+  Apply(reward_ctx, in_blood_path, [](int coins) { return coins; });
 }
 
 }  // namespace emberwall

@@ -2,11 +2,14 @@
 
 #include <memory>
 
+#include "battle/enemies/enemy_controller_base.h"
+#include "battle/enemies/enemy_stat_modifier.h"
+
 namespace emberwall {
 
 bool BossStatProvider::CanApply(EnemyControllerBase& enemy) {
-  // TODO(enemies): AppliesTo(the enemy's row type) once the enemy unit lands.
-  return false;
+  const EnemyStatModifier* stats = enemy.statModifier.Get();
+  return stats && AppliesTo(stats->GetEnemyType());
 }
 
 ModifyStatDataList BossStatProvider::GetStatModifiers() {

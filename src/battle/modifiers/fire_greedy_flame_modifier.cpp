@@ -1,5 +1,7 @@
 #include "battle/modifiers/fire_greedy_flame_modifier.h"
 
+#include "battle/game_manager.h"
+
 namespace emberwall {
 
 void FireGreedyFlameModifier::Apply(EnemyInGameRewardContext& reward_ctx,
@@ -14,9 +16,11 @@ void FireGreedyFlameModifier::Apply(EnemyInGameRewardContext& reward_ctx,
 
 void FireGreedyFlameModifier::Modify(EnemyInGameRewardContext& reward_ctx,
                                      const EnemyInGameSlainContext& slain_ctx) {
-  // TODO(infinity-tower): the tower's mode test and its damaged-wall tracker; until the tower runs, no kill
-  // is in it and the rule leaves rewards alone.
-  Apply(reward_ctx, slain_ctx, false, false);
+  const GameManager* game = GameManager::Find();
+  const bool in_tower = game && game->PlayMode() == EGamePlayMode::InfinityTower;
+  // TODO(infinity-tower): whether the tower's damaged-wall tracker holds reward_ctx.enemy; until the tracker
+  // exists no enemy counts as having hit the wall.
+  Apply(reward_ctx, slain_ctx, in_tower, false);
 }
 
 }  // namespace emberwall

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "battle/modifiers/player_wall_health_modifier_pipeline.h"
-#include "foundation/big_number.h"
 
 namespace emberwall {
 
@@ -13,13 +12,10 @@ class NeutralReinforcedSiegePlayerWallHealthModifierProvider final
   explicit NeutralReinforcedSiegePlayerWallHealthModifierProvider(float capping_hp_lose_percent)
       : _cappingHpLosePercent(capping_hp_lose_percent) {}
   int Priority() const override { return 100; }
-  void Modify(PlayerWallController& wall, DamageInfo& damage_info) override;
-
-  // The cap for a wall of these hit points.
-  void Cap(const BigNumber& current_wall_hp, DamageInfo& damage_info) const;
+  void Modify(const BigNumber& current_wall_hp, DamageInfo& damage_info) override;
 
  private:
-  float _cappingHpLosePercent;
+  float _cappingHpLosePercent;  // a fraction of the current hit points
 };
 
 }  // namespace emberwall

@@ -1,4 +1,4 @@
-// A trade-off that allows only so many sales per floor: the hero option screen's sell button is on while the
+// A trade-off that allows only so many sales per floor: the hero option panel's sell button is on while the
 // floor's sales are below the cap. The rule counts the sales and resets the count on each new floor.
 #pragma once
 
@@ -11,10 +11,9 @@ class NeutralSalvageProtocolLegionSoldModifierProvider final : public ILegionSol
   explicit NeutralSalvageProtocolLegionSoldModifierProvider(int capping_hero_sold)
       : _cappingHeroSold(capping_hero_sold) {}
   int Priority() const override { return 100; }
-  void Modify(CanvasHeroInGameOption& screen) override;
-  bool SellAllowed() const { return currentHeroSold < _cappingHeroSold; }
+  void Modify(bool& sell_enabled) override { sell_enabled = currentHeroSold < _cappingHeroSold; }
 
-  int currentHeroSold = 0;
+  int currentHeroSold = 0;  // sales in the current floor, kept by the owning rule
 
  private:
   int _cappingHeroSold;

@@ -6,7 +6,10 @@
 
 #include "battle/combat/damage_info.h"
 #include "battle/modifiers/in_game_reward_modifier_pipeline.h"
+#include "battle/modifiers/legion_sold_modifier_pipeline.h"
 #include "battle/modifiers/legion_sold_resource_modifier_pipeline.h"
+#include "battle/modifiers/neutral_reinforced_siege_player_wall_health_modifier_provider.h"
+#include "battle/modifiers/neutral_salvage_protocol_legion_sold_modifier_provider.h"
 #include "battle/modifiers/player_wall_health_modifier_pipeline.h"
 #include "battle/modifiers/player_wall_max_hp_modifier_pipeline.h"
 #include "battle/modifiers/provider_list.h"
@@ -45,7 +48,7 @@ struct Refund : ILegionSoldResourceModifierProvider {
 struct Cap : IPlayerWallHealthModifierProvider {
   explicit Cap(float c) : cap(c) {}
   int Priority() const override { return 100; }
-  void Modify(PlayerWallController&, DamageInfo& info) override { info.damage = std::min(info.damage, cap); }
+  void Modify(const BigNumber&, DamageInfo& info) override { info.damage = std::min(info.damage, cap); }
   float cap;
 };
 
@@ -104,23 +107,50 @@ TEST(ModifierPipelinesTest, ARefundProviderRegisteredTwiceActsTwice) {
   LegionSoldResourceModifierPipeline::Unregister(triple.get());
 }
 
-TEST(ModifierPipelinesTest, AWallHitCappedByARuleStillCarriesAtLeastOne) {
+TEST(ModifierPipelinesTest, TheWallTakesTheHitItsRulesLeaveAndAtLeastOne) {
+  DamageInfo unruled =
+      PlayerWallHealthModifierPipeline::Modify(BigNumber(1000), DamageInfo(350, {1, 2}, true));
+  EXPECT_FLOAT_EQ(unruled.damage, 350) << "no rule: the hit as it came";
+  EXPECT_TRUE(unruled.isCritical);
+
   auto cap = std::make_shared<Cap>(200);
+  auto siege = std::make_shared<NeutralReinforcedSiegePlayerWallHealthModifierProvider>(0.2f);
   PlayerWallHealthModifierPipeline::Register(cap);
-  // The providers here never touch the wall; the pipeline only hands it on.
-  alignas(std::max_align_t) unsigned char stand_in[64] = {};
-  PlayerWallController* wall = reinterpret_cast<PlayerWallController*>(stand_in);
-  DamageInfo hit(350, {0, 0}, false);
-  PlayerWallHealthModifierPipeline::Modify(*wall, hit);
-  EXPECT_FLOAT_EQ(hit.damage, 200);
-  DamageInfo small(150, {0, 0}, false);
-  PlayerWallHealthModifierPipeline::Modify(*wall, small);
-  EXPECT_FLOAT_EQ(small.damage, 150);
-  cap->cap = 0.2f;  // a share of a nearly fallen wall
-  DamageInfo last(150, {0, 0}, false);
-  PlayerWallHealthModifierPipeline::Modify(*wall, last);
-  EXPECT_FLOAT_EQ(last.damage, 1) << "so that the wall can still fall";
+  PlayerWallHealthModifierPipeline::Register(siege);
+  struct Case {
+    float wall_hp, hit, takes;
+  };
+  const Case cases[] = {
+      {1000, 350, 200},  // capped at a fifth of 1,000
+      {1000, 150, 150},  // below the cap
+      {500, 350, 100},   // the lower cap wins
+      {2, 150, 1},       // a fifth of a nearly fallen wall is 0.4: still 1, so the wall can fall
+  };
+  for (const Case& c : cases) {
+    DamageInfo hit(c.hit, {0, 0}, false);
+    hit.attacker = {};
+    DamageInfo taken = PlayerWallHealthModifierPipeline::Modify(BigNumber(c.wall_hp), hit);
+    EXPECT_FLOAT_EQ(taken.damage, c.takes) << "wall " << c.wall_hp << ", hit " << c.hit;
+    EXPECT_FLOAT_EQ(hit.damage, c.hit) << "the caller's record stays as it was";
+  }
   PlayerWallHealthModifierPipeline::Unregister(cap.get());
+  PlayerWallHealthModifierPipeline::Unregister(siege.get());
+  EXPECT_EQ(PlayerWallHealthModifierPipeline::Count(), 0u);
+}
+
+TEST(ModifierPipelinesTest, TheSellButtonIsOnWhileTheFloorsSalesAreBelowTheCap) {
+  EXPECT_TRUE(LegionSoldModifierPipeline::Modify(true)) << "no rule: as the panel shows it";
+  auto salvage = std::make_shared<NeutralSalvageProtocolLegionSoldModifierProvider>(2);
+  LegionSoldModifierPipeline::Register(salvage);
+  const bool shown_after_sales[] = {true, true, false, false};
+  for (int sold = 0; sold < 4; ++sold) {
+    salvage->currentHeroSold = sold;
+    EXPECT_EQ(LegionSoldModifierPipeline::Modify(true), shown_after_sales[sold]) << sold << " sold";
+  }
+  salvage->currentHeroSold = 0;  // a new floor
+  EXPECT_TRUE(LegionSoldModifierPipeline::Modify(true)) << "on again at the next showing";
+  LegionSoldModifierPipeline::Unregister(salvage.get());
+  EXPECT_EQ(LegionSoldModifierPipeline::Count(), 0u);
 }
 
 struct Ranked {

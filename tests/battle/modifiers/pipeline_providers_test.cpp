@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "../combat/combat_fixtures.h"
+#include "battle/game_manager.h"
 #include "battle/modifiers/blood_path_coin_in_game_reward_modifier.h"
 #include "battle/modifiers/boss_stat_provider.h"
 #include "battle/modifiers/fire_greedy_flame_modifier.h"
@@ -74,8 +75,8 @@ TEST_F(PipelineProvidersTest, WallProvidersToTheirNumbers) {
   EXPECT_FLOAT_EQ(WallMaxHpDebuffProvider(120).GetMultiplier(), -0.2f);
   NeutralReinforcedSiegePlayerWallHealthModifierProvider siege(0.2f);
   DamageInfo big(350, {0, 0}, false), small(150, {0, 0}, false);
-  siege.Cap(BigNumber(1000), big);
-  siege.Cap(BigNumber(1000), small);
+  siege.Modify(BigNumber(1000), big);
+  siege.Modify(BigNumber(1000), small);
   EXPECT_FLOAT_EQ(big.damage, 200);
   EXPECT_FLOAT_EQ(small.damage, 150);
 }
@@ -85,13 +86,36 @@ TEST_F(PipelineProvidersTest, SaleProvidersToTheirNumbers) {
   NeutralBloodMoneyLegionSoldResourceModifierProvider(3).Modify(refund);
   EXPECT_EQ(refund.GetAmount(), BigNumber(120));
   NeutralSalvageProtocolLegionSoldModifierProvider salvage(2);
-  EXPECT_TRUE(salvage.SellAllowed());
-  salvage.currentHeroSold = 1;
-  EXPECT_TRUE(salvage.SellAllowed());
+  bool sell = false;
+  salvage.Modify(sell);
+  EXPECT_TRUE(sell) << "switched on below the cap, whatever came before";
   salvage.currentHeroSold = 2;
-  EXPECT_FALSE(salvage.SellAllowed());
-  salvage.currentHeroSold = 0;  // a new floor
-  EXPECT_TRUE(salvage.SellAllowed());
+  salvage.Modify(sell);
+  EXPECT_FALSE(sell);
+}
+
+TEST_F(PipelineProvidersTest, RewardRulesActOnlyInTheirOwnMode) {
+  GameManager& game = scene.AddChild("GameManager").AddComponent<GameManager>();
+  FireGreedyFlameModifier fire(ElementType::Fire, 3, 1);
+  BloodPathCoinInGameRewardModifier blood;
+  struct Case {
+    EGamePlayMode mode;
+    int fire_pays, blood_pays;
+  };
+  const Case cases[] = {
+      {EGamePlayMode::InfinityTower, 8, 7},
+      {EGamePlayMode::BloodPath, 7, 7},
+      {EGamePlayMode::Campaign, 7, 7},
+  };
+  for (const Case& c : cases) {
+    game.ChangeGameState(EGameState::GamePlay, c.mode);
+    EnemyInGameRewardContext reward{{}, 5, 2, false};
+    fire.Modify(reward, {{}, fire_hero});
+    EXPECT_EQ(reward.FinalReward(), c.fire_pays) << static_cast<int>(c.mode);
+    reward = {{}, 5, 2, false};
+    blood.Modify(reward, {{}, fire_hero});
+    EXPECT_EQ(reward.FinalReward(), c.blood_pays) << "the bonus once, in every mode";
+  }
 }
 
 TEST_F(PipelineProvidersTest, StatProvidersHandOverTheirRecords) {
