@@ -1,13 +1,10 @@
 #include "battle/modifiers/boss_ability_modifier_provider.h"
 
-#include "battle/enemies/enemy_controller_base.h"
-#include "battle/enemies/enemy_stat_modifier.h"
-
 namespace emberwall {
 
 bool BossAbilityModifierProvider::CanApply(EnemyControllerBase& enemy) {
-  const EnemyStatModifier* stats = enemy.statModifier.Get();
-  return stats && stats->IsType(EnemyType::Boss);
+  // TODO(enemies): enemy.statModifier->IsType(EnemyType::Boss) once the enemy unit is built.
+  return false;
 }
 
 void BossAbilityModifierProvider::Modify(EnemyControllerBase& enemy) {

@@ -2,14 +2,12 @@
 
 #include <memory>
 
-#include "battle/enemies/enemy_controller_base.h"
-#include "battle/enemies/enemy_stat_modifier.h"
-
 namespace emberwall {
 
 bool BossStatProvider::CanApply(EnemyControllerBase& enemy) {
-  const EnemyStatModifier* stats = enemy.statModifier.Get();
-  return stats && AppliesTo(stats->GetEnemyType());
+  // TODO(enemies): AppliesTo(enemy.statModifier->GetEnemyType()) once the enemy unit is built; until then
+  // no enemy counts as a boss.
+  return false;
 }
 
 ModifyStatDataList BossStatProvider::GetStatModifiers() {

@@ -1,8 +1,5 @@
 #include "battle/modifiers/neutral_reinforced_siege_enemy_stat_modifier_provider.h"
 
-#include "battle/enemies/enemy_controller_base.h"
-#include "battle/enemies/enemy_stat_modifier.h"
-
 namespace emberwall {
 
 NeutralReinforcedSiegeEnemyStatModifierProvider::NeutralReinforcedSiegeEnemyStatModifierProvider(
@@ -10,8 +7,9 @@ NeutralReinforcedSiegeEnemyStatModifierProvider::NeutralReinforcedSiegeEnemyStat
     : id(ModifyStatData::NewId()), _debuffParam(std::move(param)) {}
 
 bool NeutralReinforcedSiegeEnemyStatModifierProvider::CanApply(EnemyControllerBase& enemy) {
-  const EnemyStatModifier* stats = enemy.statModifier.Get();
-  return stats && AppliesTo(stats->GetEnemyType());
+  // TODO(enemies): AppliesTo(enemy.statModifier->GetEnemyType()) once the enemy unit is built; until then
+  // it adds to nobody.
+  return false;
 }
 
 ModifyStatDataList NeutralReinforcedSiegeEnemyStatModifierProvider::GetStatModifiers() {

@@ -1,8 +1,5 @@
 #include "battle/modifiers/neutral_slot_limit_hero_stat_modifier_provider.h"
 
-#include "battle/heroes/hero_basic_stat_modifier.h"
-#include "presentation/ui_custom_text.h"  // the stats header describes a text field
-
 namespace emberwall {
 
 bool NeutralSlotLimitHeroStatModifierProvider::CanApply(HeroBase& hero) {
@@ -13,7 +10,8 @@ bool NeutralSlotLimitHeroStatModifierProvider::CanApply(HeroBase& hero) {
 
 void NeutralSlotLimitHeroStatModifierProvider::PostModifyStat(HeroBase& hero,
                                                               HeroBasicStatModifier& stat_modifier) {
-  stat_modifier.SetFinalMp(MultipliedMp(stat_modifier.FinalMp()));
+  // TODO(heroes): stat_modifier.SetFinalMp(MultipliedMp(stat_modifier.FinalMp())) once the hero's stats are
+  // built.
 }
 
 }  // namespace emberwall

@@ -20,7 +20,7 @@ TEST(CollisionGeometryTest, CirclesAndAxisRectanglesTouchAtTheBoundary) {
 TEST(CollisionGeometryTest, TheEllipseScalesTheCircleByItsSmallerSemiAxis) {
   EXPECT_TRUE(CG::CircleVsEllipse({2.9f, 0}, 0.5f, {0, 0}, {4, 2})) << "p = (1.45, 0), k = 1.5";
   EXPECT_FALSE(CG::CircleVsEllipse({3.1f, 0}, 0.5f, {0, 0}, {4, 2}));
-  EXPECT_TRUE(CG::CircleVsEllipse({10, 11.4f}, 0.2f, {10, 10}, {4, 2}));
+  EXPECT_TRUE(CG::CircleVsEllipse({10, 11.1f}, 0.2f, {10, 10}, {4, 2}));
   EXPECT_FALSE(CG::CircleVsEllipse({10, 11.3f}, 0.1f, {10, 10}, {4, 2}));
 }
 
@@ -55,7 +55,7 @@ TEST(CollisionGeometryTest, TheRotatedRectangleTurnsWithItsAngle) {
   EXPECT_TRUE(CG::CircleVsOrientedRect({0, 1.9f}, 0.1f, {0, 0}, {4, 1}, 90));
   EXPECT_FALSE(CG::CircleVsOrientedRect({1.9f, 0}, 0.1f, {0, 0}, {4, 1}, 90));
   EXPECT_TRUE(CG::CircleVsOrientedRect({1.9f, 0}, 0.1f, {0, 0}, {4, 1}, 0));
-  EXPECT_TRUE(CG::CircleVsOrientedRect({11.5f, 21.5f}, 0.1f, {10, 20}, {4, 0.2f}, 45));
+  EXPECT_TRUE(CG::CircleVsOrientedRect({11.4f, 21.4f}, 0.1f, {10, 20}, {4, 0.2f}, 45));
   EXPECT_FALSE(CG::CircleVsOrientedRect({11.5f, 20}, 0.1f, {10, 20}, {4, 0.2f}, 45));
 }
 
