@@ -1,13 +1,14 @@
 // AliveObject is the common base of everything with hit points: heroes and enemies (through CharacterBase)
 // and the wall. It keeps the current and maximum hit points, shows them on an optional bar, a second optional
 // bar and an optional text, and answers ITakeDamageAble; each derived class takes the hits it accepts (the
-// base's TakeDamage overloads do nothing).
+// base's TakeDamage overloads do nothing). Each is an item of the battlefield's spatial index while it is
+// enabled; only enemies give it real bounds, so a hit's box query finds enemies alone.
 #pragma once
 
 #include "battle/combat/i_take_damage_able.h"
 #include "engine/core/object.h"
 #include "foundation/big_number.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/space/game_object_quadtree.h"
 #include "presentation/ui_custom_text.h"
 
 namespace emberwall {
@@ -15,7 +16,7 @@ namespace emberwall {
 class ImageProgress;
 class UICustomText;
 
-class AliveObject : public CachedBehaviour, public ITakeDamageAble {
+class AliveObject : public GameObjectQuadtree, public ITakeDamageAble {
  public:
   ember::Ref<ImageProgress> hpProgress;
   ember::Ref<ImageProgress> feedbackProgressBar;
@@ -51,7 +52,7 @@ class AliveObject : public CachedBehaviour, public ITakeDamageAble {
   // The four references are optional: a unit may show its hit points in any of them, or in none.
   static void DescribeMore(ember::TypeInfo& info);
 
-  DESCRIBE(AliveObject, CachedBehaviour)
+  DESCRIBE(AliveObject, GameObjectQuadtree)
 };
 
 }  // namespace emberwall

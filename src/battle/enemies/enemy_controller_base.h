@@ -129,7 +129,7 @@ class EnemyControllerBase : public CharacterBase {
   // ---- Geometry
   ember::Vec2 CenterPosition() const;
   float Size() const { return size; }
-  ember::Box GetBounds() const;
+  ember::Box GetBounds() const override;
 
   // ---- Targeting and misses
   void SetTargetable(bool value) { IsTargetAble = value; }

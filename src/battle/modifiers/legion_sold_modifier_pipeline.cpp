@@ -21,11 +21,12 @@ bool LegionSoldModifierPipeline::Unregister(const ILegionSoldModifierProvider* p
 
 std::size_t LegionSoldModifierPipeline::Count() { return List().Count(); }
 
-void LegionSoldModifierPipeline::Modify(CanvasHeroInGameOption& screen) {
+bool LegionSoldModifierPipeline::Modify(bool sell_enabled) {
   List().Run([&](ILegionSoldModifierProvider& provider) {
-    provider.Modify(screen);
+    provider.Modify(sell_enabled);
     return true;
   });
+  return sell_enabled;
 }
 
 }  // namespace emberwall

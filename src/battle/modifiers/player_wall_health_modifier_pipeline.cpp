@@ -2,6 +2,7 @@
 
 #include "battle/combat/damage_info.h"
 #include "battle/modifiers/provider_list.h"
+#include "foundation/big_number.h"
 
 namespace emberwall {
 
@@ -22,13 +23,13 @@ bool PlayerWallHealthModifierPipeline::Unregister(const IPlayerWallHealthModifie
 
 std::size_t PlayerWallHealthModifierPipeline::Count() { return List().Count(); }
 
-void PlayerWallHealthModifierPipeline::Modify(PlayerWallController& wall, DamageInfo& damage_info) {
-  if (List().Count() == 0) return;
+DamageInfo PlayerWallHealthModifierPipeline::Modify(const BigNumber& current_wall_hp, DamageInfo hit) {
   List().Run([&](IPlayerWallHealthModifierProvider& provider) {
-    provider.Modify(wall, damage_info);
+    provider.Modify(current_wall_hp, hit);
     return true;
   });
-  damage_info.damage = DamageInfo::AtLeastOne(damage_info.damage);
+  hit.damage = DamageInfo::AtLeastOne(hit.damage);
+  return hit;
 }
 
 }  // namespace emberwall

@@ -1,0 +1,140 @@
+// The road of a hit, measured: one hero shot through its damage dealer, the calculator with a rule hooked on
+// the pre-damage event, and an enemy's armour and element rule; and a cone swing's hit test among 200 enemies
+// through the battlefield's spatial index (a box query, then one exact circle test per enemy found). Both
+// report the heap allocations per hit, which must be 0.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "alloc_counter.h"
+#include "battle/combat/armor_formula.h"
+#include "battle/combat/character_base.h"
+#include "battle/combat/collision_geometry.h"
+#include "battle/combat/cone_sector_shape.h"
+#include "battle/combat/damage_calculator.h"
+#include "battle/combat/damage_dealer_enemy.h"
+#include "battle/combat/damage_input.h"
+#include "battle/combat/element_damage_service.h"
+#include "battle/modifiers/game_play_event_bus.h"
+#include "config/boss_raid_global_data_config.h"
+#include "config/enemy_basic_stat_global_data_config.h"
+#include "config/game_play_global_data_config.h"
+#include "engine/core/engine.h"
+#include "presentation/space/game_object_quadtree_root.h"
+
+namespace emberwall {
+namespace {
+
+class BenchHero : public CharacterBase {
+ public:
+  float FinalCriticalDamageMul() const override { return 1.5f; }
+  bool IsHero() const override { return true; }
+  void Dead() override {}
+  DESCRIBE(BenchHero, CharacterBase)
+};
+
+class BenchEnemy : public CharacterBase {
+ public:
+  float FinalCriticalDamageMul() const override { return 1.25f; }
+  void Dead() override {}
+  using CharacterBase::TakeDamage;
+  void TakeDamage(HeroDamageInfo info, ElementType element) override {
+    auto [multiplier, relation] = service->GetMultiplier(*row, element);
+    currentHp =
+        currentHp - ArmorFormula::RealDamage(info.damage, ArmorFormula::ClampArmor(armor), multiplier);
+    if (currentHp <= BigNumber()) currentHp = maxHp;
+  }
+  ember::Box GetBounds() const override { return ember::Box::Around(WorldPosition(), ember::Vec2(size * 2)); }
+  const ElementDamageService* service = nullptr;
+  const EnemyBasicStatDataConfig* row = nullptr;
+  float armor = 30;
+  float size = 0.5f;
+  DESCRIBE(BenchEnemy, CharacterBase)
+};
+
+// A trade-off's kind of rule: +10 % on fire hits.
+struct FireRule {
+  void OnPreDamage(PreDamageEvent& e) {
+    if (e.element == ElementType::Fire) e.finalDmg = e.finalDmg.MultiplyWithFloat(1.1f);
+  }
+};
+
+void BM_DamageRoadOneHit(benchmark::State& state) {
+  ember::Engine engine;
+  ember::Node& scene = engine.CreateScene("SceneGamePlay");
+  ElementMultiplierDataConfig table;
+  table.elementMultiplierRows = {{EnemyType::Normal, 1.5f, 1.0f, 0.5f}};
+  ElementDamageService service(table);
+  EnemyBasicStatDataConfig row;
+  row.type = EnemyType::Normal;
+  row.weaknessMask = {ElementType::Fire};
+
+  BenchHero& hero = scene.AddChild("Hero").AddComponent<BenchHero>();
+  BenchEnemy& enemy = scene.AddChild("Enemy").AddComponent<BenchEnemy>();
+  enemy.service = &service;
+  enemy.row = &row;
+  enemy.SetMaxHpAndFillFull(BigNumber(1e12));
+  ember::Node& shot = scene.AddChild("Shot");
+  auto& dealer = shot.AddComponent<DamageDealerEnemyOneTime>();
+  auto input = std::make_shared<DamageInput>();
+  input->attacker = hero;
+  input->baseDamage = BigNumber(1234.5);
+  input->element = ElementType::Fire;
+  input->isCritical = true;
+  dealer.SetInfo(shot, ElementType::Fire);
+  dealer.SetDamageInput(input, EAbilityKind::NormalAttack);
+  dealer.SetHeroDamageInfo("H12", BigNumber(), false, EAbilityKind::NormalAttack);
+  DamageCalculator::Ins();
+  FireRule rule;
+  GamePlayEventBus::OnPreDamageDealt.Subscribe<&FireRule::OnPreDamage>(&rule);
+
+  dealer.InflictDamage(enemy);  // warm: the record's buffers are grown once
+  const std::uint64_t before = ember::bench::AllocationCount();
+  for (auto _ : state) dealer.InflictDamage(enemy);
+  state.counters["allocs/hit"] =
+      static_cast<double>(ember::bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+  GamePlayEventBus::OnPreDamageDealt.Unsubscribe<&FireRule::OnPreDamage>(&rule);
+  benchmark::DoNotOptimize(enemy.currentHp);
+}
+BENCHMARK(BM_DamageRoadOneHit);
+
+void BM_ConeHitTestAmong200(benchmark::State& state) {
+  ember::Engine engine;
+  ember::Node& scene = engine.CreateScene("SceneGamePlay");
+  GameObjectQuadtreeRoot& root = scene.AddChild("Quadtree").AddComponent<GameObjectQuadtreeRoot>();
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> x(-8.5f, 8.5f), y(0, 30), size(0.3f, 0.8f);
+  for (int i = 0; i < 200; ++i) {
+    BenchEnemy& enemy = scene.AddChild("Enemy").AddComponent<BenchEnemy>();
+    enemy.size = size(rng);
+    enemy.SetWorldPosition({x(rng), y(rng)});
+    root.Insert(enemy);  // again, at its place
+  }
+  std::vector<ember::Vec2> origins(1024);
+  for (ember::Vec2& origin : origins) origin = {x(rng), y(rng)};
+  std::vector<GameObjectQuadtree*> found;
+  found.reserve(256);
+  std::size_t hits = 0, i = 0;
+  const std::uint64_t before = ember::bench::AllocationCount();
+  for (auto _ : state) {
+    // A 4-unit, 90-degree swing facing down the field.
+    ConeSectorShape cone(4, 90, origins[i++ % origins.size()], ember::Vec2(0, -1));
+    found.clear();
+    root.Find(cone.GetBounds(), found);
+    for (GameObjectQuadtree* item : found) {
+      auto* enemy = static_cast<BenchEnemy*>(item);
+      if (CollisionGeometry::CircleVsCone(enemy->WorldPosition(), enemy->size, cone.center, cone.radius,
+                                          cone.angleDeg, cone.direction))
+        ++hits;
+    }
+  }
+  state.counters["allocs/test"] =
+      static_cast<double>(ember::bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+  state.counters["hits/test"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ConeHitTestAmong200);
+
+}  // namespace
+}  // namespace emberwall

@@ -1,0 +1,26 @@
+#include "battle/modifiers/fire_greedy_flame_modifier.h"
+
+#include "battle/game_manager.h"
+
+namespace emberwall {
+
+void FireGreedyFlameModifier::Apply(EnemyInGameRewardContext& reward_ctx,
+                                    const EnemyInGameSlainContext& slain_ctx, bool in_tower,
+                                    bool enemy_hit_wall) const {
+  if (!in_tower || !slain_ctx.IsKilledByElement(_elementType)) return;
+  reward_ctx.overrideReward = true;
+  const float pays =
+      enemy_hit_wall ? _damagedWallPenalty : static_cast<float>(reward_ctx.baseReward) + _fireSlainBonus;
+  reward_ctx.bonusReward = static_cast<int>(pays);
+}
+
+void FireGreedyFlameModifier::Modify(EnemyInGameRewardContext& reward_ctx,
+                                     const EnemyInGameSlainContext& slain_ctx) {
+  const GameManager* game = GameManager::Find();
+  const bool in_tower = game && game->PlayMode() == EGamePlayMode::InfinityTower;
+  // TODO(infinity-tower): whether the tower's damaged-wall tracker holds reward_ctx.enemy; until the tracker
+  // exists no enemy counts as having hit the wall.
+  Apply(reward_ctx, slain_ctx, in_tower, false);
+}
+
+}  // namespace emberwall

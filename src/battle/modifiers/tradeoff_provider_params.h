@@ -1,0 +1,23 @@
+// The parameters that two tower trade-offs hand to their providers: a stat change for one enemy type, and the
+// boss regeneration's share and pace. The trade-off rows carry them; a provider keeps a reference to its
+// rule's record and never changes it.
+#pragma once
+
+#include <memory>
+
+#include "config/modify_stat_data.h"
+#include "config/shared_enums.h"
+
+namespace emberwall {
+
+struct EnemyStatInfinityTowerTradeoffParam {
+  EnemyType enemyType = EnemyType::None;
+  std::shared_ptr<ModifyStatData> statData;
+};
+
+struct NeutralCompromisedOverlordDebuffParam {
+  float regenPercent = 0;  // the share of maximum hit points each heal restores
+  float cooldown = 0;      // seconds between heals
+};
+
+}  // namespace emberwall
