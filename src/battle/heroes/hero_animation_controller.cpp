@@ -1,7 +1,6 @@
 #include "battle/heroes/hero_animation_controller.h"
 
 #include "battle/heroes/abilities/hero_active_ability_base.h"
-#include "battle/heroes/hero_ability_caster.h"
 #include "battle/heroes/hero_base.h"
 #include "config/global_data_config_loader.h"
 #include "config/hero_rig_global_data_config.h"
@@ -69,21 +68,13 @@ void HeroAnimationController::RegisterListener(const std::string& animName, IAni
 
 void HeroAnimationController::PlayAnimation(const std::string& animName, bool loop, float timeScale) {
   if (loop && _currentTrackEntry && _currentAnimName == animName) return;
+  if (animName != _currentAnimName) EndCastsCutShortBy(animName);
   HeroAnimation* animation = GetAnimation(animName);
   if (!animation) {
     _currentAnimation = nullptr;
+    _currentAnimName.clear();
     _currentTrackEntry = nullptr;
     return;
-  }
-  // A cast that another clip cuts short ends with it: its own completion will never come.
-  if (const HeroBase* hero = owner.Get(); hero && animName != _currentAnimName) {
-    if (HeroAbilityCaster* caster = hero->AbilityCaster()) {
-      HeroActiveAbilityBase* active = caster->ActiveAbility();
-      if (active && active->IsCasting() && !active->IsChannelingKind() &&
-          _currentAnimName == active->AnimationName()) {
-        active->SetCasting(false);
-      }
-    }
   }
   _currentAnimation = animation;
   _currentAnimName = animName;
@@ -94,6 +85,18 @@ void HeroAnimationController::PlayAnimation(const std::string& animName, bool lo
   }
   _currentTrackEntry = figure->State().SetAnimation(0, animName, loop);
   if (_currentTrackEntry) _currentTrackEntry->SetTimeScale(timeScale);
+}
+
+void HeroAnimationController::EndCastsCutShortBy(const std::string& animName) {
+  if (_currentAnimName.empty()) return;
+  auto found = _listeners.find(_currentAnimName);
+  if (found == _listeners.end()) return;
+  // A cast ends when its own clip completes; a clip its ability did not start never lets that happen.
+  for (IAnimationListener* listener : found->second) {
+    auto* ability = dynamic_cast<HeroActiveAbilityBase*>(listener);
+    if (ability && ability->IsCasting() && !ability->IsChannelingKind() && !ability->PlaysAnimation(animName))
+      ability->SetCasting(false);
+  }
 }
 
 void HeroAnimationController::PlayAnimCastUltimate() {

@@ -5,8 +5,9 @@
 
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_buff_base.h"
-#include "battle/heroes/hero_run_links.h"
 #include "battle/modifiers/hero_stat_modifier_pipeline.h"
+#include "battle/run/hero_buff_manager.h"
+#include "battle/run/in_game_artifact_manager.h"
 #include "config/hero_basic_stat_global_data_config.h"
 #include "engine/core/engine.h"
 #include "engine/ui/graphic.h"
@@ -73,14 +74,15 @@ void HeroBasicStatModifier::Setup(HeroBase* hero, const HeroBasicStatDataConfig*
   baseDamage.Set(BigNumber());
   finalDamage.Set(BigNumber());
 
-  const HeroRunLinks& links = HeroRunLinks::Get();
-  _increaseBaseDamageByArtifact = links.ArtifactValue(EArtifactType::Dagger);
-  _increaseAttackSpeedByArtifact = links.ArtifactValue(EArtifactType::Dart);
-  _increaseCriticalChanceByArtifact = links.ArtifactValue(EArtifactType::Stone);
-  _increaseCriticalDamageByArtifact = links.ArtifactValue(EArtifactType::Sword);
+  const InGameArtifactManager& artifacts = InGameArtifactManager::Ins();
+  auto owned = [&](EArtifactType type) { return artifacts.GetArtifactOwnedValue(type).ToFloat(); };
+  _increaseBaseDamageByArtifact = owned(EArtifactType::Dagger);
+  _increaseAttackSpeedByArtifact = owned(EArtifactType::Dart);
+  _increaseCriticalChanceByArtifact = owned(EArtifactType::Stone);
+  _increaseCriticalDamageByArtifact = owned(EArtifactType::Sword);
   if (HasMp()) {
-    _regenMpByArtifact = static_cast<int>(RoundHalfEven(links.ArtifactValue(EArtifactType::Pot)));
-    _regenMpByArtifactRate = links.ArtifactAdditionValue(EArtifactType::Pot);
+    _regenMpByArtifact = static_cast<int>(RoundHalfEven(owned(EArtifactType::Pot)));
+    _regenMpByArtifactRate = artifacts.GetArtifactAdditionValue(EArtifactType::Pot);
     _lastPotTick = _regenMpByArtifactRate > 0 ? std::floor(Time().time / _regenMpByArtifactRate) : 0;
   }
 
@@ -89,7 +91,11 @@ void HeroBasicStatModifier::Setup(HeroBase* hero, const HeroBasicStatDataConfig*
   HeroBuffBase::OnBuffChanged().Add(ember::Lifetime(buff_listener_), [self](HeroBuffBase* buff) {
     if (HeroBasicStatModifier* stats = self.Get()) stats->OnBuffChanged(buff);
   });
-  if (hero && links.apply_run_buffs) links.apply_run_buffs(*hero);
+  if (hero) {
+    for (HeroBuffBase* buff : HeroBuffManager::Ins().ActiveBuffs()) {
+      if (buff) buff->ApplyBuff(*hero);
+    }
+  }
 
   if (hero) {
     ModifyStatDataList added;

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "battle/heroes/hero_base.h"
-#include "battle/heroes/hero_run_links.h"
+#include "battle/run/hero_manager.h"
 
 namespace emberwall {
 
@@ -23,13 +23,11 @@ bool HeroBuffConditionBase::IsSatisfied(const HeroBase&, const std::vector<HeroB
 }
 
 bool HeroBuffConditionTeamFive::IsSatisfied() const {
-  const HeroRunLinks& links = HeroRunLinks::Get();
-  return links.has_heroes_with_tier && links.has_heroes_with_tier(HeroTier::Legend, heroLegendRequired);
+  return HeroManager::Ins().HasHeroesWithTier(HeroTier::Legend, heroLegendRequired);
 }
 
 bool HeroBuffConditionDarkTriad::IsSatisfied() const {
-  const HeroRunLinks& links = HeroRunLinks::Get();
-  return links.has_heroes_with_tier && links.has_heroes_with_tier(HeroTier::Mythic, heroMythicRequired);
+  return HeroManager::Ins().HasHeroesWithTier(HeroTier::Mythic, heroMythicRequired);
 }
 
 bool HeroBuffConditionHeroTier::IsSatisfied(const HeroBase& hero) const {

@@ -1,9 +1,10 @@
 #include "battle/heroes/hero_status_applier.h"
 
+#include "battle/board/character_group.h"
+#include "battle/board/slot_manager.h"
 #include "battle/enemies/icon_skeleton_controller.h"
 #include "battle/heroes/hero_ability_caster.h"
 #include "battle/heroes/hero_base.h"
-#include "battle/heroes/hero_run_links.h"
 #include "engine/async/cancellation.h"
 #include "engine/async/waits.h"
 
@@ -210,7 +211,10 @@ void HeroStatusApplier::HideIcon(EHeroStatus status) {
 void HeroStatusApplier::OnStatusChanged() {
   HeroBase* hero = owner.Get();
   if (!hero) return;
-  if (const HeroRunLinks& links = HeroRunLinks::Get(); links.status_changed) links.status_changed(*hero);
+  CharacterGroup* cell = nullptr;
+  if (const SlotManager* board = SlotManager::Find())
+    cell = board->GetCharacterGroupById(hero->CharacterGroupId());
+  if (cell) cell->RefreshStatusLock();
   const bool move_blocked = (Bits(currentStatus) & kMoveBlocking) != 0;
   if (move_blocked) {
     hero->Disable(true);
@@ -222,6 +226,7 @@ void HeroStatusApplier::OnStatusChanged() {
   const bool combat_blocked = (Bits(currentStatus) & kCombatBlocking) != 0;
   if (HeroAbilityCaster* caster = hero->AbilityCaster()) caster->SetStatusBlocked(combat_blocked);
   if (!combat_blocked && _wasCombatBlocked) hero->ChangeToAttackState();
+  if (cell) cell->EnablePreSelectBg(false);
   _wasMoveBlocked = move_blocked;
   _wasCombatBlocked = combat_blocked;
 }

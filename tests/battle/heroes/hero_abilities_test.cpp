@@ -38,7 +38,8 @@ TEST(HeroAbilitiesTest, TheNormalAttackFollowsAttackSpeedAndItsRecordGrowsOrIsRe
     HeroBase& hero = field.Build();
     auto& attack = AddAbility<HeroNormalAttackAbility>(hero, "NormalAttack");
     hero.CustomInit("archer", 1, 0);
-    hero.StatModifier()->AddModifyStatData(EStatType::AttackSpeed, EValueModifyType::Percent, c.bonus_percent);
+    hero.StatModifier()->AddModifyStatData(EStatType::AttackSpeed, EValueModifyType::Percent,
+                                           c.bonus_percent);
     attack.ResetCountdownNormalAttack();
     EXPECT_FLOAT_EQ(attack.cooldown, c.interval);
     EXPECT_FLOAT_EQ(attack.ScaleTime(), c.scale);
@@ -68,7 +69,7 @@ TEST(HeroAbilitiesTest, TheNormalAttackFollowsAttackSpeedAndItsRecordGrowsOrIsRe
 
 TEST(HeroAbilitiesTest, ASkillsCooldownTakesThePillarThenTheCooldownReduction) {
   HeroField field;
-  HeroRunLinks::Get().artifact_value = [](EArtifactType t) { return t == EArtifactType::Pillar ? 10.f : 0.f; };
+  field.artifacts->owned[EArtifactType::Pillar] = 10;
   HeroBase& hero = field.Build();
   auto& skill = AddAbility<HeroSkillAbility>(hero, "Skill");
   skill.cooldown = 10;
@@ -82,11 +83,8 @@ TEST(HeroAbilitiesTest, ASkillsCooldownTakesThePillarThenTheCooldownReduction) {
 
 TEST(HeroAbilitiesTest, AnUltimateSpendsAFullBarAndGivesTheArtifactsBackAtItsEnd) {
   HeroField field;
-  HeroRunLinks::Get().artifact_value = [](EArtifactType t) {
-    return t == EArtifactType::Bottle ? 30.f : t == EArtifactType::Medal ? 5.f : 0.f;
-  };
-  float restored = 0;
-  HeroRunLinks::Get().restore_wall_hp_percent = [&](float percent) { restored += percent; };
+  field.artifacts->owned[EArtifactType::Bottle] = 30;
+  field.artifacts->owned[EArtifactType::Medal] = 5;
   HeroBase& hero = field.Build("sage");
   auto& ult = AddAbility<HeroUltAbility>(hero, "Ult");
   hero.CustomInit("sage", 1, 0);
@@ -100,7 +98,7 @@ TEST(HeroAbilitiesTest, AnUltimateSpendsAFullBarAndGivesTheArtifactsBackAtItsEnd
   ult.OnAnimationAttackComplete();
   EXPECT_FALSE(ult.isCasting);
   EXPECT_EQ(stats.CurrentMp(), 35);
-  EXPECT_FLOAT_EQ(restored, 5.f);
+  EXPECT_FLOAT_EQ(field.wall->restoredPercent, 5.f);
 
   HeroUltimateAbility bare;
   EXPECT_FALSE(bare.CanActivate()) << "no hero, no mana";

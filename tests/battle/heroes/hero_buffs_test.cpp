@@ -1,9 +1,10 @@
+#include "battle/heroes/hero_buffs.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "battle/heroes/hero_buff_condition.h"
-#include "battle/heroes/hero_buffs.h"
 #include "battle/heroes/hero_fixture.h"
 
 namespace emberwall {
@@ -22,7 +23,8 @@ TEST(HeroBuffsTest, ABuffAppliesOnceAndTwoBuffsShareOneEntry) {
   first.ApplyBuff(hero);
   EXPECT_DOUBLE_EQ(Damage(hero), 110);
   second.ApplyBuff(hero);
-  EXPECT_NEAR(hero.StatModifier()->GetModifyStatData(EStatType::Damage, EValueModifyType::Percent)->value, 20, 1e-5);
+  EXPECT_NEAR(hero.StatModifier()->GetModifyStatData(EStatType::Damage, EValueModifyType::Percent)->value, 20,
+              1e-5);
   first.RemoveBuff(hero);
   first.RemoveBuff(hero);
   EXPECT_DOUBLE_EQ(Damage(hero), 110);
@@ -33,14 +35,11 @@ TEST(HeroBuffsTest, ConditionsDecideWhoGetsWhat) {
   HeroField field;
   HeroBase& archer = field.Spawn("archer");
   HeroBase& sage = field.Spawn("sage", {3, 0});
-  int legends = 1;
-  HeroRunLinks::Get().has_heroes_with_tier = [&](HeroTier tier, int count) {
-    return tier == HeroTier::Legend && legends >= count;
-  };
+  field.roster->onBoard[HeroTier::Legend] = 1;
   HeroBuffAttackSpeedPercent team(std::make_shared<HeroBuffConditionTeamFive>(2), 100);
   team.ApplyBuff(archer);
   EXPECT_FLOAT_EQ(archer.StatModifier()->FinalAtkSpeed(), 1.f) << "one Legend of two";
-  legends = 2;
+  field.roster->onBoard[HeroTier::Legend] = 2;
   team.ApplyBuff(archer);
   EXPECT_FLOAT_EQ(archer.StatModifier()->FinalAtkSpeed(), 2.f);
 
@@ -98,8 +97,9 @@ TEST(HeroBuffsTest, ATimedBuffGivesALateHeroOnlyTheTimeLeft) {
 
 TEST(HeroBuffsTest, TheRunsBuffsReachAHeroAtSetUpAndOnEveryChange) {
   HeroField field;
-  auto buff = std::make_shared<HeroBuffAttackDamagePercent>(std::make_shared<HeroBuffNoCondition>(), 20, true);
-  HeroRunLinks::Get().apply_run_buffs = [&](HeroBase& hero) { buff->ApplyBuff(hero); };
+  auto buff =
+      std::make_shared<HeroBuffAttackDamagePercent>(std::make_shared<HeroBuffNoCondition>(), 20, true);
+  field.buffs->active = {buff.get()};
   HeroBase& hero = field.Spawn();
   EXPECT_DOUBLE_EQ(Damage(hero), 120);
   HeroBuffAttackDamagePercent later(std::make_shared<HeroBuffNoCondition>(), 30, true);

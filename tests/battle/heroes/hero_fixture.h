@@ -3,7 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "battle/enemies/move_component.h"
 #include "battle/heroes/abilities/hero_ability_unlock_checker.h"
@@ -11,8 +13,11 @@
 #include "battle/heroes/hero_animation_controller.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
-#include "battle/heroes/hero_run_links.h"
 #include "battle/heroes/hero_status_applier.h"
+#include "battle/run/hero_buff_manager.h"
+#include "battle/run/hero_manager.h"
+#include "battle/run/in_game_artifact_manager.h"
+#include "battle/wall/player_wall_ability_controller.h"
 #include "config/global_data_config_loader.h"
 #include "config/hero_basic_stat_global_data_config.h"
 #include "engine/core/engine.h"
@@ -27,17 +32,57 @@ inline std::string HeroTables() {
   return "tests/battle/heroes/tables";
 }
 
+// The run around the heroes as a test sets it: the owned artifacts, the board's tier counts, the run's
+// buffs and the wall's restores.
+class TestArtifacts : public InGameArtifactManager {
+ public:
+  std::map<EArtifactType, float> owned, addition;
+  BigNumber GetArtifactOwnedValue(EArtifactType type) const override {
+    auto found = owned.find(type);
+    return BigNumber(found == owned.end() ? 0.f : found->second);
+  }
+  float GetArtifactAdditionValue(EArtifactType type) const override {
+    auto found = addition.find(type);
+    return found == addition.end() ? 0.f : found->second;
+  }
+  DESCRIBE(TestArtifacts, InGameArtifactManager)
+};
+class TestRoster : public HeroManager {
+ public:
+  std::map<HeroTier, int> onBoard;
+  bool HasHeroesWithTier(HeroTier tier, int count) const override {
+    auto found = onBoard.find(tier);
+    return found != onBoard.end() && found->second >= count;
+  }
+  DESCRIBE(TestRoster, HeroManager)
+};
+class TestBuffs : public HeroBuffManager {
+ public:
+  std::vector<HeroBuffBase*> active;
+  std::vector<HeroBuffBase*> ActiveBuffs() const override { return active; }
+  DESCRIBE(TestBuffs, HeroBuffManager)
+};
+class TestWall : public PlayerWallAbilityController {
+ public:
+  float restoredPercent = 0;
+  void RestoreHpPercent(float percent) override { restoredPercent += percent; }
+  DESCRIBE(TestWall, PlayerWallAbilityController)
+};
+
 class HeroField {
  public:
   HeroField() {
-    HeroRunLinks::Clear();
     engine.CreateScene("SceneLoading");
     GlobalDataConfigLoader& loader = GlobalDataConfigLoader::Ins();
     loader.SetFolder(HeroTables());
     loader.Init();
     scene = &engine.CreateScene("SceneGamePlay");
+    ember::Node& run = scene->AddChild("Run");
+    artifacts = &run.AddComponent<TestArtifacts>();
+    roster = &run.AddComponent<TestRoster>();
+    buffs = &run.AddComponent<TestBuffs>();
+    wall = &run.AddComponent<TestWall>();
   }
-  ~HeroField() { HeroRunLinks::Clear(); }
 
   const HeroBasicStatDataConfig& Row(const std::string& id) {
     return *GlobalDataConfigLoader::Ins().HeroStatConfig()->GetBasicStatById(id);
@@ -68,6 +113,10 @@ class HeroField {
 
   ember::Engine engine;
   ember::Node* scene = nullptr;
+  TestArtifacts* artifacts = nullptr;
+  TestRoster* roster = nullptr;
+  TestBuffs* buffs = nullptr;
+  TestWall* wall = nullptr;
 };
 
 }  // namespace emberwall::testing

@@ -10,9 +10,7 @@ using testing::HeroField;
 
 TEST(HeroStatsTest, FinalStatsFollowTheLevelTheArtifactsAndTheThreeManners) {
   HeroField field;
-  HeroRunLinks::Get().artifact_value = [](EArtifactType type) {
-    return type == EArtifactType::Dagger ? 10.f : 0.f;
-  };
+  field.artifacts->owned[EArtifactType::Dagger] = 10;
   HeroBase& hero = field.Build();
   hero.CustomInit("archer", 3, 0);  // 100 x (1 + 10 x 2 / 100) = 120 at level 3
   HeroBasicStatModifier& stats = *hero.StatModifier();
@@ -163,10 +161,8 @@ TEST(HeroStatsTest, ManaBelongsToLegendsAndMythicsAndHasNoUpperBound) {
 TEST(HeroStatsTest, ThePotPaysOncePerIntervalAtAnyFrameRateAndNeverWhilePaused) {
   for (double frame : {0.016, 0.05, 0.1}) {
     HeroField field;
-    HeroRunLinks::Get().artifact_value = [](EArtifactType t) { return t == EArtifactType::Pot ? 4.f : 0.f; };
-    HeroRunLinks::Get().artifact_addition_value = [](EArtifactType t) {
-      return t == EArtifactType::Pot ? 1.f : 0.f;
-    };
+    field.artifacts->owned[EArtifactType::Pot] = 4;
+    field.artifacts->addition[EArtifactType::Pot] = 1;
     HeroBasicStatModifier& stats = *field.Spawn("sage").StatModifier();
     const double start = field.Now();
     field.Step(3.0 - std::fmod(start, 1.0) + 0.001, frame);

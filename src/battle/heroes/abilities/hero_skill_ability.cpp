@@ -3,7 +3,7 @@
 #include "battle/heroes/hero_animation_controller.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
-#include "battle/heroes/hero_run_links.h"
+#include "battle/run/in_game_artifact_manager.h"
 
 namespace emberwall {
 
@@ -42,7 +42,7 @@ void HeroSkillAbility::OnAnimationAttackComplete() {
 }
 
 float HeroSkillAbility::CalculateFinalCooldown(float cdBase) const {
-  const float pillar = HeroRunLinks::Get().ArtifactValue(EArtifactType::Pillar);
+  const float pillar = InGameArtifactManager::Ins().GetArtifactOwnedValue(EArtifactType::Pillar).ToFloat();
   const float reduced = cdBase * (1 - pillar / 100);
   const HeroBase* hero = owner.Get();
   const HeroBasicStatModifier* stats = hero ? hero->StatModifier() : nullptr;

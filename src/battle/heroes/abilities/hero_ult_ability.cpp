@@ -3,17 +3,18 @@
 #include "battle/heroes/hero_animation_controller.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
-#include "battle/heroes/hero_run_links.h"
+#include "battle/run/in_game_artifact_manager.h"
+#include "battle/wall/player_wall_ability_controller.h"
 
 namespace emberwall {
 
 void HeroUltAbility::Setup(HeroBase* hero) {
   owner = hero;
   AssignAnimation();
-  const HeroRunLinks& links = HeroRunLinks::Get();
-  _increasedDamageByArtifact = links.ArtifactValue(EArtifactType::Urn) / 100;
-  _restoreMpByArtifact = links.ArtifactValue(EArtifactType::Bottle);
-  _restoreHpByArtifact = links.ArtifactValue(EArtifactType::Medal);
+  const InGameArtifactManager& artifacts = InGameArtifactManager::Ins();
+  _increasedDamageByArtifact = artifacts.GetArtifactOwnedValue(EArtifactType::Urn).ToFloat() / 100;
+  _restoreMpByArtifact = artifacts.GetArtifactOwnedValue(EArtifactType::Bottle).ToFloat();
+  _restoreHpByArtifact = artifacts.GetArtifactOwnedValue(EArtifactType::Medal).ToFloat();
 }
 
 void HeroUltAbility::AssignAnimation() {
@@ -54,9 +55,9 @@ void HeroUltAbility::OnAnimationAttackComplete() {
   if (HeroBasicStatModifier* stats = hero->StatModifier(); stats && _restoreMpByArtifact > 0) {
     stats->AddPercentageMp(_restoreMpByArtifact);
   }
-  if (const HeroRunLinks& links = HeroRunLinks::Get();
-      _restoreHpByArtifact > 0 && links.restore_wall_hp_percent) {
-    links.restore_wall_hp_percent(_restoreHpByArtifact);
+  if (_restoreHpByArtifact > 0) {
+    if (PlayerWallAbilityController* wall = PlayerWallAbilityController::Find())
+      wall->RestoreHpPercent(_restoreHpByArtifact);
   }
   if (HeroAnimationController* animation = hero->AnimationController()) animation->PlayAnimIdle();
 }
