@@ -1,5 +1,7 @@
 #include "battle/heroes/hero_status_applier.h"
 
+#include <utility>
+
 #include "battle/board/character_group.h"
 #include "battle/board/slot_manager.h"
 #include "battle/enemies/icon_skeleton_controller.h"
@@ -28,6 +30,17 @@ void HeroStatusApplier::DescribeMore(ember::TypeInfo&) {}
 void HeroStatusApplier::Awake() {
   for (const HeroStatusIconData& entry : iconList) {
     if (!_iconDict.count(entry.status)) _iconDict.emplace(entry.status, entry.icon);
+  }
+  // The template's icons are named after their status, under "icons".
+  static constexpr std::pair<EHeroStatus, const char*> kNamed[] = {{EHeroStatus::Frozen, "icons/Frozen"},
+                                                                   {EHeroStatus::Stunned, "icons/Stunned"},
+                                                                   {EHeroStatus::NoAttack, "icons/NoAttack"},
+                                                                   {EHeroStatus::Shielded, "icons/Shielded"}};
+  for (const auto& [status, path] : kNamed) {
+    if (_iconDict.count(status)) continue;
+    ember::Node* node = GetNode().Find(path);
+    if (auto* icon = node ? node->GetComponent<IconSkeletonController>() : nullptr)
+      _iconDict.emplace(status, ember::Ref<IconSkeletonController>(icon));
   }
 }
 

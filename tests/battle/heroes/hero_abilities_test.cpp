@@ -104,6 +104,41 @@ TEST(HeroAbilitiesTest, AnUltimateSpendsAFullBarAndGivesTheArtifactsBackAtItsEnd
   EXPECT_FALSE(bare.CanActivate()) << "no hero, no mana";
 }
 
+// A cast ends when its own clip completes; a clip it did not start must end it, or the hero never acts again.
+TEST(HeroAbilitiesTest, AClipThatCutsACastShortEndsIt) {
+  HeroField field;
+  HeroBase& hero = field.Build("sage");
+  auto& ult = AddAbility<HeroUltAbility>(hero, "Ult");
+  auto& attack = AddAbility<HeroNormalAttackAbility>(hero, "NormalAttack");
+  hero.CustomInit("sage", 1, 0);
+  HeroAnimationController& animation = *hero.AnimationController();
+  animation.RegisterAnimation("ult_end", nullptr, nullptr);  // another ability's closing clip
+
+  attack.Activate();
+  animation.PlayAnimAttack(1);  // its own clip again keeps the cast
+  EXPECT_TRUE(attack.isCasting);
+  animation.PlayAnimation("ult_end", false, 1);
+  EXPECT_FALSE(attack.isCasting) << "an attack whose clip another replaced";
+
+  hero.StatModifier()->AddMp(100);
+  ult.Activate();
+  ASSERT_TRUE(ult.isCasting);
+  animation.PlayAnimIdle();  // a stun's idle over the closing "ult"
+  EXPECT_FALSE(ult.isCasting);
+  field.Step(0.02);
+  EXPECT_EQ(hero.AbilityCaster()->ActiveAbility(), nullptr) << "nothing left casting: the hero may act";
+
+  hero.StatModifier()->AddMp(100);
+  ult.Activate();
+  ult.SetChannelingKind(true);
+  animation.PlayAnimIdle();
+  EXPECT_TRUE(ult.isCasting) << "a channel keeps its own clips";
+  ult.SetChannelingKind(false);
+  ult.Activate();
+  animation.PlayAnimation("not_a_clip", false, 1);
+  EXPECT_FALSE(ult.isCasting) << "an unknown clip plays nothing and leaves no completion to wait for";
+}
+
 TEST(HeroAbilitiesTest, ADeliveryFixesItsDamageAndCriticalAtSetUpAndKeepsWhatItNeedsOfItsHero) {
   HeroField field;
   HeroBase& hero = field.Spawn("sage");  // final damage 1000, critical x2
