@@ -135,17 +135,11 @@ EnemyControllerBase* HeroBase::GetMainTarget() {
   if (EnemyControllerBase* kept = MainTarget(); kept && !kept->IsDead()) return kept;
   mainTarget = nullptr;
   const HeroBasicStatModifier* stats = StatModifier();
-  if (!stats || !ember::Engine::Exists()) return nullptr;
+  if (!stats) return nullptr;
   const float range = stats->AttackRange();
   const ember::Vec2 centre = WorldPosition();
-  // Each nesting depth has its own buffer: a target search may run inside another's callbacks.
-  static std::vector<std::vector<ember::Ref<ember::Collider>>> buffers;
-  static std::size_t depth = 0;
-  if (buffers.size() <= depth) buffers.resize(depth + 1);
-  std::vector<ember::Ref<ember::Collider>>& found = buffers[depth];
-  found.clear();
-  ember::Space::For(ember::Engine::Current())
-      .Overlap({centre - ember::Vec2(range), centre + ember::Vec2(range)}, found);
+  static std::vector<ember::Ref<ember::Collider>> found;  // no search runs inside another's loop
+  QueryAttackSquare(found);
   float best = range * range;
   EnemyControllerBase* chosen = nullptr;
   for (std::size_t i = 0; i < found.size(); ++i) {
@@ -166,6 +160,16 @@ EnemyControllerBase* HeroBase::GetMainTarget() {
     mainTargetLife = chosen->LifeCount();
   }
   return chosen;
+}
+
+void HeroBase::QueryAttackSquare(std::vector<ember::Ref<ember::Collider>>& found) const {
+  found.clear();
+  const HeroBasicStatModifier* stats = StatModifier();
+  if (!stats || !ember::Engine::Exists()) return;
+  const float range = stats->AttackRange();
+  const ember::Vec2 centre = WorldPosition();
+  ember::Space::For(ember::Engine::Current())
+      .Overlap({centre - ember::Vec2(range), centre + ember::Vec2(range)}, found);
 }
 
 void HeroBase::ResetTargets() { mainTarget = nullptr; }

@@ -421,10 +421,13 @@ void HeroBasicStatModifier::RemoveOnHitModifyStatData(const Guid& modifyId) {
 }
 
 void HeroBasicStatModifier::ModifyOnHitStats() {
-  // Last to first, each entry kept alive through its callbacks, which may remove it.
-  for (std::size_t i = onHitModifyStatDataList.size(); i-- > 0;) {
-    if (i >= onHitModifyStatDataList.size()) continue;
-    const std::shared_ptr<OnHitModifyStatData> entry = onHitModifyStatDataList[i];
+  // Last to first over a copy: a callback may remove its own entry or others, which are then passed over.
+  const std::vector<std::shared_ptr<OnHitModifyStatData>> listed = onHitModifyStatDataList;
+  for (std::size_t i = listed.size(); i-- > 0;) {
+    const std::shared_ptr<OnHitModifyStatData>& entry = listed[i];
+    if (std::find(onHitModifyStatDataList.begin(), onHitModifyStatDataList.end(), entry) ==
+        onHitModifyStatDataList.end())
+      continue;
     if (entry->onHitCallback) entry->onHitCallback();
     ++entry->hitCount;
     if (entry->maxHitCount >= 1 && entry->hitCount >= entry->maxHitCount &&
@@ -514,14 +517,24 @@ void HeroBasicStatModifier::ResetDamage() {
 
 void HeroBasicStatModifier::Update() {
   const float now = static_cast<float>(Time().time);
-  for (std::size_t i = timedModifyStatDataList.size(); i-- > 0;) {
-    if (i >= timedModifyStatDataList.size()) continue;
-    if (timedModifyStatDataList[i]->duration <= now) {
-      const std::shared_ptr<TimedModifyStatData> entry = timedModifyStatDataList[i];
-      RemoveTimedModifyStatData(entry);
-    }
-  }
+  const auto due = [now](const std::shared_ptr<TimedModifyStatData>& entry) {
+    return entry->duration <= now;
+  };
+  if (std::any_of(timedModifyStatDataList.begin(), timedModifyStatDataList.end(), due)) RemoveDueTimed(now);
   TickArtifactMana();
+}
+
+void HeroBasicStatModifier::RemoveDueTimed(float now) {
+  // Last to first over a copy: a time-out callback may change the list.
+  const std::vector<std::shared_ptr<TimedModifyStatData>> listed = timedModifyStatDataList;
+  for (std::size_t i = listed.size(); i-- > 0;) {
+    const std::shared_ptr<TimedModifyStatData>& entry = listed[i];
+    if (entry->duration > now) continue;
+    if (std::find(timedModifyStatDataList.begin(), timedModifyStatDataList.end(), entry) ==
+        timedModifyStatDataList.end())
+      continue;
+    RemoveTimedModifyStatData(entry);
+  }
 }
 
 }  // namespace emberwall

@@ -169,6 +169,7 @@ class HeroBasicStatModifier : public CachedBehaviour {
   void CalculateMpCost();
   void RefreshMpBar();
   void TickArtifactMana();
+  void RemoveDueTimed(float now);
 
   ember::Ref<HeroBase> owner;
   const HeroBasicStatDataConfig* dataConfig = nullptr;

@@ -27,7 +27,9 @@ HeroStatusApplier::~HeroStatusApplier() = default;
 
 void HeroStatusApplier::DescribeMore(ember::TypeInfo&) {}
 
-void HeroStatusApplier::Awake() {
+void HeroStatusApplier::Awake() { CollectIcons(); }
+
+void HeroStatusApplier::CollectIcons() {
   for (const HeroStatusIconData& entry : iconList) {
     if (!_iconDict.count(entry.status)) _iconDict.emplace(entry.status, entry.icon);
   }
@@ -44,7 +46,10 @@ void HeroStatusApplier::Awake() {
   }
 }
 
-void HeroStatusApplier::Setup(HeroBase* hero) { owner = hero; }
+void HeroStatusApplier::Setup(HeroBase* hero) {
+  owner = hero;
+  CollectIcons();
+}
 
 bool HeroStatusApplier::HasStatus(EHeroStatus status) const {
   return (Bits(currentStatus) & Bits(status)) != 0;
@@ -180,8 +185,8 @@ void HeroStatusApplier::ClearAllEffects() {
   StopAllTimers();
   currentStatus = EHeroStatus::None;
   _refCount.clear();
-  for (const HeroStatusIconData& entry : iconList) {
-    if (IconSkeletonController* icon = entry.icon.Get()) icon->Disable();
+  for (auto& [status, icon] : _iconDict) {
+    if (IconSkeletonController* shown = icon.Get()) shown->Disable();
   }
   _wasMoveBlocked = false;
   _wasCombatBlocked = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/enemies/icon_skeleton_controller.h"
 #include "battle/heroes/hero_fixture.h"
 #include "battle/heroes/hero_status_applier.h"
 
@@ -30,6 +31,30 @@ TEST(HeroStatusTest, TheLongestApplicationWinsWithOneHolderAndOneTimer) {
     EXPECT_FALSE(hero.AbilityCaster()->IsStatusBlocked());
     EXPECT_FALSE(hero.IsBeingDisabled());
   }
+}
+
+TEST(HeroStatusTest, EachBlockingStatusShowsItsIconWhileItLasts) {
+  HeroField field;
+  HeroBase& hero = field.Build();
+  ember::Node& icons = hero.GetNode().AddChild("icons");
+  for (const char* name : {"Frozen", "Stunned", "NoAttack"}) {
+    ember::Node& icon = icons.AddChild(name);
+    icon.AddComponent<IconSkeletonController>();
+    icon.SetActive(false);
+  }
+  hero.CustomInit("archer", 1, 0);
+  HeroStatusApplier& statuses = *hero.StatusApplier();
+  statuses.ApplyStatusFor(EHeroStatus::Stunned, 1);
+  statuses.ApplyStatusFor(EHeroStatus::NoAttack, 2);
+  EXPECT_TRUE(icons.Find("Stunned")->ActiveSelf());
+  EXPECT_TRUE(icons.Find("NoAttack")->ActiveSelf());
+  EXPECT_FALSE(icons.Find("Frozen")->ActiveSelf());
+  field.Step(1.1);
+  EXPECT_FALSE(icons.Find("Stunned")->ActiveSelf()) << "gone with its status";
+  EXPECT_TRUE(icons.Find("NoAttack")->ActiveSelf());
+  statuses.ClearAllEffects();
+  EXPECT_FALSE(icons.Find("NoAttack")->ActiveSelf());
+  EXPECT_FALSE(statuses.HasStatus(EHeroStatus::NoAttack));
 }
 
 TEST(HeroStatusTest, AStatusGivenDuringAWalkStartsWhenItEndsAndRunsItsWholeLength) {

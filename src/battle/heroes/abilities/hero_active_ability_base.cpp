@@ -7,9 +7,7 @@
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
-#include "engine/core/engine.h"
 #include "engine/space/collider.h"
-#include "engine/space/space.h"
 
 namespace emberwall {
 
@@ -70,20 +68,11 @@ namespace {
 // The live enemies whose hit circle reaches within the hero's final attack range, in the index's order.
 template <typename Better>
 EnemyControllerBase* FindInRange(const HeroBase* hero, Better better) {
-  if (!hero || !hero->StatModifier() || !ember::Engine::Exists()) return nullptr;
+  if (!hero || !hero->StatModifier()) return nullptr;
   const float range = hero->StatModifier()->AttackRange();
   const ember::Vec2 centre = hero->WorldPosition();
-  static std::vector<std::vector<ember::Ref<ember::Collider>>> buffers;
-  static std::size_t depth = 0;
-  if (buffers.size() <= depth) buffers.resize(depth + 1);
-  std::vector<ember::Ref<ember::Collider>>& found = buffers[depth];
-  found.clear();
-  ember::Space::For(ember::Engine::Current())
-      .Overlap({centre - ember::Vec2(range), centre + ember::Vec2(range)}, found);
-  ++depth;
-  struct Leave {
-    ~Leave() { --depth; }
-  } leave;
+  static std::vector<ember::Ref<ember::Collider>> found;  // no search runs inside another's loop
+  hero->QueryAttackSquare(found);
   EnemyControllerBase* candidate = nullptr;
   BigNumber candidate_hp;
   for (std::size_t i = 0; i < found.size(); ++i) {
