@@ -72,7 +72,6 @@ void HeroAnimationController::PlayAnimation(const std::string& animName, bool lo
   HeroAnimation* animation = GetAnimation(animName);
   if (!animation) {
     _currentAnimation = nullptr;
-    _currentAnimName.clear();
     _currentTrackEntry = nullptr;
     return;
   }
