@@ -7,17 +7,17 @@
 #include "battle/combat/hero_damage_info.h"
 #include "battle/enemies/enemy_ability_caster.h"
 #include "battle/enemies/enemy_animation_controller.h"
-#include "battle/enemies/enemy_audio_getter.h"
 #include "battle/enemies/enemy_run_links.h"
-#include "battle/run/hero_statistical_manager.h"
 #include "battle/enemies/enemy_status_applier.h"
 #include "battle/enemies/major_enemy_stat_modifier.h"
 #include "battle/enemies/move_component.h"
 #include "battle/modifiers/enemy_ability_modifier_pipeline.h"
 #include "battle/modifiers/enemy_stat_modifier_pipeline.h"
+#include "battle/run/hero_statistical_manager.h"
 #include "config/global_data_config_loader.h"
 #include "config/hero_basic_stat_global_data_config.h"
 #include "engine/async/waits.h"
+#include "presentation/audio/enemy_audio_getter.h"
 
 namespace emberwall {
 
@@ -38,7 +38,8 @@ void EnemyBossCommon::SetupBoss(ModifyStatDataList& modifiers,
   }
   StatusApplier()->Setup(this);
   AbilityCaster()->Setup(this);
-  if (EnemyAudioGetter* audio = AudioGetter()) audio->Setup(this);
+  if (EnemyAudioGetter* audio = AudioGetter())
+    audio->Setup(Id(), StatModifier() ? StatModifier()->Anatomy() : EEnemyAnatomy::None);
 }
 
 void EnemyBossCommon::TakeBossHit(const HeroDamageInfo& damageInfo, ElementType element, bool with_element,
@@ -46,7 +47,8 @@ void EnemyBossCommon::TakeBossHit(const HeroDamageInfo& damageInfo, ElementType 
   if (isDeathProcessed) return;
   EnemyStatModifier& stats = *StatModifier();
   const BigNumber raised = damageInfo.damage * BigNumber(1 + dmgTakenIncreaseByArtifact);
-  const BigNumber damage = with_element ? stats.ApplyDamage(raised, element).first : stats.ApplyDamage(raised);
+  const BigNumber damage =
+      with_element ? stats.ApplyDamage(raised, element).first : stats.ApplyDamage(raised);
   if (isDeathProcessed) return;  // an observer of the hit points ended this life
   if (stats.GetCurrentHp() > BigNumber()) {
     if (damage <= BigNumber()) return;
@@ -103,7 +105,9 @@ void EnemyBoss::OnInit(ModifyStatDataList& modifyStatDataList,
   ListenRunEvents();
 }
 
-void EnemyBoss::TakeDamage(HeroDamageInfo damageInfo) { TakeBossHit(damageInfo, ElementType::None, false, false); }
+void EnemyBoss::TakeDamage(HeroDamageInfo damageInfo) {
+  TakeBossHit(damageInfo, ElementType::None, false, false);
+}
 
 void EnemyBoss::TakeDamage(HeroDamageInfo damageInfo, ElementType element) {
   TakeBossHit(damageInfo, element, true, true);

@@ -6,19 +6,19 @@
 #include "battle/combat/hero_damage_info.h"
 #include "battle/enemies/enemy_ability_caster.h"
 #include "battle/enemies/enemy_animation_controller.h"
-#include "battle/enemies/enemy_audio_getter.h"
 #include "battle/enemies/enemy_run_links.h"
-#include "battle/run/hero_statistical_manager.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/enemies/enemy_states.h"
 #include "battle/enemies/enemy_status_applier.h"
 #include "battle/enemies/move_component.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/modifiers/enemy_stat_modifier_pipeline.h"
+#include "battle/run/hero_statistical_manager.h"
 #include "engine/async/waits.h"
 #include "engine/core/error.h"
-#include "presentation/pools/pool_manager.h"
 #include "foundation/random_draw.h"
+#include "presentation/audio/enemy_audio_getter.h"
+#include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
 
@@ -77,7 +77,9 @@ void EnemyControllerBase::Awake() {
 }
 
 MoveComponent* EnemyControllerBase::MoveComp() const { return moveComponent.Get(); }
-EnemyAnimationController* EnemyControllerBase::AnimationController() const { return animationController.Get(); }
+EnemyAnimationController* EnemyControllerBase::AnimationController() const {
+  return animationController.Get();
+}
 EnemyStatModifier* EnemyControllerBase::StatModifier() const { return statModifier.Get(); }
 EnemyStatusApplier* EnemyControllerBase::StatusApplier() const { return statusApplier.Get(); }
 EnemyAbilityCaster* EnemyControllerBase::AbilityCaster() const { return abilityCaster.Get(); }
@@ -116,7 +118,7 @@ void EnemyControllerBase::OnInit(ModifyStatDataList& modifyStatDataList,
   stats.CalculateFinalStats();
   StatusApplier()->Setup(this);
   AbilityCaster()->Setup(this);
-  if (EnemyAudioGetter* audio = AudioGetter()) audio->Setup(this);
+  if (EnemyAudioGetter* audio = AudioGetter()) audio->Setup(Id(), stats.Anatomy());
   StartSpawnAnimationOrWalk();
   ListenRunEvents();
 }
@@ -203,8 +205,12 @@ void EnemyControllerBase::ChangeEndGameState() {
   ChangeState(_endGameState.get());
 }
 
-bool EnemyControllerBase::IsMoveState() const { return stateMachine && stateMachine->IsState(_moveState.get()); }
-bool EnemyControllerBase::IsIdleState() const { return stateMachine && stateMachine->IsState(_idleState.get()); }
+bool EnemyControllerBase::IsMoveState() const {
+  return stateMachine && stateMachine->IsState(_moveState.get());
+}
+bool EnemyControllerBase::IsIdleState() const {
+  return stateMachine && stateMachine->IsState(_idleState.get());
+}
 bool EnemyControllerBase::IsStaticState() const {
   return stateMachine && stateMachine->IsState(_staticState.get());
 }
@@ -214,7 +220,9 @@ bool EnemyControllerBase::IsAttackState() const {
 bool EnemyControllerBase::IsDisableState() const {
   return stateMachine && stateMachine->IsState(_disableState.get());
 }
-bool EnemyControllerBase::IsDieState() const { return stateMachine && stateMachine->IsState(_dieState.get()); }
+bool EnemyControllerBase::IsDieState() const {
+  return stateMachine && stateMachine->IsState(_dieState.get());
+}
 bool EnemyControllerBase::IsEndGameState() const {
   return stateMachine && stateMachine->IsState(_endGameState.get());
 }

@@ -7,12 +7,13 @@
 #include "battle/combat/damage_info.h"
 #include "battle/enemies/enemy_ability_caster.h"
 #include "battle/enemies/enemy_animation_controller.h"
-#include "battle/enemies/enemy_audio_getter.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_projectile.h"
 #include "battle/enemies/enemy_run_links.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/modifiers/game_play_event_bus.h"
+#include "presentation/audio/audio_mixer_manager.h"
+#include "presentation/audio/enemy_audio_getter.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
@@ -42,7 +43,11 @@ void EnemyNormalAttackAbility::OnStartAbility() {
 
 void EnemyNormalAttackAbility::OnActivate() {
   if (!owner) return;
-  if (EnemyAudioGetter* audio = owner->AudioGetter()) audio->Play(ECharacterAudioType::Attack);
+  if (EnemyAudioGetter* audio = owner->AudioGetter()) {
+    const std::string clip = audio->GetAudioClip(ECharacterAudioType::Attack);
+    if (AudioMixerManager* mixer = AudioMixerManager::Find(); mixer && !clip.empty())
+      mixer->PlayRandomizeAudioOneShot(clip);
+  }
   if (abilityCaster) abilityCaster->onPerNormalAttack.Invoke();
   owner->onAttacked.Invoke();
 }

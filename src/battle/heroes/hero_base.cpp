@@ -8,7 +8,6 @@
 #include "battle/heroes/abilities/hero_active_ability_base.h"
 #include "battle/heroes/hero_ability_caster.h"
 #include "battle/heroes/hero_animation_controller.h"
-#include "battle/heroes/hero_audio_getter.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
 #include "battle/heroes/hero_status_applier.h"
 #include "config/global_data_config_loader.h"
@@ -23,6 +22,7 @@
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_legion_data.h"
+#include "presentation/audio/hero_audio_getter.h"
 
 namespace emberwall {
 
@@ -98,7 +98,7 @@ void HeroBase::CommonInit(const std::string& heroId) {
   abilityCaster->Setup(this);
   if (HeroAbilityUnlockChecker* unlocks = AbilityUnlockChecker()) unlocks->Setup(this);
   if (HeroAnimationController* animation = AnimationController()) animation->SetOwner(this);
-  if (HeroAudioGetter* sounds = AudioGetter()) sounds->Setup(this);
+  if (HeroAudioGetter* sounds = AudioGetter()) sounds->Setup(heroId);
   ListenRunEvents();
   initialised_ = true;
 }

@@ -176,7 +176,9 @@ void HeroBasicStatModifier::CalculateDamage() {
   const BigNumber scaled = baseDamage.Value() * BigNumber(1 + _increaseBaseDamageByArtifact / 100) *
                                BigNumber(1 + sums.percent / 100) +
                            BigNumber(sums.flat);
-  const float total = std::ceil(scaled.ToFloat() * (1 + sums.more / 100));
+  // Rounded up past the float noise of the level and percent factors: 100 x 1.2 is 120, not 121.
+  const float exact = scaled.ToFloat() * (1 + sums.more / 100);
+  const float total = std::ceil(exact - std::abs(exact) * kDamageNoise);
   finalDamage.Set(BigNumber(total));
 }
 

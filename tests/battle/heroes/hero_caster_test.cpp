@@ -80,9 +80,9 @@ TEST(HeroCasterTest, AWalkingHeroStartsNothingWhileItsCooldownsRun) {
   field.Step(0.1);
   EXPECT_EQ(skill.starts, 0);
   EXPECT_NEAR(skill.cooldownTimer, 0.9f, 1e-4);
-  field.Step(0.3);
+  field.Step(0.34);
   EXPECT_FALSE(hero.IsMoving());
-  EXPECT_EQ(skill.starts, 1);
+  EXPECT_EQ(skill.starts, 1) << "from the frame after it arrives";
 }
 
 TEST(HeroCasterTest, TheRefundShrinksEveryRemainingCooldownTheStartedOneIncluded) {

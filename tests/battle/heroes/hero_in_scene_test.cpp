@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "battle/combat/alive_object.h"
+#include "battle/combat/damage_info.h"
 #include "battle/enemies/enemy_controller_base.h"
+#include "battle/enemies/enemy_run_links.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/heroes/abilities/hero_instant_damage_ability.h"
 #include "battle/heroes/hero_fixture.h"
@@ -29,13 +32,22 @@ constexpr const char* kClips = R"({ "clips": {
   "attack": { "duration": 0.5, "events": [[0.1, "sfx", "bow"], [0.3, "attack"], [0.3, "hit"]] } } })";
 
 constexpr const char* kStrike =
-    R"(<HeroInstantDamageDelivery id="InstantHit" with="DamageDealerEnemyOneTime HeroAbilityEffectApplier"/>)";
+    R"(<HeroInstantDamageDelivery id="InstantHit" with="DamageDealerEnemyOneTime HeroAbilityEffectApplier"><Node id="tfDelivery"/><Node id="fxImpactPrefab" active="false"/></HeroInstantDamageDelivery>)";
 constexpr const char* kTarget = R"(
 <EnemyControllerBase id="target" size="0.3"
     with="EnemyMoveByWalkComponent EnemyStatModifier EnemyStatusApplier EnemyAbilityCaster CircleCollider"
     radius="0.3">
   <EnemyAnimationController id="body"/>
 </EnemyControllerBase>)";
+
+// The wall the enemies walk to, far below them.
+class SceneWall : public AliveObject {
+ public:
+  void TakeDamage(DamageInfo) override {}
+  using AliveObject::TakeDamage;
+  void Dead() override {}
+  DESCRIBE(SceneWall, AliveObject)
+};
 
 class ArcherScene : public HeroField {
  public:
@@ -45,12 +57,19 @@ class ArcherScene : public HeroField {
     templates.AddSource("Hero/Delivery/InstantHit", kStrike);
     templates.AddSource("Enemy/target", kTarget);
     PoolManager::SetTemplates(&templates);
+    ember::Node& wall_node = scene->AddChild("Wall");
+    wall_node.SetPosition({0, -20});
+    SceneWall& wall = wall_node.AddComponent<SceneWall>();
+    EnemyRunLinks::Current().wall = [&wall]() -> AliveObject* { return &wall; };
     row.id = "target";
     row.type = EnemyType::Normal;
     row.hp.Set(BigNumber(100));
     row.attackRange = 1;
   }
-  ~ArcherScene() { PoolManager::SetTemplates(nullptr); }
+  ~ArcherScene() {
+    PoolManager::SetTemplates(nullptr);
+    EnemyRunLinks::Reset();
+  }
 
   // The archer as its template makes it: a figure, a muzzle and the instant normal attack.
   HeroBase& Archer() {

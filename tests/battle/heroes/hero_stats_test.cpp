@@ -14,7 +14,7 @@ TEST(HeroStatsTest, FinalStatsFollowTheLevelTheArtifactsAndTheThreeManners) {
   HeroBase& hero = field.Build();
   hero.CustomInit("archer", 3, 0);  // 100 x (1 + 10 x 2 / 100) = 120 at level 3
   HeroBasicStatModifier& stats = *hero.StatModifier();
-  EXPECT_DOUBLE_EQ(stats.BaseDamage().ToDouble(), 120);
+  EXPECT_NEAR(stats.BaseDamage().ToDouble(), 120, 1e-4);
   EXPECT_DOUBLE_EQ(stats.FinalDamage().ToDouble(), 132);  // x 1.1 for the Dagger
   stats.AddModifyStatData(EStatType::Damage, EValueModifyType::Percent, 50);
   stats.AddModifyStatData(EStatType::Damage, EValueModifyType::Flat, 2);

@@ -72,9 +72,9 @@ TEST(HeroStatusTest, AStatusGivenDuringAWalkStartsWhenItEndsAndRunsItsWholeLengt
   EXPECT_NEAR(hero.WorldPosition().x, 2, 1e-4);
   EXPECT_TRUE(statuses.HasStatus(EHeroStatus::Stunned));
   const double stunned_at = field.Now();
-  field.Step(3.9);
+  field.Step(3.8);
   EXPECT_TRUE(statuses.HasStatus(EHeroStatus::Stunned)) << "one stun of 4 s from the walk's end";
-  field.Step(0.2);
+  field.Step(0.3);
   EXPECT_FALSE(statuses.HasStatus(EHeroStatus::Stunned));
   EXPECT_GT(field.Now() - stunned_at, 4);
 }

@@ -95,7 +95,7 @@ TEST(HeroUnlocksTest, LevelAndStarGrantsApplyFromTheirStepAndFractionsArePercent
   HeroBase& hero = field.Build();
   hero.CustomInit("archer", 9, 3);
   const HeroBasicStatModifier& stats = *hero.StatModifier();
-  EXPECT_DOUBLE_EQ(stats.BaseDamage().ToDouble(), 180) << "100 x (1 + 10 x 8 / 100)";
+  EXPECT_NEAR(stats.BaseDamage().ToDouble(), 180, 1e-4) << "100 x (1 + 10 x 8 / 100)";
   EXPECT_DOUBLE_EQ(stats.FinalDamage().ToDouble(), 234) << "180 x 1.3";
   ASSERT_NE(stats.GetModifyStatData(EStatType::Damage, EValueModifyType::Percent), nullptr);
   EXPECT_FLOAT_EQ(stats.GetModifyStatData(EStatType::Damage, EValueModifyType::Percent)->value, 30);

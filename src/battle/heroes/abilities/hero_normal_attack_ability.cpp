@@ -4,11 +4,12 @@
 
 #include "battle/heroes/abilities/hero_ability_delivery.h"
 #include "battle/heroes/hero_animation_controller.h"
-#include "battle/heroes/hero_audio_getter.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
 #include "engine/async/cancellation.h"
 #include "engine/async/waits.h"
+#include "presentation/audio/audio_mixer_manager.h"
+#include "presentation/audio/hero_audio_getter.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
@@ -85,8 +86,12 @@ void HeroNormalAttackAbility::FireProjectile(bool play_sound, bool cone_as_direc
   HeroBase* hero = owner.Get();
   if (!hero) return;
   if (play_sound) {
-    if (const HeroAudioGetter* sounds = hero->AudioGetter())
-      sounds->PlayRandomized(ECharacterAudioType::Attack);
+    const HeroAudioGetter* sounds = hero->AudioGetter();
+    AudioMixerManager* mixer = AudioMixerManager::Find();
+    if (sounds && mixer) {
+      const std::string clip = sounds->GetAudioClip(ECharacterAudioType::Attack);
+      if (!clip.empty()) mixer->PlayRandomizeAudioOneShot(clip);
+    }
   }
   const ember::Vec2 start = tfAtkMuzzle ? tfAtkMuzzle->WorldPosition() : hero->WorldPosition();
   PoolManager* pools = PoolManager::Find();
