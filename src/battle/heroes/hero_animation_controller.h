@@ -90,6 +90,8 @@ class HeroAnimationController : public CachedBehaviour {
   void HandleAnimationStart(ember::anim::TrackEntry& entry);
   void HandleAnimationComplete(ember::anim::TrackEntry& entry);
   void HandleAnimationEvent(ember::anim::TrackEntry& entry, const ember::anim::EventData& data);
+  // Ends the cast of the ability whose clip plays now when `animName`, not one of its own, replaces it.
+  void EndCastsCutShortBy(const std::string& animName);
 
   ember::Ref<HeroBase> owner;
   std::map<std::string, HeroAnimation> _animationDictionary;

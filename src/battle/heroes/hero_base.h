@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/combat/character_base.h"
 #include "engine/async/task.h"
@@ -27,7 +28,8 @@
 
 namespace ember {
 class CancellationSource;
-}
+class Collider;
+}  // namespace ember
 
 namespace emberwall {
 
@@ -78,6 +80,9 @@ class HeroBase : public CharacterBase {
   // The kept target without a search (null once it died or serves another life).
   EnemyControllerBase* MainTarget() const;
   void StartResetTargetLoop();
+  // Into `found`: the colliders whose bounds meet the square of the final attack range around the hero
+  // (none without stats or an engine). The road of a target search.
+  void QueryAttackSquare(std::vector<ember::Ref<ember::Collider>>& found) const;
 
   // ---- Walking and state
   void MoveToPos(ember::Vec2 position);

@@ -39,6 +39,8 @@ class HeroBasicStatModifier : public CachedBehaviour {
   static constexpr float kMaxReduction = 0.8f;
   // Two values closer than this are the same amount (removal by value).
   static constexpr float kValueTolerance = 0.0001f;
+  // The relative float error the damage factors carry, dropped before the damage is rounded up.
+  static constexpr float kDamageNoise = 1e-6f;
 
   HeroBasicStatModifier();
   ~HeroBasicStatModifier() override;
@@ -169,6 +171,7 @@ class HeroBasicStatModifier : public CachedBehaviour {
   void CalculateMpCost();
   void RefreshMpBar();
   void TickArtifactMana();
+  void RemoveDueTimed(float now);
 
   ember::Ref<HeroBase> owner;
   const HeroBasicStatDataConfig* dataConfig = nullptr;

@@ -71,6 +71,8 @@ class HeroStatusApplier : public CachedBehaviour {
   void RemoveStatus(EHeroStatus status);
   void ShowIcon(EHeroStatus status);
   void HideIcon(EHeroStatus status);
+  // The listed icons, then those named after their status under the child "icons".
+  void CollectIcons();
   void OnStatusChanged();
   void ApplyStatusAfterMove(EHeroStatus status, float duration);
   void ApplyStatusForImmediate(EHeroStatus status, float duration);

@@ -84,9 +84,11 @@ class HeroActiveAbilityBase : public CachedBehaviour, public IAnimationListener 
   EnemyControllerBase* FindHighestHpTargetInRange() const;
   EnemyControllerBase* FindLowestHpTargetInRange() const;
 
-  // The name of the animation this ability plays, for the cast guard: a cast ends when another animation
-  // replaces this one (see HeroAnimationController).
+  // The name of the animation this ability plays and fires on.
   virtual const char* AnimationName() const { return ""; }
+  // Whether the clip is one this ability plays: a cast ends when a clip of someone else replaces its own
+  // (see HeroAnimationController). A kind whose cast runs through several clips names them all.
+  virtual bool PlaysAnimation(const std::string& animName) const { return animName == AnimationName(); }
   // The event this ability fires on: `eventName`, else its animation's name.
   const std::string& FireEventName() const;
 

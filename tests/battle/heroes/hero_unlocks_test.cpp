@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/heroes/abilities/hero_ability_unlock_checker.h"
+#include "battle/heroes/abilities/hero_active_ability_base.h"
+#include "battle/heroes/abilities/level_unlock_behaviours.h"
+#include "battle/heroes/hero_fixture.h"
+#include "config/hero_level_unlock_global_data_config.h"
+#include "engine/data/templates.h"
+
+namespace emberwall {
+
+// A grantable ability that counts the records it is given.
+class GrantedUnlockAbility : public HeroActiveAbilityBase {
+ public:
+  int added = 0;
+  int replaced = 0;
+  void AddData(const AbilityData&) override { ++added; }
+  void ModifyData(const std::shared_ptr<AbilityData>&) override { ++replaced; }
+  DESCRIBE(GrantedUnlockAbility, HeroActiveAbilityBase)
+};
+
+namespace {
+
+using testing::HeroField;
+
+template <typename Behaviour>
+std::shared_ptr<Behaviour> At(int level, float value) {
+  auto behaviour = std::make_shared<Behaviour>();
+  behaviour->level = level;
+  behaviour->value = value;
+  return behaviour;
+}
+
+template <typename Behaviour>
+std::shared_ptr<Behaviour> OnAbility(int level, const std::string& ability) {
+  auto behaviour = std::make_shared<Behaviour>();
+  behaviour->level = level;
+  behaviour->abilityName = ability;
+  behaviour->abilityData = std::make_shared<AbilityData>();
+  return behaviour;
+}
+
+// The unlock table and the ability templates of one test, given back when it ends.
+class UnlockField : public HeroField {
+ public:
+  UnlockField() : templates("") {
+    templates.AddSource("Hero/Ability/PowerShot",
+                        R"(<GrantedUnlockAbility id="PowerShot" abilityID="PowerShot"/>)");
+    table.heroActiveAbilities = {"PowerShot"};
+    HeroAbilityUnlockChecker::UseTable(&table);
+    HeroAbilityUnlockChecker::UseTemplates(&templates);
+  }
+  ~UnlockField() {
+    HeroAbilityUnlockChecker::UseTable(nullptr);
+    HeroAbilityUnlockChecker::UseTemplates(nullptr);
+  }
+  HeroLevelUnlockDataConfig& LevelRow(const std::string& id) {
+    return Row(table.heroLevelUnlockDataConfigs, id);
+  }
+  HeroLevelUnlockDataConfig& StarRow(const std::string& id) {
+    return Row(table.heroStarUnlockDataConfigs, id);
+  }
+
+  ember::Templates templates;
+  HeroLevelUnlockGlobalDataConfig table;
+
+ private:
+  static HeroLevelUnlockDataConfig& Row(std::vector<HeroLevelUnlockDataConfig>& rows, const std::string& id) {
+    HeroLevelUnlockDataConfig& row = rows.emplace_back();
+    row.id = id;
+    return row;
+  }
+};
+
+TEST(HeroUnlocksTest, LevelAndStarGrantsApplyFromTheirStepAndFractionsArePercents) {
+  UnlockField field;
+  field.LevelRow("archer").levelUnlockBehaviours = {
+      At<ModifyAttackDamageBehaviour>(1, 0.15f),  // 15 %
+      At<ModifyAttackDamageBehaviour>(5, 15),     // 15 % as well, into the same entry
+      At<ModifyAttackDamageBehaviour>(10, 1),     // not reached at level 9
+      At<ModifyAttackRangeBehaviour>(1, 0.15f)};  // range is always a percent: 0.15 %
+  field.StarRow("archer").levelUnlockBehaviours = {At<ModifyCriticalChanceBehaviour>(3, 5),
+                                                   At<ModifyCriticalChanceBehaviour>(4, 50)};
+  HeroStarUnlockByTypeDataConfig common;
+  common.heroTier = HeroTier::Common;
+  HeroStarUnlockByElementDataConfig& poison = common.elementConfigs.emplace_back();
+  poison.elementType = ElementType::Poison;
+  poison.levelUnlockBehaviours = {At<ModifyAttackSpeedBehaviour>(1, 1)};  // 100 %
+  field.table.heroStarUnlockByTypeDataConfigs.push_back(common);
+
+  HeroBase& hero = field.Build();
+  hero.CustomInit("archer", 9, 3);
+  const HeroBasicStatModifier& stats = *hero.StatModifier();
+  EXPECT_NEAR(stats.BaseDamage().ToDouble(), 180, 1e-4) << "100 x (1 + 10 x 8 / 100)";
+  EXPECT_DOUBLE_EQ(stats.FinalDamage().ToDouble(), 234) << "180 x 1.3";
+  ASSERT_NE(stats.GetModifyStatData(EStatType::Damage, EValueModifyType::Percent), nullptr);
+  EXPECT_FLOAT_EQ(stats.GetModifyStatData(EStatType::Damage, EValueModifyType::Percent)->value, 30);
+  EXPECT_FLOAT_EQ(stats.AttackRange(), 6 * 1.0015f);
+  EXPECT_FLOAT_EQ(stats.FinalCriticalChance(), 5) << "star 3 reaches the first star grant only";
+  EXPECT_FLOAT_EQ(stats.Cd(), 0.5f) << "the tier and element list, by star";
+}
+
+TEST(HeroUnlocksTest, AGrantedAbilityComesFirstAndOnlyLaterRecordsReachIt) {
+  UnlockField field;
+  field.LevelRow("archer").levelUnlockBehaviours = {
+      OnAbility<AddDataAbilityHeroBehaviour>(1, "PowerShot"),  // before the grant: finds nothing
+      OnAbility<UnlockAbilityHeroBehaviour>(1, "PowerShot"),
+      OnAbility<AddDataAbilityHeroBehaviour>(1, "PowerShot"),
+      OnAbility<ModifyDataAbilityHeroBehaviour>(10, "PowerShot"),  // not reached
+      OnAbility<UnlockAbilityHeroBehaviour>(1, "Missing")};
+  HeroBase& hero = field.Build("archer", {2, 3});
+  auto& attack = hero.GetNode().AddChild("NormalAttack").AddComponent<GrantedUnlockAbility>();
+  attack.abilityID = "NormalAttack";
+  hero.AbilityCaster()->abilities.emplace_back(attack);
+  hero.CustomInit("archer", 9, 0);
+
+  const auto& abilities = hero.AbilityCaster()->abilities;
+  ASSERT_EQ(abilities.size(), 2u);
+  auto* granted = dynamic_cast<GrantedUnlockAbility*>(abilities.front().Get());
+  ASSERT_NE(granted, nullptr);
+  EXPECT_EQ(granted->AbilityID(), "PowerShot") << "tried before the normal attack";
+  EXPECT_EQ(granted->Owner(), &hero);
+  EXPECT_EQ(granted->replaced, 1) << "the grant hands over its own record";
+  EXPECT_EQ(granted->added, 1) << "the upgrade listed before the grant found nothing";
+  EXPECT_NEAR(granted->WorldPosition().x, 2, 1e-5) << "built where the hero stands";
+  EXPECT_NEAR(granted->WorldPosition().y, 3, 1e-5);
+  EXPECT_EQ(attack.added + attack.replaced, 0);
+}
+
+}  // namespace
+}  // namespace emberwall
