@@ -2,7 +2,7 @@
 // owner and its damage dealer, which it finds once and keeps for the object's whole life.
 #pragma once
 
-#include "config/boss_raid_global_data_config.h"
+#include "engine/core/math.h"
 #include "engine/core/math.h"
 #include "foundation/cached_behaviour.h"
 #include "presentation/pools/pool_entry.h"
@@ -15,6 +15,7 @@ namespace emberwall {
 
 class EnemyControllerBase;
 class IDamageDealer;
+enum class EAbilityKind : int;
 
 class EnemyAbilityDelivery : public CachedBehaviour {
  public:

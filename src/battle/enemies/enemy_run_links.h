@@ -1,5 +1,5 @@
 // What an enemy asks of the run around it: the wall it walks to, the artifact values that weaken it, the
-// element multipliers, the hero behind a hit, the damage statistics and texts, and the death and hit
+// element multipliers, the hero behind a hit, the damage texts, and the death and hit
 // effects. The run's managers fill these in when they start and clear them at the end of the run; an
 // empty link answers the neutral value (no wall, no artifact, multiplier 1, no hero), so an enemy works
 // alone in a test and in the tools.
@@ -38,7 +38,6 @@ struct EnemyRunLinks {
       element_multiplier;
   // The first summoned hero with that id, or null.
   std::function<HeroBase*(const std::string& hero_id)> find_hero;
-  std::function<void(const HeroDamageInfo&, const BigNumber&)> add_hero_statistics;
   // A hero's damage number over an enemy; `status` is None unless a status effect made the hit.
   std::function<void(ember::Vec2 position, const HeroDamageInfo&, const BigNumber& damage,
                      ElementType element, EEnemyStatus status, EnemyType type)>

@@ -40,12 +40,14 @@ class HeroBuffConditionBase : public IHeroBuffCondition {
 
 class HeroBuffNoCondition final : public HeroBuffConditionBase {
  public:
+  using HeroBuffConditionBase::IsSatisfied;
   HeroBuffNoCondition() : HeroBuffConditionBase(EHeroBuffConditionScope::Legion) {}
   bool IsSatisfied() const override { return true; }
 };
 
 class HeroBuffConditionArtifactFang final : public HeroBuffConditionBase {
  public:
+  using HeroBuffConditionBase::IsSatisfied;
   HeroBuffConditionArtifactFang() : HeroBuffConditionBase(EHeroBuffConditionScope::Legion) {}
   bool IsSatisfied() const override { return true; }
 };
@@ -53,6 +55,7 @@ class HeroBuffConditionArtifactFang final : public HeroBuffConditionBase {
 // At least `heroLegendRequired` Legend heroes on the board.
 class HeroBuffConditionTeamFive final : public HeroBuffConditionBase {
  public:
+  using HeroBuffConditionBase::IsSatisfied;
   explicit HeroBuffConditionTeamFive(int required)
       : HeroBuffConditionBase(EHeroBuffConditionScope::Legion), heroLegendRequired(required) {}
   bool IsSatisfied() const override;
@@ -62,6 +65,7 @@ class HeroBuffConditionTeamFive final : public HeroBuffConditionBase {
 // At least `heroMythicRequired` Mythic heroes on the board.
 class HeroBuffConditionDarkTriad final : public HeroBuffConditionBase {
  public:
+  using HeroBuffConditionBase::IsSatisfied;
   explicit HeroBuffConditionDarkTriad(int required)
       : HeroBuffConditionBase(EHeroBuffConditionScope::Legion), heroMythicRequired(required) {}
   bool IsSatisfied() const override;
@@ -70,6 +74,7 @@ class HeroBuffConditionDarkTriad final : public HeroBuffConditionBase {
 
 class HeroBuffConditionHeroTier final : public HeroBuffConditionBase {
  public:
+  using HeroBuffConditionBase::IsSatisfied;
   explicit HeroBuffConditionHeroTier(const std::vector<HeroTier>& tiers)
       : HeroBuffConditionBase(EHeroBuffConditionScope::Hero), _tiers(tiers.begin(), tiers.end()) {}
   bool IsSatisfied(const HeroBase& hero) const override;
@@ -80,6 +85,7 @@ class HeroBuffConditionHeroTier final : public HeroBuffConditionBase {
 
 class HeroBuffConditionHeroElement final : public HeroBuffConditionBase {
  public:
+  using HeroBuffConditionBase::IsSatisfied;
   explicit HeroBuffConditionHeroElement(ElementType element)
       : HeroBuffConditionBase(EHeroBuffConditionScope::Hero), elementType(element) {}
   bool IsSatisfied(const HeroBase& hero) const override;

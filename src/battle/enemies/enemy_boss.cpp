@@ -1,0 +1,187 @@
+#include "battle/enemies/enemy_boss.h"
+
+#include <algorithm>
+
+#include "battle/combat/alive_object.h"
+#include "battle/combat/damage_info.h"
+#include "battle/combat/hero_damage_info.h"
+#include "battle/enemies/enemy_ability_caster.h"
+#include "battle/enemies/enemy_animation_controller.h"
+#include "battle/enemies/enemy_audio_getter.h"
+#include "battle/enemies/enemy_run_links.h"
+#include "battle/run/hero_statistical_manager.h"
+#include "battle/enemies/enemy_status_applier.h"
+#include "battle/enemies/major_enemy_stat_modifier.h"
+#include "battle/enemies/move_component.h"
+#include "battle/modifiers/enemy_ability_modifier_pipeline.h"
+#include "battle/modifiers/enemy_stat_modifier_pipeline.h"
+#include "config/global_data_config_loader.h"
+#include "config/hero_basic_stat_global_data_config.h"
+#include "engine/async/waits.h"
+
+namespace emberwall {
+
+// ---- Shared
+
+MajorEnemyStatModifier* EnemyBossCommon::MajorStats() const {
+  return dynamic_cast<MajorEnemyStatModifier*>(StatModifier());
+}
+
+AliveObject* EnemyBossCommon::PlayerWallController() const { return EnemyRunLinks::Current().Wall(); }
+
+void EnemyBossCommon::SetupBoss(ModifyStatDataList& modifiers,
+                                const EnemyBasicStatDataConfig* statDataConfig) {
+  if (MajorEnemyStatModifier* stats = MajorStats()) {
+    stats->Setup(this, statDataConfig);
+    stats->AddModifyStat(modifiers);
+    stats->CalculateFinalStats();
+  }
+  StatusApplier()->Setup(this);
+  AbilityCaster()->Setup(this);
+  if (EnemyAudioGetter* audio = AudioGetter()) audio->Setup(this);
+}
+
+void EnemyBossCommon::TakeBossHit(const HeroDamageInfo& damageInfo, ElementType element, bool with_element,
+                                  bool clear_abilities_on_death) {
+  if (isDeathProcessed) return;
+  EnemyStatModifier& stats = *StatModifier();
+  const BigNumber raised = damageInfo.damage * BigNumber(1 + dmgTakenIncreaseByArtifact);
+  const BigNumber damage = with_element ? stats.ApplyDamage(raised, element).first : stats.ApplyDamage(raised);
+  if (isDeathProcessed) return;  // an observer of the hit points ended this life
+  if (stats.GetCurrentHp() > BigNumber()) {
+    if (damage <= BigNumber()) return;
+    ShowTextDamage(damageInfo, damage, element, stats.GetEnemyType());
+    if (EnemyAnimationController* anim = AnimationController()) anim->PlayAnimTakeHit();
+  } else {
+    ShowTextDamage(damageInfo, damage, element, stats.GetEnemyType());
+    EnterDeath(clear_abilities_on_death);
+  }
+  if (HeroStatisticalManager* statistics = HeroStatisticalManager::Find()) {
+    statistics->AddHeroStatisticalData(damageInfo.heroId, damage);
+  }
+}
+
+void EnemyBossCommon::BeginBossDeath() {
+  isDeathProcessed = true;
+  if (EnemyAnimationController* anim = AnimationController()) anim->PlayAnimDie();
+  const EnemyRunLinks& links = EnemyRunLinks::Current();
+  if (links.play_fx_boss_die) links.play_fx_boss_die(WorldPosition());
+  if (links.camera_shake) links.camera_shake();
+  if (links.haptic) links.haptic();
+  if (MajorEnemyStatModifier* stats = MajorStats()) stats->EnableHpBar(false);
+  if (ctsDieDelay) ctsDieDelay->Cancel();
+  ctsDieDelay = std::make_unique<ember::CancellationSource>();
+  if (MoveComponent* move = MoveComp()) move->SetMoving(false);
+}
+
+void EnemyBossCommon::PostSlain() {
+  EnemyControllerBase* self = this;
+  EventDispatcher::Instance().PostEvent(EventID::EnemySlain, self);
+  EventDispatcher::Instance().PostEvent(EventID::BossSlain, self);
+}
+
+void EnemyBossCommon::BloodPathRevenge() {
+  const EnemyRunLinks& links = EnemyRunLinks::Current();
+  if (!links.is_game_mode || !links.is_game_mode(EGamePlayMode::BloodPath)) return;
+  // TODO(blood-path): with the Revenge debuff the wall takes ApplyIntStat(Revenge) of its maximum; the
+  // blood path's debuffs and stat rules come with that mode.
+}
+
+// ---- Campaign boss
+
+void EnemyBoss::OnInit(ModifyStatDataList& modifyStatDataList,
+                       const EnemyBasicStatDataConfig* statDataConfig) {
+  AliveObject* wall = EnemyRunLinks::Current().Wall();
+  if (!wall) return;
+  PrepareSpawn(*wall, false);
+  // A copy: the spawner's list (which its summons share) must not gain the boss's own modifiers.
+  ModifyStatDataList modifiers = modifyStatDataList;
+  EnemyStatModifierPipeline::Modify(*this, modifiers);
+  SetupBoss(modifiers, statDataConfig);
+  StartSpawnAnimationOrWalk();
+  EnemyAbilityModifierPipeline::Modify(*this);
+  ListenRunEvents();
+}
+
+void EnemyBoss::TakeDamage(HeroDamageInfo damageInfo) { TakeBossHit(damageInfo, ElementType::None, false, false); }
+
+void EnemyBoss::TakeDamage(HeroDamageInfo damageInfo, ElementType element) {
+  TakeBossHit(damageInfo, element, true, true);
+}
+
+void EnemyBoss::Dead() {
+  if (!isDead || isDeathProcessed) return;
+  BeginBossDeath();
+  ReturnToPoolAsync(ctsDieDelay->Token()).WithCancellation(ctsDieDelay->Token());
+  BloodPathRevenge();
+}
+
+ember::Task<> EnemyBoss::ReturnToPoolAsync(ember::CancellationToken token) {
+  EnemyControllerBase::ReturnToPoolAsync(token).WithCancellation(token);
+  if (delayDyingTime > 0) co_await ember::Delay(delayDyingTime);
+  PostSlain();
+}
+
+// ---- Boss without the spawn pipelines
+
+void EnemyBossP2::OnInit(ModifyStatDataList& modifyStatDataList,
+                         const EnemyBasicStatDataConfig* statDataConfig) {
+  AliveObject* wall = EnemyRunLinks::Current().Wall();
+  if (!wall) return;
+  PrepareSpawn(*wall, false);
+  SetupBoss(modifyStatDataList, statDataConfig);
+  StartSpawnAnimationOrWalk();
+  ListenRunEvents();
+}
+
+void EnemyBossP2::TakeDamage(HeroDamageInfo damageInfo) {
+  TakeBossHit(damageInfo, ElementType::None, false, false);
+}
+
+void EnemyBossP2::TakeDamage(HeroDamageInfo damageInfo, ElementType element) {
+  TakeBossHit(damageInfo, element, true, true);
+}
+
+void EnemyBossP2::Dead() {
+  if (!isDead || isDeathProcessed) return;
+  BeginBossDeath();
+  EnemyControllerBase::ReturnToPoolAsync(ctsDieDelay->Token()).WithCancellation(ctsDieDelay->Token());
+  PostSlain();
+  BloodPathRevenge();
+}
+
+// ---- Boss that shrugs off non-mythic heroes
+
+void EnemyBossTus::OnInit(ModifyStatDataList& modifyStatDataList,
+                          const EnemyBasicStatDataConfig* statDataConfig) {
+  AliveObject* wall = EnemyRunLinks::Current().Wall();
+  if (!wall) return;
+  PrepareSpawn(*wall, false);
+  SetupBoss(modifyStatDataList, statDataConfig);
+  StartSpawnAnimationOrWalk();
+}
+
+float EnemyBossTus::UnitDamageFactor(const HeroDamageInfo& damageInfo) const {
+  if (!damageInfo.heroId.empty()) {
+    const HeroBasicStatGlobalDataConfig* heroes = GlobalDataConfigLoader::Ins().HeroStatConfig();
+    if (heroes && heroes->GetHeroTierById(damageInfo.heroId) == HeroTier::Mythic) return 1;
+  }
+  if (!unitDrExceptMythicEnabled || unitDrPercent < 0) return 1;
+  return 1 - std::min(unitDrPercent, 100.0f) / 100;
+}
+
+void EnemyBossTus::TakeDamage(HeroDamageInfo damageInfo) {
+  damageInfo.damage = damageInfo.damage * BigNumber(UnitDamageFactor(damageInfo));
+  TakeBossHit(damageInfo, ElementType::None, false, false);
+}
+
+void EnemyBossTus::TakeDamage(HeroDamageInfo damageInfo, ElementType) { TakeDamage(std::move(damageInfo)); }
+
+void EnemyBossTus::Dead() {
+  if (isDeathProcessed) return;
+  BeginBossDeath();
+  EnemyControllerBase::ReturnToPoolAsync(ctsDieDelay->Token()).WithCancellation(ctsDieDelay->Token());
+  PostSlain();
+}
+
+}  // namespace emberwall

@@ -1,0 +1,377 @@
+#include "battle/enemies/enemy_controller_base.h"
+
+#include <algorithm>
+
+#include "battle/combat/generic_state_machine.h"
+#include "battle/combat/hero_damage_info.h"
+#include "battle/enemies/enemy_ability_caster.h"
+#include "battle/enemies/enemy_animation_controller.h"
+#include "battle/enemies/enemy_audio_getter.h"
+#include "battle/enemies/enemy_run_links.h"
+#include "battle/run/hero_statistical_manager.h"
+#include "battle/enemies/enemy_stat_modifier.h"
+#include "battle/enemies/enemy_states.h"
+#include "battle/enemies/enemy_status_applier.h"
+#include "battle/enemies/move_component.h"
+#include "battle/heroes/hero_base.h"
+#include "battle/modifiers/enemy_stat_modifier_pipeline.h"
+#include "engine/async/waits.h"
+#include "engine/core/error.h"
+#include "presentation/pools/pool_manager.h"
+#include "foundation/random_draw.h"
+
+namespace emberwall {
+
+EnemyControllerBase::EnemyControllerBase()
+    : _staticState(std::make_unique<EnemyStaticState>()),
+      _idleState(std::make_unique<EnemyIdleState>()),
+      _disableState(std::make_unique<EnemyDisableState>()),
+      _moveState(std::make_unique<EnemyMoveState>()),
+      _attackState(std::make_unique<EnemyAttackState>()),
+      _dieState(std::make_unique<EnemyDieState>()),
+      _endGameState(std::make_unique<EnemyEndGameState>()) {}
+
+EnemyControllerBase::~EnemyControllerBase() = default;
+
+void EnemyControllerBase::DescribeMore(ember::TypeInfo& info) {
+  using ember::detail::MakeField;
+  info.fields.push_back(MakeField<&EnemyControllerBase::tfCenterPoint>("tfCenterPoint", true));
+  info.fields.push_back(MakeField<&EnemyControllerBase::moveComponent>("moveComponent", true));
+  info.fields.push_back(MakeField<&EnemyControllerBase::animationController>("animationController", true));
+  info.fields.push_back(MakeField<&EnemyControllerBase::statModifier>("statModifier", true));
+  info.fields.push_back(MakeField<&EnemyControllerBase::statusApplier>("statusApplier", true));
+  info.fields.push_back(MakeField<&EnemyControllerBase::abilityCaster>("abilityCaster", true));
+  info.fields.push_back(MakeField<&EnemyControllerBase::audioGetter>("audioGetter", true));
+}
+
+namespace {
+
+template <typename T>
+void BindOwn(ember::Node& node, ember::Ref<T>& ref) {
+  if (ref) return;
+  if (T* own = node.GetComponent<T>()) {
+    ref = own;
+    return;
+  }
+  if (T* below = node.GetComponentInChildren<T>()) ref = below;
+}
+
+}  // namespace
+
+void EnemyControllerBase::Awake() {
+  CharacterBase::Awake();
+  ember::Node& node = GetNode();
+  // A template's root id is its node's name; the field is set only by code that builds enemies itself.
+  if (id.empty()) id = node.Name();
+  BindOwn(node, moveComponent);
+  BindOwn(node, animationController);
+  BindOwn(node, statModifier);
+  BindOwn(node, statusApplier);
+  BindOwn(node, abilityCaster);
+  BindOwn(node, audioGetter);
+  if (!statModifier || !statusApplier || !abilityCaster) {
+    throw ember::ContentError(node.Path(), "EnemyControllerBase",
+                              "an enemy needs an EnemyStatModifier, an EnemyStatusApplier and an "
+                              "EnemyAbilityCaster on its node or below it");
+  }
+}
+
+MoveComponent* EnemyControllerBase::MoveComp() const { return moveComponent.Get(); }
+EnemyAnimationController* EnemyControllerBase::AnimationController() const { return animationController.Get(); }
+EnemyStatModifier* EnemyControllerBase::StatModifier() const { return statModifier.Get(); }
+EnemyStatusApplier* EnemyControllerBase::StatusApplier() const { return statusApplier.Get(); }
+EnemyAbilityCaster* EnemyControllerBase::AbilityCaster() const { return abilityCaster.Get(); }
+EnemyAudioGetter* EnemyControllerBase::AudioGetter() const { return audioGetter.Get(); }
+
+// ---- Spawn
+
+void EnemyControllerBase::PrepareSpawn(AliveObject& wall, bool clear_first_hit) {
+  ++life_count_;
+  if (clear_first_hit) _raisedFirstHpLoss = false;
+  isSpawningIntro = false;
+  isDeathProcessed = false;
+  isGameEnded = false;
+  last_attacker_ = nullptr;
+  last_attacker_id_.clear();
+  stateMachine = std::make_unique<GenericStateMachine<EnemyControllerBase>>(*this);
+  dmgTakenIncreaseByArtifact = EnemyRunLinks::Current().ArtifactValue(EArtifactType::Fruit) / 100;
+  wallPosition = wall.WorldPosition();
+  targetPosition = {WorldPosition().x, wallPosition.y};
+  if (EnemyAnimationController* anim = AnimationController()) {
+    anim->GetNode().SetActive(true);
+    anim->Setup(this);
+  }
+}
+
+void EnemyControllerBase::OnInit(ModifyStatDataList& modifyStatDataList,
+                                 const EnemyBasicStatDataConfig* statDataConfig) {
+  AliveObject* wall = EnemyRunLinks::Current().Wall();
+  if (!wall) return;
+  PrepareSpawn(*wall, true);
+  spawn_modifiers_ = modifyStatDataList;
+  EnemyStatModifier& stats = *StatModifier();
+  stats.Setup(this, statDataConfig);
+  EnemyStatModifierPipeline::Modify(*this, modifyStatDataList);
+  stats.AddModifyStat(modifyStatDataList);
+  stats.CalculateFinalStats();
+  StatusApplier()->Setup(this);
+  AbilityCaster()->Setup(this);
+  if (EnemyAudioGetter* audio = AudioGetter()) audio->Setup(this);
+  StartSpawnAnimationOrWalk();
+  ListenRunEvents();
+}
+
+void EnemyControllerBase::StartSpawnAnimationOrWalk() {
+  EnemyAnimationController* anim = AnimationController();
+  ember::Ref<EnemyControllerBase> self(this);
+  const std::uint32_t life = life_count_;
+  if (anim && anim->TryPlayAnimSpawn(1, [self, life] {
+        if (self && self->life_count_ == life) self->OnSpawnIntroComplete();
+      })) {
+    isSpawningIntro = true;
+    if (MoveComponent* move = MoveComp()) move->SetMoving(false);
+    EnableMove(false);
+    return;
+  }
+  StartPostSpawnFlow();
+}
+
+void EnemyControllerBase::OnSpawnIntroComplete() {
+  if (IsDead()) return;
+  isSpawningIntro = false;
+  StartPostSpawnFlow();
+}
+
+void EnemyControllerBase::StartPostSpawnFlow() {
+  SetMoveTarget();
+  ChangeMoveState();
+}
+
+void EnemyControllerBase::ListenRunEvents() {
+  StopListeningRunEvents();
+  EventDispatcher& bus = EventDispatcher::Instance();
+  ember::Ref<EnemyControllerBase> self(this);
+  level_failed_listener_ = bus.RegisterListener(EventID::SubChapterFailed, [self](const std::any& payload) {
+    if (self) self->HandleEventLevelFailed(payload);
+  });
+  boss_half_time_listener_ = bus.RegisterListener(EventID::BossHalfTime, [self](const std::any& payload) {
+    if (self) self->HandleEventBossHalfTime(payload);
+  });
+}
+
+void EnemyControllerBase::StopListeningRunEvents() {
+  EventDispatcher& bus = EventDispatcher::Instance();
+  if (level_failed_listener_) bus.RemoveListener(EventID::SubChapterFailed, level_failed_listener_);
+  if (boss_half_time_listener_) bus.RemoveListener(EventID::BossHalfTime, boss_half_time_listener_);
+  level_failed_listener_.reset();
+  boss_half_time_listener_.reset();
+}
+
+void EnemyControllerBase::OnDisable() {
+  CharacterBase::OnDisable();
+  StopListeningRunEvents();
+}
+
+bool EnemyControllerBase::IsPresent() const { return GetNode().ActiveInHierarchy(); }
+
+// ---- Frames
+
+void EnemyControllerBase::Update() {
+  if (isGameEnded || isSpawningIntro || !stateMachine) return;
+  if (StatModifier()->GetCurrentHp() <= BigNumber()) return;
+  stateMachine->Update();
+}
+
+void EnemyControllerBase::FixedUpdate() {
+  if (isGameEnded || isSpawningIntro || IsDead()) return;
+  if (MoveComponent* move = MoveComp(); move && move->Enabled()) move->Move();
+}
+
+// ---- States
+
+void EnemyControllerBase::ChangeState(IGenericState<EnemyControllerBase>* state) {
+  if (stateMachine) stateMachine->ChangeState(state);
+}
+void EnemyControllerBase::ChangeStaticState() { ChangeState(_staticState.get()); }
+void EnemyControllerBase::ChangeIdleState() { ChangeState(_idleState.get()); }
+void EnemyControllerBase::ChangeMoveState() { ChangeState(_moveState.get()); }
+void EnemyControllerBase::ChangeAttackState() { ChangeState(_attackState.get()); }
+void EnemyControllerBase::ChangeDieState() { ChangeState(_dieState.get()); }
+void EnemyControllerBase::ChangeDisableState() { ChangeState(_disableState.get()); }
+void EnemyControllerBase::ChangeEndGameState() {
+  isGameEnded = true;
+  ChangeState(_endGameState.get());
+}
+
+bool EnemyControllerBase::IsMoveState() const { return stateMachine && stateMachine->IsState(_moveState.get()); }
+bool EnemyControllerBase::IsIdleState() const { return stateMachine && stateMachine->IsState(_idleState.get()); }
+bool EnemyControllerBase::IsStaticState() const {
+  return stateMachine && stateMachine->IsState(_staticState.get());
+}
+bool EnemyControllerBase::IsAttackState() const {
+  return stateMachine && stateMachine->IsState(_attackState.get());
+}
+bool EnemyControllerBase::IsDisableState() const {
+  return stateMachine && stateMachine->IsState(_disableState.get());
+}
+bool EnemyControllerBase::IsDieState() const { return stateMachine && stateMachine->IsState(_dieState.get()); }
+bool EnemyControllerBase::IsEndGameState() const {
+  return stateMachine && stateMachine->IsState(_endGameState.get());
+}
+
+bool EnemyControllerBase::CanMove() const { return StatusApplier()->CanMove(); }
+bool EnemyControllerBase::CanAttack() const { return StatusApplier()->CanAttack(); }
+bool EnemyControllerBase::IsDisabled() const { return StatusApplier()->IsDisabled(); }
+
+// ---- Hit points and death
+
+bool EnemyControllerBase::IsDead() const {
+  const EnemyStatModifier* stats = statModifier.Get();
+  if (!stats || stats->GetCurrentHp() <= BigNumber()) return true;
+  const EnemyStatusApplier* status = statusApplier.Get();
+  return status && status->IsDeathPending();
+}
+
+BigNumber EnemyControllerBase::GetCurrentHp() const { return StatModifier()->GetCurrentHp(); }
+BigNumber EnemyControllerBase::GetMaxHp() const { return StatModifier()->MaxHp(); }
+
+HeroBase* EnemyControllerBase::LastAttackerHero() const { return last_attacker_.Get(); }
+void EnemyControllerBase::SetLastAttackerHero(HeroBase* hero) { last_attacker_ = hero; }
+
+void EnemyControllerBase::TakeDamage(HeroDamageInfo) {}
+
+void EnemyControllerBase::TakeDamage(HeroDamageInfo damageInfo, ElementType element) {
+  if (isDeathProcessed) return;
+  const EnemyRunLinks& links = EnemyRunLinks::Current();
+  if (!last_attacker_ || last_attacker_id_ != damageInfo.heroId) {
+    last_attacker_ = links.find_hero ? links.find_hero(damageInfo.heroId) : nullptr;
+    last_attacker_id_ = damageInfo.heroId;
+  }
+  EnemyStatModifier& stats = *StatModifier();
+  const auto [damage, relation] = stats.ApplyDamage(damageInfo.damage, element);
+  if (!_raisedFirstHpLoss && damage > BigNumber()) {
+    _raisedFirstHpLoss = true;
+    onFirstHit.Invoke();
+  }
+  // Observers of the hit points ran inside ApplyDamage and may have refilled or killed: read again.
+  if (isDeathProcessed) return;
+  if (stats.GetCurrentHp() > BigNumber()) {
+    if (damage <= BigNumber()) return;
+    ShowTextDamage(damageInfo, damage, element, stats.GetEnemyType());
+    if (EnemyAnimationController* anim = AnimationController()) anim->PlayAnimTakeHit();
+  } else {
+    ShowTextDamage(damageInfo, damage, element, stats.GetEnemyType());
+    EnterDeath(true);
+  }
+  if (HeroStatisticalManager* statistics = HeroStatisticalManager::Find()) {
+    statistics->AddHeroStatisticalData(damageInfo.heroId, damage);
+  }
+}
+
+void EnemyControllerBase::ShowTextDamage(const HeroDamageInfo& damageInfo, const BigNumber& damage,
+                                         ElementType element, EnemyType enemyType) const {
+  const EnemyRunLinks& links = EnemyRunLinks::Current();
+  if (!links.show_damage_text) return;
+  const ember::Vec2 at = tfTargetPoint ? tfTargetPoint->WorldPosition() : WorldPosition();
+  const EEnemyStatus status = damageInfo.statusSource ? *damageInfo.statusSource : EEnemyStatus::None;
+  links.show_damage_text(at, damageInfo, damage, element, status, enemyType);
+}
+
+void EnemyControllerBase::EnterDeath(bool clear_abilities) {
+  ChangeDieState();
+  if (EnemyStatusApplier* status = StatusApplier()) status->ClearAllEffects();
+  if (clear_abilities) {
+    if (EnemyAbilityCaster* caster = AbilityCaster()) caster->ClearAbilities();
+  }
+}
+
+void EnemyControllerBase::Kill() {
+  StatModifier()->SetCurrentHp(BigNumber());
+  EnterDeath(true);
+}
+
+void EnemyControllerBase::ReducedCurrentHpByPercentageOfMaxHp(float percentage) {
+  EnemyStatModifier& stats = *StatModifier();
+  const BigNumber amount = stats.MaxHp() * BigNumber(percentage / 100);
+  stats.SetCurrentHp(stats.GetCurrentHp() - amount);
+  if (stats.GetCurrentHp() <= BigNumber()) {
+    if (!isDeathProcessed) EnterDeath(true);
+  } else if (amount > BigNumber()) {
+    if (EnemyAnimationController* anim = AnimationController()) anim->PlayAnimTakeHit();
+  }
+}
+
+bool EnemyControllerBase::IsEnemyBelowHpPercentage(float percentage) const {
+  const EnemyStatModifier& stats = *StatModifier();
+  return stats.GetCurrentHp() < stats.MaxHp() * BigNumber(percentage / 100);
+}
+
+bool EnemyControllerBase::TryProcessDeath() {
+  if (isDeathProcessed) return false;
+  isDeathProcessed = true;
+  return true;
+}
+
+void EnemyControllerBase::Dead() {
+  if (!TryProcessDeath()) return;
+  const EnemyRunLinks& links = EnemyRunLinks::Current();
+  if (links.play_fx_die) links.play_fx_die(id, WorldPosition(), size);
+  if (EnemyAnimationController* anim = AnimationController()) anim->GetNode().SetActive(false);
+  if (ctsDieDelay) ctsDieDelay->Cancel();
+  ctsDieDelay = std::make_unique<ember::CancellationSource>();
+  if (MoveComponent* move = MoveComp()) move->SetMoving(false);
+  ReturnToPoolAsync(ctsDieDelay->Token()).WithCancellation(ctsDieDelay->Token());
+  EventDispatcher::Instance().PostEvent(EventID::EnemySlain, static_cast<EnemyControllerBase*>(this));
+}
+
+ember::Task<> EnemyControllerBase::ReturnToPoolAsync(ember::CancellationToken token) {
+  if (delayDyingTime > 0) co_await ember::Delay(delayDyingTime);
+  _raisedFirstHpLoss = false;
+  ReturnToPool();
+}
+
+void EnemyControllerBase::ReturnToPool() { PoolManager::Ins().Release<EnemyControllerBase>(this); }
+
+// ---- Geometry
+
+ember::Vec2 EnemyControllerBase::CenterPosition() const {
+  return tfCenterPoint ? tfCenterPoint->WorldPosition() : WorldPosition();
+}
+
+ember::Box EnemyControllerBase::GetBounds() const {
+  const ember::Vec2 centre = CenterPosition();
+  return {centre - ember::Vec2{size, size}, centre + ember::Vec2{size, size}};
+}
+
+// ---- Targeting and misses
+
+void EnemyControllerBase::SetMissHeroProjectileChance(float chance) {
+  _missHeroProjectileChance = std::clamp(chance, 0.0f, 1.0f);
+}
+
+bool EnemyControllerBase::ShouldMissHeroProjectile() {
+  if (_missHeroProjectileChance <= 0) return false;
+  return RandomReal(0, 1) < _missHeroProjectileChance;
+}
+
+void EnemyControllerBase::ShowMissText() {
+  const EnemyRunLinks& links = EnemyRunLinks::Current();
+  if (!links.show_miss_text) return;
+  links.show_miss_text(tfTargetPoint ? tfTargetPoint->WorldPosition() : WorldPosition());
+}
+
+void EnemyControllerBase::EnableMove(bool value) {
+  if (MoveComponent* move = MoveComp()) move->Enable(value && !IsDead());
+}
+
+void EnemyControllerBase::SetMoveTarget() {
+  MoveComponent* move = MoveComp();
+  if (!move) return;
+  move->SetMoveTarget(targetPosition);
+  move->SetMoveSpeed(StatModifier()->MoveSpeed());
+  move->Enable(true);
+}
+
+void EnemyControllerBase::HandleEventLevelFailed(const std::any&) { ChangeEndGameState(); }
+
+}  // namespace emberwall

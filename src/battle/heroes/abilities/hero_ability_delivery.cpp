@@ -1,0 +1,84 @@
+#include "battle/heroes/abilities/hero_ability_delivery.h"
+
+#include "battle/combat/cached_component.h"
+#include "battle/combat/damage_input.h"
+#include "battle/combat/i_damage_dealer.h"
+#include "battle/heroes/hero_base.h"
+#include "battle/heroes/hero_basic_stat_modifier.h"
+#include "presentation/pools/pool_manager.h"
+
+namespace emberwall {
+
+void HeroAbilityDelivery::DescribeMore(ember::TypeInfo& info) {
+  info.fields.push_back(ember::detail::MakeField<&HeroAbilityDelivery::effectApplier>("effectApplier", true));
+}
+
+void HeroAbilityDelivery::Awake() {
+  if (!effectApplier) effectApplier = GetComponent<HeroAbilityEffectApplier>();
+}
+
+HeroBase* HeroAbilityDelivery::Owner() const { return owner.Get(); }
+bool HeroAbilityDelivery::HasOwner() const {
+  const HeroBase* hero = owner.Get();
+  return hero && !hero->IsDestroying();
+}
+HeroBasicStatModifier* HeroAbilityDelivery::OwnerStats() const {
+  return HasOwner() ? owner->StatModifier() : nullptr;
+}
+void HeroAbilityDelivery::ResetOwnerDamage() const {
+  if (HeroBasicStatModifier* stats = OwnerStats()) stats->ResetDamage();
+}
+void HeroAbilityDelivery::RegenOwnerMp() const {
+  if (HeroBasicStatModifier* stats = OwnerStats()) stats->RegenMp();
+}
+
+void HeroAbilityDelivery::Init(HeroBase* hero, const EffectDataList&) {
+  owner = hero;
+  ownerId_ = hero ? hero->Id() : std::string();
+  ownerElement_ = hero ? hero->GetElementType() : ElementType::None;
+  SetExpired(false);
+}
+
+void HeroAbilityDelivery::SetupDamageDealer(float damagePercent, float damageBonus, bool canCritical,
+                                            EAbilityKind abilityKind) {
+  damageDealer = CachedComponent::GetDamageDealerEnemy(*this);
+  if (!damageDealer) return;
+  HeroBasicStatModifier* stats = OwnerStats();
+  // Reused across set-ups of this pooled delivery: the dealer holds the same record.
+  if (!damageInput_) damageInput_ = std::make_shared<DamageInput>();
+  DamageInput& input = *damageInput_;
+  input.attacker = owner.Get();
+  input.target = nullptr;
+  input.heroDamageInfo = HeroDamageInfo();
+  const float fraction = damagePercent / 100;
+  input.baseDamage =
+      (stats ? stats->FinalDamage() : BigNumber()) * BigNumber(fraction) + BigNumber(damageBonus);
+  input.element = ownerElement_;
+  input.isCritical = stats ? stats->RollCritical(canCritical) : false;
+  input.keptCriticalDamageMul = stats ? stats->FinalCriticalDamageMul() : 0;
+  damageDealer->SetInfo(GetNode(), ownerElement_);
+  damageDealer->SetDamageInput(damageInput_, abilityKind);
+  damageDealer->SetHeroDamageInfo(ownerId_, BigNumber(), false, abilityKind);
+}
+
+void HeroAbilityDelivery::SetupEffectApplier(const EffectDataList& effectDataList) {
+  if (HeroAbilityEffectApplier* applier = effectApplier.Get()) applier->Setup(effectDataList);
+}
+
+void HeroAbilityDelivery::Launch(const HeroProjectileLaunch& launch) {
+  SetWorldPosition(launch.target);
+  targetPosition = launch.target;
+  lifeTimeCounter = launch.lifeTime;
+  Activate();
+}
+
+void HeroAbilityDelivery::ReturnToPool() {
+  if (IsDestroying()) return;
+  if (PoolManager* pools = PoolManager::Find()) {
+    pools->Release<HeroAbilityDelivery>(this);
+  } else {
+    GetNode().Destroy();
+  }
+}
+
+}  // namespace emberwall

@@ -1,0 +1,132 @@
+#include "battle/heroes/abilities/hero_normal_attack_ability.h"
+
+#include <algorithm>
+
+#include "battle/heroes/abilities/hero_ability_delivery.h"
+#include "battle/heroes/hero_animation_controller.h"
+#include "battle/heroes/hero_audio_getter.h"
+#include "battle/heroes/hero_base.h"
+#include "battle/heroes/hero_basic_stat_modifier.h"
+#include "engine/async/cancellation.h"
+#include "engine/async/waits.h"
+#include "presentation/pools/pool_manager.h"
+
+namespace emberwall {
+
+void NormalAttackAbilityData::Add(const AbilityData& other) {
+  const auto* upgrade = dynamic_cast<const NormalAttackAbilityData*>(&other);
+  if (!upgrade) return;
+  EffectDataList merged = effectDataList;
+  merged.insert(merged.end(), upgrade->effectDataList.begin(), upgrade->effectDataList.end());
+  effectDataList = std::move(merged);
+}
+
+HeroNormalAttackAbility::HeroNormalAttackAbility() = default;
+HeroNormalAttackAbility::~HeroNormalAttackAbility() = default;
+
+void HeroNormalAttackAbility::Setup(HeroBase* hero) {
+  owner = hero;
+  AssignAnimation();
+  normalAttackData.effectDataList.clear();
+  const HeroBasicStatModifier* stats = hero ? hero->StatModifier() : nullptr;
+  cooldown = stats ? stats->Cd() : 0;
+  cooldownTimer = 0;
+}
+
+void HeroNormalAttackAbility::AssignAnimation() {
+  HeroBase* hero = owner.Get();
+  HeroAnimationController* animation = hero ? hero->AnimationController() : nullptr;
+  if (!animation) return;
+  animation->RegisterAnimation("attack", nullptr, nullptr);
+  ember::Ref<HeroNormalAttackAbility> self(this);
+  if (HeroAnimation* entry = animation->GetAnimation("attack")) {
+    entry->onComplete = [self] {
+      if (HeroNormalAttackAbility* ability = self.Get()) ability->OnAnimationAttackComplete();
+    };
+  }
+  animation->RegisterListener("attack", this);
+}
+
+bool HeroNormalAttackAbility::CanActivate() { return cooldownTimer <= 0 && MainTarget() != nullptr; }
+
+float HeroNormalAttackAbility::ScaleTime() const {
+  const HeroBase* hero = owner.Get();
+  const HeroBasicStatModifier* stats = hero ? hero->StatModifier() : nullptr;
+  return std::max(stats ? stats->FinalAtkSpeed() : 0.f, kMinScaleTime);
+}
+
+void HeroNormalAttackAbility::ResetCountdownNormalAttack() {
+  const HeroBase* hero = owner.Get();
+  const HeroBasicStatModifier* stats = hero ? hero->StatModifier() : nullptr;
+  cooldown = stats ? stats->Cd() : cooldown;
+  cooldownTimer = cooldown;
+}
+
+void HeroNormalAttackAbility::Activate() {
+  isCasting = true;
+  ResetCountdownNormalAttack();
+  HeroBase* hero = owner.Get();
+  if (!hero) return;
+  if (HeroAnimationController* animation = hero->AnimationController())
+    animation->PlayAnimAttack(ScaleTime());
+  if (HeroBasicStatModifier* stats = hero->StatModifier()) stats->ModifyOnHitStats();
+}
+
+void HeroNormalAttackAbility::OnAnimationAttackComplete() {
+  isCasting = false;
+  if (HeroBase* hero = owner.Get()) {
+    if (HeroAnimationController* animation = hero->AnimationController()) animation->PlayAnimIdle();
+  }
+}
+
+void HeroNormalAttackAbility::OnActivate() { FireProjectile(/*play_sound=*/true, /*cone_as_direct=*/false); }
+
+void HeroNormalAttackAbility::FireProjectile(bool play_sound, bool cone_as_direct) {
+  HeroBase* hero = owner.Get();
+  if (!hero) return;
+  if (play_sound) {
+    if (const HeroAudioGetter* sounds = hero->AudioGetter())
+      sounds->PlayRandomized(ECharacterAudioType::Attack);
+  }
+  const ember::Vec2 start = tfAtkMuzzle ? tfAtkMuzzle->WorldPosition() : hero->WorldPosition();
+  PoolManager* pools = PoolManager::Find();
+  if (!pools || !poolEntry.HasTemplate()) return;
+  HeroAbilityDelivery* shot = pools->Spawn<HeroAbilityDelivery>(poolEntry, start);
+  if (!shot) return;
+  shot->Init(hero, normalAttackData.effectDataList);
+  HeroProjectileLaunch launch;
+  launch.start = start;
+  launch.target = FinalPosTarget();
+  launch.flySpeed = flySpeed;
+  launch.lifeTime = lifeTime;
+  launch.regenMana = true;
+  launch.coneAsDirect = cone_as_direct;
+  shot->Launch(launch);
+}
+
+void HeroNormalAttackAbility::AdditionalAttack() {
+  if (_cts) _cts->Cancel();
+  _cts = std::make_unique<ember::CancellationSource>();
+  AdditionalAttackAsync().WithCancellation(_cts->Token());
+}
+
+ember::Task<void> HeroNormalAttackAbility::AdditionalAttackAsync() {
+  co_await ember::Delay(kAdditionalAttackDelay);
+  if (owner && (!tfAtkMuzzle.Id() || tfAtkMuzzle))
+    FireProjectile(/*play_sound=*/false, /*cone_as_direct=*/true);
+}
+
+void HeroNormalAttackAbility::AddData(const AbilityData& other) { normalAttackData.Add(other); }
+
+void HeroNormalAttackAbility::ModifyData(const std::shared_ptr<AbilityData>& data) {
+  if (const auto* record = dynamic_cast<const NormalAttackAbilityData*>(data.get())) {
+    normalAttackData.effectDataList = record->effectDataList;
+  }
+}
+
+void HeroNormalAttackAbility::OnDestroy() {
+  if (_cts) _cts->Cancel();
+  _cts.reset();
+}
+
+}  // namespace emberwall

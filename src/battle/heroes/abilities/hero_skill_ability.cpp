@@ -1,0 +1,52 @@
+#include "battle/heroes/abilities/hero_skill_ability.h"
+
+#include "battle/heroes/hero_animation_controller.h"
+#include "battle/heroes/hero_base.h"
+#include "battle/heroes/hero_basic_stat_modifier.h"
+#include "battle/heroes/hero_run_links.h"
+
+namespace emberwall {
+
+namespace {
+// Registers the kind's clip, points its completion at the ability, and listens to its events.
+template <typename Ability>
+void AssignKindAnimation(Ability& ability, HeroBase* hero, const char* clip) {
+  HeroAnimationController* animation = hero ? hero->AnimationController() : nullptr;
+  if (!animation) return;
+  animation->RegisterAnimation(clip, nullptr, nullptr);
+  ember::Ref<Ability> self(&ability);
+  if (HeroAnimation* entry = animation->GetAnimation(clip)) {
+    entry->onComplete = [self] {
+      if (Ability* owner_ability = self.Get()) owner_ability->OnAnimationAttackComplete();
+    };
+  }
+  animation->RegisterListener(clip, &ability);
+}
+}  // namespace
+
+void HeroSkillAbility::AssignAnimation() { AssignKindAnimation(*this, owner.Get(), "skill"); }
+
+void HeroSkillAbility::Activate() {
+  isCasting = true;
+  cooldownTimer = CalculateFinalCooldown(cooldown);
+  if (HeroBase* hero = owner.Get()) {
+    if (HeroAnimationController* animation = hero->AnimationController()) animation->PlayAnimSkill(1);
+  }
+}
+
+void HeroSkillAbility::OnAnimationAttackComplete() {
+  isCasting = false;
+  if (HeroBase* hero = owner.Get()) {
+    if (HeroAnimationController* animation = hero->AnimationController()) animation->PlayAnimIdle();
+  }
+}
+
+float HeroSkillAbility::CalculateFinalCooldown(float cdBase) const {
+  const float pillar = HeroRunLinks::Get().ArtifactValue(EArtifactType::Pillar);
+  const float reduced = cdBase * (1 - pillar / 100);
+  const HeroBase* hero = owner.Get();
+  const HeroBasicStatModifier* stats = hero ? hero->StatModifier() : nullptr;
+  return stats ? reduced * (1 - stats->FinalCooldownReduction() / 100) : reduced;
+}
+
+}  // namespace emberwall

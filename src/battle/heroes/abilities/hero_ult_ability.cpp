@@ -1,0 +1,70 @@
+#include "battle/heroes/abilities/hero_ult_ability.h"
+
+#include "battle/heroes/hero_animation_controller.h"
+#include "battle/heroes/hero_base.h"
+#include "battle/heroes/hero_basic_stat_modifier.h"
+#include "battle/heroes/hero_run_links.h"
+
+namespace emberwall {
+
+void HeroUltAbility::Setup(HeroBase* hero) {
+  owner = hero;
+  AssignAnimation();
+  const HeroRunLinks& links = HeroRunLinks::Get();
+  _increasedDamageByArtifact = links.ArtifactValue(EArtifactType::Urn) / 100;
+  _restoreMpByArtifact = links.ArtifactValue(EArtifactType::Bottle);
+  _restoreHpByArtifact = links.ArtifactValue(EArtifactType::Medal);
+}
+
+void HeroUltAbility::AssignAnimation() {
+  HeroBase* hero = owner.Get();
+  HeroAnimationController* animation = hero ? hero->AnimationController() : nullptr;
+  if (!animation) return;
+  animation->RegisterAnimation("ult", nullptr, nullptr);
+  ember::Ref<HeroUltAbility> self(this);
+  if (HeroAnimation* entry = animation->GetAnimation("ult")) {
+    entry->onComplete = [self] {
+      if (HeroUltAbility* ability = self.Get()) ability->OnAnimationAttackComplete();
+    };
+  }
+  animation->RegisterListener("ult", this);
+}
+
+bool HeroUltAbility::CanActivate() {
+  const HeroBase* hero = owner.Get();
+  const HeroBasicStatModifier* stats = hero ? hero->StatModifier() : nullptr;
+  return stats && stats->CanActivateUltimate();
+}
+
+void HeroUltAbility::Activate() {
+  isCasting = true;
+  HeroBase* hero = owner.Get();
+  if (!hero) return;
+  if (HeroAnimationController* animation = hero->AnimationController()) {
+    animation->PlayAnimUltimate();
+    animation->PlayAnimCastUltimate();
+  }
+  if (HeroBasicStatModifier* stats = hero->StatModifier()) stats->ConsumeMp();
+}
+
+void HeroUltAbility::OnAnimationAttackComplete() {
+  isCasting = false;
+  HeroBase* hero = owner.Get();
+  if (!hero) return;
+  if (HeroBasicStatModifier* stats = hero->StatModifier(); stats && _restoreMpByArtifact > 0) {
+    stats->AddPercentageMp(_restoreMpByArtifact);
+  }
+  if (const HeroRunLinks& links = HeroRunLinks::Get();
+      _restoreHpByArtifact > 0 && links.restore_wall_hp_percent) {
+    links.restore_wall_hp_percent(_restoreHpByArtifact);
+  }
+  if (HeroAnimationController* animation = hero->AnimationController()) animation->PlayAnimIdle();
+}
+
+bool HeroUltimateAbility::CanActivate() {
+  const HeroBase* hero = owner.Get();
+  const HeroBasicStatModifier* stats = hero ? hero->StatModifier() : nullptr;
+  return stats && stats->CanActivateUltimate();
+}
+
+}  // namespace emberwall

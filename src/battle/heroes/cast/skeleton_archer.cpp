@@ -1,0 +1,1 @@
+#include "battle/heroes/cast/skeleton_archer.h"

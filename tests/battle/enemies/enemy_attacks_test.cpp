@@ -1,0 +1,149 @@
+#include "battle/enemies/enemy_normal_attack_ability.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/enemies/enemy_ability_caster.h"
+#include "battle/enemies/enemy_fixture.h"
+#include "battle/enemies/enemy_hp_regen_abilities.h"
+#include "battle/enemies/enemy_projectile.h"
+#include "battle/enemies/enemy_skill_ability.h"
+#include "battle/enemies/enemy_ult_ability.h"
+#include "battle/modifiers/game_play_event_bus.h"
+#include "battle/modifiers/wall_damage_events.h"
+#include "engine/space/collider.h"
+
+namespace emberwall {
+namespace {
+
+using testing::EnemyFixture;
+
+// A run rule that lowers every wall hit to 0.3 and remembers what it saw.
+struct LowerWallHits {
+  std::vector<double> seen;
+  void OnPreWallDamage(PreWallDamageEvent& e) {
+    seen.push_back(e.damage.ToDouble());
+    e.damage = BigNumber(0.3);
+  }
+};
+
+// A shooter: its arrow flies straight at the wall and its trigger meets the wall's collider.
+constexpr const char* kArcherTemplate = R"(
+<EnemyControllerBase id="archer" size="0.3" delayDyingTime="0.5"
+    with="EnemyMoveByWalkComponent EnemyStatModifier EnemyStatusApplier EnemyAbilityCaster CircleCollider"
+    radius="0.3" abilities="shot">
+  <EnemyRangeAttackAbility id="shot" abilityID="NormalAttack" poolEntry='{"prefab": "Projectile/arrow"}'/>
+</EnemyControllerBase>)";
+constexpr const char* kArrowTemplate = R"(
+<EnemyProjectile id="arrow" moveType="Bezier" with="CircleCollider DamageDealerHero" trigger="true" radius="0.1"/>)";
+
+class EnemyAttackTest : public EnemyFixture {
+ protected:
+  EnemyAttackTest() {
+    templates.AddSource("Enemy/archer", kArcherTemplate);
+    templates.AddSource("Projectile/arrow", kArrowTemplate);
+    auto& collider = wall_node.AddComponent<ember::BoxCollider>();
+    collider.size = {20, 0.5f};
+  }
+
+  ActiveAbilityBase& AbilityOf(EnemyControllerBase& enemy) { return *enemy.AbilityCaster()->abilities.front(); }
+};
+
+TEST_F(EnemyAttackTest, AMeleeHitCarriesItsPercentOfTheDamageAndTheWallRulesSeeIt) {
+  row.dps = 7;
+  EnemyControllerBase& enemy = Spawn({0, 1});
+  AbilityOf(enemy).SetAbilityBase(AbilityParam::DamagePercent, 150);
+  LowerWallHits rule;
+  GamePlayEventBus::OnPreWallDamageDealt.Subscribe<&LowerWallHits::OnPreWallDamage>(&rule);
+  Step(1.5);
+  GamePlayEventBus::OnPreWallDamageDealt.Unsubscribe<&LowerWallHits::OnPreWallDamage>(&rule);
+  ASSERT_EQ(rule.seen.size(), 1u);
+  EXPECT_DOUBLE_EQ(rule.seen.front(), 10.5) << "a large number, not rounded";
+  ASSERT_EQ(wall.hits.size(), 1u);
+  EXPECT_FLOAT_EQ(wall.hits.front().damage, 1) << "a wall hit is at least 1";
+}
+
+TEST_F(EnemyAttackTest, ACancelledMeleeHitStillRaisesItsHooksButDealsNothing) {
+  EnemyControllerBase& enemy = Spawn({0, 1});
+  int attacks = 0;
+  enemy.onAttacked.Add(ember::Lifetime::Static(), [&] { ++attacks; });
+  enemy.AbilityCaster()->onBeforeNormalAttack.push_back([] { return true; });
+  Step(1.5);
+  EXPECT_EQ(attacks, 1);
+  EXPECT_TRUE(wall.hits.empty());
+}
+
+TEST_F(EnemyAttackTest, AShotCarriesTheRoundedUpDamageAndHitsTheWallWhereItLands) {
+  row.dps = 7;
+  EnemyControllerBase& archer = Spawn({0, 1}, "Enemy/archer");
+  AbilityOf(archer).SetAbilityBase(AbilityParam::DamagePercent, 150);
+  Step(1.5);
+  ASSERT_EQ(wall.hits.size(), 1u);
+  EXPECT_FLOAT_EQ(wall.hits.front().damage, 11) << "the ceiling of 10.5";
+}
+
+TEST_F(EnemyAttackTest, AShotInFlightKeepsItsLifeWhileTheGameIsPaused) {
+  row.attackRange = 6;
+  EnemyControllerBase& archer = Spawn({0, 5}, "Enemy/archer");
+  AbilityOf(archer).SetAbilityBase(AbilityParam::ProjectileSpeed, 2);
+  Step(1.45);
+  std::vector<EnemyProjectile*> shots;
+  scene.GetComponentsInChildren(shots);
+  ASSERT_EQ(shots.size(), 1u);
+  const float life = shots.front()->lifeTime;
+  engine.SetTimeScale(0);
+  Step(1);
+  EXPECT_FLOAT_EQ(shots.front()->lifeTime, life);
+  EXPECT_TRUE(shots.front()->GetNode().ActiveSelf());
+  engine.SetTimeScale(1);
+}
+
+TEST_F(EnemyAttackTest, ASkillWaitsItsCooldownAndAnUltimateWaitsForFullRage) {
+  EnemyControllerBase& enemy = Spawn();
+  auto& skill = enemy.GetNode().AddChild("skill").AddComponent<EnemySkillAbility>();
+  skill.SetAbilityBase(AbilityParam::Cooldown, 2);
+  skill.Setup(&enemy);
+  EXPECT_FALSE(skill.CanActivate()) << "one full cooldown after the spawn";
+  Step(2.05);
+  EXPECT_TRUE(skill.CanActivate() || skill.CooldownTimer() <= 0);
+
+  auto& ult = enemy.GetNode().AddChild("ult").AddComponent<EnemyUltAbility>();
+  ult.Setup(&enemy);
+  EXPECT_TRUE(ult.CanActivate()) << "without a rage maximum it is always ready";
+}
+
+TEST_F(EnemyAttackTest, RegenerationCapsAtTheMaximumAndNeverRaisesTheDead) {
+  EnemyControllerBase& boss = Spawn();
+  auto& regen = boss.GetNode().AddChild("regen").AddComponent<BossHpRegenSkill>();
+  regen.Setup(&boss);
+  regen.Init(50, 1);
+  boss.AbilityCaster()->RegisterAbility(&regen);
+  boss.TakeDamage(testing::Hit(30), ElementType::None);
+  Step(1.05);
+  EXPECT_EQ(boss.GetCurrentHp(), BigNumber(100)) << "70 + 50 is capped at 100";
+  boss.StatModifier()->SetCurrentHp(BigNumber(-5));
+  Step(1.05);
+  EXPECT_EQ(boss.GetCurrentHp(), BigNumber(-5)) << "a dying boss stays dead";
+}
+
+TEST_F(EnemyAttackTest, AttackHealsCountEachAttackOnceWhateverTheSpawnsFromThePool) {
+  for (int life = 0; life < 3; ++life) {
+    EnemyControllerBase& enemy = Spawn({0, 1});
+    auto* heal = enemy.GetNode().GetComponentInChildren<RecoveryHpMaxAttackOnHitAbility>();
+    if (!heal) {
+      heal = &enemy.GetNode().AddChild("heal").AddComponent<RecoveryHpMaxAttackOnHitAbility>();
+      enemy.AbilityCaster()->RegisterAbility(heal);
+    }
+    heal->Setup(&enemy);
+    heal->SetAbilityBase(AbilityParam::PerHit, 3);
+    heal->SetAbilityBase(AbilityParam::RecoveryHpMax, 10);
+    enemy.TakeDamage(testing::Hit(50), ElementType::None);
+    for (int i = 0; i < 2; ++i) enemy.AbilityCaster()->onPerNormalAttack.Invoke();
+    EXPECT_EQ(enemy.GetCurrentHp(), BigNumber(50)) << "life " << life << ": two attacks of three";
+    enemy.AbilityCaster()->onPerNormalAttack.Invoke();
+    EXPECT_EQ(enemy.GetCurrentHp(), BigNumber(60)) << "life " << life;
+    enemy.ReturnToPool();
+  }
+}
+
+}  // namespace
+}  // namespace emberwall

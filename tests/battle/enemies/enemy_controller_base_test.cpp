@@ -1,0 +1,177 @@
+#include "battle/enemies/enemy_controller_base.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/enemies/enemy_ability_caster.h"
+#include "battle/enemies/enemy_fixture.h"
+#include "battle/enemies/move_component.h"
+
+namespace emberwall {
+namespace {
+
+using testing::EnemyFixture;
+using testing::Hit;
+
+class EnemyUnitTest : public EnemyFixture {
+ protected:
+  EnemyUnitTest() {
+    EnemyRunLinks::Current().show_damage_text = [this](ember::Vec2, const HeroDamageInfo&, const BigNumber&,
+                                                       ElementType, EEnemyStatus, EnemyType) { ++texts; };
+  }
+  int texts = 0;
+};
+
+TEST_F(EnemyUnitTest, WalksDownItsLaneStopsWhereItsRangeReachesTheWallAndHitsIt) {
+  EnemyControllerBase& enemy = Spawn({0.5f, 6});
+  EXPECT_TRUE(enemy.IsMoveState()) << "no spawn animation: it walks at once";
+  Step(1.0);
+  EXPECT_NEAR(enemy.WorldPosition().y, 4, 0.05) << "2 units a second down the lane";
+  EXPECT_FLOAT_EQ(enemy.WorldPosition().x, 0.5f) << "x stays";
+  Step(3.0);
+  EXPECT_NEAR(enemy.WorldPosition().y, 1, 0.05) << "stops where a range of 1 reaches the wall";
+  EXPECT_FALSE(enemy.IsMoveState());
+  Step(2.5);
+  ASSERT_GE(wall.hits.size(), 1u);
+  EXPECT_FLOAT_EQ(wall.hits.front().damage, 8);
+  EXPECT_EQ(wall.hits.front().attacker, ember::Ref<ember::Object>(&enemy));
+}
+
+TEST_F(EnemyUnitTest, AHitLowersHitPointsAndOnlyARealHitCountsAsTheFirst) {
+  EnemyControllerBase& enemy = Spawn();
+  int first_hits = 0;
+  enemy.onFirstHit.Add(ember::Lifetime::Static(), [&] { ++first_hits; });
+
+  enemy.TakeDamage(Hit(0), ElementType::None);
+  EXPECT_EQ(first_hits, 0);
+  EXPECT_EQ(texts, 0) << "no text and no animation for a hit of 0";
+
+  enemy.TakeDamage(Hit(30), ElementType::None);
+  enemy.TakeDamage(Hit(30), ElementType::None);
+  EXPECT_EQ(first_hits, 1);
+  EXPECT_EQ(enemy.GetCurrentHp(), BigNumber(40));
+  EXPECT_EQ(texts, 2);
+}
+
+TEST_F(EnemyUnitTest, TheKillingHitIsAFirstHitAndASecondKillInTheSameFrameIsIgnored) {
+  EnemyControllerBase& enemy = Spawn();
+  int first_hits = 0;
+  enemy.onFirstHit.Add(ember::Lifetime::Static(), [&] { ++first_hits; });
+  enemy.TakeDamage(Hit(500), ElementType::None);
+  enemy.TakeDamage(Hit(500), ElementType::None);
+  enemy.Kill();
+  EXPECT_EQ(first_hits, 1);
+  EXPECT_TRUE(enemy.IsDead());
+  EXPECT_TRUE(enemy.IsDieState());
+  ASSERT_EQ(slain.size(), 1u) << "one death, one EnemySlain";
+  EXPECT_EQ(slain.front(), &enemy);
+  EXPECT_EQ(texts, 1) << "hits after the death are ignored";
+}
+
+TEST_F(EnemyUnitTest, ADeadEnemyGoesBackToItsPoolAfterItsDelayAndTheNextSpawnIsANewLife) {
+  EnemyControllerBase& enemy = Spawn();
+  const std::uint32_t life = enemy.LifeCount();
+  enemy.TakeDamage(Hit(500), ElementType::None);
+  Step(0.3);
+  EXPECT_TRUE(enemy.GetNode().ActiveSelf()) << "waits delayDyingTime";
+  Step(0.4);
+  EXPECT_FALSE(enemy.GetNode().ActiveSelf());
+
+  EnemyControllerBase& again = Spawn();
+  EXPECT_EQ(&again, &enemy) << "the pool hands the same object out again";
+  EXPECT_NE(again.LifeCount(), life);
+  EXPECT_FALSE(again.IsDead());
+  EXPECT_EQ(again.GetCurrentHp(), BigNumber(100));
+}
+
+TEST_F(EnemyUnitTest, WithNoDyingDelayTheEnemyIsPooledBeforeEnemySlainIsPosted) {
+  EnemyControllerBase& enemy = Spawn();
+  enemy.delayDyingTime = 0;
+  bool active_when_slain = true;
+  auto handle = EventDispatcher::Instance().RegisterListener(EventID::EnemySlain, [&](const std::any& payload) {
+    active_when_slain = Payload<EnemyControllerBase*>(payload)->GetNode().ActiveSelf();
+  });
+  enemy.Kill();
+  EventDispatcher::Instance().RemoveListener(EventID::EnemySlain, handle);
+  EXPECT_FALSE(active_when_slain);
+}
+
+TEST_F(EnemyUnitTest, PercentLossThresholdsAndMissChances) {
+  EnemyControllerBase& enemy = Spawn();
+  enemy.TakeDamage(Hit(50), ElementType::None);
+  EXPECT_FALSE(enemy.IsEnemyBelowHpPercentage(50)) << "strictly below";
+  EXPECT_TRUE(enemy.IsEnemyBelowHpPercentage(51));
+
+  enemy.SetMissHeroProjectileChance(1.5f);
+  EXPECT_TRUE(enemy.ShouldMissHeroProjectile()) << "held at 1";
+  enemy.SetMissHeroProjectileChance(-1);
+  EXPECT_FALSE(enemy.ShouldMissHeroProjectile()) << "held at 0";
+
+  texts = 0;
+  enemy.ReducedCurrentHpByPercentageOfMaxHp(100);
+  EXPECT_TRUE(enemy.IsDead());
+  EXPECT_EQ(texts, 0) << "a percentage loss shows no text and credits no hero";
+  EXPECT_EQ(slain.size(), 1u);
+}
+
+TEST_F(EnemyUnitTest, AStunStopsTheEnemyAndDropsItsAbilityUntilItEnds) {
+  EnemyControllerBase& enemy = Spawn({0, 1});
+  Step(1.1);
+  EXPECT_TRUE(enemy.IsAttackState()) << "in range at spawn: it attacks once its first interval is over";
+  enemy.StatusApplier()->AddStatus(EEnemyStatus::Stunned);
+  Step(0.05);
+  EXPECT_TRUE(enemy.IsDisableState());
+  EXPECT_EQ(enemy.AbilityCaster()->CurrentAbility(), nullptr) << "the cast is dropped";
+  Step(2);
+  EXPECT_TRUE(wall.hits.empty()) << "a stunned enemy does not attack";
+  enemy.StatusApplier()->RemoveStatus(EEnemyStatus::Stunned);
+  Step(0.05);
+  EXPECT_FALSE(enemy.IsDisableState());
+  Step(2);
+  EXPECT_FALSE(wall.hits.empty());
+}
+
+TEST_F(EnemyUnitTest, AFootLockedEnemyStandsButStillAttacksInRange) {
+  EnemyControllerBase& far = Spawn({-1, 8});
+  EnemyControllerBase& near = Spawn({1, 1});
+  far.StatusApplier()->AddStatus(EEnemyStatus::FootLocked);
+  near.StatusApplier()->AddStatus(EEnemyStatus::FootLocked);
+  Step(2.5);
+  EXPECT_FLOAT_EQ(far.WorldPosition().y, 8);
+  EXPECT_TRUE(far.IsIdleState());
+  EXPECT_FALSE(wall.hits.empty());
+}
+
+TEST_F(EnemyUnitTest, TheLostLevelFreezesEveryEnemyForGood) {
+  EnemyControllerBase& enemy = Spawn({0, 6});
+  Step(0.2);
+  EventDispatcher::Instance().PostEvent(EventID::SubChapterFailed);
+  const float y = enemy.WorldPosition().y;
+  Step(1);
+  EXPECT_TRUE(enemy.IsEndGameState());
+  EXPECT_FLOAT_EQ(enemy.WorldPosition().y, y);
+}
+
+TEST_F(EnemyUnitTest, WithoutAWallAnEnemyStaysInert) {
+  EnemyRunLinks::Current().wall = nullptr;
+  EnemyControllerBase& enemy = Spawn({0, 6});
+  Step(0.5);
+  EXPECT_FLOAT_EQ(enemy.WorldPosition().y, 6);
+  EXPECT_EQ(enemy.StateMachine(), nullptr);
+}
+
+TEST(EnemyLaneWalk, ArrivesExactlyWhenTheStepCoversTheRest) {
+  ember::Engine engine;
+  ember::Node& node = engine.CreateScene("S").AddChild("walker");
+  node.SetPosition({3, 0.03f});
+  auto& move = node.AddComponent<EnemyMoveByWalkComponent>();
+  move.SetMoveSpeed(2);
+  move.SetMoveTarget({0, 0});
+  move.SetMoving(true);
+  move.Move();
+  EXPECT_EQ(node.WorldPosition(), (ember::Vec2{3, 0}));
+  move.SetSlowMultiplier(0.9f);
+  EXPECT_FLOAT_EQ(move.MoveSpeed(), 1) << "a slow multiplier is held to 0.1..0.5";
+}
+
+}  // namespace
+}  // namespace emberwall
