@@ -2,12 +2,11 @@
 
 #include "battle/combat/hero_damage_info.h"
 #include "battle/enemies/enemy_animation_controller.h"
-#include "battle/enemies/enemy_run_links.h"
-#include "battle/run/hero_statistical_manager.h"
-#include "battle/enemies/enemy_states.h"
 #include "battle/enemies/enemy_stat_modifier.h"
+#include "battle/enemies/enemy_states.h"
 #include "battle/enemies/major_enemy_stat_modifier.h"
 #include "battle/enemies/move_component.h"
+#include "battle/run/hero_statistical_manager.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {

@@ -12,14 +12,14 @@ namespace {
 using testing::EnemyFixture;
 using testing::Hit;
 
-class EnemyUnitTest : public EnemyFixture {
- protected:
-  EnemyUnitTest() {
-    EnemyRunLinks::Current().show_damage_text = [this](ember::Vec2, const HeroDamageInfo&, const BigNumber&,
-                                                       ElementType, EEnemyStatus, EnemyType) { ++texts; };
-  }
-  int texts = 0;
-};
+using EnemyUnitTest = EnemyFixture;
+
+// A status's hit, whose number the enemy shows itself.
+HeroDamageInfo PoisonHit(double damage) {
+  HeroDamageInfo hit = Hit(damage, "POISON_DOT");
+  hit.statusSource = EEnemyStatus::Poisoned;
+  return hit;
+}
 
 TEST_F(EnemyUnitTest, WalksDownItsLaneStopsWhereItsRangeReachesTheWallAndHitsIt) {
   EnemyControllerBase& enemy = Spawn({0.5f, 6});
@@ -41,30 +41,30 @@ TEST_F(EnemyUnitTest, AHitLowersHitPointsAndOnlyARealHitCountsAsTheFirst) {
   int first_hits = 0;
   enemy.onFirstHit.Add(ember::Lifetime::Static(), [&] { ++first_hits; });
 
-  enemy.TakeDamage(Hit(0), ElementType::None);
+  enemy.TakeDamage(PoisonHit(0), ElementType::None);
   EXPECT_EQ(first_hits, 0);
-  EXPECT_EQ(texts, 0) << "no text and no animation for a hit of 0";
+  EXPECT_EQ(TextsShown(), 0u) << "no text and no animation for a hit of 0";
 
-  enemy.TakeDamage(Hit(30), ElementType::None);
-  enemy.TakeDamage(Hit(30), ElementType::None);
+  enemy.TakeDamage(PoisonHit(30), ElementType::None);
+  enemy.TakeDamage(PoisonHit(30), ElementType::None);
   EXPECT_EQ(first_hits, 1);
   EXPECT_EQ(enemy.GetCurrentHp(), BigNumber(40));
-  EXPECT_EQ(texts, 2);
+  EXPECT_EQ(TextsShown(), 2u);
 }
 
 TEST_F(EnemyUnitTest, TheKillingHitIsAFirstHitAndASecondKillInTheSameFrameIsIgnored) {
   EnemyControllerBase& enemy = Spawn();
   int first_hits = 0;
   enemy.onFirstHit.Add(ember::Lifetime::Static(), [&] { ++first_hits; });
-  enemy.TakeDamage(Hit(500), ElementType::None);
-  enemy.TakeDamage(Hit(500), ElementType::None);
+  enemy.TakeDamage(PoisonHit(500), ElementType::None);
+  enemy.TakeDamage(PoisonHit(500), ElementType::None);
   enemy.Kill();
   EXPECT_EQ(first_hits, 1);
   EXPECT_TRUE(enemy.IsDead());
   EXPECT_TRUE(enemy.IsDieState());
   ASSERT_EQ(slain.size(), 1u) << "one death, one EnemySlain";
   EXPECT_EQ(slain.front(), &enemy);
-  EXPECT_EQ(texts, 1) << "hits after the death are ignored";
+  EXPECT_EQ(TextsShown(), 1u) << "hits after the death are ignored";
 }
 
 TEST_F(EnemyUnitTest, ADeadEnemyGoesBackToItsPoolAfterItsDelayAndTheNextSpawnIsANewLife) {
@@ -87,9 +87,10 @@ TEST_F(EnemyUnitTest, WithNoDyingDelayTheEnemyIsPooledBeforeEnemySlainIsPosted) 
   EnemyControllerBase& enemy = Spawn();
   enemy.delayDyingTime = 0;
   bool active_when_slain = true;
-  auto handle = EventDispatcher::Instance().RegisterListener(EventID::EnemySlain, [&](const std::any& payload) {
-    active_when_slain = Payload<EnemyControllerBase*>(payload)->GetNode().ActiveSelf();
-  });
+  auto handle =
+      EventDispatcher::Instance().RegisterListener(EventID::EnemySlain, [&](const std::any& payload) {
+        active_when_slain = Payload<EnemyControllerBase*>(payload)->GetNode().ActiveSelf();
+      });
   enemy.Kill();
   EventDispatcher::Instance().RemoveListener(EventID::EnemySlain, handle);
   EXPECT_FALSE(active_when_slain);
@@ -106,10 +107,11 @@ TEST_F(EnemyUnitTest, PercentLossThresholdsAndMissChances) {
   enemy.SetMissHeroProjectileChance(-1);
   EXPECT_FALSE(enemy.ShouldMissHeroProjectile()) << "held at 0";
 
-  texts = 0;
+  enemy.ShowMissText();
+  EXPECT_EQ(TextsShown(), 1u) << "the miss text";
   enemy.ReducedCurrentHpByPercentageOfMaxHp(100);
   EXPECT_TRUE(enemy.IsDead());
-  EXPECT_EQ(texts, 0) << "a percentage loss shows no text and credits no hero";
+  EXPECT_EQ(TextsShown(), 1u) << "a percentage loss shows no text";
   EXPECT_EQ(slain.size(), 1u);
 }
 
@@ -152,7 +154,7 @@ TEST_F(EnemyUnitTest, TheLostLevelFreezesEveryEnemyForGood) {
 }
 
 TEST_F(EnemyUnitTest, WithoutAWallAnEnemyStaysInert) {
-  EnemyRunLinks::Current().wall = nullptr;
+  level.playerWall = nullptr;
   EnemyControllerBase& enemy = Spawn({0, 6});
   Step(0.5);
   EXPECT_FLOAT_EQ(enemy.WorldPosition().y, 6);

@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "battle/enemies/enemy_run_links.h"
 #include "engine/core/engine.h"
 
 namespace emberwall {
@@ -30,10 +29,7 @@ std::shared_ptr<ModifyStatData> Mod(EStatType type, EValueModifyType kind, float
 
 class EnemyStatModifierTest : public ::testing::Test {
  protected:
-  EnemyStatModifierTest() {
-    stats.Setup(nullptr, &row);
-  }
-  ~EnemyStatModifierTest() override { EnemyRunLinks::Reset(); }
+  EnemyStatModifierTest() { stats.Setup(nullptr, &row); }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) engine.Frame(0.1);
   }
@@ -64,7 +60,9 @@ TEST_F(EnemyStatModifierTest, ModifiersCombineFlatPercentAndMoreAndTheFloorsHold
   };
   const Case cases[] = {
       // (flat + base x (1 + pct)) x (1 + more): (1 + 7 x 1.5) x 2 = 23
-      {EStatType::Damage, {{EValueModifyType::Flat, 1}, {EValueModifyType::Percent, 50}, {EValueModifyType::More, 100}}, 23},
+      {EStatType::Damage,
+       {{EValueModifyType::Flat, 1}, {EValueModifyType::Percent, 50}, {EValueModifyType::More, 100}},
+       23},
       // More -100 gives 0, lifted to a tenth of the base.
       {EStatType::MoveSpeed, {{EValueModifyType::More, -100}}, 0.2f},
       // Two 10 % slows add up.
@@ -79,11 +77,12 @@ TEST_F(EnemyStatModifierTest, ModifiersCombineFlatPercentAndMoreAndTheFloorsHold
     for (auto [kind, value] : test.mods) list.push_back(Mod(test.type, kind, value));
     stats.AddModifyStat(list);
     stats.CalculateFinalStats();
-    const float got = test.type == EStatType::MoveSpeed ? stats.MoveSpeed()
-                      : test.type == EStatType::Armor   ? stats.FinalArmor()
+    const float got = test.type == EStatType::MoveSpeed     ? stats.MoveSpeed()
+                      : test.type == EStatType::Armor       ? stats.FinalArmor()
                       : test.type == EStatType::AttackSpeed ? stats.FinalAtkSpeed()
-                                                          : stats.Dmg();
-    EXPECT_FLOAT_EQ(got, test.expected) << static_cast<int>(test.type) << " with " << test.mods.size() << " modifiers";
+                                                            : stats.Dmg();
+    EXPECT_FLOAT_EQ(got, test.expected)
+        << static_cast<int>(test.type) << " with " << test.mods.size() << " modifiers";
   }
 }
 
@@ -107,11 +106,8 @@ TEST_F(EnemyStatModifierTest, ElementNoneIsNeverWeaknessNorResistance) {
   stats.CalculateFinalStats();
   EXPECT_EQ(stats.ApplyDamage(BigNumber(10), ElementType::None).second, EElementRelation::Neutral);
   EXPECT_EQ(stats.ApplyDamage(BigNumber(10), ElementType::Fire).second, EElementRelation::Weakness);
-  EnemyRunLinks::Current().element_multiplier = [](const EnemyBasicStatDataConfig&, ElementType) {
-    return std::pair{2.0f, EElementRelation::Weakness};
-  };
-  EXPECT_EQ(stats.ApplyDamage(BigNumber(10), ElementType::Fire).first, BigNumber(20));
-  EXPECT_EQ(stats.ApplyDamage(BigNumber(10), ElementType::None).first, BigNumber(10)) << "no element, no multiplier";
+  EXPECT_EQ(stats.ApplyDamage(BigNumber(10), ElementType::None).first, BigNumber(10))
+      << "no element, no multiplier";
 }
 
 TEST_F(EnemyStatModifierTest, TimedHpModifierRefillsAndItsExpiryRefillsAgain) {
@@ -119,7 +115,8 @@ TEST_F(EnemyStatModifierTest, TimedHpModifierRefillsAndItsExpiryRefillsAgain) {
   stats.ApplyDamage(BigNumber(60));
   const Guid guid = GuidUtils::CreateGuidFromString("test-hp");
   int timeouts = 0;
-  TimedModifyStatData* entry = stats.AddTimedModifyStatData(guid, EStatType::Hp, EValueModifyType::Percent, 50, 0.5f);
+  TimedModifyStatData* entry =
+      stats.AddTimedModifyStatData(guid, EStatType::Hp, EValueModifyType::Percent, 50, 0.5f);
   entry->onTimeOutCallBack = [&] { ++timeouts; };
   EXPECT_EQ(stats.MaxHp(), BigNumber(150));
   EXPECT_EQ(stats.GetCurrentHp(), BigNumber(150)) << "a hit-point calculation refills";
@@ -140,8 +137,10 @@ TEST_F(EnemyStatModifierTest, TimedHpModifierRefillsAndItsExpiryRefillsAgain) {
 
 TEST_F(EnemyStatModifierTest, NonStackableAndRemovalGoByIdWithoutRecalculating) {
   stats.CalculateFinalStats();
-  stats.AddNonStackableModifyStat(std::make_shared<ModifyStatData>("aura", EStatType::Damage, EValueModifyType::Flat, 3));
-  stats.AddNonStackableModifyStat(std::make_shared<ModifyStatData>("aura", EStatType::Damage, EValueModifyType::Flat, 3));
+  stats.AddNonStackableModifyStat(
+      std::make_shared<ModifyStatData>("aura", EStatType::Damage, EValueModifyType::Flat, 3));
+  stats.AddNonStackableModifyStat(
+      std::make_shared<ModifyStatData>("aura", EStatType::Damage, EValueModifyType::Flat, 3));
   EXPECT_EQ(stats.ModifyStatDataList().size(), 1u);
   EXPECT_FLOAT_EQ(stats.Dmg(), 7) << "the caller recalculates";
   stats.ReCalculateFinalStats(EStatType::Damage);
