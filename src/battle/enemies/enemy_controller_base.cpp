@@ -406,7 +406,7 @@ bool EnemyControllerBase::ShouldMissHeroProjectile() {
 void EnemyControllerBase::ShowMissText() {
   FloatingTextManager* texts = FloatingTextManager::Instance();
   if (!texts) return;
-  texts->ShowFloatingText(TextPoint(), std::string(STR_TEXT_MISS), texts->normalDmgColor,
+  texts->ShowFloatingText(TextPoint(), std::string(constants::STR_TEXT_MISS), texts->normalDmgColor,
                           static_cast<float>(texts->defaultFontSize));
 }
 

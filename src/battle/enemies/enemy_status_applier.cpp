@@ -37,7 +37,8 @@ EEnemyStatus ConvertStatusByEffectData(const EffectData& data) {
 
 template <typename Effect, typename Data>
 EnemyStatusApplier::Factory MakeFactory() {
-  return [](EnemyControllerBase& owner, std::shared_ptr<EffectData> data) -> std::shared_ptr<IHeroAbilityEffect> {
+  return [](EnemyControllerBase& owner,
+            std::shared_ptr<EffectData> data) -> std::shared_ptr<IHeroAbilityEffect> {
     auto effect = std::make_shared<Effect>(owner, std::static_pointer_cast<Data>(std::move(data)));
     effect->Begin();
     return effect;
@@ -176,7 +177,8 @@ void EnemyStatusApplier::UpdateEffects(float dt) {
     if (i >= _effects.size() || !_effects[i]->IsExpired()) continue;
     IHeroAbilityEffect* effect = _effects[i].get();
     if (auto data = _effect2Data.find(effect); data != _effect2Data.end()) {
-      if (auto active = _activeByData.find(data->second); active != _activeByData.end() && active->second == effect) {
+      if (auto active = _activeByData.find(data->second);
+          active != _activeByData.end() && active->second == effect) {
         _activeByData.erase(active);
       }
       _effect2Data.erase(data);

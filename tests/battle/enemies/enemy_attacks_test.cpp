@@ -1,10 +1,9 @@
-#include "battle/enemies/enemy_normal_attack_ability.h"
-
 #include <gtest/gtest.h>
 
 #include "battle/enemies/enemy_ability_caster.h"
 #include "battle/enemies/enemy_fixture.h"
 #include "battle/enemies/enemy_hp_regen_abilities.h"
+#include "battle/enemies/enemy_normal_attack_ability.h"
 #include "battle/enemies/enemy_projectile.h"
 #include "battle/enemies/enemy_skill_ability.h"
 #include "battle/enemies/enemy_ult_ability.h"
@@ -45,7 +44,9 @@ class EnemyAttackTest : public EnemyFixture {
     collider.size = {20, 0.5f};
   }
 
-  ActiveAbilityBase& AbilityOf(EnemyControllerBase& enemy) { return *enemy.AbilityCaster()->abilities.front(); }
+  ActiveAbilityBase& AbilityOf(EnemyControllerBase& enemy) {
+    return *enemy.AbilityCaster()->abilities.front();
+  }
 };
 
 TEST_F(EnemyAttackTest, AMeleeHitCarriesItsPercentOfTheDamageAndTheWallRulesSeeIt) {

@@ -5,6 +5,7 @@
 #include "battle/enemies/enemy_ability_caster.h"
 #include "battle/enemies/enemy_fixture.h"
 #include "battle/enemies/move_component.h"
+#include "battle/modifiers/enemy_stat_modifier_pipeline.h"
 
 namespace emberwall {
 namespace {
@@ -173,6 +174,61 @@ TEST(EnemyLaneWalk, ArrivesExactlyWhenTheStepCoversTheRest) {
   EXPECT_EQ(node.WorldPosition(), (ember::Vec2{3, 0}));
   move.SetSlowMultiplier(0.9f);
   EXPECT_FLOAT_EQ(move.MoveSpeed(), 1) << "a slow multiplier is held to 0.1..0.5";
+}
+
+}  // namespace
+}  // namespace emberwall
+
+namespace emberwall {
+namespace {
+
+// A tower rule that makes every enemy 10 % faster.
+struct FasterEnemies : IEnemyStatModifierProvider {
+  int Priority() const override { return 0; }
+  bool CanApply(EnemyControllerBase&) override { return true; }
+  ModifyStatDataList GetStatModifiers() override {
+    return {std::make_shared<ModifyStatData>("tower", EStatType::MoveSpeed, EValueModifyType::Percent, 10)};
+  }
+};
+
+TEST_F(EnemyUnitTest, ASummonGetsItsSummonersSpawnModifiersOnceAndNoneOfItsLaterSlows) {
+  auto rule = std::make_shared<FasterEnemies>();
+  EnemyStatModifierPipeline::Register(rule);
+  ModifyStatDataList spawn{
+      std::make_shared<ModifyStatData>("wave", EStatType::Damage, EValueModifyType::Percent, 50)};
+  auto* summoner = PoolManager::Ins().Spawn<EnemyControllerBase>("Enemy/grunt", {0, 10}, 0, 1, 20);
+  summoner->OnInit(spawn, &row);
+  summoner->StatModifier()->AddModifyStat(
+      std::make_shared<ModifyStatData>("slow", EStatType::MoveSpeed, EValueModifyType::Percent, -50));
+
+  ModifyStatDataList handed = summoner->ModifiersForSummon();
+  auto* summon = PoolManager::Ins().Spawn<EnemyControllerBase>("Enemy/grunt", {1, 10}, 0, 1, 20);
+  summon->OnInit(handed, &row);
+  EnemyStatModifierPipeline::Unregister(rule.get());
+
+  EXPECT_FLOAT_EQ(summon->StatModifier()->Dmg(), 12) << "the wave's +50 % damage comes along";
+  EXPECT_FLOAT_EQ(summon->StatModifier()->MoveSpeed(), 2.2f) << "the tower's +10 % once, no slow";
+  EXPECT_FLOAT_EQ(summoner->StatModifier()->MoveSpeed(), 1.2f) << "the summoner keeps its own slow";
+  EXPECT_EQ(summoner->ModifiersForSummon().size(), 1u) << "what it hands out never grows";
+}
+
+TEST_F(EnemyUnitTest, AnEnemyKilledInsideAnothersDeathDiesCleanlyOnce) {
+  EnemyControllerBase& first = Spawn({0, 10});
+  EnemyControllerBase& second = Spawn({1, 10});
+  second.StatusApplier()->AddStatus(EEnemyStatus::Stunned);
+  auto chain =
+      EventDispatcher::Instance().RegisterListener(EventID::EnemySlain, [&](const std::any& payload) {
+        if (Payload<EnemyControllerBase*>(payload) == &first) second.TakeDamage(Hit(500), ElementType::None);
+      });
+  first.TakeDamage(Hit(500), ElementType::None);
+  EventDispatcher::Instance().RemoveListener(EventID::EnemySlain, chain);
+  EXPECT_EQ(slain, (std::vector<EnemyControllerBase*>{&first, &second}));
+  EXPECT_TRUE(second.IsDieState());
+  EXPECT_FALSE(second.StatusApplier()->HasStatus(EEnemyStatus::Stunned)) << "its statuses went with it";
+  Step(0.6);
+  EXPECT_FALSE(first.GetNode().ActiveSelf());
+  EXPECT_FALSE(second.GetNode().ActiveSelf());
+  EXPECT_EQ(slain.size(), 2u);
 }
 
 }  // namespace

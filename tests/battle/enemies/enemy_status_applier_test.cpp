@@ -47,8 +47,8 @@ TEST_F(EnemyStatusTest, AStunStacksOntoTheRecordedOneAndAResistedKindIsIgnored) 
 
   row.immuneStatuses = {EEnemyStatus::Stunned};
   EnemyControllerBase& immune = Spawn({2, 10});
-  StatusOf(immune).ApplyEffect({stun, std::make_shared<StunImmunityEffectData>(),
-                                std::make_shared<KnockBackImmuneEffectData>()});
+  StatusOf(immune).ApplyEffect(
+      {stun, std::make_shared<StunImmunityEffectData>(), std::make_shared<KnockBackImmuneEffectData>()});
   EXPECT_FALSE(StatusOf(immune).HasStatus(EEnemyStatus::Stunned));
   EXPECT_TRUE(StatusOf(immune).HasStatus(EEnemyStatus::KnockedBackImmune));
 }
