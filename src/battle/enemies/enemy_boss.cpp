@@ -7,7 +7,6 @@
 #include "battle/combat/hero_damage_info.h"
 #include "battle/enemies/enemy_ability_caster.h"
 #include "battle/enemies/enemy_animation_controller.h"
-#include "battle/enemies/enemy_audio_getter.h"
 #include "battle/enemies/enemy_status_applier.h"
 #include "battle/enemies/major_enemy_stat_modifier.h"
 #include "battle/enemies/move_component.h"
@@ -19,6 +18,7 @@
 #include "config/global_data_config_loader.h"
 #include "config/hero_basic_stat_global_data_config.h"
 #include "engine/async/waits.h"
+#include "presentation/audio/enemy_audio_getter.h"
 #include "presentation/camera/camera_shake_controller.h"
 #include "presentation/camera/haptic_manager.h"
 #include "presentation/fx/fx_manager.h"
@@ -42,7 +42,7 @@ void EnemyBossCommon::SetupBoss(ModifyStatDataList& modifiers,
   }
   StatusApplier()->Setup(this);
   AbilityCaster()->Setup(this);
-  if (EnemyAudioGetter* audio = AudioGetter()) audio->Setup(this);
+  if (EnemyAudioGetter* audio = AudioGetter()) audio->Setup(Id(), StatModifier()->Anatomy());
 }
 
 void EnemyBossCommon::TakeBossHit(const HeroDamageInfo& damageInfo, ElementType element, bool with_element,

@@ -6,7 +6,6 @@
 #include "battle/combat/hero_damage_info.h"
 #include "battle/enemies/enemy_ability_caster.h"
 #include "battle/enemies/enemy_animation_controller.h"
-#include "battle/enemies/enemy_audio_getter.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/enemies/enemy_states.h"
 #include "battle/enemies/enemy_status_applier.h"
@@ -22,6 +21,7 @@
 #include "engine/core/error.h"
 #include "foundation/random_draw.h"
 #include "foundation/time_helper.h"
+#include "presentation/audio/enemy_audio_getter.h"
 #include "presentation/fx/fx_manager.h"
 #include "presentation/pools/pool_manager.h"
 #include "presentation/widgets/floating_text_manager.h"
@@ -134,7 +134,7 @@ void EnemyControllerBase::OnInit(ModifyStatDataList& modifyStatDataList,
   stats.CalculateFinalStats();
   StatusApplier()->Setup(this);
   AbilityCaster()->Setup(this);
-  if (EnemyAudioGetter* audio = AudioGetter()) audio->Setup(this);
+  if (EnemyAudioGetter* audio = AudioGetter()) audio->Setup(id, stats.Anatomy());
   StartSpawnAnimationOrWalk();
   ListenRunEvents();
 }

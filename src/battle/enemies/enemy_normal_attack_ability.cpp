@@ -7,12 +7,13 @@
 #include "battle/combat/damage_info.h"
 #include "battle/enemies/enemy_ability_caster.h"
 #include "battle/enemies/enemy_animation_controller.h"
-#include "battle/enemies/enemy_audio_getter.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_projectile.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/modifiers/game_play_event_bus.h"
 #include "battle/wall/player_wall_controller.h"
+#include "presentation/audio/audio_mixer_manager.h"
+#include "presentation/audio/enemy_audio_getter.h"
 #include "presentation/fx/fx_manager.h"
 #include "presentation/pools/pool_manager.h"
 
@@ -47,7 +48,10 @@ void EnemyNormalAttackAbility::OnStartAbility() {
 
 void EnemyNormalAttackAbility::OnActivate() {
   if (!owner) return;
-  if (EnemyAudioGetter* audio = owner->AudioGetter()) audio->Play(ECharacterAudioType::Attack);
+  if (const EnemyAudioGetter* audio = owner->AudioGetter()) {
+    AudioMixerManager* mixer = AudioMixerManager::Find();
+    if (mixer) mixer->PlayRandomizeAudioOneShot(audio->GetAudioClip(ECharacterAudioType::Attack));
+  }
   if (abilityCaster) abilityCaster->onPerNormalAttack.Invoke();
   owner->onAttacked.Invoke();
 }

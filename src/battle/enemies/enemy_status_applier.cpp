@@ -12,6 +12,7 @@
 #include "battle/modifiers/game_play_event_bus.h"
 #include "engine/async/waits.h"
 #include "engine/data/enum.h"
+#include "presentation/audio/audio_mixer_manager.h"
 
 namespace emberwall {
 
@@ -120,7 +121,14 @@ void EnemyStatusApplier::ShowIcon(EEnemyStatus status) {
   if (found == _iconDict.end() || !found->second || !owner) return;
   const float scale = owner->Size() / SIZE_RATIO;
   found->second->SetLocalScale({scale, scale});
-  found->second->GetNode().SetActive(true);
+  found->second->Show();
+}
+
+void IconSkeletonController::Show() {
+  const bool was_shown = GetNode().ActiveSelf();
+  GetNode().SetActive(true);
+  if (was_shown || sound.empty()) return;
+  if (AudioMixerManager* mixer = AudioMixerManager::Find()) mixer->PlayAudioOneShot(sound);
 }
 
 void EnemyStatusApplier::HideIcon(EEnemyStatus status) {
