@@ -43,6 +43,9 @@ class AbilityFrameTest : public ::testing::Test {
     caster.abilities.emplace_back(&ability);
     return ability;
   }
+  void Frames(double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += 0.05) engine.Frame(0.05);
+  }
   // Frames of 0.05 s, each advancing the ability as the attack state does.
   void Cast(PhaseRecordingAbility& ability, double seconds) {
     for (double t = 0; t < seconds - 1e-9; t += 0.05) {
@@ -92,7 +95,7 @@ TEST_F(AbilityFrameTest, TheChoiceSkipsPassivesAndANormalAttackOnCooldown) {
 
   skill.SetAbilityState(AbilityPlayState::None);
   skill.can_activate = false;
-  engine.Frame(1.1);
+  Frames(1.1);
   ASSERT_TRUE(caster.CanActivateAbility());
   EXPECT_EQ(caster.CurrentAbility(), &normal);
   EXPECT_FLOAT_EQ(caster.RemainingCooldown(), 1) << "starting a normal attack restarts the cooldown";
@@ -107,9 +110,9 @@ TEST_F(AbilityFrameTest, CancelHandlersStopAtTheFirstYesAndABlockIsNeverShortene
 
   caster.BlockNormalFor(2);
   caster.BlockNormalFor(1);
-  engine.Frame(1.5);
+  Frames(1.5);
   EXPECT_TRUE(caster.ShouldCancelNormalAttackWithTime());
-  engine.Frame(0.6);
+  Frames(0.6);
   EXPECT_FALSE(caster.ShouldCancelNormalAttackWithTime());
 }
 
