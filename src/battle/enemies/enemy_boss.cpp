@@ -13,7 +13,6 @@
 #include "battle/game_manager.h"
 #include "battle/modifiers/enemy_ability_modifier_pipeline.h"
 #include "battle/modifiers/enemy_stat_modifier_pipeline.h"
-#include "battle/run/hero_statistical_manager.h"
 #include "battle/wall/player_wall_controller.h"
 #include "config/global_data_config_loader.h"
 #include "config/hero_basic_stat_global_data_config.h"
@@ -53,17 +52,7 @@ void EnemyBossCommon::TakeBossHit(const HeroDamageInfo& damageInfo, ElementType 
   const BigNumber damage =
       with_element ? stats.ApplyDamage(raised, element).first : stats.ApplyDamage(raised);
   if (isDeathProcessed) return;  // an observer of the hit points ended this life
-  if (stats.GetCurrentHp() > BigNumber()) {
-    if (damage <= BigNumber()) return;
-    ShowTextDamage(damageInfo, damage, element, stats.GetEnemyType());
-    if (EnemyAnimationController* anim = AnimationController()) anim->PlayAnimTakeHit();
-  } else {
-    ShowTextDamage(damageInfo, damage, element, stats.GetEnemyType());
-    EnterDeath(clear_abilities_on_death);
-  }
-  if (HeroStatisticalManager* statistics = HeroStatisticalManager::Find()) {
-    statistics->AddHeroStatisticalData(damageInfo.heroId, damage);
-  }
+  ConcludeHit(damageInfo, damage, element, clear_abilities_on_death);
 }
 
 void EnemyBossCommon::BeginBossDeath() {

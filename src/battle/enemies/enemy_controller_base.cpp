@@ -279,13 +279,19 @@ void EnemyControllerBase::TakeDamage(HeroDamageInfo damageInfo, ElementType elem
   }
   // Observers of the hit points ran inside ApplyDamage and may have refilled or killed: read again.
   if (isDeathProcessed) return;
+  ConcludeHit(damageInfo, damage, element, true);
+}
+
+void EnemyControllerBase::ConcludeHit(const HeroDamageInfo& damageInfo, const BigNumber& damage,
+                                      ElementType element, bool clear_abilities_on_death) {
+  EnemyStatModifier& stats = *StatModifier();
   if (stats.GetCurrentHp() > BigNumber()) {
     if (damage <= BigNumber()) return;
     ShowTextDamage(damageInfo, damage, element, stats.GetEnemyType());
     if (EnemyAnimationController* anim = AnimationController()) anim->PlayAnimTakeHit();
   } else {
     ShowTextDamage(damageInfo, damage, element, stats.GetEnemyType());
-    EnterDeath(true);
+    EnterDeath(clear_abilities_on_death);
   }
   if (HeroStatisticalManager* statistics = HeroStatisticalManager::Find()) {
     statistics->AddHeroStatisticalData(damageInfo.heroId, damage);

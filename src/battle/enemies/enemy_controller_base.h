@@ -202,6 +202,11 @@ class EnemyControllerBase : public CharacterBase {
   void ShowTextDamage(const HeroDamageInfo& damageInfo, const BigNumber& damage, ElementType element,
                       EnemyType enemyType) const;
   static void ShowStatusDamageText(ember::Vec2 at, const BigNumber& damage, EEnemyStatus status);
+  // The end of every hit, read after the hit points' observers ran: while the enemy lives, a real hit shows
+  // its number and the take-hit animation (a hit of 0 ends silently); a killing hit shows its number and
+  // starts the death. Either is counted for the hero.
+  void ConcludeHit(const HeroDamageInfo& damageInfo, const BigNumber& damage, ElementType element,
+                   bool clear_abilities_on_death);
   // The die state, every status effect cleared and, when asked, every ability.
   void EnterDeath(bool clear_abilities);
   void ChangeState(IGenericState<EnemyControllerBase>* state);

@@ -6,7 +6,6 @@
 #include "battle/enemies/enemy_states.h"
 #include "battle/enemies/major_enemy_stat_modifier.h"
 #include "battle/enemies/move_component.h"
-#include "battle/run/hero_statistical_manager.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
@@ -19,17 +18,7 @@ void Golem::TakeDamage(HeroDamageInfo damageInfo) {
   EnemyStatModifier& stats = *StatModifier();
   const BigNumber damage = stats.ApplyDamage(damageInfo.damage * BigNumber(1 + dmgTakenIncreaseByArtifact));
   if (isDeathProcessed) return;
-  if (stats.GetCurrentHp() > BigNumber()) {
-    if (damage <= BigNumber()) return;
-    ShowTextDamage(damageInfo, damage, ElementType::None, stats.GetEnemyType());
-    if (EnemyAnimationController* anim = AnimationController()) anim->PlayAnimTakeHit();
-  } else {
-    ShowTextDamage(damageInfo, damage, ElementType::None, stats.GetEnemyType());
-    EnterDeath(false);
-  }
-  if (HeroStatisticalManager* statistics = HeroStatisticalManager::Find()) {
-    statistics->AddHeroStatisticalData(damageInfo.heroId, damage);
-  }
+  ConcludeHit(damageInfo, damage, ElementType::None, false);
 }
 
 void Golem::TakeDamage(HeroDamageInfo damageInfo, ElementType element) {
