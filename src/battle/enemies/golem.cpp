@@ -12,6 +12,8 @@ namespace emberwall {
 
 Golem::Golem() : _golemDieState(std::make_unique<GolemDieState>()) {}
 
+Golem::~Golem() = default;
+
 void Golem::TakeDamage(HeroDamageInfo damageInfo) {
   onPerHp.Invoke();
   if (isDeathProcessed) return;

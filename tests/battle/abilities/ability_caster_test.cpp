@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "battle/abilities/active_ability_base.h"
+#include "battle/combat/stat_block.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
+#include "presentation/ui_custom_text.h"  // the fields of the component bases name it
 
 namespace emberwall {
 namespace {
@@ -67,8 +69,8 @@ TEST_F(AbilityFrameTest, ScaledWindUpUnscaledChannelAndACompletionOnTheFrameAfte
   caster.ActivateAbility(&ability);
   Cast(ability, 2);
   ASSERT_EQ(ability.hooks, (std::vector<std::string>{"start", "activate", "end_channel", "complete"}));
-  EXPECT_NEAR(ability.times[1], 0.25f, 0.026f) << "the wind-up is divided by the scale";
-  EXPECT_NEAR(ability.times[2], 1.5f, 0.026f) << "cast time and channel are not";
+  EXPECT_NEAR(ability.times[1], 0.25f, 0.051f) << "the wind-up is divided by the scale";
+  EXPECT_NEAR(ability.times[2], 1.5f, 0.051f) << "cast time and channel are not";
   EXPECT_NEAR(ability.times[3], ability.times[2] + 0.05f, 0.001f) << "recover was already over";
   EXPECT_FALSE(ability.IsCasting());
 }

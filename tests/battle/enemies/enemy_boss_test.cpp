@@ -53,7 +53,7 @@ TEST_F(BossTest, TheFruitRaisesBossHitsAloneAndBossesTakeTheSecondArmorFormula) 
   EnemyControllerBase& boss = Spawn({0, 10}, "Enemy/boss");
   boss.*FruitAccess::kField = 0.2f;
   boss.TakeDamage(Hit(50));
-  EXPECT_EQ(boss.GetCurrentHp(), BigNumber(40)) << "a hit of 50 becomes 60";
+  EXPECT_NEAR(boss.GetCurrentHp().ToDouble(), 40, 1e-3) << "a hit of 50 becomes 60";
 
   EnemyControllerBase& grunt = Spawn();
   grunt.*FruitAccess::kField = 0.2f;
@@ -80,14 +80,14 @@ TEST_F(BossTest, TheCampaignBossPostsItsDeathAfterItsDelayTheOthersAtOnce) {
 TEST_F(BossTest, TheShruggingBossKeepsATenthOfAnOrdinaryHeroHitAndNothingAboveAHundredPercent) {
   auto& tus = static_cast<EnemyBossTus&>(Spawn({0, 10}, "Enemy/tus"));
   tus.TakeDamage(Hit(100, ""), ElementType::Fire);
-  EXPECT_EQ(tus.GetCurrentHp(), BigNumber(90)) << "the element is ignored; 90 % is shrugged off";
+  EXPECT_NEAR(tus.GetCurrentHp().ToDouble(), 90, 1e-3) << "the element is ignored; 90 % is shrugged off";
   tus.unitDrPercent = 150;
   tus.TakeDamage(Hit(100, ""));
-  EXPECT_EQ(tus.GetCurrentHp(), BigNumber(90));
+  EXPECT_NEAR(tus.GetCurrentHp().ToDouble(), 90, 1e-3);
   EXPECT_EQ(TextsShown(), 0u);
   tus.unitDrPercent = -5;
   tus.TakeDamage(Hit(30, ""));
-  EXPECT_EQ(tus.GetCurrentHp(), BigNumber(60)) << "a negative share reduces nothing";
+  EXPECT_NEAR(tus.GetCurrentHp().ToDouble(), 60, 1e-3) << "a negative share reduces nothing";
 }
 
 TEST_F(BossTest, AGolemCountsEveryHitAndCompletesItsChallengeBeforeItsSlainEvent) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/engine.h"
+#include "presentation/ui_custom_text.h"  // the fields of the component bases name it
 
 namespace emberwall {
 namespace {

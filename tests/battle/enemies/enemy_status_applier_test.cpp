@@ -120,6 +120,7 @@ TEST_F(EnemyStatusTest, DeathPendingCountsAsDeadRefusesEffectsAndKillsLater) {
 
 TEST_F(EnemyStatusTest, KnockBackAndPullExcludeEachOther) {
   EnemyControllerBase& enemy = Spawn({0, 5});
+  enemy.ChangeStaticState();  // stands, so that only the pull and the knock-back move it
   EnemyStatusApplier& status = StatusOf(enemy);
   status.ApplyPullToBySpeed({0, 3}, 10, 0.5f);
   status.ApplyKnockBack(1, 0.5f);
