@@ -2,12 +2,11 @@
 
 #include <memory>
 
-#include "presentation/ui_custom_text.h"
-
 #include "engine/anim/animation_state.h"
 #include "engine/anim/rig_data.h"
 #include "engine/anim/skeleton.h"
 #include "engine/anim/skeleton_instance.h"
+#include "presentation/ui_custom_text.h"
 
 namespace emberwall {
 
@@ -25,8 +24,8 @@ void BindCallbacks(TrackEntry& entry, bool loop, EnemyAnimationController::Callb
     entry.on_start.Add(always, [on_start = std::move(on_start)](TrackEntry&) { on_start(); });
   }
   if (on_event) {
-    entry.on_event.Add(always, [on_event = std::move(on_event), event_name](TrackEntry&,
-                                                                            const ember::anim::EventData& data) {
+    entry.on_event.Add(always, [on_event = std::move(on_event), event_name](
+                                   TrackEntry&, const ember::anim::EventData& data) {
       if (event_name.empty() || data.name == event_name) on_event(data.name);
     });
   }
@@ -118,7 +117,9 @@ void AnimationControllerRig::PlayAnimIdle() {
 }
 
 void AnimationControllerRig::PlayAnimAttack(float timeScale, Callback onComplete) {
-  const char* name = IsHidden() ? "skill_attack" : IsTransform() && HasAnimation("attack2") ? "attack2" : "attack";
+  const char* name = IsHidden()                                 ? "skill_attack"
+                     : IsTransform() && HasAnimation("attack2") ? "attack2"
+                                                                : "attack";
   PlayAnimation(name, false, timeScale, 0, std::move(onComplete));
 }
 

@@ -44,7 +44,8 @@ std::string FormatDescription(std::string text, const std::vector<float>& values
     std::string value = std::to_string(values[i]);
     value.erase(value.find_last_not_of('0') + 1);
     if (!value.empty() && value.back() == '.') value.pop_back();
-    for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size())) {
+    for (std::size_t at = text.find(token); at != std::string::npos;
+         at = text.find(token, at + value.size())) {
       text.replace(at, token.size(), value);
     }
   }
@@ -83,8 +84,10 @@ void EnemyAbilityUnlockBehaviour::ApplyTo(EnemyControllerBase* enemy, bool stack
 
 void EnemyAbilityUnlockBehaviour::ApplyStackToExisting(EnemyActiveAbilityBase& ability,
                                                        const std::string& sourceId) const {
-  if (!abilityStatBlockBases.empty()) ability.AddDataModifier(FlatOf<AbilityParam>(abilityStatBlockBases), sourceId);
-  if (!shapeStatBlockBases.empty()) ability.AddAreaModifier(FlatOf<ShapeParam>(shapeStatBlockBases), sourceId);
+  if (!abilityStatBlockBases.empty())
+    ability.AddDataModifier(FlatOf<AbilityParam>(abilityStatBlockBases), sourceId);
+  if (!shapeStatBlockBases.empty())
+    ability.AddAreaModifier(FlatOf<ShapeParam>(shapeStatBlockBases), sourceId);
 }
 
 std::string EnemyAbilityUnlockBehaviour::GetDescription() const {
@@ -156,7 +159,8 @@ void EnemyAbilityAddModifierBehaviour::ApplyTo(EnemyControllerBase* enemy, const
   if (!abilityStatBlockModifiers.empty()) {
     ability->AddDataModifier(Modifiers<AbilityParam>(abilityStatBlockModifiers), sourceId);
   }
-  if (!shapeStatBlockModifiers.empty()) ability->AddAreaModifier(Modifiers<ShapeParam>(shapeStatBlockModifiers), sourceId);
+  if (!shapeStatBlockModifiers.empty())
+    ability->AddAreaModifier(Modifiers<ShapeParam>(shapeStatBlockModifiers), sourceId);
 }
 
 std::string EnemyAbilityAddModifierBehaviour::GetDescription() const {

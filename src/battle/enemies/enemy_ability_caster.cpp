@@ -18,7 +18,8 @@ void EnemyAbilityCaster::Setup(EnemyControllerBase* enemy) {
   // Walk a copy: a set-up may register more abilities.
   const auto listed = abilities;
   for (const auto& ability : listed) {
-    if (auto* enemy_ability = dynamic_cast<EnemyActiveAbilityBase*>(ability.Get())) enemy_ability->Setup(owner);
+    if (auto* enemy_ability = dynamic_cast<EnemyActiveAbilityBase*>(ability.Get()))
+      enemy_ability->Setup(owner);
   }
   const EnemyAbilityUnlockGlobalDataConfig* table = GlobalDataConfigLoader::Ins().EnemyAbilityUnlockConfig();
   const EnemyUnlockDataConfig* row = table && owner ? table->GetEnemyUnlockDataConfig(owner->Id()) : nullptr;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "engine/core/math.h"
 #include "foundation/cached_behaviour.h"
 #include "presentation/pools/pool_entry.h"
 

@@ -13,7 +13,8 @@ namespace emberwall {
 void EnemyActiveAbilityBase::Setup(EnemyControllerBase* enemy) {
   owner = enemy;
   abilityCaster = enemy ? enemy->AbilityCaster() : nullptr;
-  if (enemy && enemy->StatModifier()) SetAbilityBase(AbilityParam::Range, enemy->StatModifier()->AttackRange());
+  if (enemy && enemy->StatModifier())
+    SetAbilityBase(AbilityParam::Range, enemy->StatModifier()->AttackRange());
   targetPosition = enemy ? enemy->WallPosition() : ember::Vec2{0, 0};
 }
 

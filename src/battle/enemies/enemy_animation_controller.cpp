@@ -8,12 +8,9 @@ namespace emberwall {
 bool EnemyAnimationController::IsHidden() const { return owner && owner->GetIsHidden(); }
 bool EnemyAnimationController::IsTransform() const { return owner && owner->GetIsTransform(); }
 
-ember::Task<void> EnemyAnimationController::PlayAnimationLoopForTimeAsync(std::string animName, float duration,
-                                                                          float timeScale,
-                                                                          int layerOrTrackIndex,
-                                                                          Callback onFinished, Callback onStart,
-                                                                          EventCallback onEvent,
-                                                                          std::string eventName) {
+ember::Task<void> EnemyAnimationController::PlayAnimationLoopForTimeAsync(
+    std::string animName, float duration, float timeScale, int layerOrTrackIndex, Callback onFinished,
+    Callback onStart, EventCallback onEvent, std::string eventName) {
   co_await ember::Delay(duration);
   if (onFinished) onFinished();
 }

@@ -7,17 +7,20 @@
 #include "battle/combat/hero_damage_info.h"
 #include "battle/enemies/enemy_ability_caster.h"
 #include "battle/enemies/enemy_animation_controller.h"
-#include "battle/enemies/enemy_run_links.h"
 #include "battle/enemies/enemy_status_applier.h"
 #include "battle/enemies/major_enemy_stat_modifier.h"
 #include "battle/enemies/move_component.h"
+#include "battle/game_manager.h"
 #include "battle/modifiers/enemy_ability_modifier_pipeline.h"
 #include "battle/modifiers/enemy_stat_modifier_pipeline.h"
-#include "battle/run/hero_statistical_manager.h"
+#include "battle/wall/player_wall_controller.h"
 #include "config/global_data_config_loader.h"
 #include "config/hero_basic_stat_global_data_config.h"
 #include "engine/async/waits.h"
 #include "presentation/audio/enemy_audio_getter.h"
+#include "presentation/camera/camera_shake_controller.h"
+#include "presentation/camera/haptic_manager.h"
+#include "presentation/fx/fx_manager.h"
 
 namespace emberwall {
 
@@ -27,7 +30,7 @@ MajorEnemyStatModifier* EnemyBossCommon::MajorStats() const {
   return dynamic_cast<MajorEnemyStatModifier*>(StatModifier());
 }
 
-AliveObject* EnemyBossCommon::PlayerWallController() const { return EnemyRunLinks::Current().Wall(); }
+PlayerWallController* EnemyBossCommon::PlayerWall() const { return CurrentLevelWall(); }
 
 void EnemyBossCommon::SetupBoss(ModifyStatDataList& modifiers,
                                 const EnemyBasicStatDataConfig* statDataConfig) {
@@ -38,8 +41,7 @@ void EnemyBossCommon::SetupBoss(ModifyStatDataList& modifiers,
   }
   StatusApplier()->Setup(this);
   AbilityCaster()->Setup(this);
-  if (EnemyAudioGetter* audio = AudioGetter())
-    audio->Setup(Id(), StatModifier() ? StatModifier()->Anatomy() : EEnemyAnatomy::None);
+  if (EnemyAudioGetter* audio = AudioGetter()) audio->Setup(Id(), StatModifier()->Anatomy());
 }
 
 void EnemyBossCommon::TakeBossHit(const HeroDamageInfo& damageInfo, ElementType element, bool with_element,
@@ -50,26 +52,15 @@ void EnemyBossCommon::TakeBossHit(const HeroDamageInfo& damageInfo, ElementType 
   const BigNumber damage =
       with_element ? stats.ApplyDamage(raised, element).first : stats.ApplyDamage(raised);
   if (isDeathProcessed) return;  // an observer of the hit points ended this life
-  if (stats.GetCurrentHp() > BigNumber()) {
-    if (damage <= BigNumber()) return;
-    ShowTextDamage(damageInfo, damage, element, stats.GetEnemyType());
-    if (EnemyAnimationController* anim = AnimationController()) anim->PlayAnimTakeHit();
-  } else {
-    ShowTextDamage(damageInfo, damage, element, stats.GetEnemyType());
-    EnterDeath(clear_abilities_on_death);
-  }
-  if (HeroStatisticalManager* statistics = HeroStatisticalManager::Find()) {
-    statistics->AddHeroStatisticalData(damageInfo.heroId, damage);
-  }
+  ConcludeHit(damageInfo, damage, element, clear_abilities_on_death);
 }
 
 void EnemyBossCommon::BeginBossDeath() {
   isDeathProcessed = true;
   if (EnemyAnimationController* anim = AnimationController()) anim->PlayAnimDie();
-  const EnemyRunLinks& links = EnemyRunLinks::Current();
-  if (links.play_fx_boss_die) links.play_fx_boss_die(WorldPosition());
-  if (links.camera_shake) links.camera_shake();
-  if (links.haptic) links.haptic();
+  if (FxManager* fx = FxManager::Find()) fx->PlayFxBossDie(WorldPosition());
+  if (CameraShakeController* shaker = CameraShakeController::Instance()) shaker->PlayCamShake();
+  if (HapticManager* haptic = HapticManager::Find()) haptic->PlayHaptic();
   if (MajorEnemyStatModifier* stats = MajorStats()) stats->EnableHpBar(false);
   if (ctsDieDelay) ctsDieDelay->Cancel();
   ctsDieDelay = std::make_unique<ember::CancellationSource>();
@@ -83,8 +74,8 @@ void EnemyBossCommon::PostSlain() {
 }
 
 void EnemyBossCommon::BloodPathRevenge() {
-  const EnemyRunLinks& links = EnemyRunLinks::Current();
-  if (!links.is_game_mode || !links.is_game_mode(EGamePlayMode::BloodPath)) return;
+  const GameManager* game = GameManager::Find();
+  if (!game || game->PlayMode() != EGamePlayMode::BloodPath || !PlayerWall()) return;
   // TODO(blood-path): with the Revenge debuff the wall takes ApplyIntStat(Revenge) of its maximum; the
   // blood path's debuffs and stat rules come with that mode.
 }
@@ -93,7 +84,7 @@ void EnemyBossCommon::BloodPathRevenge() {
 
 void EnemyBoss::OnInit(ModifyStatDataList& modifyStatDataList,
                        const EnemyBasicStatDataConfig* statDataConfig) {
-  AliveObject* wall = EnemyRunLinks::Current().Wall();
+  PlayerWallController* wall = CurrentLevelWall();
   if (!wall) return;
   PrepareSpawn(*wall, false);
   // A copy: the spawner's list (which its summons share) must not gain the boss's own modifiers.
@@ -130,7 +121,7 @@ ember::Task<> EnemyBoss::ReturnToPoolAsync(ember::CancellationToken token) {
 
 void EnemyBossP2::OnInit(ModifyStatDataList& modifyStatDataList,
                          const EnemyBasicStatDataConfig* statDataConfig) {
-  AliveObject* wall = EnemyRunLinks::Current().Wall();
+  PlayerWallController* wall = CurrentLevelWall();
   if (!wall) return;
   PrepareSpawn(*wall, false);
   SetupBoss(modifyStatDataList, statDataConfig);
@@ -158,7 +149,7 @@ void EnemyBossP2::Dead() {
 
 void EnemyBossTus::OnInit(ModifyStatDataList& modifyStatDataList,
                           const EnemyBasicStatDataConfig* statDataConfig) {
-  AliveObject* wall = EnemyRunLinks::Current().Wall();
+  PlayerWallController* wall = CurrentLevelWall();
   if (!wall) return;
   PrepareSpawn(*wall, false);
   SetupBoss(modifyStatDataList, statDataConfig);

@@ -19,7 +19,7 @@ class MajorEnemyStatModifier;
 class EnemyBossCommon : public EnemyControllerBase {
  public:
   using EnemyControllerBase::TakeDamage;
-  AliveObject* PlayerWallController() const;
+  PlayerWallController* PlayerWall() const;
 
  protected:
   // The hit of every boss class: (1 + Fruit) first, then the formula, the text, the animation or the death.

@@ -6,21 +6,37 @@
 #include "battle/combat/hero_damage_info.h"
 #include "battle/enemies/enemy_ability_caster.h"
 #include "battle/enemies/enemy_animation_controller.h"
-#include "battle/enemies/enemy_run_links.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/enemies/enemy_states.h"
 #include "battle/enemies/enemy_status_applier.h"
 #include "battle/enemies/move_component.h"
+#include "battle/flow/level_manager.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/modifiers/enemy_stat_modifier_pipeline.h"
+#include "battle/run/hero_manager.h"
 #include "battle/run/hero_statistical_manager.h"
+#include "battle/run/in_game_artifact_manager.h"
+#include "battle/wall/player_wall_controller.h"
 #include "engine/async/waits.h"
 #include "engine/core/error.h"
 #include "foundation/random_draw.h"
+#include "foundation/time_helper.h"
 #include "presentation/audio/enemy_audio_getter.h"
+#include "presentation/fx/fx_manager.h"
 #include "presentation/pools/pool_manager.h"
+#include "presentation/widgets/floating_text_manager.h"
 
 namespace emberwall {
+
+PlayerWallController* CurrentLevelWall() {
+  LevelManager* level = LevelManager::Find();
+  return level ? level->playerWall.Get() : nullptr;
+}
+
+float OwnedArtifactValue(EArtifactType type) {
+  const InGameArtifactManager* artifacts = InGameArtifactManager::Find();
+  return artifacts ? artifacts->GetArtifactOwnedValue(type).ToFloat() : 0.0f;
+}
 
 EnemyControllerBase::EnemyControllerBase()
     : _staticState(std::make_unique<EnemyStaticState>()),
@@ -87,7 +103,7 @@ EnemyAudioGetter* EnemyControllerBase::AudioGetter() const { return audioGetter.
 
 // ---- Spawn
 
-void EnemyControllerBase::PrepareSpawn(AliveObject& wall, bool clear_first_hit) {
+void EnemyControllerBase::PrepareSpawn(PlayerWallController& wall, bool clear_first_hit) {
   ++life_count_;
   if (clear_first_hit) _raisedFirstHpLoss = false;
   isSpawningIntro = false;
@@ -96,7 +112,7 @@ void EnemyControllerBase::PrepareSpawn(AliveObject& wall, bool clear_first_hit) 
   last_attacker_ = nullptr;
   last_attacker_id_.clear();
   stateMachine = std::make_unique<GenericStateMachine<EnemyControllerBase>>(*this);
-  dmgTakenIncreaseByArtifact = EnemyRunLinks::Current().ArtifactValue(EArtifactType::Fruit) / 100;
+  dmgTakenIncreaseByArtifact = OwnedArtifactValue(EArtifactType::Fruit) / 100;
   wallPosition = wall.WorldPosition();
   targetPosition = {WorldPosition().x, wallPosition.y};
   if (EnemyAnimationController* anim = AnimationController()) {
@@ -107,7 +123,7 @@ void EnemyControllerBase::PrepareSpawn(AliveObject& wall, bool clear_first_hit) 
 
 void EnemyControllerBase::OnInit(ModifyStatDataList& modifyStatDataList,
                                  const EnemyBasicStatDataConfig* statDataConfig) {
-  AliveObject* wall = EnemyRunLinks::Current().Wall();
+  PlayerWallController* wall = CurrentLevelWall();
   if (!wall) return;
   PrepareSpawn(*wall, true);
   spawn_modifiers_ = modifyStatDataList;
@@ -118,7 +134,7 @@ void EnemyControllerBase::OnInit(ModifyStatDataList& modifyStatDataList,
   stats.CalculateFinalStats();
   StatusApplier()->Setup(this);
   AbilityCaster()->Setup(this);
-  if (EnemyAudioGetter* audio = AudioGetter()) audio->Setup(Id(), stats.Anatomy());
+  if (EnemyAudioGetter* audio = AudioGetter()) audio->Setup(id, stats.Anatomy());
   StartSpawnAnimationOrWalk();
   ListenRunEvents();
 }
@@ -250,9 +266,9 @@ void EnemyControllerBase::TakeDamage(HeroDamageInfo) {}
 
 void EnemyControllerBase::TakeDamage(HeroDamageInfo damageInfo, ElementType element) {
   if (isDeathProcessed) return;
-  const EnemyRunLinks& links = EnemyRunLinks::Current();
   if (!last_attacker_ || last_attacker_id_ != damageInfo.heroId) {
-    last_attacker_ = links.find_hero ? links.find_hero(damageInfo.heroId) : nullptr;
+    const HeroManager* heroes = HeroManager::Find();
+    last_attacker_ = heroes ? heroes->FindSummonedHero(damageInfo.heroId) : nullptr;
     last_attacker_id_ = damageInfo.heroId;
   }
   EnemyStatModifier& stats = *StatModifier();
@@ -263,13 +279,19 @@ void EnemyControllerBase::TakeDamage(HeroDamageInfo damageInfo, ElementType elem
   }
   // Observers of the hit points ran inside ApplyDamage and may have refilled or killed: read again.
   if (isDeathProcessed) return;
+  ConcludeHit(damageInfo, damage, element, true);
+}
+
+void EnemyControllerBase::ConcludeHit(const HeroDamageInfo& damageInfo, const BigNumber& damage,
+                                      ElementType element, bool clear_abilities_on_death) {
+  EnemyStatModifier& stats = *StatModifier();
   if (stats.GetCurrentHp() > BigNumber()) {
     if (damage <= BigNumber()) return;
     ShowTextDamage(damageInfo, damage, element, stats.GetEnemyType());
     if (EnemyAnimationController* anim = AnimationController()) anim->PlayAnimTakeHit();
   } else {
     ShowTextDamage(damageInfo, damage, element, stats.GetEnemyType());
-    EnterDeath(true);
+    EnterDeath(clear_abilities_on_death);
   }
   if (HeroStatisticalManager* statistics = HeroStatisticalManager::Find()) {
     statistics->AddHeroStatisticalData(damageInfo.heroId, damage);
@@ -278,11 +300,37 @@ void EnemyControllerBase::TakeDamage(HeroDamageInfo damageInfo, ElementType elem
 
 void EnemyControllerBase::ShowTextDamage(const HeroDamageInfo& damageInfo, const BigNumber& damage,
                                          ElementType element, EnemyType enemyType) const {
-  const EnemyRunLinks& links = EnemyRunLinks::Current();
-  if (!links.show_damage_text) return;
-  const ember::Vec2 at = tfTargetPoint ? tfTargetPoint->WorldPosition() : WorldPosition();
-  const EEnemyStatus status = damageInfo.statusSource ? *damageInfo.statusSource : EEnemyStatus::None;
-  links.show_damage_text(at, damageInfo, damage, element, status, enemyType);
+  const ember::Vec2 at = TextPoint();
+  if (damageInfo.statusSource) {
+    ShowStatusDamageText(at, damage, *damageInfo.statusSource);
+    return;
+  }
+  damageInfo.ShowTextDamage(at, damage, element, enemyType);
+}
+
+ember::Vec2 EnemyControllerBase::TextPoint() const {
+  return tfTargetPoint ? tfTargetPoint->WorldPosition() : WorldPosition();
+}
+
+namespace {
+
+// A status's damage shows in the status's own colour.
+ember::Color StatusTextColor(EEnemyStatus status) {
+  switch (status) {
+    case EEnemyStatus::Poisoned: return {0.55f, 0.9f, 0.3f, 1};
+    case EEnemyStatus::Frozen: return {0.55f, 0.85f, 1, 1};
+    case EEnemyStatus::Exploded: return {1, 0.55f, 0.2f, 1};
+    default: return {1, 1, 1, 1};
+  }
+}
+
+}  // namespace
+
+void EnemyControllerBase::ShowStatusDamageText(ember::Vec2 at, const BigNumber& damage, EEnemyStatus status) {
+  FloatingTextManager* texts = FloatingTextManager::Instance();
+  if (!texts) return;
+  texts->ShowFloatingText(at, damage.ToStringUI(), StatusTextColor(status),
+                          static_cast<float>(texts->defaultFontSize));
 }
 
 void EnemyControllerBase::EnterDeath(bool clear_abilities) {
@@ -322,8 +370,7 @@ bool EnemyControllerBase::TryProcessDeath() {
 
 void EnemyControllerBase::Dead() {
   if (!TryProcessDeath()) return;
-  const EnemyRunLinks& links = EnemyRunLinks::Current();
-  if (links.play_fx_die) links.play_fx_die(id, WorldPosition(), size);
+  if (FxManager* fx = FxManager::Find()) fx->PlayFxDie(id, WorldPosition(), {size, size}, nullptr);
   if (EnemyAnimationController* anim = AnimationController()) anim->GetNode().SetActive(false);
   if (ctsDieDelay) ctsDieDelay->Cancel();
   ctsDieDelay = std::make_unique<ember::CancellationSource>();
@@ -363,9 +410,10 @@ bool EnemyControllerBase::ShouldMissHeroProjectile() {
 }
 
 void EnemyControllerBase::ShowMissText() {
-  const EnemyRunLinks& links = EnemyRunLinks::Current();
-  if (!links.show_miss_text) return;
-  links.show_miss_text(tfTargetPoint ? tfTargetPoint->WorldPosition() : WorldPosition());
+  FloatingTextManager* texts = FloatingTextManager::Instance();
+  if (!texts) return;
+  texts->ShowFloatingText(TextPoint(), std::string(constants::STR_TEXT_MISS), texts->normalDmgColor,
+                          static_cast<float>(texts->defaultFontSize));
 }
 
 void EnemyControllerBase::EnableMove(bool value) {

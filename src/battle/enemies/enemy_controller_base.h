@@ -37,11 +37,17 @@ class EnemyStatModifier;
 class EnemyStatusApplier;
 class HeroBase;
 class MoveComponent;
+class PlayerWallController;
 class Shape2D;
 template <typename T>
 class GenericStateMachine;
 template <typename T>
 class IGenericState;
+
+// The current level's wall, or null outside a level.
+PlayerWallController* CurrentLevelWall();
+// The owned artifact's value (a percent for the artifacts that weaken enemies), 0 when not owned.
+float OwnedArtifactValue(EArtifactType type);
 
 class EnemyControllerBase : public CharacterBase {
  public:
@@ -185,14 +191,22 @@ class EnemyControllerBase : public CharacterBase {
 
   // Steps 2 to 6 of the spawn, shared with the bosses: flags, a new state machine, the Fruit value, the
   // wall and walk target, the animation controller on and set up. `wall` is never null here.
-  void PrepareSpawn(AliveObject& wall, bool clear_first_hit);
+  void PrepareSpawn(PlayerWallController& wall, bool clear_first_hit);
   // The spawn animation if there is one, else the walk.
   void StartSpawnAnimationOrWalk();
   void ListenRunEvents();
   void StopListeningRunEvents();
   // The unit's damage text for a hit of this enemy.
+  // Where the enemy's damage, status and miss texts appear.
+  ember::Vec2 TextPoint() const;
   void ShowTextDamage(const HeroDamageInfo& damageInfo, const BigNumber& damage, ElementType element,
                       EnemyType enemyType) const;
+  static void ShowStatusDamageText(ember::Vec2 at, const BigNumber& damage, EEnemyStatus status);
+  // The end of every hit, read after the hit points' observers ran: while the enemy lives, a real hit shows
+  // its number and the take-hit animation (a hit of 0 ends silently); a killing hit shows its number and
+  // starts the death. Either is counted for the hero.
+  void ConcludeHit(const HeroDamageInfo& damageInfo, const BigNumber& damage, ElementType element,
+                   bool clear_abilities_on_death);
   // The die state, every status effect cleared and, when asked, every ability.
   void EnterDeath(bool clear_abilities);
   void ChangeState(IGenericState<EnemyControllerBase>* state);

@@ -2,8 +2,8 @@
 
 #include "battle/enemies/enemy_ability_caster.h"
 #include "battle/enemies/enemy_controller_base.h"
-#include "battle/enemies/enemy_run_links.h"
 #include "battle/enemies/enemy_stat_modifier.h"
+#include "presentation/fx/fx_manager.h"
 
 namespace emberwall {
 
@@ -18,8 +18,10 @@ void RegenHpPercent(EnemyControllerBase& enemy, float percent) {
 namespace {
 
 void PlayHeal(const EnemyActiveAbilityBase& ability, const EnemyControllerBase& owner) {
-  const EnemyRunLinks& links = EnemyRunLinks::Current();
-  if (links.play_fx_heal) links.play_fx_heal(ability.WorldPosition() + ember::Vec2{0, 1}, owner.Size());
+  FxManager* fx = FxManager::Find();
+  if (!fx) return;
+  fx->PlayFxHeal(ability.WorldPosition() + ember::Vec2{0, 1}, {owner.Size(), owner.Size()}, EHealFxType::Heal,
+                 false);
 }
 
 }  // namespace
@@ -44,12 +46,14 @@ void RecoveryHpMaxAttackOnHitAbility::Setup(EnemyControllerBase* enemy) {
   owner = enemy;
   eAbilityKind = EAbilityKind::Passive;
   _countAttackHit = 0;
-  if (subscribed_caster_ && per_attack_listener_) subscribed_caster_->onPerNormalAttack.Remove(per_attack_listener_);
+  if (subscribed_caster_ && per_attack_listener_)
+    subscribed_caster_->onPerNormalAttack.Remove(per_attack_listener_);
   per_attack_listener_ = {};
   subscribed_caster_ = nullptr;
   EnemyAbilityCaster* caster = enemy ? enemy->AbilityCaster() : nullptr;
   if (!caster) return;
-  per_attack_listener_ = caster->onPerNormalAttack.Add(*this, &RecoveryHpMaxAttackOnHitAbility::OnPerNormalAttack);
+  per_attack_listener_ =
+      caster->onPerNormalAttack.Add(*this, &RecoveryHpMaxAttackOnHitAbility::OnPerNormalAttack);
   subscribed_caster_ = caster;
 }
 
@@ -62,7 +66,8 @@ void RecoveryHpMaxAttackOnHitAbility::OnPerNormalAttack() {
   EnemyStatModifier* stats = owner->StatModifier();
   const float percent = GetStat(AbilityParam::RecoveryHpMax, 0);
   if (percent <= 0 || !stats || stats->GetCurrentHp() >= stats->MaxHp() || owner->IsDead()) return;
-  const BigNumber healed = (stats->GetCurrentHp() + stats->MaxHp() * BigNumber(percent / 100)).Min(stats->MaxHp());
+  const BigNumber healed =
+      (stats->GetCurrentHp() + stats->MaxHp() * BigNumber(percent / 100)).Min(stats->MaxHp());
   stats->SetCurrentHp(healed.RoundToInt());
 }
 

@@ -33,7 +33,8 @@ void ForEachEnemyInBox(ember::Vec2 centre, ember::Vec2 size,
   }
 }
 
-bool CircleMeetsRect(ember::Vec2 circle_centre, float radius, ember::Vec2 rect_centre, ember::Vec2 rect_size) {
+bool CircleMeetsRect(ember::Vec2 circle_centre, float radius, ember::Vec2 rect_centre,
+                     ember::Vec2 rect_size) {
   const ember::Vec2 half = rect_size * 0.5f;
   const float x = std::clamp(circle_centre.x, rect_centre.x - half.x, rect_centre.x + half.x);
   const float y = std::clamp(circle_centre.y, rect_centre.y - half.y, rect_centre.y + half.y);
@@ -41,7 +42,8 @@ bool CircleMeetsRect(ember::Vec2 circle_centre, float radius, ember::Vec2 rect_c
   return dx * dx + dy * dy <= radius * radius;
 }
 
-bool CircleMeetsEllipse(ember::Vec2 circle_centre, float radius, ember::Vec2 ellipse_centre, ember::Vec2 size) {
+bool CircleMeetsEllipse(ember::Vec2 circle_centre, float radius, ember::Vec2 ellipse_centre,
+                        ember::Vec2 size) {
   const float a = size.x / 2, b = size.y / 2;
   if (a <= 0 || b <= 0) return false;
   const float x = (circle_centre.x - ellipse_centre.x) / a, y = (circle_centre.y - ellipse_centre.y) / b;

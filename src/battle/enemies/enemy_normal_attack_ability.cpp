@@ -9,23 +9,28 @@
 #include "battle/enemies/enemy_animation_controller.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_projectile.h"
-#include "battle/enemies/enemy_run_links.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/modifiers/game_play_event_bus.h"
+#include "battle/wall/player_wall_controller.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/audio/enemy_audio_getter.h"
+#include "presentation/fx/fx_manager.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
 
 void HitWall(EnemyControllerBase& attacker, const BigNumber& damage, ember::Vec2 from) {
-  AliveObject* wall = EnemyRunLinks::Current().Wall();
+  PlayerWallController* wall = CurrentLevelWall();
   if (!wall) return;
-  PreWallDamageEvent event{&attacker, WallRef(wall), damage};
+  PreWallDamageEvent event{&attacker, wall, damage};
   GamePlayEventBus::EmitPreWallDamage(event);
   DamageInfo info(event.damage.ToFloat(), from, false);
   info.attacker = &attacker;
   wall->TakeDamage(info);
+}
+
+void PlayEnemyAttackFx(ember::Vec2 at) {
+  if (FxManager* fx = FxManager::Find()) fx->PlayFxImpact(at);
 }
 
 void EnemyNormalAttackAbility::Setup(EnemyControllerBase* enemy) {
@@ -43,10 +48,9 @@ void EnemyNormalAttackAbility::OnStartAbility() {
 
 void EnemyNormalAttackAbility::OnActivate() {
   if (!owner) return;
-  if (EnemyAudioGetter* audio = owner->AudioGetter()) {
-    const std::string clip = audio->GetAudioClip(ECharacterAudioType::Attack);
-    if (AudioMixerManager* mixer = AudioMixerManager::Find(); mixer && !clip.empty())
-      mixer->PlayRandomizeAudioOneShot(clip);
+  if (const EnemyAudioGetter* audio = owner->AudioGetter()) {
+    AudioMixerManager* mixer = AudioMixerManager::Find();
+    if (mixer) mixer->PlayRandomizeAudioOneShot(audio->GetAudioClip(ECharacterAudioType::Attack));
   }
   if (abilityCaster) abilityCaster->onPerNormalAttack.Invoke();
   owner->onAttacked.Invoke();
@@ -58,8 +62,7 @@ void EnemyMeleeAttackAbility::OnActivate() {
   const float final_damage = owner->StatModifier() ? owner->StatModifier()->Dmg() : 0;
   const BigNumber damage(GetStat(AbilityParam::DamagePercent, 100) / 100 * final_damage);
   HitWall(*owner, damage, owner->WorldPosition());
-  const EnemyRunLinks& links = EnemyRunLinks::Current();
-  if (links.play_fx_enemy_attack) links.play_fx_enemy_attack(WorldPosition(), owner->Id());
+  PlayEnemyAttackFx(WorldPosition());
 }
 
 void EnemyRangeAttackAbility::OnActivate() {

@@ -41,5 +41,7 @@ class EnemyRangeAttackAbility : public EnemyNormalAttackAbility {
 // Hits the wall with `damage`: the pre-wall-damage event, then a DamageInfo from `from` with the enemy as
 // attacker. Nothing without a wall.
 void HitWall(EnemyControllerBase& attacker, const BigNumber& damage, ember::Vec2 from);
+// The hit spark of an enemy's strike on the wall.
+void PlayEnemyAttackFx(ember::Vec2 at);
 
 }  // namespace emberwall

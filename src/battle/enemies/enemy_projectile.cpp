@@ -6,9 +6,9 @@
 #include "battle/combat/alive_object.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_normal_attack_ability.h"
-#include "battle/enemies/enemy_run_links.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/modifiers/game_play_event_bus.h"
+#include "battle/wall/player_wall_controller.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
@@ -37,8 +37,7 @@ void EnemyProjectile::Setup(float speed, float time, int damage) {
 }
 
 void EnemyProjectile::SetupDamageDealer(int damage) {
-  AliveObject* wall = EnemyRunLinks::Current().Wall();
-  PreWallDamageEvent event{owner, WallRef(wall), BigNumber(damage)};
+  PreWallDamageEvent event{owner, CurrentLevelWall(), BigNumber(damage)};
   GamePlayEventBus::EmitPreWallDamage(event);
   damageInfo_ = DamageInfo(event.damage.ToFloat(), owner ? owner->WorldPosition() : WorldPosition(), false);
   damageInfo_.attacker = owner;
@@ -149,7 +148,7 @@ void EnemyProjectile::StepFlight(float dt) {
 }
 
 bool EnemyProjectile::IsWall(const ember::Collider& other) const {
-  AliveObject* wall = EnemyRunLinks::Current().Wall();
+  const PlayerWallController* wall = CurrentLevelWall();
   if (!wall) return false;
   for (const ember::Node* node = &other.GetNode(); node; node = node->Parent()) {
     if (node == &wall->GetNode()) return true;
@@ -164,11 +163,10 @@ void EnemyProjectile::OnTriggerEnter(ember::Collider& other) {
 
 void EnemyProjectile::ImpactWithWall(ember::Collider& other) {
   if (!IsWall(other)) return;
-  AliveObject* wall = EnemyRunLinks::Current().Wall();
+  PlayerWallController* wall = CurrentLevelWall();
   if (_canDamageWall && wall) {
     wall->TakeDamage(damageInfo_);
-    const EnemyRunLinks& links = EnemyRunLinks::Current();
-    if (links.play_fx_enemy_attack && owner) links.play_fx_enemy_attack(WorldPosition(), owner->Id());
+    PlayEnemyAttackFx(WorldPosition());
   }
   if (!_ignoreWall) {
     _isExpired = true;

@@ -6,8 +6,8 @@
 #include "battle/combat/alive_object.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_projectile.h"
-#include "battle/enemies/enemy_run_links.h"
 #include "battle/enemies/enemy_stat_modifier.h"
+#include "battle/wall/player_wall_controller.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
@@ -25,7 +25,7 @@ EnemyProjectileAbilityBase::Shot EnemyProjectileAbilityBase::ReadShot(const Enem
   Shot shot;
   const EnemyControllerBase* owner = ability.Owner();
   shot.from = ability.tfAtkMuzzle ? ability.tfAtkMuzzle->WorldPosition() : ability.WorldPosition();
-  AliveObject* wall = EnemyRunLinks::Current().Wall();
+  const PlayerWallController* wall = CurrentLevelWall();
   shot.to = wall ? wall->WorldPosition() : (owner ? owner->WallPosition() : shot.from);
   const float final_damage = owner && owner->StatModifier() ? owner->StatModifier()->Dmg() : 0;
   shot.damage = CeilToInt(ability.GetStat(AbilityParam::DamagePercent, 100) / 100 * final_damage);
@@ -59,8 +59,9 @@ void EnemyProjectileAbilityBase::OnActivate() {
   SpawnProjectile(shot.from, shot.to, shot.damage, shot.flySpeed, shot.lifeTime, shot.arcHeight);
 }
 
-void EnemyProjectileAbilityBase::SpawnProjectile(ember::Vec2 attackPosition, ember::Vec2 targetPos, int damage,
-                                                 float flySpeed, float lifeTime, float arcHeight) {
+void EnemyProjectileAbilityBase::SpawnProjectile(ember::Vec2 attackPosition, ember::Vec2 targetPos,
+                                                 int damage, float flySpeed, float lifeTime,
+                                                 float arcHeight) {
   Launch(*this, poolEntry, {attackPosition, targetPos, damage, flySpeed, lifeTime, arcHeight});
 }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "battle/enemies/enemy_controller_base.h"
-#include "battle/enemies/enemy_run_links.h"
 #include "battle/enemies/move_component.h"
+#include "battle/run/in_game_service_manager.h"
 #include "config/global_data_config_loader.h"
 
 namespace emberwall {
@@ -23,7 +23,8 @@ std::int32_t TruncateToInt(float value) {
 
 EnemyStatModifier::~EnemyStatModifier() = default;
 
-void EnemyStatModifier::Setup(EnemyControllerBase* enemy, const EnemyBasicStatDataConfig* overrideDataConfig) {
+void EnemyStatModifier::Setup(EnemyControllerBase* enemy,
+                              const EnemyBasicStatDataConfig* overrideDataConfig) {
   currentHp = std::make_unique<ember::Property<BigNumber>>();
   finalHp = std::make_unique<ember::Property<BigNumber>>();
   baseHp = BigNumber();
@@ -35,10 +36,9 @@ void EnemyStatModifier::Setup(EnemyControllerBase* enemy, const EnemyBasicStatDa
   inGameResource = dataConfig ? dataConfig->inGameResource : InGameResource();
   rage = dataConfig ? dataConfig->rage : 0;
   currentRage = std::make_unique<ember::Property<int>>(0);
-  const EnemyRunLinks& links = EnemyRunLinks::Current();
-  _decreaseDamageByArtifact = links.ArtifactValue(EArtifactType::Cloak);
-  _decreaseHpByArtifact = links.ArtifactValue(EArtifactType::Statue);
-  _decreaseMoveSpeedByArtifact = links.ArtifactValue(EArtifactType::Ball);
+  _decreaseDamageByArtifact = OwnedArtifactValue(EArtifactType::Cloak);
+  _decreaseHpByArtifact = OwnedArtifactValue(EArtifactType::Statue);
+  _decreaseMoveSpeedByArtifact = OwnedArtifactValue(EArtifactType::Ball);
 }
 
 const EnemyBasicStatDataConfig* EnemyStatModifier::ResolveDataConfig() {
@@ -91,9 +91,9 @@ void EnemyStatModifier::ApplyModifyStat(EStatType type, float& percent, float& f
 void EnemyStatModifier::CalculateDamage() {
   baseDamage = dataConfig ? dataConfig->dps : 0;
   ApplyModifyStat(EStatType::Damage, baseDamagePercent, baseDamageFlat, baseDamageMore);
-  finalDamage = (baseDamageFlat + baseDamage * (1 - _decreaseDamageByArtifact / 100) *
-                                      (1 + baseDamagePercent / 100)) *
-                (1 + baseDamageMore / 100);
+  finalDamage =
+      (baseDamageFlat + baseDamage * (1 - _decreaseDamageByArtifact / 100) * (1 + baseDamagePercent / 100)) *
+      (1 + baseDamageMore / 100);
 }
 
 void EnemyStatModifier::CalculateAtkRange() {
@@ -113,9 +113,9 @@ void EnemyStatModifier::CalculateAtkSpeed() {
 void EnemyStatModifier::CalculateArmor() {
   baseArmor = dataConfig ? dataConfig->armor : 0;
   ApplyModifyStat(EStatType::Armor, baseArmorPercent, baseAmorFlat, baseArmorMore);
-  finalArmor = std::max(
-      (baseAmorFlat + (1 + baseArmorPercent / 100) * static_cast<float>(baseArmor)) * (1 + baseArmorMore / 100),
-      -80.0f);
+  finalArmor = std::max((baseAmorFlat + (1 + baseArmorPercent / 100) * static_cast<float>(baseArmor)) *
+                            (1 + baseArmorMore / 100),
+                        -80.0f);
 }
 
 void EnemyStatModifier::CalculateMoveSpeed() {
@@ -142,9 +142,9 @@ void EnemyStatModifier::CalculateHp() {
 void EnemyStatModifier::CalculateRageRegen() {
   baseRageRegen = dataConfig ? dataConfig->rageRegen : 0;
   ApplyModifyStat(EStatType::MpRegen, baseRageRegenPercent, baseRageRegenFlat, baseRageRegenMore);
-  finalRageRegen = TruncateToInt((baseRageRegenFlat + (1 + baseRageRegenPercent / 100) *
-                                                          static_cast<float>(baseRageRegen)) *
-                                 (1 + baseRageRegenMore / 100));
+  finalRageRegen = TruncateToInt(
+      (baseRageRegenFlat + (1 + baseRageRegenPercent / 100) * static_cast<float>(baseRageRegen)) *
+      (1 + baseRageRegenMore / 100));
 }
 
 void EnemyStatModifier::AddModifyStat(std::shared_ptr<ModifyStatData> data) {
@@ -178,8 +178,8 @@ void EnemyStatModifier::RemoveModifyStatData(const std::string& id) {
 void EnemyStatModifier::RemoveAllModifyStatData() { modifyStatDataList.clear(); }
 
 TimedModifyStatData* EnemyStatModifier::AddTimedModifyStatData(Guid id, EStatType type,
-                                                                EValueModifyType modify, float value,
-                                                                float duration) {
+                                                               EValueModifyType modify, float value,
+                                                               float duration) {
   const float end = static_cast<float>(Now() + duration);
   for (const auto& entry : timedModifyStatDataList) {
     if (entry->id == id) {
@@ -194,7 +194,7 @@ TimedModifyStatData* EnemyStatModifier::AddTimedModifyStatData(Guid id, EStatTyp
 }
 
 TimedModifyStatData* EnemyStatModifier::AddTimedModifyStatData(EStatType type, EValueModifyType modify,
-                                                                float value, float duration) {
+                                                               float value, float duration) {
   timedModifyStatDataList.push_back(
       std::make_unique<TimedModifyStatData>(type, modify, value, static_cast<float>(Now() + duration)));
   TimedModifyStatData* added = timedModifyStatDataList.back().get();
@@ -249,7 +249,8 @@ void EnemyStatModifier::Update() {
   const double now = Now();
   for (std::size_t i = timedModifyStatDataList.size(); i-- > 0;) {
     if (i >= timedModifyStatDataList.size()) continue;  // a time-out removed others
-    if (timedModifyStatDataList[i]->duration <= now) RemoveTimedModifyStatData(timedModifyStatDataList[i].get());
+    if (timedModifyStatDataList[i]->duration <= now)
+      RemoveTimedModifyStatData(timedModifyStatDataList[i].get());
   }
 }
 
@@ -277,9 +278,7 @@ EnemyBasicStatDataConfig& EnemyStatModifier::OwnRow() {
 
 void EnemyStatModifier::SetStat(EStatType type, BigNumber value) {
   switch (type) {
-    case EStatType::Damage:
-      baseDamage = finalDamage = OwnRow().dps = value.ToFloat();
-      break;
+    case EStatType::Damage: baseDamage = finalDamage = OwnRow().dps = value.ToFloat(); break;
     case EStatType::Hp:
       OwnRow().hp.Set(value);
       baseHp = value;
@@ -294,8 +293,7 @@ void EnemyStatModifier::SetStat(EStatType type, BigNumber value) {
       OwnRow().armor = TruncateToInt(value.ToFloat());
       baseAmorFlat = finalArmor = value.ToFloat();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -312,9 +310,8 @@ std::pair<BigNumber, EElementRelation> EnemyStatModifier::ApplyDamage(const BigN
   float multiplier = 1;
   EElementRelation relation = EElementRelation::Neutral;
   if (dataConfig && element != ElementType::None) {
-    const EnemyRunLinks& links = EnemyRunLinks::Current();
-    if (links.element_multiplier) {
-      std::tie(multiplier, relation) = links.element_multiplier(*dataConfig, element);
+    if (const InGameServiceManager* services = InGameServiceManager::Find()) {
+      std::tie(multiplier, relation) = services->GetElementDamageMultiplier(*dataConfig, element);
     } else {
       const int bit = ElementBit(element);
       if (dataConfig->WeaknessMask() & bit) {

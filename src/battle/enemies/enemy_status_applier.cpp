@@ -12,6 +12,7 @@
 #include "battle/modifiers/game_play_event_bus.h"
 #include "engine/async/waits.h"
 #include "engine/data/enum.h"
+#include "presentation/audio/audio_mixer_manager.h"
 
 namespace emberwall {
 
@@ -37,7 +38,8 @@ EEnemyStatus ConvertStatusByEffectData(const EffectData& data) {
 
 template <typename Effect, typename Data>
 EnemyStatusApplier::Factory MakeFactory() {
-  return [](EnemyControllerBase& owner, std::shared_ptr<EffectData> data) -> std::shared_ptr<IHeroAbilityEffect> {
+  return [](EnemyControllerBase& owner,
+            std::shared_ptr<EffectData> data) -> std::shared_ptr<IHeroAbilityEffect> {
     auto effect = std::make_shared<Effect>(owner, std::static_pointer_cast<Data>(std::move(data)));
     effect->Begin();
     return effect;
@@ -119,7 +121,14 @@ void EnemyStatusApplier::ShowIcon(EEnemyStatus status) {
   if (found == _iconDict.end() || !found->second || !owner) return;
   const float scale = owner->Size() / SIZE_RATIO;
   found->second->SetLocalScale({scale, scale});
-  found->second->GetNode().SetActive(true);
+  found->second->Show();
+}
+
+void IconSkeletonController::Show() {
+  const bool was_shown = GetNode().ActiveSelf();
+  GetNode().SetActive(true);
+  if (was_shown || sound.empty()) return;
+  if (AudioMixerManager* mixer = AudioMixerManager::Find()) mixer->PlayAudioOneShot(sound);
 }
 
 void EnemyStatusApplier::HideIcon(EEnemyStatus status) {
@@ -176,7 +185,8 @@ void EnemyStatusApplier::UpdateEffects(float dt) {
     if (i >= _effects.size() || !_effects[i]->IsExpired()) continue;
     IHeroAbilityEffect* effect = _effects[i].get();
     if (auto data = _effect2Data.find(effect); data != _effect2Data.end()) {
-      if (auto active = _activeByData.find(data->second); active != _activeByData.end() && active->second == effect) {
+      if (auto active = _activeByData.find(data->second);
+          active != _activeByData.end() && active->second == effect) {
         _activeByData.erase(active);
       }
       _effect2Data.erase(data);

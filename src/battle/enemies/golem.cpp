@@ -2,10 +2,8 @@
 
 #include "battle/combat/hero_damage_info.h"
 #include "battle/enemies/enemy_animation_controller.h"
-#include "battle/enemies/enemy_run_links.h"
-#include "battle/run/hero_statistical_manager.h"
-#include "battle/enemies/enemy_states.h"
 #include "battle/enemies/enemy_stat_modifier.h"
+#include "battle/enemies/enemy_states.h"
 #include "battle/enemies/major_enemy_stat_modifier.h"
 #include "battle/enemies/move_component.h"
 #include "presentation/pools/pool_manager.h"
@@ -14,23 +12,15 @@ namespace emberwall {
 
 Golem::Golem() : _golemDieState(std::make_unique<GolemDieState>()) {}
 
+Golem::~Golem() = default;
+
 void Golem::TakeDamage(HeroDamageInfo damageInfo) {
   onPerHp.Invoke();
   if (isDeathProcessed) return;
   EnemyStatModifier& stats = *StatModifier();
   const BigNumber damage = stats.ApplyDamage(damageInfo.damage * BigNumber(1 + dmgTakenIncreaseByArtifact));
   if (isDeathProcessed) return;
-  if (stats.GetCurrentHp() > BigNumber()) {
-    if (damage <= BigNumber()) return;
-    ShowTextDamage(damageInfo, damage, ElementType::None, stats.GetEnemyType());
-    if (EnemyAnimationController* anim = AnimationController()) anim->PlayAnimTakeHit();
-  } else {
-    ShowTextDamage(damageInfo, damage, ElementType::None, stats.GetEnemyType());
-    EnterDeath(false);
-  }
-  if (HeroStatisticalManager* statistics = HeroStatisticalManager::Find()) {
-    statistics->AddHeroStatisticalData(damageInfo.heroId, damage);
-  }
+  ConcludeHit(damageInfo, damage, ElementType::None, false);
 }
 
 void Golem::TakeDamage(HeroDamageInfo damageInfo, ElementType element) {

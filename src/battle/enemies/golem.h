@@ -12,6 +12,7 @@ class Golem : public EnemyControllerBase {
  public:
   using EnemyControllerBase::TakeDamage;
   Golem();
+  ~Golem() override;
   void TakeDamage(HeroDamageInfo damageInfo) override;
   void TakeDamage(HeroDamageInfo damageInfo, ElementType element) override;
   void ChangeDieState() override;

@@ -5,11 +5,11 @@
 
 #include "battle/abilities/ability_enums.h"
 #include "battle/combat/hero_damage_info.h"
+#include "battle/enemies/effect_explosion_delivery.h"
 #include "battle/enemies/enemy_controller_base.h"
+#include "battle/enemies/enemy_neighbours.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/enemies/enemy_status_applier.h"
-#include "battle/enemies/effect_explosion_delivery.h"
-#include "battle/enemies/enemy_neighbours.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
 #include "presentation/pools/pool_manager.h"
@@ -52,7 +52,8 @@ void StunEffect::Spread() {
   ForEachEnemyInBox(owner->CenterPosition(), data.aoeSize, [&](EnemyControllerBase& other) {
     if (handled >= data.extraTargetCount) return false;
     if (&other == owner || other.IsDead()) return true;
-    if (!CircleMeetsRect(other.CenterPosition(), other.Size(), owner->CenterPosition(), data.aoeSize)) return true;
+    if (!CircleMeetsRect(other.CenterPosition(), other.Size(), owner->CenterPosition(), data.aoeSize))
+      return true;
     StunEffectData spread(100, data.duration);
     spread.aoeSize = data.aoeSize;
     spread.extraTargetCount = data.extraTargetCount;
@@ -82,7 +83,8 @@ void FrozenEffect::Splash() {
   const float damage = std::max(LastAttackerDamage(*owner) * data.aoeDamagePercent / 100, 1.0f);
   ForEachEnemyInBox(owner->CenterPosition(), data.aoeSize, [&](EnemyControllerBase& other) {
     if (&other == owner || other.IsDead()) return true;
-    if (!CircleMeetsRect(other.CenterPosition(), other.Size(), owner->CenterPosition(), data.aoeSize)) return true;
+    if (!CircleMeetsRect(other.CenterPosition(), other.Size(), owner->CenterPosition(), data.aoeSize))
+      return true;
     other.TakeDamage(StatusHit(BigNumber(damage), EEnemyStatus::Frozen, {}), ElementType::None);
     if (EnemyStatModifier* stats = other.StatModifier()) {
       stats->AddTimedModifyStatData(SlowGuid(), EStatType::MoveSpeed, EValueModifyType::Percent,
@@ -109,8 +111,8 @@ void SlowMovementEffect::AddStack(const SlowMovementEffectData& data) {
   stack._id = ModifyStatData::NewId();
   if (Alive()) {
     EnemyStatModifier* stats = Owner()->StatModifier();
-    stats->AddModifyStat(std::make_shared<ModifyStatData>(stack._id, EStatType::MoveSpeed,
-                                                         EValueModifyType::Percent, -std::abs(data.slowPercentage)));
+    stats->AddModifyStat(std::make_shared<ModifyStatData>(
+        stack._id, EStatType::MoveSpeed, EValueModifyType::Percent, -std::abs(data.slowPercentage)));
   }
   _stacks.push_back(std::move(stack));
 }
@@ -153,7 +155,8 @@ void PoisonEffect::OnTick() {
   if (!Alive()) return;
   EnemyControllerBase& owner = *Owner();
   const float max_hp = owner.StatModifier()->MaxHp().ToFloat();
-  const float damage = std::max(Data()->damagePctPerStack * 0.01f * max_hp * static_cast<float>(_stacks), 1.0f);
+  const float damage =
+      std::max(Data()->damagePctPerStack * 0.01f * max_hp * static_cast<float>(_stacks), 1.0f);
   owner.TakeDamage(StatusHit(BigNumber(damage), EEnemyStatus::Poisoned, HERO_ID), ElementType::None);
 }
 

@@ -1,10 +1,9 @@
-#include "battle/enemies/enemy_normal_attack_ability.h"
-
 #include <gtest/gtest.h>
 
 #include "battle/enemies/enemy_ability_caster.h"
 #include "battle/enemies/enemy_fixture.h"
 #include "battle/enemies/enemy_hp_regen_abilities.h"
+#include "battle/enemies/enemy_normal_attack_ability.h"
 #include "battle/enemies/enemy_projectile.h"
 #include "battle/enemies/enemy_skill_ability.h"
 #include "battle/enemies/enemy_ult_ability.h"
@@ -45,7 +44,9 @@ class EnemyAttackTest : public EnemyFixture {
     collider.size = {20, 0.5f};
   }
 
-  ActiveAbilityBase& AbilityOf(EnemyControllerBase& enemy) { return *enemy.AbilityCaster()->abilities.front(); }
+  ActiveAbilityBase& AbilityOf(EnemyControllerBase& enemy) {
+    return *enemy.AbilityCaster()->abilities.front();
+  }
 };
 
 TEST_F(EnemyAttackTest, AMeleeHitCarriesItsPercentOfTheDamageAndTheWallRulesSeeIt) {
@@ -76,7 +77,7 @@ TEST_F(EnemyAttackTest, AShotCarriesTheRoundedUpDamageAndHitsTheWallWhereItLands
   row.dps = 7;
   EnemyControllerBase& archer = Spawn({0, 1}, "Enemy/archer");
   AbilityOf(archer).SetAbilityBase(AbilityParam::DamagePercent, 150);
-  Step(1.5);
+  Step(1.6);
   ASSERT_EQ(wall.hits.size(), 1u);
   EXPECT_FLOAT_EQ(wall.hits.front().damage, 11) << "the ceiling of 10.5";
 }
@@ -85,9 +86,13 @@ TEST_F(EnemyAttackTest, AShotInFlightKeepsItsLifeWhileTheGameIsPaused) {
   row.attackRange = 6;
   EnemyControllerBase& archer = Spawn({0, 5}, "Enemy/archer");
   AbilityOf(archer).SetAbilityBase(AbilityParam::ProjectileSpeed, 2);
-  Step(1.45);
+  Step(1.6);
+  std::vector<EnemyProjectile*> found;
+  scene.GetComponentsInChildren(found);
   std::vector<EnemyProjectile*> shots;
-  scene.GetComponentsInChildren(shots);
+  for (EnemyProjectile* shot : found) {
+    if (shot->GetNode().ActiveInHierarchy()) shots.push_back(shot);  // the pool's template stays switched off
+  }
   ASSERT_EQ(shots.size(), 1u);
   const float life = shots.front()->lifeTime;
   engine.SetTimeScale(0);
@@ -102,6 +107,7 @@ TEST_F(EnemyAttackTest, ASkillWaitsItsCooldownAndAnUltimateWaitsForFullRage) {
   auto& skill = enemy.GetNode().AddChild("skill").AddComponent<EnemySkillAbility>();
   skill.SetAbilityBase(AbilityParam::Cooldown, 2);
   skill.Setup(&enemy);
+  enemy.AbilityCaster()->RegisterAbility(&skill);
   EXPECT_FALSE(skill.CanActivate()) << "one full cooldown after the spawn";
   Step(2.05);
   EXPECT_TRUE(skill.CanActivate() || skill.CooldownTimer() <= 0);

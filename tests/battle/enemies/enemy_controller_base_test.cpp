@@ -5,6 +5,7 @@
 #include "battle/enemies/enemy_ability_caster.h"
 #include "battle/enemies/enemy_fixture.h"
 #include "battle/enemies/move_component.h"
+#include "battle/modifiers/enemy_stat_modifier_pipeline.h"
 
 namespace emberwall {
 namespace {
@@ -12,14 +13,14 @@ namespace {
 using testing::EnemyFixture;
 using testing::Hit;
 
-class EnemyUnitTest : public EnemyFixture {
- protected:
-  EnemyUnitTest() {
-    EnemyRunLinks::Current().show_damage_text = [this](ember::Vec2, const HeroDamageInfo&, const BigNumber&,
-                                                       ElementType, EEnemyStatus, EnemyType) { ++texts; };
-  }
-  int texts = 0;
-};
+using EnemyUnitTest = EnemyFixture;
+
+// A status's hit, whose number the enemy shows itself.
+HeroDamageInfo PoisonHit(double damage) {
+  HeroDamageInfo hit = Hit(damage, "POISON_DOT");
+  hit.statusSource = EEnemyStatus::Poisoned;
+  return hit;
+}
 
 TEST_F(EnemyUnitTest, WalksDownItsLaneStopsWhereItsRangeReachesTheWallAndHitsIt) {
   EnemyControllerBase& enemy = Spawn({0.5f, 6});
@@ -41,30 +42,30 @@ TEST_F(EnemyUnitTest, AHitLowersHitPointsAndOnlyARealHitCountsAsTheFirst) {
   int first_hits = 0;
   enemy.onFirstHit.Add(ember::Lifetime::Static(), [&] { ++first_hits; });
 
-  enemy.TakeDamage(Hit(0), ElementType::None);
+  enemy.TakeDamage(PoisonHit(0), ElementType::None);
   EXPECT_EQ(first_hits, 0);
-  EXPECT_EQ(texts, 0) << "no text and no animation for a hit of 0";
+  EXPECT_EQ(TextsShown(), 0u) << "no text and no animation for a hit of 0";
 
-  enemy.TakeDamage(Hit(30), ElementType::None);
-  enemy.TakeDamage(Hit(30), ElementType::None);
+  enemy.TakeDamage(PoisonHit(30), ElementType::None);
+  enemy.TakeDamage(PoisonHit(30), ElementType::None);
   EXPECT_EQ(first_hits, 1);
   EXPECT_EQ(enemy.GetCurrentHp(), BigNumber(40));
-  EXPECT_EQ(texts, 2);
+  EXPECT_EQ(TextsShown(), 2u);
 }
 
 TEST_F(EnemyUnitTest, TheKillingHitIsAFirstHitAndASecondKillInTheSameFrameIsIgnored) {
   EnemyControllerBase& enemy = Spawn();
   int first_hits = 0;
   enemy.onFirstHit.Add(ember::Lifetime::Static(), [&] { ++first_hits; });
-  enemy.TakeDamage(Hit(500), ElementType::None);
-  enemy.TakeDamage(Hit(500), ElementType::None);
+  enemy.TakeDamage(PoisonHit(500), ElementType::None);
+  enemy.TakeDamage(PoisonHit(500), ElementType::None);
   enemy.Kill();
   EXPECT_EQ(first_hits, 1);
   EXPECT_TRUE(enemy.IsDead());
   EXPECT_TRUE(enemy.IsDieState());
   ASSERT_EQ(slain.size(), 1u) << "one death, one EnemySlain";
   EXPECT_EQ(slain.front(), &enemy);
-  EXPECT_EQ(texts, 1) << "hits after the death are ignored";
+  EXPECT_EQ(TextsShown(), 1u) << "hits after the death are ignored";
 }
 
 TEST_F(EnemyUnitTest, ADeadEnemyGoesBackToItsPoolAfterItsDelayAndTheNextSpawnIsANewLife) {
@@ -87,9 +88,10 @@ TEST_F(EnemyUnitTest, WithNoDyingDelayTheEnemyIsPooledBeforeEnemySlainIsPosted) 
   EnemyControllerBase& enemy = Spawn();
   enemy.delayDyingTime = 0;
   bool active_when_slain = true;
-  auto handle = EventDispatcher::Instance().RegisterListener(EventID::EnemySlain, [&](const std::any& payload) {
-    active_when_slain = Payload<EnemyControllerBase*>(payload)->GetNode().ActiveSelf();
-  });
+  auto handle =
+      EventDispatcher::Instance().RegisterListener(EventID::EnemySlain, [&](const std::any& payload) {
+        active_when_slain = Payload<EnemyControllerBase*>(payload)->GetNode().ActiveSelf();
+      });
   enemy.Kill();
   EventDispatcher::Instance().RemoveListener(EventID::EnemySlain, handle);
   EXPECT_FALSE(active_when_slain);
@@ -106,10 +108,11 @@ TEST_F(EnemyUnitTest, PercentLossThresholdsAndMissChances) {
   enemy.SetMissHeroProjectileChance(-1);
   EXPECT_FALSE(enemy.ShouldMissHeroProjectile()) << "held at 0";
 
-  texts = 0;
+  enemy.ShowMissText();
+  EXPECT_EQ(TextsShown(), 1u) << "the miss text";
   enemy.ReducedCurrentHpByPercentageOfMaxHp(100);
   EXPECT_TRUE(enemy.IsDead());
-  EXPECT_EQ(texts, 0) << "a percentage loss shows no text and credits no hero";
+  EXPECT_EQ(TextsShown(), 1u) << "a percentage loss shows no text";
   EXPECT_EQ(slain.size(), 1u);
 }
 
@@ -152,7 +155,7 @@ TEST_F(EnemyUnitTest, TheLostLevelFreezesEveryEnemyForGood) {
 }
 
 TEST_F(EnemyUnitTest, WithoutAWallAnEnemyStaysInert) {
-  EnemyRunLinks::Current().wall = nullptr;
+  level.playerWall = nullptr;
   EnemyControllerBase& enemy = Spawn({0, 6});
   Step(0.5);
   EXPECT_FLOAT_EQ(enemy.WorldPosition().y, 6);
@@ -171,6 +174,61 @@ TEST(EnemyLaneWalk, ArrivesExactlyWhenTheStepCoversTheRest) {
   EXPECT_EQ(node.WorldPosition(), (ember::Vec2{3, 0}));
   move.SetSlowMultiplier(0.9f);
   EXPECT_FLOAT_EQ(move.MoveSpeed(), 1) << "a slow multiplier is held to 0.1..0.5";
+}
+
+}  // namespace
+}  // namespace emberwall
+
+namespace emberwall {
+namespace {
+
+// A tower rule that makes every enemy 10 % faster.
+struct FasterEnemies : IEnemyStatModifierProvider {
+  int Priority() const override { return 0; }
+  bool CanApply(EnemyControllerBase&) override { return true; }
+  ModifyStatDataList GetStatModifiers() override {
+    return {std::make_shared<ModifyStatData>("tower", EStatType::MoveSpeed, EValueModifyType::Percent, 10)};
+  }
+};
+
+TEST_F(EnemyUnitTest, ASummonGetsItsSummonersSpawnModifiersOnceAndNoneOfItsLaterSlows) {
+  auto rule = std::make_shared<FasterEnemies>();
+  EnemyStatModifierPipeline::Register(rule);
+  ModifyStatDataList spawn{
+      std::make_shared<ModifyStatData>("wave", EStatType::Damage, EValueModifyType::Percent, 50)};
+  auto* summoner = PoolManager::Ins().Spawn<EnemyControllerBase>("Enemy/grunt", {0, 10}, 0, 1, 20);
+  summoner->OnInit(spawn, &row);
+  summoner->StatModifier()->AddModifyStat(
+      std::make_shared<ModifyStatData>("slow", EStatType::MoveSpeed, EValueModifyType::Percent, -50));
+
+  ModifyStatDataList handed = summoner->ModifiersForSummon();
+  auto* summon = PoolManager::Ins().Spawn<EnemyControllerBase>("Enemy/grunt", {1, 10}, 0, 1, 20);
+  summon->OnInit(handed, &row);
+  EnemyStatModifierPipeline::Unregister(rule.get());
+
+  EXPECT_FLOAT_EQ(summon->StatModifier()->Dmg(), 12) << "the wave's +50 % damage comes along";
+  EXPECT_FLOAT_EQ(summon->StatModifier()->MoveSpeed(), 2.2f) << "the tower's +10 % once, no slow";
+  EXPECT_FLOAT_EQ(summoner->StatModifier()->MoveSpeed(), 1.2f) << "the summoner keeps its own slow";
+  EXPECT_EQ(summoner->ModifiersForSummon().size(), 1u) << "what it hands out never grows";
+}
+
+TEST_F(EnemyUnitTest, AnEnemyKilledInsideAnothersDeathDiesCleanlyOnce) {
+  EnemyControllerBase& first = Spawn({0, 10});
+  EnemyControllerBase& second = Spawn({1, 10});
+  second.StatusApplier()->AddStatus(EEnemyStatus::Stunned);
+  auto chain =
+      EventDispatcher::Instance().RegisterListener(EventID::EnemySlain, [&](const std::any& payload) {
+        if (Payload<EnemyControllerBase*>(payload) == &first) second.TakeDamage(Hit(500), ElementType::None);
+      });
+  first.TakeDamage(Hit(500), ElementType::None);
+  EventDispatcher::Instance().RemoveListener(EventID::EnemySlain, chain);
+  EXPECT_EQ(slain, (std::vector<EnemyControllerBase*>{&first, &second}));
+  EXPECT_TRUE(second.IsDieState());
+  EXPECT_FALSE(second.StatusApplier()->HasStatus(EEnemyStatus::Stunned)) << "its statuses went with it";
+  Step(0.6);
+  EXPECT_FALSE(first.GetNode().ActiveSelf());
+  EXPECT_FALSE(second.GetNode().ActiveSelf());
+  EXPECT_EQ(slain.size(), 2u);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// A run of the tests' own for enemies: a headless engine with a battlefield scene, a wall that records the
-// hits it takes, small templates of its own (never the shipped ones) and a stat row per test, and helpers
-// to spawn an enemy and step frames.
+// A run of the tests' own for enemies: a headless engine with a battlefield scene, a level whose wall records
+// the hits it takes, floating texts that count what they show, small templates of its own (never the shipped
+// ones) and a stat row per test, and helpers to spawn an enemy and step frames.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,24 +14,26 @@
 #include "battle/combat/damage_info.h"
 #include "battle/combat/hero_damage_info.h"
 #include "battle/enemies/enemy_controller_base.h"
-#include "battle/enemies/enemy_run_links.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/enemies/enemy_status_applier.h"
+#include "battle/flow/level_manager.h"
+#include "battle/wall/player_wall_controller.h"
 #include "engine/core/engine.h"
 #include "engine/data/templates.h"
 #include "foundation/event_dispatcher.h"
 #include "presentation/pools/pool_manager.h"
+#include "presentation/widgets/floating_text_manager.h"
 
 namespace emberwall::testing {
 
 // The wall: records each hit.
-class RecordingWall : public AliveObject {
+class RecordingWall : public PlayerWallController {
  public:
   std::vector<DamageInfo> hits;
   void TakeDamage(DamageInfo info) override { hits.push_back(info); }
-  using AliveObject::TakeDamage;
+  using PlayerWallController::TakeDamage;
   void Dead() override {}
-  DESCRIBE(RecordingWall, AliveObject)
+  DESCRIBE(RecordingWall, PlayerWallController)
 };
 
 inline EnemyBasicStatDataConfig GruntRow() {
@@ -65,17 +67,20 @@ class EnemyFixture : public ::testing::Test {
  protected:
   EnemyFixture() {
     wall_node.SetPosition({0, 0});
-    EnemyRunLinks::Current().wall = [this]() -> AliveObject* { return &wall; };
+    level.playerWall = &wall;
     templates.AddSource("Enemy/grunt", kGruntTemplate);
+    templates.AddSource(FloatingTextManager::kTemplate, R"(<FloatingTextManager id="texts"/>)");
+    templates.AddSource(FloatingTextManager::kTextTemplate, R"(<UIFloatingText id="pop" active="false"/>)");
     PoolManager::SetTemplates(&templates);
-    slain_ = EventDispatcher::Instance().RegisterListener(EventID::EnemySlain, [this](const std::any& payload) {
-      slain.push_back(Payload<EnemyControllerBase*>(payload));
-    });
+    FloatingTextManager::UseTemplates(&templates);
+    slain_ = EventDispatcher::Instance().RegisterListener(
+        EventID::EnemySlain,
+        [this](const std::any& payload) { slain.push_back(Payload<EnemyControllerBase*>(payload)); });
   }
   ~EnemyFixture() override {
     EventDispatcher::Instance().RemoveListener(EventID::EnemySlain, slain_);
     PoolManager::SetTemplates(nullptr);
-    EnemyRunLinks::Reset();
+    FloatingTextManager::UseTemplates(nullptr);
   }
 
   // An enemy from the pool at (x, y), spawned with the row.
@@ -86,6 +91,11 @@ class EnemyFixture : public ::testing::Test {
     enemy->OnInit(modifiers, &row);
     return *enemy;
   }
+  // How many floating texts were shown so far.
+  std::size_t TextsShown() const {
+    FloatingTextManager* texts = FloatingTextManager::Instance();
+    return texts ? texts->uiFloatingTexts.size() : 0;
+  }
   void Step(double seconds, double frame = 1.0 / 60) {
     for (double t = 0; t < seconds - 1e-9; t += frame) engine.Frame(frame);
   }
@@ -94,6 +104,7 @@ class EnemyFixture : public ::testing::Test {
   ember::Node& scene = engine.CreateScene("SceneGamePlay");
   ember::Node& wall_node = scene.AddChild("Wall");
   RecordingWall& wall = wall_node.AddComponent<RecordingWall>();
+  LevelManager& level = scene.AddChild("Level").AddComponent<LevelManager>();
   ember::Templates templates{"unused"};
   EnemyBasicStatDataConfig row = GruntRow();
   std::vector<EnemyControllerBase*> slain;

@@ -4,9 +4,8 @@
 
 #include <memory>
 
-#include "battle/enemies/enemy_run_links.h"
 #include "engine/core/engine.h"
-#include "presentation/ui_custom_text.h"  // completes the texts that CachedBehaviour describes
+#include "presentation/ui_custom_text.h"  // the fields of the component bases name it
 
 namespace emberwall {
 namespace {
@@ -32,7 +31,6 @@ std::shared_ptr<ModifyStatData> Mod(EStatType type, EValueModifyType kind, float
 class EnemyStatModifierTest : public ::testing::Test {
  protected:
   EnemyStatModifierTest() { stats.Setup(nullptr, &row); }
-  ~EnemyStatModifierTest() override { EnemyRunLinks::Reset(); }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) engine.Frame(0.1);
   }
@@ -109,10 +107,6 @@ TEST_F(EnemyStatModifierTest, ElementNoneIsNeverWeaknessNorResistance) {
   stats.CalculateFinalStats();
   EXPECT_EQ(stats.ApplyDamage(BigNumber(10), ElementType::None).second, EElementRelation::Neutral);
   EXPECT_EQ(stats.ApplyDamage(BigNumber(10), ElementType::Fire).second, EElementRelation::Weakness);
-  EnemyRunLinks::Current().element_multiplier = [](const EnemyBasicStatDataConfig&, ElementType) {
-    return std::pair{2.0f, EElementRelation::Weakness};
-  };
-  EXPECT_EQ(stats.ApplyDamage(BigNumber(10), ElementType::Fire).first, BigNumber(20));
   EXPECT_EQ(stats.ApplyDamage(BigNumber(10), ElementType::None).first, BigNumber(10))
       << "no element, no multiplier";
 }

@@ -47,8 +47,8 @@ TEST_F(EnemyStatusTest, AStunStacksOntoTheRecordedOneAndAResistedKindIsIgnored) 
 
   row.immuneStatuses = {EEnemyStatus::Stunned};
   EnemyControllerBase& immune = Spawn({2, 10});
-  StatusOf(immune).ApplyEffect({stun, std::make_shared<StunImmunityEffectData>(),
-                                std::make_shared<KnockBackImmuneEffectData>()});
+  StatusOf(immune).ApplyEffect(
+      {stun, std::make_shared<StunImmunityEffectData>(), std::make_shared<KnockBackImmuneEffectData>()});
   EXPECT_FALSE(StatusOf(immune).HasStatus(EEnemyStatus::Stunned));
   EXPECT_TRUE(StatusOf(immune).HasStatus(EEnemyStatus::KnockedBackImmune));
 }
@@ -120,6 +120,7 @@ TEST_F(EnemyStatusTest, DeathPendingCountsAsDeadRefusesEffectsAndKillsLater) {
 
 TEST_F(EnemyStatusTest, KnockBackAndPullExcludeEachOther) {
   EnemyControllerBase& enemy = Spawn({0, 5});
+  enemy.ChangeStaticState();  // stands, so that only the pull and the knock-back move it
   EnemyStatusApplier& status = StatusOf(enemy);
   status.ApplyPullToBySpeed({0, 3}, 10, 0.5f);
   status.ApplyKnockBack(1, 0.5f);
@@ -156,6 +157,44 @@ TEST_F(EnemyStatusTest, ADeathClearsEveryEffectAndFlag) {
   enemy.Kill();
   EXPECT_TRUE(StatusOf(enemy).Effects().empty());
   EXPECT_EQ(StatusOf(enemy).CurrentStatus(), 0);
+}
+
+TEST_F(EnemyStatusTest, AFreezeHoldsItsVictimAndSplashesOneDamageAndASlowOnItsNeighbours) {
+  EnemyControllerBase& victim = Spawn({0, 10});
+  EnemyControllerBase& near = Spawn({0.5f, 10});
+  EnemyControllerBase& far = Spawn({4, 10});
+  Step(0.05);
+  StatusOf(victim).ApplyEffect(FrozenEffectData(100));
+  EXPECT_TRUE(victim.IsDisabled());
+  EXPECT_EQ(victim.GetCurrentHp(), BigNumber(100)) << "the frozen enemy takes no splash";
+  EXPECT_EQ(near.GetCurrentHp(), BigNumber(99)) << "no last attacker: the least hit of 1";
+  EXPECT_FLOAT_EQ(near.StatModifier()->MoveSpeed(), 1) << "half speed";
+  EXPECT_EQ(far.GetCurrentHp(), BigNumber(100));
+  EXPECT_EQ(TextsShown(), 1u) << "the splash shows in the freeze's colour";
+
+  StatusOf(victim).ApplyEffect(FrozenEffectData(100));
+  EXPECT_EQ(near.GetCurrentHp(), BigNumber(98)) << "a re-application splashes again";
+  EXPECT_FLOAT_EQ(near.StatModifier()->MoveSpeed(), 1) << "under one id the slow only renews";
+  Step(2.1);
+  EXPECT_FALSE(victim.IsDisabled());
+  EXPECT_FLOAT_EQ(near.StatModifier()->MoveSpeed(), 2);
+}
+
+TEST_F(EnemyStatusTest, AnExplosionWithoutAnAttackerDoesNothingAndADeathClearsItFirst) {
+  EnemyControllerBase& enemy = Spawn({0, 10});
+  EnemyControllerBase& near = Spawn({0.5f, 10});
+  Step(0.05);
+  StatusOf(enemy).ApplyEffect(ExplosionEffectData(100));
+  EXPECT_TRUE(StatusOf(enemy).HasStatus(EEnemyStatus::Exploded));
+  Step(1.1);
+  EXPECT_FALSE(StatusOf(enemy).HasStatus(EEnemyStatus::Exploded)) << "exploded and released";
+  EXPECT_EQ(near.GetCurrentHp(), BigNumber(100)) << "no hero behind it: nothing is dealt";
+
+  StatusOf(enemy).ApplyEffect(ExplosionEffectData(100));
+  enemy.Kill();
+  EXPECT_FALSE(StatusOf(enemy).HasStatus(EEnemyStatus::Exploded));
+  Step(1.1);
+  EXPECT_EQ(near.GetCurrentHp(), BigNumber(100));
 }
 
 }  // namespace

@@ -7,10 +7,11 @@
 #include "battle/combat/alive_object.h"
 #include "battle/combat/damage_info.h"
 #include "battle/enemies/enemy_controller_base.h"
-#include "battle/enemies/enemy_run_links.h"
 #include "battle/enemies/enemy_stat_modifier.h"
+#include "battle/flow/level_manager.h"
 #include "battle/heroes/abilities/hero_instant_damage_ability.h"
 #include "battle/heroes/hero_fixture.h"
+#include "battle/wall/player_wall_controller.h"
 #include "config/enemy_basic_stat_global_data_config.h"
 #include "engine/anim/clip_data.h"
 #include "engine/anim/rig_data.h"
@@ -41,12 +42,12 @@ constexpr const char* kTarget = R"(
 </EnemyControllerBase>)";
 
 // The wall the enemies walk to, far below them.
-class SceneWall : public AliveObject {
+class SceneWall : public PlayerWallController {
  public:
   void TakeDamage(DamageInfo) override {}
-  using AliveObject::TakeDamage;
+  using PlayerWallController::TakeDamage;
   void Dead() override {}
-  DESCRIBE(SceneWall, AliveObject)
+  DESCRIBE(SceneWall, PlayerWallController)
 };
 
 class ArcherScene : public HeroField {
@@ -60,16 +61,13 @@ class ArcherScene : public HeroField {
     ember::Node& wall_node = scene->AddChild("Wall");
     wall_node.SetPosition({0, -20});
     SceneWall& wall = wall_node.AddComponent<SceneWall>();
-    EnemyRunLinks::Current().wall = [&wall]() -> AliveObject* { return &wall; };
+    scene->AddChild("Level").AddComponent<LevelManager>().playerWall = &wall;
     row.id = "target";
     row.type = EnemyType::Normal;
     row.hp.Set(BigNumber(100));
     row.attackRange = 1;
   }
-  ~ArcherScene() {
-    PoolManager::SetTemplates(nullptr);
-    EnemyRunLinks::Reset();
-  }
+  ~ArcherScene() { PoolManager::SetTemplates(nullptr); }
 
   // The archer as its template makes it: a figure, a muzzle and the instant normal attack.
   HeroBase& Archer() {
