@@ -1,0 +1,85 @@
+// The fortress wall that the player defends: one per battlefield. It keeps its hit points and their
+// maximum, takes the enemies' and the run rules' hits through the live damage multipliers of its ability
+// controller, runs the wall-health rules of the run on each hit, and hands the loss to the level when it
+// falls. Its hit points are observable: the bar, the text and the talent watchers follow every change
+// synchronously, inside the call that made it.
+#pragma once
+
+#include <vector>
+
+#include "battle/combat/alive_object.h"
+#include "engine/core/property.h"
+#include "foundation/game_enums.h"
+
+namespace ember::scene {
+class SpriteRenderer;
+}
+
+namespace emberwall {
+
+class PlayerWallAbilityController;
+struct DamageInfo;
+
+class PlayerWallController final : public AliveObject {
+ public:
+  ember::Property<BigNumber> currentWallHp;
+  ember::Property<BigNumber> maxWallHp;
+  ember::Ref<PlayerWallAbilityController> abilityController;
+  ember::Ref<ember::Node> tfPreDefinedPoint;  // the hit line
+  ember::Ref<ember::Node> tfCenterPoint;
+  float preDefinedY = 0;
+  std::vector<ember::Ref<ember::scene::SpriteRenderer>> sprWall;  // the parts, left to right
+  float partWidth = 3;  // world width of one part, centred on its node
+  float artifactIncreasePercent = 0;
+  float artifactReductionPercent = 0;
+
+  // Once per run: the base maximum (the table's wall hit points plus the Durability talent), the hit line,
+  // the artifact multipliers, a full wall, then the ability controller and the mode's wall sprites.
+  void OnInit(EGamePlayMode mode);
+
+  // Sets the current hit points, then the maximum, to `hp`.
+  void SetMaxHp(BigNumber hp) override;
+  BigNumber GetMaxHp() const override { return maxWallHp.Value(); }
+  BigNumber MaxHp() const { return maxWallHp.Value(); }
+  BigNumber BaseMaxHp() const { return _baseMaxHp; }
+  // Raises the base maximum as well, so that later recalculations keep a raise of the maximum.
+  void RaiseBaseMaxHpPercent(float percent);
+  // The maximum from the run's wall max-HP rules, from the base maximum.
+  void RecalculateMaxHpWithModifiers(bool keepRatio);
+
+  void TakeDamage(DamageInfo info) override;
+  void TakeDamage(BigNumber damage, bool isCritical) override;
+  ember::Vec2 GetHitPosition(const DamageInfo& info) const override;
+  ember::Vec2 CenterPoint() const;
+  int GetWallPart(ember::Vec2 position) const;
+  // Where an enemy aims: a random x on a random part, on the hit line.
+  ember::Vec2 GetRandomHitPosition(int& wallPartIndex) const;
+
+  BigNumber GetCurrentHpPercent() const override;
+  bool HasDead() const override { return currentWallHp.Value() <= BigNumber(); }
+  bool IsCurrentHpOver(float percent) const { return Ratio() > percent / 100; }
+  bool IsCurrentHpUnderOrEqual(float percent) const { return percent / 100 >= Ratio(); }
+  bool IsCurrentHpEqual(float percent) const;
+  void UpdateHp() override;
+  void Dead() override;
+  // Times the wall fell in this run.
+  int Falls() const { return falls_; }
+
+  static void DescribeMore(ember::TypeInfo& info);
+
+ private:
+  float Ratio() const;
+  BigNumber Multiplied(BigNumber damage) const;
+  bool IgnoresHits() const;
+  void LoseHp(const BigNumber& final_damage);
+  void PlayAudioTakeDamage();
+  void SetupWallSprite(EGamePlayMode mode);
+
+  BigNumber _baseMaxHp;
+  int falls_ = 0;
+
+  DESCRIBE(PlayerWallController, AliveObject, partWidth, preDefinedY, artifactIncreasePercent,
+           artifactReductionPercent)
+};
+
+}  // namespace emberwall

@@ -1,0 +1,79 @@
+#include "battle/wall/player_wall_ability_controller.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/async/cancellation.h"
+#include "wall_fixture.h"
+
+namespace emberwall {
+namespace {
+
+class WallAbilityTest : public ::testing::Test, protected testing::WallFixture {};
+
+TEST_F(WallAbilityTest, BoostsOfTwoSourcesMultiplyUntilTheFirstExpires) {
+  abilities_->ApplyWallDamageBoost(EWallBuffSource::FireWall, 1.5f, 1);
+  abilities_->ApplyWallDamageBoost(EWallBuffSource::BossRage, 2, PlayerWallAbilityController::kForever);
+  abilities_->ApplyWallDamageBoost(EWallBuffSource::None, 10, 5);
+  EXPECT_FLOAT_EQ(abilities_->CachedWallMul(), 3);
+  Hit(10);
+  EXPECT_NEAR(Hp(), 970, 1e-3);
+  Run(1.2);
+  EXPECT_FLOAT_EQ(abilities_->CachedWallMul(), 2);
+  abilities_->ApplyWallDamageBoost(EWallBuffSource::BossRage, 4, 5);
+  EXPECT_FLOAT_EQ(abilities_->CachedWallMul(), 4) << "a source's new entry replaces its old one";
+}
+
+TEST_F(WallAbilityTest, ANegativeReductionDropsEveryHitWhileItLasts) {
+  abilities_->ApplyWallDamageReduction(EWallDRSource::Aura, -1, 1);
+  EXPECT_EQ(abilities_->CachedWallDRMul(), 0);
+  Hit(100);
+  EXPECT_EQ(Hp(), 1000);
+  Run(1.2);
+  Hit(100);
+  EXPECT_EQ(Hp(), 900);
+}
+
+TEST_F(WallAbilityTest, InvulnerabilityKeepsTheLatestEndPerSourceAndAnEmptyIdIsTheDefault) {
+  abilities_->GrantInvulnerability(3, "");
+  abilities_->GrantInvulnerability(1, "");
+  abilities_->GrantInvulnerability(0, "Zero");
+  abilities_->RevokeInvulnerability("");
+  EXPECT_TRUE(abilities_->IsInvulnerableNow());
+  EXPECT_NEAR(abilities_->InvulnerableMaxUntil(), 3, 1e-4);
+  Hit(100);
+  EXPECT_EQ(Hp(), 1000);
+  Run(3.1);
+  EXPECT_FALSE(abilities_->IsInvulnerableNow());
+  abilities_->GrantInvulnerability(5, "FortressWall");
+  abilities_->RevokeInvulnerability("FortressWall");
+  Hit(100);
+  EXPECT_EQ(Hp(), 900);
+}
+
+TEST_F(WallAbilityTest, HealsStopAtTheMaximumAndAHealOverTimeHealsOnceASecond) {
+  Hit(500);
+  abilities_->RestoreHpFlat(BigNumber(100));
+  EXPECT_EQ(Hp(), 600);
+  abilities_->RestoreHpFlat(BigNumber(1e6));
+  EXPECT_EQ(Hp(), 1000);
+
+  Hit(500);
+  ember::CancellationSource cancel;
+  abilities_->RestoreHpOverTime(10, 3, cancel.Token());
+  EXPECT_EQ(Hp(), 600) << "the first heal is immediate";
+  Run(1.05);
+  EXPECT_EQ(Hp(), 700);
+  Run(1.0);
+  EXPECT_EQ(Hp(), 800);
+  Run(3.0);
+  EXPECT_EQ(Hp(), 800) << "three heals in all";
+
+  abilities_->RestoreHpOverTime(10, 3, cancel.Token());
+  EXPECT_EQ(Hp(), 900);
+  cancel.Cancel();
+  Run(3.0);
+  EXPECT_EQ(Hp(), 900) << "cancelled";
+}
+
+}  // namespace
+}  // namespace emberwall
