@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/wall/player_wall_animation_controller.h"
 #include "battle/wall/player_wall_controller.h"
 #include "engine/async/waits.h"
 #include "engine/core/engine.h"
@@ -86,6 +87,7 @@ void PlayerWallAbilityController::RestoreHpFlat(const BigNumber& value) {
   if (current > wall.maxWallHp.Value()) current = wall.maxWallHp.Value();
   wall.currentHp = current;
   wall.currentWallHp.Set(current);
+  if (PlayerWallAnimationController* look = wall.animationController.Get()) look->PlayAnimationRestoreHp();
 }
 
 void PlayerWallAbilityController::RestoreHpPercent(float value) {

@@ -9,6 +9,7 @@
 #include "battle/modifiers/player_wall_max_hp_modifier_pipeline.h"
 #include "battle/modifiers/wall_damage_events.h"
 #include "battle/wall/player_wall_ability_controller.h"
+#include "battle/wall/player_wall_animation_controller.h"
 #include "config/audio_global_data_config.h"
 #include "config/game_play_global_data_config.h"
 #include "config/global_data_config_loader.h"
@@ -44,6 +45,8 @@ bool TutorialsComplete() {
 }  // namespace
 
 void PlayerWallController::DescribeMore(ember::TypeInfo& info) {
+  info.fields.push_back(
+      ember::detail::MakeField<&PlayerWallController::animationController>("animationController", true));
   info.fields.push_back(
       ember::detail::MakeField<&PlayerWallController::abilityController>("abilityController", true));
   info.fields.push_back(
@@ -165,7 +168,8 @@ void PlayerWallController::TakeDamage(DamageInfo info) {
   if (final_damage <= BigNumber()) return;
   LoseHp(final_damage);
   const ember::Vec2 p = GetHitPosition(info);
-  (void)GetWallPart(p);
+  if (PlayerWallAnimationController* look = animationController.Get())
+    look->PlayAnimationTakeHit(GetWallPart(p));
   const double whole = std::trunc(final_damage.ToDouble());
   info.ShowTextDamage(p, static_cast<int>(std::clamp(whole, -2147483648.0, 2147483647.0)), EnemyType::Normal);
   PlayAudioTakeDamage();
@@ -177,6 +181,9 @@ void PlayerWallController::TakeDamage(BigNumber damage, bool isCritical) {
   const BigNumber final_damage = Multiplied(damage);
   if (final_damage <= BigNumber()) return;
   LoseHp(final_damage);
+  const ember::Vec2 p{CenterPoint().x, preDefinedY};
+  if (PlayerWallAnimationController* look = animationController.Get())
+    look->PlayAnimationTakeHit(GetWallPart(p));
   PlayAudioTakeDamage();
   if (HasDead()) Dead();
 }

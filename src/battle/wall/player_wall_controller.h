@@ -18,12 +18,14 @@ class SpriteRenderer;
 namespace emberwall {
 
 class PlayerWallAbilityController;
+class PlayerWallAnimationController;
 struct DamageInfo;
 
 class PlayerWallController final : public AliveObject {
  public:
   ember::Property<BigNumber> currentWallHp;
   ember::Property<BigNumber> maxWallHp;
+  ember::Ref<PlayerWallAnimationController> animationController;  // optional
   ember::Ref<PlayerWallAbilityController> abilityController;
   ember::Ref<ember::Node> tfPreDefinedPoint;  // the hit line
   ember::Ref<ember::Node> tfCenterPoint;

@@ -56,6 +56,7 @@ TEST_F(WallAbilityTest, HealsStopAtTheMaximumAndAHealOverTimeHealsOnceASecond) {
   EXPECT_EQ(Hp(), 600);
   abilities_->RestoreHpFlat(BigNumber(1e6));
   EXPECT_EQ(Hp(), 1000);
+  EXPECT_EQ(look_->HealsShown(), 2) << "each heal glows";
 
   Hit(500);
   ember::CancellationSource cancel;

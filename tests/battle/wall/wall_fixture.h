@@ -4,6 +4,7 @@
 #include "../../config/table_fixture.h"
 #include "battle/combat/damage_info.h"
 #include "battle/wall/player_wall_ability_controller.h"
+#include "battle/wall/player_wall_animation_controller.h"
 #include "battle/wall/player_wall_controller.h"
 #include "engine/core/node.h"
 
@@ -17,6 +18,8 @@ class WallFixture {
     abilities_ = &node.AddComponent<PlayerWallAbilityController>();
     wall_ = &node.AddComponent<PlayerWallController>();
     wall_->abilityController = abilities_;
+    look_ = &node.AddComponent<PlayerWallAnimationController>();
+    wall_->animationController = look_;
     wall_->artifactIncreasePercent = increase;
     wall_->artifactReductionPercent = reduction;
     wall_->OnInit(EGamePlayMode::Campaign);
@@ -33,6 +36,7 @@ class WallFixture {
   TableFixture tables_;
   PlayerWallController* wall_ = nullptr;
   PlayerWallAbilityController* abilities_ = nullptr;
+  PlayerWallAnimationController* look_ = nullptr;
 };
 
 }  // namespace emberwall::testing
