@@ -224,7 +224,25 @@ ember::Vec2 PlayerWallController::GetRandomHitPosition(int& wallPartIndex) const
 void PlayerWallController::UpdateHp() {
   const float ratio = Ratio();
   if (ImageProgress* bar = hpProgress.Get()) bar->UpdateByProgress(ratio);
-  if (UICustomText* text = hpText.Get()) text->SetText(currentWallHp.Value().ToString());
+  if (UICustomText* text = hpText.Get()) {
+    AnimateHpText(ratio);
+    text->SetText(currentWallHp.Value().ToString());
+  }
+}
+
+void PlayerWallController::AnimateHpText(float ratio) {
+  _hpTextTw.Kill();
+  _targetColor = _lastHpRatio < ratio ? healColor : damageColor;
+  _lastHpRatio = ratio;
+  UICustomText* text = hpText.Get();
+  if (!text) return;
+  ember::Node& label = text->GetNode();
+  label.SetScale({1, 1});
+  ember::Sequence pop(label);
+  pop.Append(ember::ScaleTo(label, {1.25f, 1.25f}, 0.15, ember::Ease::OutBack))
+      .Append(ember::ScaleTo(label, {1, 1}, 0.15, ember::Ease::InOutSine));
+  _hpTextTw = pop.AsTween();
+  _hpTextTw.SetRealtime();
 }
 
 void PlayerWallController::PlayAudioTakeDamage() {

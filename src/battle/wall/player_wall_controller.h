@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/combat/alive_object.h"
+#include "engine/anim/tween.h"
 #include "engine/core/property.h"
 #include "foundation/game_enums.h"
 
@@ -34,6 +35,8 @@ class PlayerWallController final : public AliveObject {
   float partWidth = 3;  // world width of one part, centred on its node
   float artifactIncreasePercent = 0;
   float artifactReductionPercent = 0;
+  ember::Color healColor{0.4f, 1, 0.4f, 1};
+  ember::Color damageColor{1, 0.4f, 0.4f, 1};
 
   // Once per run: the base maximum (the table's wall hit points plus the Durability talent), the hit line,
   // the artifact multipliers, a full wall, then the ability controller and the mode's wall sprites.
@@ -63,6 +66,9 @@ class PlayerWallController final : public AliveObject {
   bool IsCurrentHpUnderOrEqual(float percent) const { return percent / 100 >= Ratio(); }
   bool IsCurrentHpEqual(float percent) const;
   void UpdateHp() override;
+  // Pops the hit-point text and tints it by whether the ratio rose (heal) or not (damage).
+  void AnimateHpText(float ratio);
+  ember::Color HpTextColor() const { return _targetColor; }
   void Dead() override;
   // Times the wall fell in this run.
   int Falls() const { return falls_; }
@@ -78,10 +84,13 @@ class PlayerWallController final : public AliveObject {
   void SetupWallSprite(EGamePlayMode mode);
 
   BigNumber _baseMaxHp;
+  ember::Tween _hpTextTw;
+  ember::Color _targetColor{1, 1, 1, 1};
+  float _lastHpRatio = 1;
   int falls_ = 0;
 
   DESCRIBE(PlayerWallController, AliveObject, partWidth, preDefinedY, artifactIncreasePercent,
-           artifactReductionPercent)
+           artifactReductionPercent, healColor, damageColor)
 };
 
 }  // namespace emberwall

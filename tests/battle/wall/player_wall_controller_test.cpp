@@ -6,6 +6,7 @@
 
 #include "battle/modifiers/player_wall_health_modifier_pipeline.h"
 #include "battle/modifiers/player_wall_max_hp_modifier_pipeline.h"
+#include "presentation/ui_custom_text.h"
 #include "wall_fixture.h"
 
 namespace emberwall {
@@ -100,6 +101,17 @@ TEST_F(WallTest, WallHealthRulesCapTheHitTheWallTakesAndACappedHitStillWearsItDo
   PlayerWallHealthModifierPipeline::Unregister(cap.get());
   EXPECT_EQ(Hp(), 0) << "each capped hit below 1 still takes 1";
   EXPECT_EQ(wall_->Falls(), 1);
+}
+
+TEST_F(WallTest, TheHitPointTextShowsTheNumberAndTintsHealsAndHitsApart) {
+  UICustomText& text = wall_->GetNode().AddChild("HpText").AddComponent<UICustomText>();
+  wall_->hpText = &text;
+  Hit(250);
+  EXPECT_EQ(text.Text(), "750");
+  EXPECT_EQ(wall_->HpTextColor(), wall_->damageColor);
+  abilities_->RestoreHpFlat(BigNumber(50));
+  EXPECT_EQ(text.Text(), "800");
+  EXPECT_EQ(wall_->HpTextColor(), wall_->healColor);
 }
 
 TEST_F(WallTest, RatioQueriesAndTheHitPointPercent) {
