@@ -89,7 +89,14 @@ void PlayerWallController::SetupWallSprite(EGamePlayMode mode) {
     ember::scene::SpriteRenderer* part = sprWall[i].Get();
     const bool outer = i == 0 || i + 1 == sprWall.size();
     const std::string& sprite = outer ? pair.sprOuter : pair.sprInner;
-    if (part && !sprite.empty()) part->sprite = sprite;
+    if (!part || sprite.empty()) continue;
+    // "atlas:id", or an id of the places atlas.
+    const std::size_t colon = sprite.find(':');
+    if (colon == std::string::npos) {
+      part->SetSprite("places", sprite);
+    } else {
+      part->SetSprite(sprite.substr(0, colon), sprite.substr(colon + 1));
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "battle/modifiers/player_wall_health_modifier_pipeline.h"
 #include "battle/modifiers/player_wall_max_hp_modifier_pipeline.h"
+#include "engine/scene/sprite_renderer.h"
 #include "presentation/ui_custom_text.h"
 #include "wall_fixture.h"
 
@@ -112,6 +113,26 @@ TEST_F(WallTest, TheHitPointTextShowsTheNumberAndTintsHealsAndHitsApart) {
   abilities_->RestoreHpFlat(BigNumber(50));
   EXPECT_EQ(text.Text(), "800");
   EXPECT_EQ(wall_->HpTextColor(), wall_->healColor);
+}
+
+TEST_F(WallTest, AHitFindsThePartUnderItAndEnemiesAimAtARandomPart) {
+  for (float x : {-3.0f, 0.0f, 3.0f}) {
+    ember::Node& part = wall_->GetNode().AddChild("Part");
+    part.SetPosition({x, 0});
+    wall_->sprWall.push_back(&part.AddComponent<ember::scene::SpriteRenderer>());
+  }
+  EXPECT_EQ(wall_->GetWallPart({-4.5f, 7}), 0) << "edges count, y does not";
+  EXPECT_EQ(wall_->GetWallPart({1.5f, 0}), 1) << "the first part in order wins a shared edge";
+  EXPECT_EQ(wall_->GetWallPart({4, 0}), 2);
+  EXPECT_EQ(wall_->GetWallPart({10, 0}), 1) << "outside every part: the middle one";
+  for (int i = 0; i < 20; ++i) {
+    int part = -1;
+    const ember::Vec2 at = wall_->GetRandomHitPosition(part);
+    ASSERT_GE(part, 0);
+    ASSERT_LE(part, 2);
+    EXPECT_EQ(wall_->GetWallPart(at), part);
+    EXPECT_EQ(at.y, wall_->preDefinedY);
+  }
 }
 
 TEST_F(WallTest, RatioQueriesAndTheHitPointPercent) {
