@@ -20,7 +20,66 @@ float PlayerWallAbilityController::Product(const std::map<int, Timed>& entries) 
   return product;
 }
 
-void PlayerWallAbilityController::Setup(PlayerWallController& wall) { owner = &wall; }
+void PlayerWallAbilityController::Setup(PlayerWallController& wall) {
+  owner = &wall;
+  // TODO(fortress-wall-talents): the run's Fortify value and the Courage, Invulnerable, Triumph and Minefield
+  // talents, once the run keeps its learned talents.
+  wall.currentWallHp.Subscribe(*this, [this](const BigNumber& hp) { HandleHpChange(hp); });
+}
+
+void PlayerWallAbilityController::OnDestroy() { ToggleRestoreHpUntilFull(false); }
+
+void PlayerWallAbilityController::SetupHpRegen(float amount) {
+  _hpRegenFlatAmount = amount;
+  if (CanAccessOwnerHealth()) HandleHpChange(owner->currentWallHp.Value());
+}
+
+void PlayerWallAbilityController::HandleHpChange(const BigNumber& hp) {
+  if (_hpRegenFlatAmount > 0) HandleRegenState(hp);
+}
+
+void PlayerWallAbilityController::HandleRegenState(const BigNumber& hp) {
+  // TODO(level-flow): also stop once the current level has ended (won or lost).
+  if (!CanAccessOwnerHealth() || owner->HasDead()) {
+    ToggleRestoreHpUntilFull(false);
+    return;
+  }
+  ToggleRestoreHpUntilFull(hp < owner->maxWallHp.Value());
+}
+
+void PlayerWallAbilityController::ToggleRestoreHpUntilFull(bool run) {
+  if (!run) {
+    // The last heal of a loop lands here too, from inside the loop: the loop ends at its next wait.
+    if (std::shared_ptr<ember::CancellationSource> source = std::move(_restoreHpUntilFullCts))
+      source->Cancel();
+    return;
+  }
+  if (_restoreHpUntilFullCts && !_restoreHpUntilFullCts->IsCancelled()) return;
+  _restoreHpUntilFullCts = std::make_shared<ember::CancellationSource>();
+  RunRestoreHpUntilFullAsync(_hpRegenFlatAmount, _restoreHpUntilFullCts);
+}
+
+ember::Task<void> PlayerWallAbilityController::RunRestoreHpUntilFullAsync(
+    float amount, std::shared_ptr<ember::CancellationSource> source) {
+  struct Forget {
+    PlayerWallAbilityController& self;
+    const std::shared_ptr<ember::CancellationSource>& source;
+    ~Forget() {
+      if (self._restoreHpUntilFullCts == source) self._restoreHpUntilFullCts.reset();
+    }
+  } forget{*this, source};
+  co_await RestoreHpUntilFull(amount, source->Token()).WithCancellation(source->Token());
+}
+
+ember::Task<void> PlayerWallAbilityController::RestoreHpUntilFull(float amount,
+                                                                  ember::CancellationToken token) {
+  while (CanAccessOwnerHealth() && !owner->HasDead() &&
+         owner->currentWallHp.Value() < owner->maxWallHp.Value()) {
+    co_await ember::Delay(5);
+    if (token.IsCancelled() || !CanAccessOwnerHealth() || owner->HasDead()) co_return;
+    RestoreHpFlat(BigNumber(amount));
+  }
+}
 
 bool PlayerWallAbilityController::IsInvulnerableNow() const {
   return isInvulnerable || Now() < _invulnerableMaxUntil;
@@ -30,14 +89,14 @@ void PlayerWallAbilityController::ApplyWallDamageBoost(EWallBuffSource source, f
                                                        float duration) {
   if (source == EWallBuffSource::None) return;
   _wallBuffs[static_cast<int>(source)] = {Now() + duration, multiplier};
-  cachedWallMul = Product(_wallBuffs);
+  RecomputeWallMultiplier();
 }
 
 void PlayerWallAbilityController::ApplyWallDamageReduction(EWallDRSource source, float multiplier,
                                                            float duration) {
   if (source == EWallDRSource::None) return;
   _wallDRs[static_cast<int>(source)] = {Now() + duration, multiplier};
-  cachedWallDRMul = Product(_wallDRs);
+  RecomputeWallDrMultiplier();
 }
 
 void PlayerWallAbilityController::GrantInvulnerability(float duration, const std::string& sourceId) {
@@ -61,20 +120,35 @@ void PlayerWallAbilityController::RecomputeInvulnerability() {
     _invulnerableMaxUntil = std::max(_invulnerableMaxUntil, until);
 }
 
+void PlayerWallAbilityController::RecomputeWallMultiplier() { cachedWallMul = Product(_wallBuffs); }
+
+void PlayerWallAbilityController::RecomputeWallDrMultiplier() { cachedWallDRMul = Product(_wallDRs); }
+
 void PlayerWallAbilityController::Update() {
+  PruneExpiredInvulnerability();
+  PruneExpiredWallBuffs();
+  PruneExpiredWallDRs();
+}
+
+void PlayerWallAbilityController::PruneExpiredInvulnerability() {
+  if (_invulnerableUntilBySource.empty()) return;
   const float now = Now();
-  if (!_invulnerableUntilBySource.empty()) {
-    std::erase_if(_invulnerableUntilBySource, [now](const auto& entry) { return entry.second <= now; });
-    RecomputeInvulnerability();
-  }
-  if (!_wallBuffs.empty()) {
-    std::erase_if(_wallBuffs, [now](const auto& entry) { return entry.second.until < now; });
-    cachedWallMul = Product(_wallBuffs);
-  }
-  if (!_wallDRs.empty()) {
-    std::erase_if(_wallDRs, [now](const auto& entry) { return entry.second.until < now; });
-    cachedWallDRMul = Product(_wallDRs);
-  }
+  std::erase_if(_invulnerableUntilBySource, [now](const auto& entry) { return entry.second <= now; });
+  RecomputeInvulnerability();
+}
+
+void PlayerWallAbilityController::PruneExpiredWallBuffs() {
+  if (_wallBuffs.empty()) return;
+  const float now = Now();
+  std::erase_if(_wallBuffs, [now](const auto& entry) { return entry.second.until < now; });
+  RecomputeWallMultiplier();
+}
+
+void PlayerWallAbilityController::PruneExpiredWallDRs() {
+  if (_wallDRs.empty()) return;
+  const float now = Now();
+  std::erase_if(_wallDRs, [now](const auto& entry) { return entry.second.until < now; });
+  RecomputeWallDrMultiplier();
 }
 
 bool PlayerWallAbilityController::CanAccessOwnerHealth() const { return static_cast<bool>(owner); }

@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/async/cancellation.h"
@@ -45,8 +46,15 @@ class PlayerWallAbilityController final : public CachedBehaviour {
   // Raises the maximum by `value` percent and fills the wall.
   void IncreaseMaxHpPercent(float value);
 
+  // Regeneration: while the wall is alive and below its maximum it heals `amount` every 5 s of game time.
+  void SetupHpRegen(float amount);
+  bool IsRegenerating() const { return _restoreHpUntilFullCts != nullptr; }
+  // The hit-point watcher: runs on every change of the wall's hit points.
+  void HandleHpChange(const BigNumber& hp);
+
  protected:
   void Update() override;
+  void OnDestroy() override;
 
  private:
   struct Timed {
@@ -55,8 +63,18 @@ class PlayerWallAbilityController final : public CachedBehaviour {
   };
   static float Now();
   static float Product(const std::map<int, Timed>& entries);
+  void RecomputeWallMultiplier();
+  void RecomputeWallDrMultiplier();
   void RecomputeInvulnerability();
+  void PruneExpiredInvulnerability();
+  void PruneExpiredWallBuffs();
+  void PruneExpiredWallDRs();
   bool CanAccessOwnerHealth() const;
+  void HandleRegenState(const BigNumber& hp);
+  void ToggleRestoreHpUntilFull(bool run);
+  ember::Task<void> RunRestoreHpUntilFullAsync(float amount,
+                                               std::shared_ptr<ember::CancellationSource> source);
+  ember::Task<void> RestoreHpUntilFull(float amount, ember::CancellationToken token);
 
   std::map<std::string, float> _invulnerableUntilBySource;
   std::map<int, Timed> _wallBuffs;
@@ -65,6 +83,8 @@ class PlayerWallAbilityController final : public CachedBehaviour {
   float cachedWallMul = 1;
   float cachedWallDRMul = 1;
   float _invulnerableMaxUntil = 0;
+  float _hpRegenFlatAmount = 0;
+  std::shared_ptr<ember::CancellationSource> _restoreHpUntilFullCts;
 
   DESCRIBE(PlayerWallAbilityController, CachedBehaviour, isInvulnerable)
 };

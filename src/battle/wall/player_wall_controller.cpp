@@ -78,6 +78,16 @@ void PlayerWallController::OnInit(EGamePlayMode mode) {
   SetMaxHpAndFillFull(maxWallHp.Value());
   abilities.Setup(*this);
   SetupWallSprite(mode);
+  if (ember::Node* barrier = goBarrier.Get()) barrier->SetActive(true);
+}
+
+void PlayerWallController::TestDamage100() { TakeDamage(DamageInfo(100, CenterPoint(), false)); }
+
+void PlayerWallController::TestHeal10Percent() { abilityController->RestoreHpPercent(10); }
+
+void PlayerWallController::TestShield3Seconds() {
+  static int shields = 0;
+  abilityController->GrantInvulnerability(3, "TestShield" + std::to_string(++shields));
 }
 
 void PlayerWallController::SetupWallSprite(EGamePlayMode mode) {

@@ -30,6 +30,7 @@ class PlayerWallController final : public AliveObject {
   ember::Ref<PlayerWallAbilityController> abilityController;
   ember::Ref<ember::Node> tfPreDefinedPoint;  // the hit line
   ember::Ref<ember::Node> tfCenterPoint;
+  ember::Ref<ember::Node> goBarrier;  // optional: the barrier, shown once the run starts
   float preDefinedY = 0;
   std::vector<ember::Ref<ember::scene::SpriteRenderer>> sprWall;  // the parts, left to right
   float partWidth = 3;  // world width of one part, centred on its node
@@ -72,6 +73,11 @@ class PlayerWallController final : public AliveObject {
   void Dead() override;
   // Times the wall fell in this run.
   int Falls() const { return falls_; }
+
+  // For trying the wall by hand: a plain hit of 100 at its centre, a heal of 10 %, a shield of 3 s.
+  void TestDamage100();
+  void TestHeal10Percent();
+  void TestShield3Seconds();
 
   static void DescribeMore(ember::TypeInfo& info);
 

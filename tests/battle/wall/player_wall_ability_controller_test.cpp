@@ -76,5 +76,40 @@ TEST_F(WallAbilityTest, HealsStopAtTheMaximumAndAHealOverTimeHealsOnceASecond) {
   EXPECT_EQ(Hp(), 900) << "cancelled";
 }
 
+TEST_F(WallAbilityTest, RegenerationHealsEveryFiveSecondsUntilFullAndStopsAtTheMaximum) {
+  abilities_->SetupHpRegen(12);
+  EXPECT_FALSE(abilities_->IsRegenerating()) << "a full wall does not regenerate";
+  Hit(30);
+  EXPECT_TRUE(abilities_->IsRegenerating());
+  Run(4.9);
+  EXPECT_EQ(Hp(), 970);
+  Run(0.2);
+  EXPECT_EQ(Hp(), 982);
+  Run(5.2);
+  EXPECT_EQ(Hp(), 994);
+  Run(5.2);
+  EXPECT_EQ(Hp(), 1000) << "the last heal stops at the maximum";
+  EXPECT_FALSE(abilities_->IsRegenerating()) << "and ends its own loop";
+  Run(10);
+  EXPECT_EQ(Hp(), 1000);
+
+  Hit(2000);
+  EXPECT_FALSE(abilities_->IsRegenerating()) << "a fallen wall does not regenerate";
+  Run(10);
+  EXPECT_EQ(Hp(), 0);
+}
+
+TEST_F(WallAbilityTest, TheTryOutHooksHitHealAndShield) {
+  wall_->TestDamage100();
+  EXPECT_EQ(Hp(), 900);
+  wall_->TestHeal10Percent();
+  EXPECT_EQ(Hp(), 1000);
+  wall_->TestShield3Seconds();
+  wall_->TestShield3Seconds();
+  EXPECT_TRUE(abilities_->IsInvulnerableNow());
+  wall_->TestDamage100();
+  EXPECT_EQ(Hp(), 1000);
+}
+
 }  // namespace
 }  // namespace emberwall
