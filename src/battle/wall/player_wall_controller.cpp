@@ -31,6 +31,16 @@ namespace emberwall {
 
 namespace {
 
+void ShowSprite(ember::scene::SpriteRenderer& part, const std::string& sprite) {
+  // "atlas:id", or an id of the places atlas.
+  const std::size_t colon = sprite.find(':');
+  if (colon == std::string::npos) {
+    part.SetSprite("places", sprite);
+  } else {
+    part.SetSprite(sprite.substr(0, colon), sprite.substr(colon + 1));
+  }
+}
+
 bool Approximately(float a, float b) {
   return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-30f);
 }
@@ -56,6 +66,10 @@ void PlayerWallController::DescribeMore(ember::TypeInfo& info) {
 }
 
 void PlayerWallController::OnInit(EGamePlayMode mode) {
+  // The parts' authored sprites are the whole wall until the mode gives its own.
+  whole_sprites_.clear();
+  for (const auto& part : sprWall) whole_sprites_.push_back(part ? part->atlas + ":" + part->sprite : "");
+  crack_stage_ = 0;
   currentWallHp.Set(BigNumber());
   maxWallHp.Set(BigNumber());
   const GamePlayGlobalDataConfig* table = GlobalDataConfigLoader::Ins().GamePlayConfig();
@@ -100,13 +114,26 @@ void PlayerWallController::SetupWallSprite(EGamePlayMode mode) {
     const bool outer = i == 0 || i + 1 == sprWall.size();
     const std::string& sprite = outer ? pair.sprOuter : pair.sprInner;
     if (!part || sprite.empty()) continue;
-    // "atlas:id", or an id of the places atlas.
-    const std::size_t colon = sprite.find(':');
-    if (colon == std::string::npos) {
-      part->SetSprite("places", sprite);
-    } else {
-      part->SetSprite(sprite.substr(0, colon), sprite.substr(colon + 1));
+    ShowSprite(*part, sprite);
+    whole_sprites_[i] = sprite;
+  }
+}
+
+void PlayerWallController::ShowCracks(float ratio) {
+  const int stage = ratio > 0.75f ? 0 : ratio > 0.5f ? 1 : ratio > 0.25f ? 2 : 3;
+  if (stage == crack_stage_ || maxWallHp.Value() <= BigNumber()) return;
+  crack_stage_ = stage;
+  for (std::size_t i = 0; i < sprWall.size(); ++i) {
+    ember::scene::SpriteRenderer* part = sprWall[i].Get();
+    if (!part) continue;
+    const std::string* sprite = nullptr;
+    if (stage > 0 && !crackedSprites.empty()) {
+      sprite =
+          &crackedSprites[std::min<std::size_t>(static_cast<std::size_t>(stage), crackedSprites.size()) - 1];
+    } else if (i < whole_sprites_.size()) {
+      sprite = &whole_sprites_[i];
     }
+    if (sprite && !sprite->empty()) ShowSprite(*part, *sprite);
   }
 }
 
@@ -240,6 +267,7 @@ ember::Vec2 PlayerWallController::GetRandomHitPosition(int& wallPartIndex) const
 
 void PlayerWallController::UpdateHp() {
   const float ratio = Ratio();
+  ShowCracks(ratio);
   if (ImageProgress* bar = hpProgress.Get()) bar->UpdateByProgress(ratio);
   if (UICustomText* text = hpText.Get()) {
     AnimateHpText(ratio);

@@ -5,6 +5,7 @@
 // synchronously, inside the call that made it.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "battle/combat/alive_object.h"
@@ -34,6 +35,8 @@ class PlayerWallController final : public AliveObject {
   float preDefinedY = 0;
   std::vector<ember::Ref<ember::scene::SpriteRenderer>> sprWall;  // the parts, left to right
   float partWidth = 3;  // world width of one part, centred on its node
+  // Sprites ("atlas:id") the parts show as the wall cracks: below 75 %, 50 % and 25 % of its hit points.
+  std::vector<std::string> crackedSprites;
   float artifactIncreasePercent = 0;
   float artifactReductionPercent = 0;
   ember::Color healColor{0.4f, 1, 0.4f, 1};
@@ -70,6 +73,8 @@ class PlayerWallController final : public AliveObject {
   // Pops the hit-point text and tints it by whether the ratio rose (heal) or not (damage).
   void AnimateHpText(float ratio);
   ember::Color HpTextColor() const { return _targetColor; }
+  // 0 while whole, then 1 to 3 as the wall cracks.
+  int CrackStage() const { return crack_stage_; }
   void Dead() override;
   // Times the wall fell in this run.
   int Falls() const { return falls_; }
@@ -88,14 +93,17 @@ class PlayerWallController final : public AliveObject {
   void LoseHp(const BigNumber& final_damage);
   void PlayAudioTakeDamage();
   void SetupWallSprite(EGamePlayMode mode);
+  void ShowCracks(float ratio);
 
   BigNumber _baseMaxHp;
   ember::Tween _hpTextTw;
   ember::Color _targetColor{1, 1, 1, 1};
   float _lastHpRatio = 1;
+  std::vector<std::string> whole_sprites_;  // each part's sprite of the mode, "atlas:id"
+  int crack_stage_ = 0;
   int falls_ = 0;
 
-  DESCRIBE(PlayerWallController, AliveObject, partWidth, preDefinedY, artifactIncreasePercent,
+  DESCRIBE(PlayerWallController, AliveObject, partWidth, crackedSprites, preDefinedY, artifactIncreasePercent,
            artifactReductionPercent, healColor, damageColor)
 };
 

@@ -135,6 +135,30 @@ TEST_F(WallTest, AHitFindsThePartUnderItAndEnemiesAimAtARandomPart) {
   }
 }
 
+TEST_F(WallTest, ThePartsCrackAsTheWallLosesHitPointsAndMendWhenHealed) {
+  ember::scene::SpriteRenderer& face =
+      wall_->GetNode().AddChild("Face").AddComponent<ember::scene::SpriteRenderer>();
+  face.SetSprite("places", "wall/intact");
+  wall_->sprWall = {&face};
+  wall_->crackedSprites = {"places:wall/damaged_1", "wall/damaged_2", "places:wall/damaged_3"};
+  wall_->OnInit(EGamePlayMode::Campaign);
+  ASSERT_EQ(Hp(), 1000);
+  const std::string whole = face.sprite;
+  Hit(240);
+  EXPECT_EQ(face.sprite, whole);
+  Hit(20);
+  EXPECT_EQ(wall_->CrackStage(), 1);
+  EXPECT_EQ(face.sprite, "wall/damaged_1");
+  Hit(300);
+  EXPECT_EQ(face.sprite, "wall/damaged_2");
+  EXPECT_EQ(face.atlas, "places");
+  Hit(300);
+  EXPECT_EQ(face.sprite, "wall/damaged_3");
+  abilities_->RestoreHpPercent(100);
+  EXPECT_EQ(wall_->CrackStage(), 0);
+  EXPECT_EQ(face.sprite, whole);
+}
+
 TEST_F(WallTest, RatioQueriesAndTheHitPointPercent) {
   Hit(250);
   EXPECT_TRUE(wall_->IsCurrentHpEqual(75));
