@@ -67,6 +67,21 @@ float ArcProgress(EArcProgressMode mode, float& time, float duration, float& dis
   return flight::Clamp01(distance * inv_total);
 }
 
+// The two arcs run by time when given a duration above 0, otherwise by distance at the fly speed.
+void SetArcTiming(Vec2 start, Vec2 end, float duration, EArcProgressMode& mode, float& seconds, float& total,
+                  float& inv_total) {
+  if (duration > 0) {
+    mode = EArcProgressMode::Duration;
+    seconds = std::max(duration, 0.01f);
+    total = inv_total = 1;
+  } else {
+    mode = EArcProgressMode::Speed;
+    seconds = 1;
+    total = std::max(glm::length(start - end), 0.01f);
+    inv_total = 1 / total;
+  }
+}
+
 }  // namespace
 
 // ---- Straight paths
@@ -168,16 +183,7 @@ ProjectileArcMovementVertical::ProjectileArcMovementVertical(Vec2 startPos, Vec2
       _arcHeight(arcHeight),
       _isRotate(isRotate) {
   _direction = glm::dot(_delta, _delta) > 0.0001f ? flight::Normalize(_delta) : Vec2(1, 0);
-  if (duration > 0) {
-    _mode = EArcProgressMode::Duration;
-    _duration = std::max(duration, 0.01f);
-    _totalDistance = _invTotalDistance = 1;
-  } else {
-    _mode = EArcProgressMode::Speed;
-    _duration = 1;
-    _totalDistance = std::max(glm::length(startPos - endPos), 0.01f);
-    _invTotalDistance = 1 / _totalDistance;
-  }
+  SetArcTiming(startPos, endPos, duration, _mode, _duration, _totalDistance, _invTotalDistance);
 }
 
 void ProjectileArcMovementVertical::Move(IProjectile& projectile) {
@@ -208,16 +214,7 @@ ProjectileArcMovementHorizontal::ProjectileArcMovementHorizontal(Vec2 startPos, 
     : _startPos(startPos), _endPos(endPos), _delta(endPos - startPos), _arcWidth(std::abs(arcWidth)) {
   if (flight::RandomValue() < 0.5f) _arcWidth = -_arcWidth;
   _direction = glm::dot(_delta, _delta) > 0.0001f ? flight::Normalize(_delta) : Vec2(1, 0);
-  if (duration > 0) {
-    _mode = EArcProgressMode::Duration;
-    _duration = std::max(duration, 0.01f);
-    _totalDistance = _invTotalDistance = 1;
-  } else {
-    _mode = EArcProgressMode::Speed;
-    _duration = 1;
-    _totalDistance = std::max(glm::length(startPos - endPos), 0.01f);
-    _invTotalDistance = 1 / _totalDistance;
-  }
+  SetArcTiming(startPos, endPos, duration, _mode, _duration, _totalDistance, _invTotalDistance);
 }
 
 Vec2 ProjectileArcMovementHorizontal::GetPoint(float t) const {
