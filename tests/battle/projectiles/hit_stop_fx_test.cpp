@@ -13,7 +13,7 @@ class HitStopTest : public ::testing::Test {
   HitStopTest()
       : scene_(engine_.CreateScene("Battle")), fx_(scene_.AddChild("HitStop").AddComponent<HitStopFx>()) {}
   float Scale() const { return engine_.Time().time_scale; }
-  void Run(double seconds) {
+  void RunFor(double seconds) {
     for (double t = 0; t + 1e-9 < seconds; t += 0.01) engine_.Frame(0.01);
   }
 
@@ -32,20 +32,20 @@ TEST_F(HitStopTest, AStopSlowsTheGameForItsRealTimeAndAnyEarlierSpeedOrPauseEnds
   engine_.SetTimeScale(0);  // a pause or a card choice
   fx_.PlayHitStop(0.1f);
   EXPECT_FLOAT_EQ(Scale(), 0.35f);
-  Run(0.08);
+  RunFor(0.08);
   EXPECT_FLOAT_EQ(Scale(), 0.35f) << "it waits in real time";
-  Run(0.04);
+  RunFor(0.04);
   EXPECT_EQ(Scale(), 1);
   EXPECT_FALSE(fx_.IsStopping());
 }
 
 TEST_F(HitStopTest, ASecondRequestCutsTheFirstShortAndRunsInFull) {
   fx_.PlayHitStop(0.1f);
-  Run(0.05);
+  RunFor(0.05);
   fx_.PlayHitStop(0.1f);
-  Run(0.08);
+  RunFor(0.08);
   EXPECT_FLOAT_EQ(Scale(), 0.35f) << "0.13 s after the first, still slowed by the second";
-  Run(0.04);
+  RunFor(0.04);
   EXPECT_EQ(Scale(), 1);
 }
 
@@ -54,7 +54,7 @@ TEST_F(HitStopTest, SwitchingOffATriggerAsksTheInstanceAndWithoutOneNothingHappe
   burst.AddComponent<PlayHitStopOnDisable>().hitStopDuration = 0.2f;
   burst.SetActive(false);
   EXPECT_FLOAT_EQ(Scale(), 0.35f);
-  Run(0.25);
+  RunFor(0.25);
   EXPECT_EQ(Scale(), 1);
 
   fx_.GetNode().Destroy();

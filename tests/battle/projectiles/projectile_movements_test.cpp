@@ -21,18 +21,19 @@ void ExpectNear(Vec2 actual, Vec2 expected, float tolerance = 1e-3f) {
 
 TEST_F(FlightTest, TheLobRisesToItsTopWithTheFullScaleAndLandsAtTheEndScale) {
   ProjectileArcMovement lob({0, 0}, {0, 10}, 3, 0.7f, 0.7f, 1);
-  dot_.speed = 5;
-  Step(lob, 1.0f);  // 5 of 10 travelled: t = 0.5
+  dot_.speed = 10;
+  Step(lob, 0.5f);  // 5 of 10 travelled: t = 0.5
   ExpectNear(dot_.WorldPos(), {0, 8});
   EXPECT_NEAR(visual_.Scale().x, 1, 1e-4f);
   EXPECT_FALSE(lob.IsMovingDone());
-  Step(lob, 1.0f);
+  Step(lob, 0.5f);
   ExpectNear(dot_.WorldPos(), {0, 10});
   EXPECT_NEAR(visual_.Scale().x, 0.7f, 1e-4f);
   EXPECT_TRUE(lob.IsMovingDone());
 
   ProjectileArcMovement flat({0, 0}, {0, 10}, 0, 0.5f, 1.5f, 3);
-  Step(flat, 1.0f);
+  node_.SetPosition({0, 0});
+  Step(flat, 0.5f);
   ExpectNear(dot_.WorldPos(), {0, 5});
   EXPECT_NEAR(visual_.Scale().x, 1.0f, 1e-4f) << "no height: the scale only goes from start to end";
 }
@@ -63,7 +64,8 @@ TEST_F(FlightTest, TheConeScattersWithinHalfItsAngleAndLeadsWithThePicturesTop) 
     EXPECT_LE(degrees, 40.001f);
   }
   ProjectileRandomizeConeMovement cone({1, 0}, 0);
-  Step(cone, 1.0f);
+  dot_.speed = 2;
+  Step(cone, 0.5f);
   ExpectNear(dot_.WorldPos(), {1, 0});
   EXPECT_NEAR(visual_.Rotation(), -90, 1e-3f) << "up axis along +x";
 }
@@ -117,11 +119,11 @@ TEST_F(FlightTest, TheHorizontalArcBulgesAlongXAndThenFliesStraightOn) {
   const float width = arc.ArcWidth();
   EXPECT_EQ(std::abs(width), 2);
   ExpectNear(arc.GetPoint(0.5f), {width, 2});
-  dot_.speed = 4;
-  Step(arc, 1.0f);
+  dot_.speed = 8;
+  Step(arc, 0.5f);
   ExpectNear(dot_.WorldPos(), {0, 4});
   const Vec2 last = arc.Direction();
-  Step(arc, 0.5f);
+  Step(arc, 0.25f);
   ExpectNear(dot_.WorldPos(), Vec2(0, 4) + last * 2.0f);
   EXPECT_FALSE(arc.IsMovingDone());
 

@@ -17,7 +17,7 @@ TEST_F(WallAbilityTest, BoostsOfTwoSourcesMultiplyUntilTheFirstExpires) {
   EXPECT_FLOAT_EQ(abilities_->CachedWallMul(), 3);
   Hit(10);
   EXPECT_NEAR(Hp(), 970, 1e-3);
-  Run(1.2);
+  RunFor(1.2);
   EXPECT_FLOAT_EQ(abilities_->CachedWallMul(), 2);
   abilities_->ApplyWallDamageBoost(EWallBuffSource::BossRage, 4, 5);
   EXPECT_FLOAT_EQ(abilities_->CachedWallMul(), 4) << "a source's new entry replaces its old one";
@@ -28,7 +28,7 @@ TEST_F(WallAbilityTest, ANegativeReductionDropsEveryHitWhileItLasts) {
   EXPECT_EQ(abilities_->CachedWallDRMul(), 0);
   Hit(100);
   EXPECT_EQ(Hp(), 1000);
-  Run(1.2);
+  RunFor(1.2);
   Hit(100);
   EXPECT_EQ(Hp(), 900);
 }
@@ -42,7 +42,7 @@ TEST_F(WallAbilityTest, InvulnerabilityKeepsTheLatestEndPerSourceAndAnEmptyIdIsT
   EXPECT_NEAR(abilities_->InvulnerableMaxUntil(), 3, 1e-4);
   Hit(100);
   EXPECT_EQ(Hp(), 1000);
-  Run(3.1);
+  RunFor(3.1);
   EXPECT_FALSE(abilities_->IsInvulnerableNow());
   abilities_->GrantInvulnerability(5, "FortressWall");
   abilities_->RevokeInvulnerability("FortressWall");
@@ -62,17 +62,17 @@ TEST_F(WallAbilityTest, HealsStopAtTheMaximumAndAHealOverTimeHealsOnceASecond) {
   ember::CancellationSource cancel;
   abilities_->RestoreHpOverTime(10, 3, cancel.Token());
   EXPECT_EQ(Hp(), 600) << "the first heal is immediate";
-  Run(1.05);
+  RunFor(1.05);
   EXPECT_EQ(Hp(), 700);
-  Run(1.0);
+  RunFor(1.0);
   EXPECT_EQ(Hp(), 800);
-  Run(3.0);
+  RunFor(3.0);
   EXPECT_EQ(Hp(), 800) << "three heals in all";
 
   abilities_->RestoreHpOverTime(10, 3, cancel.Token());
   EXPECT_EQ(Hp(), 900);
   cancel.Cancel();
-  Run(3.0);
+  RunFor(3.0);
   EXPECT_EQ(Hp(), 900) << "cancelled";
 }
 
@@ -81,21 +81,21 @@ TEST_F(WallAbilityTest, RegenerationHealsEveryFiveSecondsUntilFullAndStopsAtTheM
   EXPECT_FALSE(abilities_->IsRegenerating()) << "a full wall does not regenerate";
   Hit(30);
   EXPECT_TRUE(abilities_->IsRegenerating());
-  Run(4.9);
+  RunFor(4.9);
   EXPECT_EQ(Hp(), 970);
-  Run(0.2);
+  RunFor(0.2);
   EXPECT_EQ(Hp(), 982);
-  Run(5.2);
+  RunFor(5.2);
   EXPECT_EQ(Hp(), 994);
-  Run(5.2);
+  RunFor(5.2);
   EXPECT_EQ(Hp(), 1000) << "the last heal stops at the maximum";
   EXPECT_FALSE(abilities_->IsRegenerating()) << "and ends its own loop";
-  Run(10);
+  RunFor(10);
   EXPECT_EQ(Hp(), 1000);
 
   Hit(2000);
   EXPECT_FALSE(abilities_->IsRegenerating()) << "a fallen wall does not regenerate";
-  Run(10);
+  RunFor(10);
   EXPECT_EQ(Hp(), 0);
 }
 

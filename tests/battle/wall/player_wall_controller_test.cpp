@@ -46,8 +46,12 @@ TEST_F(WallTest, AHitRemovesItsDamageDownToZeroAndTheWallFallsOnce) {
   EXPECT_EQ(Max(), 1000);
   Hit(50);
   EXPECT_EQ(Hp(), 950) << "no artifact multiplier without artifact percents";
-  Hit(0);
-  Hit(-5);
+  for (float nothing : {0.0f, -5.0f}) {
+    DamageInfo info(1, {0, -3}, false);
+    info.damage = nothing;
+    wall_->TakeDamage(info);
+  }
+  wall_->TakeDamage(BigNumber(0), false);
   EXPECT_EQ(Hp(), 950);
   Hit(2000);
   EXPECT_EQ(Hp(), 0);

@@ -29,7 +29,7 @@ class WallFixture {
   double Max() const { return wall_->maxWallHp.Value().ToDouble(); }
   void Hit(float damage) { wall_->TakeDamage(DamageInfo(damage, {0, -3}, false)); }
   // Frames of 0.1 s until `seconds` of game time have passed.
-  void Run(double seconds) {
+  void RunFor(double seconds) {
     for (double t = 0; t + 1e-9 < seconds; t += 0.1) tables_.Engine().Frame(0.1);
   }
 
