@@ -63,6 +63,11 @@ void PlayerWallController::DescribeMore(ember::TypeInfo& info) {
       ember::detail::MakeField<&PlayerWallController::tfPreDefinedPoint>("tfPreDefinedPoint", true));
   info.fields.push_back(
       ember::detail::MakeField<&PlayerWallController::tfCenterPoint>("tfCenterPoint", true));
+  info.fields.push_back(ember::detail::MakeField<&PlayerWallController::sprWall>("sprWall"));
+  info.fields.push_back(ember::detail::MakeField<&PlayerWallController::goBarrier>("goBarrier", true));
+  info.methods.push_back(EMBER_METHOD(PlayerWallController, TestDamage100));
+  info.methods.push_back(EMBER_METHOD(PlayerWallController, TestHeal10Percent));
+  info.methods.push_back(EMBER_METHOD(PlayerWallController, TestShield3Seconds));
 }
 
 void PlayerWallController::OnInit(EGamePlayMode mode) {
