@@ -28,11 +28,6 @@
 
 namespace emberwall {
 
-PlayerWallController* CurrentLevelWall() {
-  LevelManager* level = LevelManager::Find();
-  return level ? level->playerWall.Get() : nullptr;
-}
-
 float OwnedArtifactValue(EArtifactType type) {
   const InGameArtifactManager* artifacts = InGameArtifactManager::Find();
   return artifacts ? artifacts->GetArtifactOwnedValue(type).ToFloat() : 0.0f;

@@ -44,8 +44,6 @@ class GenericStateMachine;
 template <typename T>
 class IGenericState;
 
-// The current level's wall, or null outside a level.
-PlayerWallController* CurrentLevelWall();
 // The owned artifact's value (a percent for the artifacts that weaken enemies), 0 when not owned.
 float OwnedArtifactValue(EArtifactType type);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/enemies/move_component.h"
+#include "battle/flow/level_manager.h"
 #include "battle/heroes/abilities/hero_ability_unlock_checker.h"
 #include "battle/heroes/hero_ability_caster.h"
 #include "battle/heroes/hero_animation_controller.h"
@@ -18,6 +19,7 @@
 #include "battle/run/hero_manager.h"
 #include "battle/run/in_game_artifact_manager.h"
 #include "battle/wall/player_wall_ability_controller.h"
+#include "battle/wall/player_wall_controller.h"
 #include "config/global_data_config_loader.h"
 #include "config/hero_basic_stat_global_data_config.h"
 #include "engine/core/engine.h"
@@ -81,7 +83,12 @@ class HeroField {
     artifacts = &run.AddComponent<TestArtifacts>();
     roster = &run.AddComponent<TestRoster>();
     buffs = &run.AddComponent<TestBuffs>();
-    wall = &run.AddComponent<TestWall>();
+    ember::Node& wall_node = scene->AddChild("Wall");
+    wall = &wall_node.AddComponent<TestWall>();
+    PlayerWallController& level_wall = wall_node.AddComponent<PlayerWallController>();
+    level_wall.abilityController = wall;
+    level = &run.AddComponent<LevelManager>();
+    level->playerWall = &level_wall;
   }
 
   const HeroBasicStatDataConfig& Row(const std::string& id) {
@@ -117,6 +124,7 @@ class HeroField {
   TestRoster* roster = nullptr;
   TestBuffs* buffs = nullptr;
   TestWall* wall = nullptr;
+  LevelManager* level = nullptr;
 };
 
 }  // namespace emberwall::testing

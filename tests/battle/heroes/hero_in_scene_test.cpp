@@ -61,7 +61,7 @@ class ArcherScene : public HeroField {
     ember::Node& wall_node = scene->AddChild("Wall");
     wall_node.SetPosition({0, -20});
     SceneWall& wall = wall_node.AddComponent<SceneWall>();
-    scene->AddChild("Level").AddComponent<LevelManager>().playerWall = &wall;
+    level->playerWall = &wall;
     row.id = "target";
     row.type = EnemyType::Normal;
     row.hp.Set(BigNumber(100));

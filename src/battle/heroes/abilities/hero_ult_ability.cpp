@@ -5,6 +5,7 @@
 #include "battle/heroes/hero_basic_stat_modifier.h"
 #include "battle/run/in_game_artifact_manager.h"
 #include "battle/wall/player_wall_ability_controller.h"
+#include "battle/wall/player_wall_controller.h"
 
 namespace emberwall {
 
@@ -56,7 +57,7 @@ void HeroUltAbility::OnAnimationAttackComplete() {
     stats->AddPercentageMp(_restoreMpByArtifact);
   }
   if (_restoreHpByArtifact > 0) {
-    if (PlayerWallAbilityController* wall = PlayerWallAbilityController::Find())
+    if (PlayerWallAbilityController* wall = CurrentWallAbilities())
       wall->RestoreHpPercent(_restoreHpByArtifact);
   }
   if (HeroAnimationController* animation = hero->AnimationController()) animation->PlayAnimIdle();
