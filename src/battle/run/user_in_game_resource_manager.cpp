@@ -5,7 +5,6 @@
 #include "battle/combat/enemy_in_game_reward_context.h"
 #include "battle/combat/enemy_in_game_slain_context.h"
 #include "battle/combat/generic_state_machine.h"
-#include "battle/enemies/enemy_audio_getter.h"
 #include "battle/enemies/enemy_boss.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_stat_modifier.h"
@@ -25,6 +24,7 @@
 #include "foundation/extension_random.h"
 #include "player/user_resource.h"
 #include "presentation/audio/audio_mixer_manager.h"
+#include "presentation/audio/enemy_audio_getter.h"
 
 namespace emberwall {
 namespace {
