@@ -11,6 +11,13 @@ EMBER_TABLE(InGameCardConfig, InGameCardGlobalDataConfig, "InGameCardGlobalDataC
 std::string InGameCardDataConfig::GetName() const { return TableText("InGameCardName", id); }
 std::string InGameCardDataConfig::GetDescription() const { return TableText("InGameCardDescription", id); }
 
+void InGameCardEffect::Setup(const InGameCardDataConfig& config) {
+  value = config.value;
+  id = config.id;
+  amount = 1;
+  tier = config.tier;
+}
+
 std::function<bool(int, int)>& ReachChapterUnlockCardConditionDataConfig::HasReachChapter() {
   static std::function<bool(int, int)> query;
   return query;

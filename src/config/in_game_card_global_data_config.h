@@ -21,11 +21,44 @@ EMBER_ENUM(EInGameCardType, None = 0, SpinUpgrade = 1, MonsterEnhancementCommon 
            MoreGift = 10, DarkTriad = 11, TeamFive = 12, MonsterSummoningRare = 13, ManaDrain = 14,
            CritDamage = 15)
 
-// Whether a card may be offered now; the run-modifier layer derives the kinds. A card without one is valid.
+EMBER_ENUM(EInGameCardEffectType, None = 0, Instant = 1, Stack = 2)
+
+struct InGameCardDataConfig;
+
+// What a picked card does, and whether it may be offered now. The run's modifiers derive one class per card
+// kind; a card row may store one (with its value) so that offers leave out cards that could do nothing now,
+// and a row without one is always valid. A picked card gets a fresh effect, set up from its row.
 class InGameCardEffect : public ember::Record {
  public:
+  InGameCardEffect() = default;
+  explicit InGameCardEffect(EInGameCardType type) : cardType(type) {}
+
+  // Copies the row's id, tier and value; the card is held once.
+  virtual void Setup(const InGameCardDataConfig& config);
+  virtual void Active() {}
+  virtual void CheckActiveCondition() {}
+  // Runs after the card screen has closed and the game has resumed, when Active asked for it.
+  virtual void ActionEndSelect() {}
   virtual bool IsValid() const { return true; }
-  DESCRIBE(InGameCardEffect, void)
+  virtual bool IsValid(const std::string& id) const { return true; }
+
+  EInGameCardType CardType() const { return cardType; }
+  ECardTier Tier() const { return tier; }
+  EInGameCardEffectType EffectType() const { return effectType; }
+  const std::string& Id() const { return id; }
+  float Value() const { return value; }
+  int Amount() const { return amount; }
+  void SetAmount(int count) { amount = count; }
+
+  std::string id;
+  EInGameCardType cardType = EInGameCardType::None;
+  EInGameCardEffectType effectType = EInGameCardEffectType::None;
+  ECardTier tier = ECardTier::None;
+  float value = 0;
+  int amount = 0;  // how many times the card is held
+  bool isActive = false;
+
+  DESCRIBE(InGameCardEffect, void, value)
 };
 
 class CardUnlockConditionDataConfig : public ember::Record {

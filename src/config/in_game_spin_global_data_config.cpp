@@ -62,18 +62,25 @@ const SpinInGameResourceRewardDataConfig* InGameSpinGlobalDataConfig::GetSpinInG
   return nullptr;
 }
 
-// The three lists have a row for every level from 1 to the last, each rarity row's weights sum to 10000, and
-// every tier a level can roll has its coin reward.
+// The three lists have a row for every level from 1 to the last (the result kinds also keep a level-0 row for
+// the first gameplay tutorial, which may not be the last row, as the last row gives the top level), each
+// rarity row's weights sum to 10000, and every tier a level can roll has its coin reward.
 TABLE_RULE(SpinLevelsAreCompleteAndWeighted) {
   const auto* spin = tables.Get<InGameSpinGlobalDataConfig>("InGameSpinGlobalDataConfig");
   if (!spin) return;
   const char* file = "InGameSpinGlobalDataConfig.json";
   auto check_levels = [&](const auto& rows, const char* list) {
     if (rows.empty()) report.Problem(file, list, "the spin needs its levels");
+    int skipped = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-      if (rows[i].level != static_cast<int>(i) + 1) {
+      if (rows[i].level == 0 && std::string_view(list) == "spinInGameResourceProbabilities") {
+        ++skipped;
+        if (i + 1 == rows.size()) report.Problem(file, list, "the level-0 row may not be the last");
+        continue;
+      }
+      if (rows[i].level != static_cast<int>(i) - skipped + 1) {
         report.Problem(file, std::string(list) + "[" + std::to_string(i) + "].level",
-                       "expected " + std::to_string(i + 1) + ": a row for every level from 1");
+                       "expected " + std::to_string(i - skipped + 1) + ": a row for every level from 1");
       }
     }
   };

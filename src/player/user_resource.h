@@ -6,6 +6,8 @@
 // negative holding; TryConsume checks first. The wallet's checks round the holding to a whole number.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/event.h"
 #include "foundation/big_number.h"
 #include "foundation/date_time.h"
@@ -45,6 +47,19 @@ class UserResource {
   static bool IsEnoughResources(const GameResourceList& resources);
   static bool IsEnoughResource(EResourceType resource_type, const BigNumber& amount);
   static GameResourcePtr GetResource(EResourceType resource_type);
+
+  // ---- The current run's resources. They live with the run (battle/run), which defines these; before a
+  // run has started there is nothing to add to, nothing is enough and the resource asked for is null.
+  // Amounts given as a type and a number are rounded half to even first; resources keep their full amount.
+  static void AddInGameResource(EInGameResourceType type, const BigNumber& amount);
+  static void AddInGameResource(const InGameResource& resource);
+  static void AddInGameResource(const std::vector<InGameResource>& resources);
+  static void ConsumeInGameResource(EInGameResourceType type, const BigNumber& amount);
+  static bool IsInGameEnoughResource(EInGameResourceType type, const BigNumber& amount);
+  static InGameResource* GetInGameResource(EInGameResourceType type);
+  static bool IsInGameResourceType(const InGameResource& resource, EInGameResourceType type) {
+    return resource.GetResourceType() == type;
+  }
 
   // ---- Energy
   static bool IsFullyRestoreEnergy();

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <vector>
 
-#include "battle/game_manager.h"
+#include "battle/flow/game_manager.h"
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "player/save_fixture.h"

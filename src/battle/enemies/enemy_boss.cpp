@@ -10,7 +10,7 @@
 #include "battle/enemies/enemy_status_applier.h"
 #include "battle/enemies/major_enemy_stat_modifier.h"
 #include "battle/enemies/move_component.h"
-#include "battle/game_manager.h"
+#include "battle/flow/game_manager.h"
 #include "battle/modifiers/enemy_ability_modifier_pipeline.h"
 #include "battle/modifiers/enemy_stat_modifier_pipeline.h"
 #include "battle/wall/player_wall_controller.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/game_manager.h"
+#include "battle/flow/game_manager.h"
 
 namespace emberwall {
 

@@ -1,6 +1,6 @@
 #include "battle/modifiers/fire_greedy_flame_modifier.h"
 
-#include "battle/game_manager.h"
+#include "battle/flow/game_manager.h"
 
 namespace emberwall {
 

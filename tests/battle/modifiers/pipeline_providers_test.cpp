@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "../combat/combat_fixtures.h"
-#include "battle/game_manager.h"
+#include "battle/flow/game_manager.h"
 #include "battle/modifiers/blood_path_coin_in_game_reward_modifier.h"
 #include "battle/modifiers/boss_stat_provider.h"
 #include "battle/modifiers/fire_greedy_flame_modifier.h"
