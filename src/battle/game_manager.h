@@ -2,6 +2,8 @@
 // scene handler hands it the state after each scene load; the run itself is built later.
 #pragma once
 
+#include <utility>
+
 #include "foundation/game_enums.h"
 #include "foundation/singleton.h"
 
@@ -18,6 +20,10 @@ class GameManager : public Singleton<GameManager> {
   }
   EGameState GameState() const { return state_; }
   EGamePlayMode PlayMode() const { return mode_; }
+  bool IsGameMode(EGamePlayMode mode) const { return mode_ == mode; }
+  // The (chapter, sub-chapter) a campaign or crown-mission run plays: the save's selected campaign pair
+  // ((0, 0) before the login).
+  std::pair<int, int> GetCampaignChapterSelection() const;
 
  private:
   EGameState state_ = EGameState::None;

@@ -1,0 +1,17 @@
+// The blood-path mode's run rules: the debuffs of the chosen path and the stat values they change.
+#pragma once
+
+#include "battle/run/in_game_stat_applier.h"
+#include "foundation/singleton.h"
+
+namespace emberwall {
+
+// TODO(blood-path): the path's debuffs; until then every keyed value passes through.
+class BloodPathManager final : public Singleton<BloodPathManager> {
+ public:
+  int ApplyIntStat(EStatKey key, int baseValue) const { return baseValue; }
+
+  DESCRIBE(BloodPathManager, ember::Component)
+};
+
+}  // namespace emberwall
