@@ -85,19 +85,11 @@ void CharacterGroup::RemoveHero(HeroBase* hero) {
 }
 
 HeroBase* CharacterGroup::SellHero() {
-  PruneDead();
-  if (IsEmpty()) return nullptr;
-  HeroBase* sold = _heroInGroupQueue.front().Get();
-  _heroInGroupQueue.pop_front();
+  HeroBase* sold = TakeHeroFromGroup();
+  if (!sold) return nullptr;
   EventDispatcher::Instance().PostEvent(EventID::PreSellHero, ember::Ref<HeroBase>(sold));
   // Destruction takes effect at the end of the frame: the sold hero stays readable for the unit event.
   sold->GetNode().Destroy();
-  if (!IsEmpty()) {
-    heroRepresentative = _heroInGroupQueue.front();
-  } else {
-    ResetEmptyRuntimeState();
-  }
-  UpdateHeroPos();
   GamePlayEventBus::EmitUnitSold(*sold);
   ShowMergeHint(CanMerge());
   return sold;

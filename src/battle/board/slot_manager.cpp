@@ -1,5 +1,7 @@
 #include "battle/board/slot_manager.h"
 
+#include <algorithm>
+
 #include "battle/board/character_group.h"
 #include "battle/board/character_group_grid.h"
 #include "battle/heroes/hero_base.h"

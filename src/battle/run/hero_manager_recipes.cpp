@@ -1,5 +1,6 @@
 // The mythic recipes of a run: which owned mythics the board can make now, how far each one is, the slot
 // view of one recipe, and the summon that takes the ingredients and brings the mythic after its banner.
+#include <algorithm>
 #include <map>
 
 #include "battle/board/character_group.h"

@@ -4,6 +4,7 @@
 
 #include "config/hero_basic_stat_global_data_config.h"
 #include "engine/anim/tween.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/scroll_view.h"
 
 namespace emberwall {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/tween.h"
 #include "engine/core/component.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/tween.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/scroll_view.h"
 
 namespace emberwall {

@@ -106,9 +106,13 @@ TEST_F(HeroBoardManagerTest, ADragCutShortByATutorialStepStillGivesTheHeroesBack
   Drag(1);
   field.input->IsBlocked = true;
   ember::ui::UiInput& finger = ember::Engine::Current().Service<ember::ui::UiInput>();
-  finger.Dispatch({.type = ember::window::InputType::PointerDown, .position = {5, 5}});
+  ember::window::InputEvent touch;
+  touch.position = {5, 5};
+  touch.type = ember::window::InputType::PointerDown;
+  finger.Dispatch(touch);
   field.Frame();
-  finger.Dispatch({.type = ember::window::InputType::PointerUp, .position = {5, 5}});
+  touch.type = ember::window::InputType::PointerUp;
+  finger.Dispatch(touch);
   field.Frame();
   EXPECT_TRUE(NoneDisabled(field.Cell(0)));
   EXPECT_FALSE(field.ray->ActiveSelf());

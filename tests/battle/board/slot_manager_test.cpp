@@ -71,12 +71,15 @@ TEST(SlotManagerTest, RandomLocksTopUpToTheTargetAndNeverUnlock) {
 
 TEST(SlotManagerTest, ThePreferredHeroForAMergeComesFromTheCellClosestToOne) {
   BoardField field;
-  field.Fill("flame_warden", 1);  // cell 0: one Rare
-  field.Fill("sun_oracle", 1);    // cell 1
+  field.Fill("cinder_scout", 1);  // cell 0: one Common
+  field.Fill("ash_squire", 2);    // cell 1: two of another Common
   field.Fill("magma_brute", 1);   // cell 2
-  EXPECT_EQ(field.slots->GetPotentialHeroIdToMerge(HeroTier::Rare), "flame_warden");
+  EXPECT_EQ(field.slots->GetPotentialHeroIdToMerge(HeroTier::Common), "ash_squire");
   EXPECT_EQ(field.slots->GetPotentialHeroIdToMerge(HeroTier::Epic), "magma_brute");
-  EXPECT_FALSE(field.slots->GetPotentialHeroIdToMerge(HeroTier::Common));
+  EXPECT_FALSE(field.slots->GetPotentialHeroIdToMerge(HeroTier::Legend));
+  field.Cell(1).LockCharacterGroup();
+  EXPECT_EQ(field.slots->GetPotentialHeroIdToMerge(HeroTier::Common), "cinder_scout")
+      << "a locked cell is skipped";
   EXPECT_EQ(field.slots->FindMergeableCharacterGroup(), nullptr);
 }
 
