@@ -26,6 +26,9 @@
 #include "battle/run/hero_manager.h"
 #include "battle/run/user_in_game_data.h"
 #include "battle/run/user_in_game_data_manager.h"
+#include "battle/ui/canvas_hero_in_game_info.h"
+#include "battle/ui/canvas_hero_in_game_option.h"
+#include "battle/ui/canvas_notification_in_game.h"
 #include "engine/core/engine.h"
 #include "engine/scene/sprite_renderer.h"
 #include "engine/space/collider.h"
@@ -33,6 +36,7 @@
 #include "player/game_resource.h"
 #include "presentation/fx/in_game_fx_summon_trail.h"
 #include "presentation/movers/arc_movement.h"
+#include "presentation/screens/ui_manager.h"
 
 namespace emberwall::testing {
 
@@ -76,6 +80,7 @@ class BoardField {
     prefabs_->SetActive(false);
     level = &scene->AddChild("Level").AddComponent<PricedLevel>();
     UserInGameDataManager::Ins().LoadUserInGameData();
+    MakeScreens();
 
     ember::Node& board = scene->AddChild("Board");
     slots = &board.AddComponent<SlotManager>();
@@ -174,6 +179,21 @@ class BoardField {
       *marker = shown;
     }
     return cell;
+  }
+
+  // The in-run screens the board opens, as bare templates.
+  void MakeScreens() {
+    ember::Node& ui = scene->AddChild("UI");
+    ui.SetActive(false);  // the manager indexes its templates when it wakes
+    UIManager& screens = ui.AddComponent<UIManager>();
+    screens.tfMainCanvasParent = ui.AddChild("Screens");
+    ember::Node& templates = ui.AddChild("Templates");
+    templates.SetActive(false);
+    screens.canvasPrefabs.emplace_back(
+        templates.AddChild("Notices").AddComponent<CanvasNotificationInGame>());
+    screens.canvasPrefabs.emplace_back(templates.AddChild("Options").AddComponent<CanvasHeroInGameOption>());
+    screens.canvasPrefabs.emplace_back(templates.AddChild("Info").AddComponent<CanvasHeroInGameInfo>());
+    ui.SetActive(true);
   }
 
   HeroBase& MakePrefab(const std::string& id) {

@@ -7,7 +7,6 @@
 #include "../../config/table_fixture.h"
 #include "engine/data/templates.h"
 #include "engine/scene/sprite_renderer.h"
-#include "player/save_fixture.h"
 #include "player/user_campaign_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
@@ -38,7 +37,9 @@ class MapBoundsManagerTest : public ::testing::Test {
     UserDataManager& save = UserDataManager::Ins();
     if (!save.GetUserData()) {
       save.SetFileWriterForTesting([](const std::string&, std::string_view) {});
-      save.SetData(testing::EverySectionFilled());
+      auto data = std::make_shared<UserData>();
+      data->CampaignData = std::make_shared<UserCampaignData>();
+      save.SetData(data);
     }
     UserCampaignData& campaign = *save.GetUserData()->CampaignData;
     campaign.SelectedChapter.emplace(chapter);
