@@ -5,6 +5,10 @@
 
 #include <filesystem>
 
+#include "battle/board/character_group.h"
+#include "battle/board/character_group_grid.h"
+#include "battle/board/hero_board_manager.h"
+#include "battle/board/slot_manager.h"
 #include "engine/core/engine.h"
 #include "foundation/object_pool.h"
 #include "presentation/fx/animated_fbf_enemy_dead_fx.h"
@@ -55,6 +59,10 @@ TEST(ScreenTemplates, EveryOneBuildsStrictly) {
   (void)ember::TypeOf<AnimatedFbfEnemyDeadFx>();
   (void)ember::TypeOf<AnimatedShieldFx>();
   (void)ember::TypeOf<InGameFxSummonTrail>();
+  (void)ember::TypeOf<SlotManager>();
+  (void)ember::TypeOf<CharacterGroupGrid>();
+  (void)ember::TypeOf<CharacterGroup>();
+  (void)ember::TypeOf<HeroBoardManager>();
   ember::Engine engine;
   ember::Templates templates(TemplatesFolder().string());
   ASSERT_TRUE(templates.Has(FloatingNotificationInstance::kTemplate));

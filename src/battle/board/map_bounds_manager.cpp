@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "battle/board/board_links.h"
+#include "battle/flow/game_manager.h"
 #include "config/blood_path_global_data_config.h"
 #include "config/boss_raid_global_data_config.h"
 #include "config/campaign_chapter_global_data_config.h"
@@ -52,8 +52,7 @@ void MapBoundsManager::SetupBackground(EGamePlayMode mode) {
     case EGamePlayMode::None: return;
     case EGamePlayMode::Campaign:
     case EGamePlayMode::Crowmission: {
-      auto selection = BoardLinks::Current().campaign_chapter_selection;
-      auto [chapter, sub_chapter] = selection ? selection() : std::pair{0, 0};
+      auto [chapter, sub_chapter] = GameManager::Ins().GetCampaignChapterSelection();
       SetupCampaignTableBackground(chapter, sub_chapter, campaign_sub());
       return;
     }

@@ -33,8 +33,9 @@ class GameManager : public Singleton<GameManager> {
   bool IsGameMode(EGamePlayMode mode) const { return gamePlayMode == mode; }
   // The current level's rule, or null. TODO(run-orchestration): the mode's rule row.
   const GameModeRuleDataConfig* GameModeRule() const { return nullptr; }
-  // The (chapter, sub-chapter) a campaign or crown-mission run plays. TODO(run-orchestration): from the save.
-  std::pair<int, int> GetCampaignChapterSelection() const { return {0, 0}; }
+  // The (chapter, sub-chapter) a campaign or crown-mission run plays: the save's selected campaign pair
+  // ((0, 0) before the login).
+  std::pair<int, int> GetCampaignChapterSelection() const;
 
  private:
   EGameState state_ = EGameState::None;

@@ -94,6 +94,10 @@ PointerTarget* UiInput::Bubble(Node* from, F&& takes) {
 
 void UiInput::Dispatch(const window::InputEvent& event) {
   UiSystem& ui = engine_->Service<UiSystem>();
+  if (event.type == window::InputType::PointerDown || event.type == window::InputType::PointerMove ||
+      event.type == window::InputType::PointerUp) {
+    pointer_window_px_ = event.position;
+  }
   switch (event.type) {
     case window::InputType::PointerDown: PointerDown(ui.Space().WindowToUi(event.position)); break;
     case window::InputType::PointerMove: PointerMove(ui.Space().WindowToUi(event.position)); break;
@@ -117,6 +121,7 @@ void UiInput::Dispatch(const window::InputEvent& event) {
         target->OnDragEnd(PointerEvent{last_position_});
       }
       drag_target_.Reset();
+      if (pointer_down_) ++release_count_;
       pointer_down_ = dragging_ = false;
       break;
     default: break;
@@ -173,6 +178,7 @@ void UiInput::PointerUp(Vec2 point) {
   if (!pointer_down_) return;
   if (point != last_position_) PointerMove(point);
   pointer_down_ = false;
+  ++release_count_;
   PointerEvent event{point, press_position_};
   if (dragging_) {
     dragging_ = false;

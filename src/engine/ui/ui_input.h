@@ -95,6 +95,11 @@ class UiInput {
   // anywhere, which look once a frame whether the count moved.
   std::uint64_t PressCount() const { return press_count_; }
   Vec2 PressPosition() const { return press_position_; }
+  // The finger as the world under the UI sees it: whether it is held, where it last was (window pixels)
+  // and how many releases there have been, so a game board can poll presses and releases once a frame.
+  bool PointerHeld() const { return pointer_down_; }
+  Vec2 PointerWindowPosition() const { return pointer_window_px_; }
+  std::uint64_t ReleaseCount() const { return release_count_; }
 
  private:
   template <typename F>
@@ -121,7 +126,9 @@ class UiInput {
   bool dragging_ = false;
   Vec2 press_position_{0, 0};
   std::uint64_t press_count_ = 0;
+  std::uint64_t release_count_ = 0;
   Vec2 last_position_{0, 0};
+  Vec2 pointer_window_px_{0, 0};
 };
 
 }  // namespace ember::ui

@@ -5,9 +5,11 @@
 #include <stdexcept>
 
 #include "../../config/table_fixture.h"
-#include "battle/board/board_links.h"
 #include "engine/data/templates.h"
 #include "engine/scene/sprite_renderer.h"
+#include "player/user_campaign_data.h"
+#include "player/user_data.h"
+#include "player/user_data_manager.h"
 
 namespace emberwall {
 namespace {
@@ -28,9 +30,20 @@ class MapBoundsManagerTest : public ::testing::Test {
     fog.SetActive(false);
     bounds_->boundsMap = {-5, -10, 10, 20};
   }
-  ~MapBoundsManagerTest() override {
-    MapBoundsManager::UseTemplates(nullptr);
-    BoardLinks::Reset();
+  ~MapBoundsManagerTest() override { MapBoundsManager::UseTemplates(nullptr); }
+
+  // The campaign pair the save has selected.
+  void SelectCampaign(int chapter, int sub_chapter) {
+    UserDataManager& save = UserDataManager::Ins();
+    if (!save.GetUserData()) {
+      save.SetFileWriterForTesting([](const std::string&, std::string_view) {});
+      auto data = std::make_shared<UserData>();
+      data->CampaignData = std::make_shared<UserCampaignData>();
+      save.SetData(data);
+    }
+    UserCampaignData& campaign = *save.GetUserData()->CampaignData;
+    campaign.SelectedChapter.emplace(chapter);
+    campaign.SelectedSubChapter.Set(sub_chapter);
   }
 
   std::vector<std::string> Shown() const {
@@ -52,7 +65,7 @@ TEST_F(MapBoundsManagerTest, ClampKeepsAPointInsideTheMarginsTestingTheLowerLimi
 }
 
 TEST_F(MapBoundsManagerTest, ACrownMissionShowsItsOwnChapterAndAFreshSetReplacesTheOld) {
-  BoardLinks::Current().campaign_chapter_selection = [] { return std::pair{2, 3}; };
+  SelectCampaign(2, 3);
   bounds_->SetupBackground(EGamePlayMode::Crowmission);
   EXPECT_EQ(Shown(), (std::vector<std::string>{"Battlefield/TwoThree", "Battlefield/Clouds"}));
   EXPECT_EQ(bounds_->srFog->sprite, "fog_two");
@@ -69,7 +82,7 @@ TEST_F(MapBoundsManagerTest, ACrownMissionShowsItsOwnChapterAndAFreshSetReplaces
 }
 
 TEST_F(MapBoundsManagerTest, ASubChapterWithoutBackgroundSetsOnlyTheFogSprite) {
-  BoardLinks::Current().campaign_chapter_selection = [] { return std::pair{2, 1}; };
+  SelectCampaign(2, 1);
   bounds_->SetupBackground(EGamePlayMode::Campaign);
   EXPECT_TRUE(Shown().empty());
   EXPECT_EQ(bounds_->srFog->sprite, "fog_two");

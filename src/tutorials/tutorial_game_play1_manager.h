@@ -1,0 +1,22 @@
+// The first gameplay tutorial: its steps over the board, the heroes it hands out and what it has seen the
+// player do.
+#pragma once
+
+#include <string>
+
+#include "foundation/singleton.h"
+
+namespace emberwall {
+
+// TODO(gameplay-tutorials): the tutorial's steps; the board and the roster read and set only these.
+class TutorialGamePlay1Manager final : public Singleton<TutorialGamePlay1Manager> {
+ public:
+  bool IsSwappedHero = false;      // the player has moved heroes between cells
+  bool IsFirstMergedHero = false;  // the tutorial's first merge has happened
+  // The hero the tutorial hands out next; empty when it has none.
+  std::string GetNextHeroId() const { return {}; }
+
+  DESCRIBE(TutorialGamePlay1Manager, ember::Component)
+};
+
+}  // namespace emberwall

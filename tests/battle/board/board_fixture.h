@@ -1,0 +1,217 @@
+// A board of 3 x 6 cells two units apart (cell 0 top-left at the origin, rows going down), with its grid,
+// board input and the run's roster, over the tests' own small hero table ("roster"). Heroes are made from
+// inactive template nodes built in code with the components a hero template gives them. Summons land at
+// once unless a test installs the trails.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../config/table_fixture.h"
+#include "battle/board/character_group.h"
+#include "battle/board/character_group_grid.h"
+#include "battle/board/hero_board_manager.h"
+#include "battle/board/slot_manager.h"
+#include "battle/board/trail_fx_manager.h"
+#include "battle/enemies/move_component.h"
+#include "battle/flow/level_manager.h"
+#include "battle/heroes/abilities/hero_ability_unlock_checker.h"
+#include "battle/heroes/hero_ability_caster.h"
+#include "battle/heroes/hero_animation_controller.h"
+#include "battle/heroes/hero_base.h"
+#include "battle/heroes/hero_basic_stat_modifier.h"
+#include "battle/heroes/hero_status_applier.h"
+#include "battle/modifiers/legion_sold_resource_modifier_pipeline.h"
+#include "battle/run/hero_manager.h"
+#include "battle/run/user_in_game_data.h"
+#include "battle/run/user_in_game_data_manager.h"
+#include "battle/ui/canvas_hero_in_game_info.h"
+#include "battle/ui/canvas_hero_in_game_option.h"
+#include "battle/ui/canvas_notification_in_game.h"
+#include "engine/core/engine.h"
+#include "engine/scene/sprite_renderer.h"
+#include "engine/space/collider.h"
+#include "foundation/event_dispatcher.h"
+#include "player/game_resource.h"
+#include "presentation/fx/in_game_fx_summon_trail.h"
+#include "presentation/movers/arc_movement.h"
+#include "presentation/screens/ui_manager.h"
+
+namespace emberwall::testing {
+
+// A level whose summon price a test sets.
+class PricedLevel final : public LevelManager {
+ public:
+  int price = 0;
+  int GetSummonPrice() const override { return price; }
+  DESCRIBE(PricedLevel, LevelManager)
+};
+
+// Doubles every refund of a sold hero.
+class DoubleRefund final : public ILegionSoldResourceModifierProvider {
+ public:
+  int Priority() const override { return 0; }
+  void Modify(InGameResource& resource) override { resource.Amount.Set(resource.GetAmount() * BigNumber(2)); }
+};
+
+// Records the payloads of one event id while it lives.
+class Posted {
+ public:
+  explicit Posted(EventID id) : id_(id) {
+    handle_ = EventDispatcher::Instance().RegisterListener(
+        id, [this](const std::any& p) { payloads.push_back(p); });
+  }
+  ~Posted() { EventDispatcher::Instance().RemoveListener(id_, handle_); }
+  std::vector<std::any> payloads;
+
+ private:
+  EventID id_;
+  EventDispatcher::Handle handle_;
+};
+
+class BoardField {
+ public:
+  static constexpr float kCellStep = 2;
+
+  BoardField() : tables_("roster") {
+    scene = &tables_.Engine().CreateScene("SceneGamePlay");
+    prefabs_ = &scene->AddChild("Prefabs");
+    prefabs_->SetActive(false);
+    level = &scene->AddChild("Level").AddComponent<PricedLevel>();
+    UserInGameDataManager::Ins().LoadUserInGameData();
+    MakeScreens();
+
+    ember::Node& board = scene->AddChild("Board");
+    slots = &board.AddComponent<SlotManager>();
+    grid = &board.AddComponent<CharacterGroupGrid>();
+    slots->characterGroupGrid = *grid;
+    for (int id = 0; id < 18; ++id) slots->characterGroups.emplace_back(MakeCell(board, id));
+
+    ember::Node& input_node = scene->AddChild("BoardInput");
+    ray = &input_node.AddChild("Ray");
+    ember::Node& circle = input_node.AddChild("Range");
+    input = &input_node.AddComponent<HeroBoardManager>();
+    input->tfRay = *ray;
+    input->tfTemp = input_node.AddChild("Marker");
+    input->tfPreviewAttack = circle;
+    input->sprRay = ray->AddComponent<ember::scene::SpriteRenderer>();
+    input->sprPreviewAttack = circle.AddComponent<ember::scene::SpriteRenderer>();
+
+    roster = &scene->AddChild("Roster").AddComponent<HeroManager>();
+    for (const char* id : {"ash_squire", "cinder_scout", "flame_warden", "magma_brute", "sun_oracle",
+                           "phoenix_queen", "ember_titan"}) {
+      roster->heroPrefabs.emplace_back(MakePrefab(id));
+    }
+    Frame();  // the board and its input set themselves up
+    roster->Init();
+  }
+  ~BoardField() {
+    if (refund_) LegionSoldResourceModifierPipeline::Unregister(refund_.get());
+  }
+
+  // ---- Board
+  CharacterGroup& Cell(int id) const { return *slots->characterGroups[static_cast<std::size_t>(id)]; }
+  static ember::Vec2 CellPosition(int id) { return {(id % 6) * kCellStep, -(id / 6) * kCellStep}; }
+
+  // ---- Heroes
+  HeroManager::Hero Prefab(const std::string& id) { return roster->GetHeroToSummonById(id); }
+  HeroBase* Summon(const std::string& id) { return roster->SummonHero(Prefab(id), {0, -10}); }
+  // Puts `count` heroes of the id straight onto the board.
+  void Fill(const std::string& id, int count) {
+    for (int i = 0; i < count; ++i) Summon(id);
+  }
+
+  // ---- Wallet
+  BigNumber Wallet(EInGameResourceType type) {
+    return UserInGameDataManager::Ins().GetUserInGameData()->GetInGameResource(type).GetAmount();
+  }
+  void DoubleRefunds() {
+    refund_ = std::make_shared<DoubleRefund>();
+    LegionSoldResourceModifierPipeline::Register(refund_);
+  }
+
+  // Summon trails: one template per tier, flying for half a second.
+  void InstallTrails() {
+    TrailFxManager& trails = scene->AddChild("Trails").AddComponent<TrailFxManager>();
+    for (int tier = 0; tier <= 4; ++tier) {
+      ember::Node& node = prefabs_->AddChild("Trail" + std::to_string(tier));
+      auto& arc = node.AddComponent<ArcMovement>();
+      arc.curve.keys = {{0, 0}, {0.5f, 1}, {1, 0}};
+      arc.moveDuration = 0.5f;
+      arc.projectileLookAtMoveDir = false;
+      auto& sprite = node.AddComponent<ember::scene::SpriteRenderer>();
+      auto& fx = node.AddComponent<InGameFxSummonTrail>();
+      fx.arcMovement = arc;
+      fx.sprRen = sprite;
+      trails.poolEntriesTrail.emplace_back(node);
+    }
+  }
+
+  void Frame(double seconds = 0.02) { tables_.Engine().Frame(seconds); }
+  void Step(double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += 0.02) Frame();
+  }
+
+  ember::Node* scene = nullptr;
+  PricedLevel* level = nullptr;
+  SlotManager* slots = nullptr;
+  CharacterGroupGrid* grid = nullptr;
+  HeroBoardManager* input = nullptr;
+  ember::Node* ray = nullptr;
+  HeroManager* roster = nullptr;
+
+ private:
+  CharacterGroup& MakeCell(ember::Node& board, int id) {
+    ember::Node& node = board.AddChild("Cell" + std::to_string(id));
+    node.SetPosition(CellPosition(id));
+    node.AddComponent<ember::BoxCollider>().size = {kCellStep * 0.9f, kCellStep * 0.9f};
+    CharacterGroup& cell = node.AddComponent<CharacterGroup>();
+    cell.tfCharacterContainer = node.AddChild("Heroes");
+    for (int point = 0; point < 6; ++point) {
+      ember::Node& at = node.AddChild("Point" + std::to_string(point));
+      at.SetPosition({0.1f * static_cast<float>(point), 0});
+      cell.posToPutChar.emplace_back(at);
+    }
+    for (auto* marker : {&cell.goPreSelect, &cell.goSelectedBg, &cell.goLock}) {
+      ember::Node& shown = node.AddChild("Marker");
+      shown.SetActive(false);
+      *marker = shown;
+    }
+    return cell;
+  }
+
+  // The in-run screens the board opens, as bare templates.
+  void MakeScreens() {
+    ember::Node& ui = scene->AddChild("UI");
+    ui.SetActive(false);  // the manager indexes its templates when it wakes
+    UIManager& screens = ui.AddComponent<UIManager>();
+    screens.tfMainCanvasParent = ui.AddChild("Screens");
+    ember::Node& templates = ui.AddChild("Templates");
+    templates.SetActive(false);
+    screens.canvasPrefabs.emplace_back(
+        templates.AddChild("Notices").AddComponent<CanvasNotificationInGame>());
+    screens.canvasPrefabs.emplace_back(templates.AddChild("Options").AddComponent<CanvasHeroInGameOption>());
+    screens.canvasPrefabs.emplace_back(templates.AddChild("Info").AddComponent<CanvasHeroInGameInfo>());
+    ui.SetActive(true);
+  }
+
+  HeroBase& MakePrefab(const std::string& id) {
+    ember::Node& node = prefabs_->AddChild(id);
+    node.AddComponent<MoveByWalkComponent>();
+    node.AddComponent<HeroBasicStatModifier>();
+    node.AddComponent<HeroAbilityCaster>();
+    node.AddComponent<HeroAnimationController>();
+    node.AddComponent<HeroStatusApplier>();
+    node.AddComponent<HeroAbilityUnlockChecker>();
+    HeroBase& hero = node.AddComponent<HeroBase>();
+    hero.id = id;
+    return hero;
+  }
+
+  TableFixture tables_;
+  ember::Node* prefabs_ = nullptr;
+  std::shared_ptr<DoubleRefund> refund_;
+};
+
+}  // namespace emberwall::testing
