@@ -1,10 +1,14 @@
 #include "shell/startup/game_startup.h"
 
+#include "battle/flow/game_manager.h"
+#include "battle/flow/game_mode_controller.h"
+#include "battle/board/map_bounds_manager.h"
 #include "config/global_data_config_loader.h"
 #include "engine/app/app.h"
 #include "engine/core/engine.h"
 #include "engine/core/error.h"
 #include "engine/data/templates.h"
+#include "engine/scene/sprite_renderer.h"
 #include "engine/window/window.h"
 #include "foundation/error_reporting.h"
 #include "foundation/localization.h"
@@ -247,6 +251,10 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder) {
   auto& bridge = node.AddComponent<AppLocalizationBridge>();
   node.AddComponent<AppLifecycle>().app = &app;
   auto& handler = node.AddComponent<SceneHandler>();
+  node.AddComponent<GameModeController>();
+  node.AddComponent<GameManager>().Init();
+  GameManager::SetTemplates(&templates);
+  MapBoundsManager::UseTemplates(&templates);
 
   StartupScreens& screens =
       *templates.Instantiate("Scenes/Startup", persistent).GetComponent<StartupScreens>();

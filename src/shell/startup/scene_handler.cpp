@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "battle/game_manager.h"
+#include "battle/flow/game_manager.h"
 #include "engine/async/waits.h"
 #include "engine/core/engine.h"
 #include "foundation/error_reporting.h"

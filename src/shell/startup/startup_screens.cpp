@@ -1,5 +1,7 @@
 #include "shell/startup/startup_screens.h"
 
+#include "shell/startup/scene_handler.h"
+
 #include <algorithm>
 
 #include "engine/core/engine.h"
@@ -100,6 +102,12 @@ void LobbyScene::Start() {
   Show();
   if (AudioMixerManager* audio = AudioMixerManager::Find())
     audio->PlayAudioByGameTheme(EAudioGameThemeType::MainMenu);
+}
+
+void LobbyScene::Battle() {
+  // TODO(lobby-home): the home screen's play rule (energy, reward multiplier) takes this over.
+  if (SceneHandler* handler = SceneHandler::Find())
+    handler->LoadScene(EGameScene::GamePlay, ELoadSceneType::Transition, EGamePlayMode::Campaign);
 }
 
 void LobbyScene::Update() {
