@@ -11,6 +11,7 @@
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
 #include "battle/run/in_game_spin_manager.h"
+#include "engine/app/app.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "engine/window/window.h"

@@ -8,6 +8,7 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/table_fixture.h"
@@ -29,10 +30,7 @@ class FlowFixture {
   FlowFixture() : tables_("flow") {
     ember::Node& services = tables_.Engine().Persistent().AddChild("Services");
     save_ = &services.AddComponent<UserDataManager>();
-    save_->SetFileWriterForTesting([this](const std::string&, const std::string&) {
-      ++saves_;
-      return true;
-    });
+    save_->SetFileWriterForTesting([this](const std::string&, std::string_view) { ++saves_; });
     controller_ = &services.AddComponent<GameModeController>();
     game_ = &services.AddComponent<GameManager>();
     game_->Init();
