@@ -23,17 +23,17 @@ namespace ember::playtest {
 
 namespace {
 
-constexpr int kStepFrames = 6;            // a tenth of a second between two looks at the screen
-constexpr double kDefaultLimit = 1200;    // game seconds: a whole run of twenty waves fits well inside
-constexpr double kResultGrace = 15;       // game seconds from the level's end to its result screen
+constexpr int kStepFrames = 6;          // a tenth of a second between two looks at the screen
+constexpr double kDefaultLimit = 1200;  // game seconds: a whole run of twenty waves fits well inside
+constexpr double kResultGrace = 15;     // game seconds from the level's end to its result screen
 
 // The screens that stop the run, and the one tap that answers each: names of the in-run screens' parts.
 const std::vector<std::string>& Answers() {
   static const std::vector<std::string> answers = {
-      "CanvasRevive/btnContinue",          // give up: no revive is bought
-      "CanvasInGameCard/UIInGameCard",     // the first card on offer
-      "CanvasBossSlainReward/btnSelect",   // the reward the screen proposes
-      "AdCard/btnClose",                   // no ad is watched
+      "CanvasRevive/btnContinue",         // give up: no revive is bought
+      "CanvasInGameCard/UIInGameCard",    // the first card on offer
+      "CanvasBossSlainReward/btnSelect",  // the reward the screen proposes
+      "AdCard/btnClose",                  // no ad is watched
       "CanvasFeatureTutorial/btnContinue",
   };
   return answers;
@@ -93,7 +93,8 @@ void Runner::Autoplay(const Command& command) {
       }
     }
     if (played > limit)
-      throw ScriptError(command, "the run did not end within " + std::to_string(static_cast<long>(limit)) + " s");
+      throw ScriptError(command,
+                        "the run did not end within " + std::to_string(static_cast<long>(limit)) + " s");
 
     bool answered = false;
     for (const std::string& answer : Answers()) answered = answered || TryTap(command, answer);

@@ -61,7 +61,8 @@ bool CampaignLevelManager::HasConfiguredSubChapter(int chapterId, int subChapter
 
 bool CampaignLevelManager::ResolveSubChapter() {
   const CampaignChapterGlobalDataConfig* table = ChapterTable();
-  subChapterDataConfig = table ? table->GetSubChapterWaveDataConfig(currentChapter, currentSubChapter) : nullptr;
+  subChapterDataConfig =
+      table ? table->GetSubChapterWaveDataConfig(currentChapter, currentSubChapter) : nullptr;
   if (subChapterDataConfig) return true;
   if (table) {
     const auto& chapters = table->CampaignChapterDataConfigs();
@@ -70,7 +71,8 @@ bool CampaignLevelManager::ResolveSubChapter() {
       for (auto sub = subs.rbegin(); sub != subs.rend(); ++sub) {
         if (!sub->subChapterWaveDataConfig) continue;
         ErrorReportingService::SetContext("campaign_requested_chapter", std::to_string(currentChapter));
-        ErrorReportingService::SetContext("campaign_requested_sub_chapter", std::to_string(currentSubChapter));
+        ErrorReportingService::SetContext("campaign_requested_sub_chapter",
+                                          std::to_string(currentSubChapter));
         ErrorReportingService::SetContext("campaign_config_fallback", "true");
         ErrorReportingService::WatchCrashCandidate("CampaignLevelManager.Init",
                                                    "Using latest configured campaign subchapter fallback");
@@ -89,7 +91,8 @@ bool CampaignLevelManager::ResolveSubChapter() {
 }
 
 void CampaignLevelManager::Init() {
-  ErrorReportingService::WatchCrashCandidate("CampaignLevelManager.Init", "Resolving campaign chapter configuration");
+  ErrorReportingService::WatchCrashCandidate("CampaignLevelManager.Init",
+                                             "Resolving campaign chapter configuration");
   ResetReviveState();
   std::tie(currentChapter, currentSubChapter) = GameManager::Ins().GetCampaignChapterSelection();
   SetChapterContext(currentChapter, currentSubChapter);
@@ -129,7 +132,9 @@ std::string CampaignLevelManager::GetLevelStartAnalyticsKey() const {
   return fmt::format("chapter:{}", GetChapterId());
 }
 
-int CampaignLevelManager::GetChapterId() const { return Formula::GetChapterFromSub(currentChapter, currentSubChapter); }
+int CampaignLevelManager::GetChapterId() const {
+  return Formula::GetChapterFromSub(currentChapter, currentSubChapter);
+}
 
 std::string CampaignLevelManager::GetCurrentChapterName() const {
   const CampaignChapterGlobalDataConfig* table = ChapterTable();
@@ -219,10 +224,12 @@ void CampaignLevelManager::DetermineRewards() {
         break;
       default: break;
     }
-    if (amount) rewards.push_back(std::make_shared<GameResource>(type, BigNumber(static_cast<double>(*amount))));
+    if (amount)
+      rewards.push_back(std::make_shared<GameResource>(type, BigNumber(static_cast<double>(*amount))));
   }
   for (std::size_t i = rewards.size(); i-- > 0;) {
-    if (rewards[i]->GetAmount() <= BigNumber(0)) rewards.erase(rewards.begin() + static_cast<std::ptrdiff_t>(i));
+    if (rewards[i]->GetAmount() <= BigNumber(0))
+      rewards.erase(rewards.begin() + static_cast<std::ptrdiff_t>(i));
   }
   endGameRewards->insert(endGameRewards->end(), rewards.begin(), rewards.end());
 }

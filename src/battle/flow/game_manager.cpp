@@ -1,10 +1,10 @@
 #include "battle/flow/game_manager.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <limits>
 #include <stdexcept>
-
-#include <fmt/format.h>
 
 #include "battle/board/map_bounds_manager.h"
 #include "battle/flow/campaign_level_manager.h"
@@ -79,7 +79,9 @@ const GameModeRuleDataConfig& NoRule() {
   return rule;
 }
 
-bool IsTutorial(EGamePlayMode mode) { return mode == EGamePlayMode::Tutorial || mode == EGamePlayMode::Tutorial2; }
+bool IsTutorial(EGamePlayMode mode) {
+  return mode == EGamePlayMode::Tutorial || mode == EGamePlayMode::Tutorial2;
+}
 
 bool IsDungeonGate(EGamePlayMode mode) {
   return mode == EGamePlayMode::GoldenDwarfWarehouse || mode == EGamePlayMode::SpellCasterArchives;
@@ -88,11 +90,13 @@ bool IsDungeonGate(EGamePlayMode mode) {
 // Only the campaign, crown-mission, blood-path and tutorial runs offer the golem challenge; the tutorials
 // are left out all the same, since their scripted steps have no room for it.
 bool HasGolemChallenge(EGamePlayMode mode) {
-  return mode == EGamePlayMode::Campaign || mode == EGamePlayMode::Crowmission || mode == EGamePlayMode::BloodPath;
+  return mode == EGamePlayMode::Campaign || mode == EGamePlayMode::Crowmission ||
+         mode == EGamePlayMode::BloodPath;
 }
 
 float DefaultGamePlaySpeed() {
-  const auto* general = GlobalDataConfigLoader::Exists() ? GlobalDataConfigLoader::Ins().GeneralConfig() : nullptr;
+  const auto* general =
+      GlobalDataConfigLoader::Exists() ? GlobalDataConfigLoader::Ins().GeneralConfig() : nullptr;
   return general ? general->defaultGamePlaySpeed : 1;
 }
 
@@ -186,8 +190,8 @@ void GameManager::ChangeGameState(EGameState state, EGamePlayMode mode) {
       "GameState", fmt::format("{} -> {} ({})", static_cast<int>(gameState), static_cast<int>(state),
                                static_cast<int>(mode)));
   ErrorReportingService::WatchCrashCandidate(
-      "GameManager.ChangeGameState", fmt::format("{}->{}/{}", ember::EnumName(gameState),
-                                                 ember::EnumName(state), ember::EnumName(mode)));
+      "GameManager.ChangeGameState",
+      fmt::format("{}->{}/{}", ember::EnumName(gameState), ember::EnumName(state), ember::EnumName(mode)));
   gameState = state;
   gamePlayMode = mode;
   switch (state) {
@@ -220,7 +224,8 @@ void GameManager::SetGamePlayMode(EGamePlayMode mode) {
 }
 
 void GameManager::HandleStateMainMenu() {
-  ErrorReportingService::WatchCrashCandidate("GameManager.HandleStateMainMenu", "Initializing main menu systems");
+  ErrorReportingService::WatchCrashCandidate("GameManager.HandleStateMainMenu",
+                                             "Initializing main menu systems");
   RecruitNewManager::Ins().Init();
   LuckyWheelManager::Ins().Init();
   LwManager::Ins().Init();
@@ -442,7 +447,8 @@ ember::Task<> GameManager::HandleGamePlayModeAsync(EGamePlayMode mode) {
   if (HasGolemChallenge(mode)) GolemChallengeManager::Ins().Init();
 
   UIManager& screens = UIManager::Ins();
-  if (CanvasNotificationInGame* notices = screens.OpenUI<CanvasNotificationInGame>()) notices->RegisterListeners();
+  if (CanvasNotificationInGame* notices = screens.OpenUI<CanvasNotificationInGame>())
+    notices->RegisterListeners();
   CanvasGamePlay* gameplay = screens.OpenUI<CanvasGamePlay>();
   if (tutorial) {
     if (gameplay) gameplay->SetupForTutorial();
@@ -461,7 +467,8 @@ ember::Task<> GameManager::HandleGamePlayModeAsync(EGamePlayMode mode) {
   if (IsDungeonGate(mode)) {
     if (SceneHandler* handler = SceneHandler::Find()) handler->CompleteSceneLoadPresentation();
     if (auto* dwarf = dynamic_cast<GoldenDwarfManager*>(modeService_.Get())) co_await dwarf->InitAsync();
-    if (auto* caster = dynamic_cast<SpellCasterArchivesManager*>(modeService_.Get())) co_await caster->InitAsync();
+    if (auto* caster = dynamic_cast<SpellCasterArchivesManager*>(modeService_.Get()))
+      co_await caster->InitAsync();
     if (GameModeController* controller = GetGameModeController()) controller->Setup(levelManager.Get());
   } else {
     SetupGameModeController();
@@ -476,7 +483,8 @@ void GameManager::CleanUpScene(EGameScene scene) {
 }
 
 void GameManager::CleanUpSceneGamePlay() {
-  ErrorReportingService::WatchCrashCandidate("GameManager.CleanUpSceneGamePlay", "Tearing down gameplay managers");
+  ErrorReportingService::WatchCrashCandidate("GameManager.CleanUpSceneGamePlay",
+                                             "Tearing down gameplay managers");
   // Nothing of this run may still arrive: its start-up, its start delay and its mode service's waits.
   runCancellation_.Cancel();
   if (GameModeController* controller = GetGameModeController()) controller->CancelPendingStart();

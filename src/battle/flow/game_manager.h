@@ -13,11 +13,11 @@
 #include <string_view>
 #include <utility>
 
+#include "battle/flow/flow_enums.h"
 #include "config/shared_enums.h"
 #include "engine/async/cancellation.h"
 #include "engine/async/task.h"
 #include "engine/core/object.h"
-#include "battle/flow/flow_enums.h"
 #include "foundation/game_enums.h"
 #include "foundation/singleton.h"
 
@@ -135,7 +135,8 @@ class GameManager : public Singleton<GameManager> {
   ember::Node* InstantiateTemplate(std::string_view name, ember::Node* parent);
   template <typename T>
   T* SpawnFromFolder(std::string_view folder, ember::Node* parent) {
-    ember::Node* node = InstantiateTemplate(std::string(folder) + std::string(ember::TypeOf<T>().name), parent);
+    ember::Node* node =
+        InstantiateTemplate(std::string(folder) + std::string(ember::TypeOf<T>().name), parent);
     return node ? node->template GetComponent<T>() : nullptr;
   }
 

@@ -90,7 +90,8 @@ ember::Task<> GameModeController::DelayedStartAsync() {
 void GameModeController::TryStart() {
   if (_started) return;
   _started = true;
-  ErrorReportingService::WatchCrashCandidate("GameModeController.TryStart", "Starting level after first spin gate");
+  ErrorReportingService::WatchCrashCandidate("GameModeController.TryStart",
+                                             "Starting level after first spin gate");
   _levelPlayTimeSeconds = 0;
   _lastPlayTimeRealtime = Now();
   SendLevelStart();
@@ -147,7 +148,8 @@ void GameModeController::UpdatePlayTime() {
   double now = Now();
   GameManager* game = GameManager::Find();
   bool paused = game && game->IsPaused();
-  if (_started && _isAppActive && !paused) _levelPlayTimeSeconds += std::max(now - _lastPlayTimeRealtime, 0.0);
+  if (_started && _isAppActive && !paused)
+    _levelPlayTimeSeconds += std::max(now - _lastPlayTimeRealtime, 0.0);
   _lastPlayTimeRealtime = now;
 }
 

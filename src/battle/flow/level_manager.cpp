@@ -119,7 +119,8 @@ void LevelManager::TrackSummonedLegion(const std::any& payload) {
     current.insert(ember::Ref<HeroBase>(hero));
     TrackSummonedHero(hero);
   }
-  std::erase_if(trackedSummonedHeroes, [&](const ember::Ref<HeroBase>& hero) { return !current.contains(hero); });
+  std::erase_if(trackedSummonedHeroes,
+                [&](const ember::Ref<HeroBase>& hero) { return !current.contains(hero); });
 }
 
 void LevelManager::TrackSummonedHero(HeroBase* hero) {

@@ -13,13 +13,13 @@
 #include <set>
 #include <string>
 
+#include "battle/flow/flow_enums.h"
 #include "battle/flow/level_result.h"
 #include "config/game_mode_rule_data_config.h"
 #include "engine/async/task.h"
 #include "engine/core/object.h"
 #include "engine/core/property.h"
 #include "foundation/event_dispatcher.h"
-#include "battle/flow/flow_enums.h"
 #include "foundation/game_enums.h"
 #include "foundation/singleton.h"
 #include "platform/analytics.h"

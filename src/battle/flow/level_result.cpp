@@ -40,7 +40,9 @@ void AddTo(std::map<K, int>& map, const K& key, int amount) {
 
 }  // namespace
 
-void LevelResult::SetEnemySlain(const std::string& enemyId, int amount) { AddTo(enemySlainDict, enemyId, amount); }
+void LevelResult::SetEnemySlain(const std::string& enemyId, int amount) {
+  AddTo(enemySlainDict, enemyId, amount);
+}
 void LevelResult::SetSummonLegion(HeroTier tier, int amount) { AddTo(summonLegionDict, tier, amount); }
 void LevelResult::SetGainCard(HeroTier tier, int amount) { AddTo(gainCardDict, tier, amount); }
 void LevelResult::SetWinLucky(HeroTier tier, int amount) { AddTo(winLuckyDict, tier, amount); }
@@ -52,7 +54,8 @@ void LevelResult::SetResult(ELevelStatus status, std::shared_ptr<GameResourceLis
   totalWave = total_wave;
   hasWave = has_wave;
   EGamePlayMode mode = PlayMode();
-  if (mode == EGamePlayMode::Campaign || mode == EGamePlayMode::Crowmission) SetGameModeCampaignResult(status);
+  if (mode == EGamePlayMode::Campaign || mode == EGamePlayMode::Crowmission)
+    SetGameModeCampaignResult(status);
 }
 
 void LevelResult::SetResult(std::shared_ptr<GameResourceList> list, int floor) {

@@ -1,8 +1,8 @@
 #include "shell/startup/game_startup.h"
 
+#include "battle/board/map_bounds_manager.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/game_mode_controller.h"
-#include "battle/board/map_bounds_manager.h"
 #include "config/global_data_config_loader.h"
 #include "engine/app/app.h"
 #include "engine/core/engine.h"
@@ -151,11 +151,15 @@ class AppLifecycle final : public ember::Component {
       CrashReportingService::OnPauseChanged(paused_);
       if (UserDataManager* save = UserDataManager::Find()) save->OnApplicationPause(paused_);
       if (GameServiceManager* services = GameServiceManager::Find()) services->OnApplicationPause(paused_);
+      if (GameModeController* run = ember::Engine::Current().FindFirst<GameModeController>())
+        run->OnApplicationPause(paused_);
     }
     if (app->Focused() != focused_) {
       focused_ = app->Focused();
       CrashReportingService::OnFocusChanged(focused_);
       if (UserDataManager* save = UserDataManager::Find()) save->OnApplicationFocus(focused_);
+      if (GameModeController* run = ember::Engine::Current().FindFirst<GameModeController>())
+        run->OnApplicationFocus(focused_);
     }
   }
 

@@ -1,7 +1,5 @@
 #include "shell/startup/startup_screens.h"
 
-#include "shell/startup/scene_handler.h"
-
 #include <algorithm>
 
 #include "engine/core/engine.h"
@@ -11,6 +9,7 @@
 #include "player/user_data_manager.h"
 #include "player/user_resource_data.h"
 #include "presentation/audio/audio_mixer_manager.h"
+#include "shell/startup/scene_handler.h"
 
 namespace emberwall {
 namespace {

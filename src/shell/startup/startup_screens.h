@@ -63,7 +63,9 @@ class LobbyScene final : public ember::Component {
   // The battle button: the run of the selected sub-chapter.
   void Battle();
 
-  static void DescribeMore(ember::TypeInfo& info) { info.methods.push_back(EMBER_METHOD(LobbyScene, Battle)); }
+  static void DescribeMore(ember::TypeInfo& info) {
+    info.methods.push_back(EMBER_METHOD(LobbyScene, Battle));
+  }
   DESCRIBE(LobbyScene, ember::Component, energy, gold, gems)
 
  protected:

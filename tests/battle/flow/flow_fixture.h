@@ -11,13 +11,13 @@
 #include <string_view>
 #include <vector>
 
-#include "config/table_fixture.h"
-#include "player/save_fixture.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/game_mode_controller.h"
 #include "battle/flow/level_manager.h"
+#include "config/table_fixture.h"
 #include "engine/core/node.h"
 #include "foundation/event_dispatcher.h"
+#include "player/save_fixture.h"
 #include "player/user_campaign_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"

@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "battle/flow/flow_fixture.h"
 #include "battle/flow/campaign_level_manager.h"
+#include "battle/flow/flow_fixture.h"
 #include "battle/flow/level_manager.h"
 #include "engine/core/engine.h"
 #include "engine/data/templates.h"
@@ -115,7 +115,8 @@ TEST_F(GameManagerTest, LeavingARunBeforeItsLevelBeginsCancelsTheStartDelay) {
 // The campaign's level template of the folder, as the shipped one is found.
 struct CampaignTemplates {
   CampaignTemplates() : templates("no-such-folder") {
-    templates.AddSource("Manager/Level/CampaignLevelManager", "<CampaignLevelManager timeDelayShowResult=\"2\"/>");
+    templates.AddSource("Manager/Level/CampaignLevelManager",
+                        "<CampaignLevelManager timeDelayShowResult=\"2\"/>");
     GameManager::SetTemplates(&templates);
   }
   ~CampaignTemplates() { GameManager::SetTemplates(nullptr); }

@@ -101,7 +101,7 @@ TEST_F(GameModeControllerTest, PlayTimeLeavesOutPausesAndTheBackgroundButNotTheS
   flow.Run(15);
   Controller().OnApplicationPause(false);
   flow.Game().SetGameSpeed(2);
-  flow.Run(35);
+  flow.Run(35.2);  // whole seconds are reported, so stay clear of the boundary
   EXPECT_EQ(Controller().GetPlayTimeSeconds(), 65);
 }
 

@@ -47,7 +47,8 @@ TEST_F(LevelManagerEndTest, TheFirstEndDecidesAndEveryLaterOneIsIgnored) {
 }
 
 TEST_F(LevelManagerEndTest, AnEndWaitingForTheNetworkIsNotReplacedByALaterOne) {
-  GameServiceManager& services = flow.Engine().Persistent().AddChild("Online").AddComponent<GameServiceManager>();
+  GameServiceManager& services =
+      flow.Engine().Persistent().AddChild("Online").AddComponent<GameServiceManager>();
   auto& connectivity = flow.Engine().Service<ember::platform::Connectivity>();
   connectivity.SetOnline(false);
   level.RequestEndLevelOnline(ELevelStatus::Lose);  // the gate's time ran out
@@ -95,12 +96,13 @@ TEST_F(LevelManagerEndTest, PaidSpinsRaiseThePrice) {
 }
 
 TEST_F(LevelManagerEndTest, TheSettlementCountsKillsByCodexType) {
-  for (auto [id, count] : {std::pair{"grunt", 10}, {"brute", 2}, {"golem", 1}, {"king", 1}, {"chief", 3},
-                           {"stranger", 4}})
+  for (auto [id, count] :
+       {std::pair{"grunt", 10}, {"brute", 2}, {"golem", 1}, {"king", 1}, {"chief", 3}, {"stranger", 4}})
     level.Slay(id, count);
   level.Slay("grunt", 0);
   level.SetLevelResult();
-  EXPECT_EQ(level.EnemySlainCount(), 13) << "normal, elite and golem; mini-bosses and unknown ids count in none";
+  EXPECT_EQ(level.EnemySlainCount(), 13)
+      << "normal, elite and golem; mini-bosses and unknown ids count in none";
   EXPECT_EQ(level.GetLevelResult().enemySlainDict.at("grunt"), 10);
 }
 

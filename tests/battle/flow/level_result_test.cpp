@@ -76,7 +76,8 @@ TEST_F(LevelResultTest, CampaignCountersFollowTheModeAndTheStatus) {
     level.Init();
     LevelResult fresh;
     fresh.SetResult(c.status, std::make_shared<GameResourceList>(), 3, 6, true);
-    EXPECT_EQ(campaign.WinCount.Value(), c.wins) << ember::EnumName(c.mode) << " " << ember::EnumName(c.status);
+    EXPECT_EQ(campaign.WinCount.Value(), c.wins)
+        << ember::EnumName(c.mode) << " " << ember::EnumName(c.status);
     EXPECT_EQ(campaign.GetLoseCount(1, 1) - losses_before, c.losses);
     EXPECT_EQ(campaign.GetSubCampaignChapterData(1, 1)->loseStreak, c.streak);
     EXPECT_TRUE(fresh.crownMissions.empty());
