@@ -26,6 +26,7 @@ namespace {
 constexpr int kStepFrames = 6;          // a tenth of a second between two looks at the screen
 constexpr double kDefaultLimit = 1200;  // game seconds: a whole run of twenty waves fits well inside
 constexpr double kResultGrace = 15;     // game seconds from the level's end to its result screen
+constexpr double kNoRunGrace = 30;      // game seconds for a run's start-up to build its level
 
 // The screens that stop the run, and the one tap that answers each: names of the in-run screens' parts.
 const std::vector<std::string>& Answers() {
@@ -92,6 +93,7 @@ void Runner::Autoplay(const Command& command) {
         return;
       }
     }
+    if (!level && played > kNoRunGrace) throw ScriptError(command, "no run is being played");
     if (played > limit)
       throw ScriptError(command,
                         "the run did not end within " + std::to_string(static_cast<long>(limit)) + " s");
