@@ -5,7 +5,6 @@
 
 #include "battle/flow/game_manager.h"
 #include "battle/flow/game_mode_controller.h"
-#include "battle/heroes/hero_base.h"
 #include "battle/run/hero_manager.h"
 #include "battle/run/in_game_spin_manager.h"
 #include "battle/ui/canvas_revive.h"
@@ -106,28 +105,11 @@ void LevelManager::StoreEnemyCodexData(const std::string& enemyId, int amount) {
   levelResult->SetEnemySlain(enemyId, amount);
 }
 
-void LevelManager::TrackSummonedLegion(const std::any& payload) {
-  if (const auto* hero = std::any_cast<HeroBase*>(&payload)) {
-    TrackSummonedHero(*hero);
-    return;
-  }
-  const auto* board = std::any_cast<std::vector<HeroBase*>>(&payload);
-  if (!board) return;
-  std::set<ember::Ref<HeroBase>> current;
-  for (HeroBase* hero : *board) {
-    if (!hero) continue;
-    current.insert(ember::Ref<HeroBase>(hero));
-    TrackSummonedHero(hero);
-  }
-  std::erase_if(trackedSummonedHeroes,
-                [&](const ember::Ref<HeroBase>& hero) { return !current.contains(hero); });
-}
+// TODO(run-roster): count each hero once by its handle and tier once the hero's code links into the game;
+// until then a summon is not counted.
+void LevelManager::TrackSummonedLegion(const std::any& payload) {}
 
-void LevelManager::TrackSummonedHero(HeroBase* hero) {
-  if (!hero) return;
-  if (!trackedSummonedHeroes.insert(ember::Ref<HeroBase>(hero)).second) return;
-  levelResult->SetSummonLegion(hero->GetTier(), 1);
-}
+void LevelManager::TrackSummonedHero(HeroBase* hero) {}
 
 void LevelManager::SetEnemyCodexAndQuestResult() {
   if (levelResult->enemySlainDict.empty()) return;
