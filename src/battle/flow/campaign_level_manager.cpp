@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "battle/flow/game_manager.h"
+#include "battle/flow/run_screens.h"
 #include "battle/formulas.h"
 #include "battle/modifiers/campaign_crown_mission.h"
 #include "battle/run/user_in_game_resource_manager.h"
@@ -154,7 +155,7 @@ void CampaignLevelManager::LoadSubChapter(int wave) {
 void CampaignLevelManager::Begin() {
   if (!subChapterDataConfig) return;
   if (!GetNode().IsDestroying()) NextWave();
-  if (CanvasNotificationInGame* notices = UIManager::Ins().GetUI<CanvasNotificationInGame>())
+  if (CanvasNotificationInGame* notices = GetRunScreen<CanvasNotificationInGame>())
     notices->StartWaveProgress(*subChapterDataConfig);
 }
 
@@ -288,10 +289,9 @@ ember::Task<> CampaignLevelManager::EndLevelAsync() {
 
 ember::Task<> CampaignLevelManager::ShowResultAsync(bool win) {
   co_await ember::Delay(timeDelayShowResult);
-  UIManager& screens = UIManager::Ins();
   if (win) {
-    if (CanvasWin* screen = screens.OpenUI<CanvasWin>()) screen->SetResult(*levelResult);
-  } else if (CanvasLose* screen = screens.OpenUI<CanvasLose>()) {
+    if (CanvasWin* screen = OpenRunScreen<CanvasWin>()) screen->SetResult(*levelResult);
+  } else if (CanvasLose* screen = OpenRunScreen<CanvasLose>()) {
     screen->SetResult(*levelResult);
   }
   if (AudioMixerManager* audio = AudioMixerManager::Find())

@@ -17,6 +17,7 @@
 #include "battle/flow/modes/golden_dwarf_manager.h"
 #include "battle/flow/modes/infinity_tower_manager.h"
 #include "battle/flow/modes/spell_caster_archives_manager.h"
+#include "battle/flow/run_screens.h"
 #include "battle/run/hero_buff_manager.h"
 #include "battle/run/hero_manager.h"
 #include "battle/run/in_game_artifact_manager.h"
@@ -175,10 +176,10 @@ void GameManager::SwitchCanvasGameMode(EGamePlayMode mode) {
   UIManager* screens = UIManager::Find();
   if (!screens) return;
   if (mode == EGamePlayMode::SpellCasterArchives) {
-    screens->OpenUI<CanvasSpellCasterArchives>();
+    OpenRunScreen<CanvasSpellCasterArchives>();
     screens->CloseUI<CanvasResource>();
   } else if (mode == EGamePlayMode::GoldenDwarfWarehouse) {
-    screens->OpenUI<CanvasGoldenDwarfWarehouse>();
+    OpenRunScreen<CanvasGoldenDwarfWarehouse>();
     screens->CloseUI<CanvasResource>();
   }
 }
@@ -239,14 +240,14 @@ void GameManager::HandleStateMainMenu() {
   HeroUnlockPopupManager::Ins().Init();
 
   UIManager& screens = UIManager::Ins();
-  screens.OpenUI<CanvasHome>();
+  OpenRunScreen<CanvasHome>();
   screens.CloseUI<CanvasNotificationInGame>();
-  if (CanvasNewEnemy* intro = screens.GetUI<CanvasNewEnemy>()) intro->StopFeedback();
+  if (CanvasNewEnemy* intro = GetRunScreen<CanvasNewEnemy>()) intro->StopFeedback();
   screens.CloseUI<CanvasNewEnemy>();
   SwitchCanvasGameMode(afterGamePlayMode);
   // The return screen is reopened once: a later lost or abandoned run goes back to the home screen.
   afterGamePlayMode = EGamePlayMode::None;
-  screens.OpenUI<CanvasResource>();
+  OpenRunScreen<CanvasResource>();
 
   ShopManager::Ins().Init();
   DailyLoginManager::Ins().Init();
@@ -264,7 +265,7 @@ void GameManager::HandleStateMainMenu() {
 ember::Task<> GameManager::PreloadCanvasShopAsync() {
   ErrorReportingService::WatchCrashCandidate("GameManager.PreloadCanvasShopAsync", "Preloading shop canvas");
   co_await ember::Frames(10);
-  if (UIManager* screens = UIManager::Find()) screens->OpenUI<CanvasShop>();
+  if (UIManager::Find()) OpenRunScreen<CanvasShop>();
   co_await ember::Frames(10);
   if (UIManager* screens = UIManager::Find()) screens->CloseUI<CanvasShop>();
 }
@@ -446,15 +447,14 @@ ember::Task<> GameManager::HandleGamePlayModeAsync(EGamePlayMode mode) {
   }
   if (HasGolemChallenge(mode)) GolemChallengeManager::Ins().Init();
 
-  UIManager& screens = UIManager::Ins();
-  if (CanvasNotificationInGame* notices = screens.OpenUI<CanvasNotificationInGame>())
+  if (CanvasNotificationInGame* notices = OpenRunScreen<CanvasNotificationInGame>())
     notices->RegisterListeners();
-  CanvasGamePlay* gameplay = screens.OpenUI<CanvasGamePlay>();
+  CanvasGamePlay* gameplay = OpenRunScreen<CanvasGamePlay>();
   if (tutorial) {
     if (gameplay) gameplay->SetupForTutorial();
-    screens.PreloadUI<CanvasBossRaidHeathBar>();
+    PreloadRunScreen<CanvasBossRaidHeathBar>();
   } else if (mode == EGamePlayMode::BossRaid) {
-    screens.PreloadUI<CanvasBossRaidHeathBar>();
+    PreloadRunScreen<CanvasBossRaidHeathBar>();
   }
   HeroBuffManager::Ins().Init();
   UserInGameResourceManager::Ins().Init();

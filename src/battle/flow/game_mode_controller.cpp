@@ -5,6 +5,7 @@
 
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
+#include "battle/flow/run_screens.h"
 #include "battle/run/in_game_card_manager.h"
 #include "battle/run/in_game_spin_manager.h"
 #include "battle/ui/canvas_notification_in_game.h"
@@ -74,7 +75,7 @@ ember::Task<> GameModeController::DelayedStartAsync() {
   if (co_await CampaignUnlockCardStepAsync()) co_return;
   float delay = std::max(_gameModeStartRule.delaySeconds, 0.0f);
   const bool tutorial = IsTutorialGameMode();
-  CanvasNotificationInGame* notices = UIManager::Ins().GetUI<CanvasNotificationInGame>();
+  CanvasNotificationInGame* notices = GetRunScreen<CanvasNotificationInGame>();
   ember::Ref<CanvasNotificationInGame> notice_ref(notices);
   if (!tutorial && notices) notices->ShowNotifyStartGame();
   if (delay > NOTIFY_START_GAME_HIDE_LEAD_TIME) {

@@ -5,6 +5,7 @@
 
 #include "battle/flow/game_manager.h"
 #include "battle/flow/game_mode_controller.h"
+#include "battle/flow/run_screens.h"
 #include "battle/run/hero_manager.h"
 #include "battle/run/in_game_spin_manager.h"
 #include "battle/ui/canvas_revive.h"
@@ -73,7 +74,7 @@ bool LevelManager::TryShowReviveOption() {
   std::optional<ReviveOption> option = TryGetCurrentReviveOption();
   if (!option) return false;
   isShowingReviveOption = true;
-  if (CanvasRevive* screen = UIManager::Ins().OpenUI<CanvasRevive>()) screen->ShowOption(*option);
+  if (CanvasRevive* screen = OpenRunScreen<CanvasRevive>()) screen->ShowOption(*option);
   GameManager::Ins().SetPauseState(true);
   return true;
 }

@@ -68,6 +68,7 @@ TEST_F(LevelResultTest, CampaignCountersFollowTheModeAndTheStatus) {
     UserCampaignData& campaign = flow.Campaign();
     campaign.WinCount.Set(0);
     campaign.SetFinishedSubCampaignChapter(1, 1);
+    campaign.SelectSubChapter(1, 1);  // a finish moves the selection on
     campaign.ResetLoseStreak(1, 1);
     campaign.IncreaseLoseStreak(1, 1);
     int losses_before = campaign.GetLoseCount(1, 1);
