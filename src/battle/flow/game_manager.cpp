@@ -294,6 +294,13 @@ void GameManager::SetupGameModeController() {
   if (GameModeController* controller = GetGameModeController()) controller->Setup(levelManager.Get());
 }
 
+std::string GameManager::TemplateNameOf(std::string_view folder, std::string_view class_name) {
+  constexpr std::string_view kEnding = "Manager";
+  if (class_name.size() > kEnding.size() && class_name.ends_with(kEnding))
+    class_name.remove_suffix(kEnding.size());
+  return std::string(folder) + std::string(class_name);
+}
+
 ember::Node* GameManager::DefaultSpawnParent() const {
   ember::Engine& engine = ember::Engine::Current();
   ember::Node* persistent = &engine.Persistent();

@@ -79,7 +79,7 @@ class GameManager : public Singleton<GameManager> {
   // arrived (the start-up itself, the start delay, the mode service's waits) is cancelled.
   void CleanUpScene(EGameScene scene);
 
-  // The first template of the folder that holds a T (templates are named after their class), instantiated
+  // The template of the folder that holds a T (named after the class less its "Manager" ending), instantiated
   // under `parent`, or under the newest game scene when none is given; null when there is none.
   template <typename T>
   T* SpawnLevelManager(std::string_view folder, ember::Node* parent = nullptr) {
@@ -131,12 +131,13 @@ class GameManager : public Singleton<GameManager> {
   void SpawnModeServiceOf(EGamePlayMode mode);
   void InitModeServiceAfterSetup(EGamePlayMode mode);
 
+  // The folder and the class name without its "Manager" ending: "Manager/Level/CampaignLevel".
+  static std::string TemplateNameOf(std::string_view folder, std::string_view class_name);
   ember::Node* DefaultSpawnParent() const;
   ember::Node* InstantiateTemplate(std::string_view name, ember::Node* parent);
   template <typename T>
   T* SpawnFromFolder(std::string_view folder, ember::Node* parent) {
-    ember::Node* node =
-        InstantiateTemplate(std::string(folder) + std::string(ember::TypeOf<T>().name), parent);
+    ember::Node* node = InstantiateTemplate(TemplateNameOf(folder, ember::TypeOf<T>().name), parent);
     return node ? node->template GetComponent<T>() : nullptr;
   }
 

@@ -115,8 +115,7 @@ TEST_F(GameManagerTest, LeavingARunBeforeItsLevelBeginsCancelsTheStartDelay) {
 // The campaign's level template of the folder, as the shipped one is found.
 struct CampaignTemplates {
   CampaignTemplates() : templates("no-such-folder") {
-    templates.AddSource("Manager/Level/CampaignLevelManager",
-                        "<CampaignLevelManager timeDelayShowResult=\"2\"/>");
+    templates.AddSource("Manager/Level/CampaignLevel", "<CampaignLevelManager timeDelayShowResult=\"2\"/>");
     GameManager::SetTemplates(&templates);
   }
   ~CampaignTemplates() { GameManager::SetTemplates(nullptr); }
