@@ -179,7 +179,7 @@ TEST_F(StartupTest, LoadWaitsInRealTimeRefusesASecondLoadAndTheRoutingClearsTheP
   ASSERT_NE(engine.FindScene("SceneGamePlay"), nullptr);
   EXPECT_FALSE(lobby) << "the lobby scene is gone";
   EXPECT_EQ(GameManager::Ins().GameState(), EGameState::GamePlay);
-  EXPECT_EQ(GameManager::Ins().PlayMode(), EGamePlayMode::BossRaid);
+  EXPECT_EQ(GameManager::Ins().GamePlayMode(), EGamePlayMode::BossRaid);
   EXPECT_EQ(engine.Time().time_scale, 1);
   EXPECT_EQ(std::count(log.begin(), log.end(), "cover closes"), 1);
   // Gameplay loads leave the cover up until the run has started.
@@ -216,7 +216,7 @@ TEST_F(StartupTest, GameplayWithNoModeFollowsTheTutorialProgress) {
     }
     ASSERT_TRUE(handler->LoadScene(EGameScene::GamePlay, ELoadSceneType::None, EGamePlayMode::None));
     Frames(4.5);
-    EXPECT_EQ(GameManager::Ins().PlayMode(), c.mode) << c.first << c.second;
+    EXPECT_EQ(GameManager::Ins().GamePlayMode(), c.mode) << c.first << c.second;
   }
 }
 

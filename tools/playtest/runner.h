@@ -75,6 +75,10 @@ class Runner {
   void Drag(const Command& command);
   void Scroll(const Command& command);
   void Monkey(const Command& command);
+  // In autoplay.cpp: plays the current run by taps.
+  void Autoplay(const Command& command);
+  // Taps the node when a player could: false when it is not on screen, covered or takes no taps.
+  bool TryTap(const Command& command, const std::string& path);
 
   Node& Need(const Command& command, const std::string& path);
   Vec2 TapPoint(const Command& command, Node& node);

@@ -75,7 +75,7 @@ void EnemyBossCommon::PostSlain() {
 
 void EnemyBossCommon::BloodPathRevenge() {
   const GameManager* game = GameManager::Find();
-  if (!game || game->PlayMode() != EGamePlayMode::BloodPath || !PlayerWall()) return;
+  if (!game || game->GamePlayMode() != EGamePlayMode::BloodPath || !PlayerWall()) return;
   // TODO(blood-path): with the Revenge debuff the wall takes ApplyIntStat(Revenge) of its maximum; the
   // blood path's debuffs and stat rules come with that mode.
 }

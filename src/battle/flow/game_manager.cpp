@@ -1,19 +1,507 @@
 #include "battle/flow/game_manager.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "battle/board/map_bounds_manager.h"
+#include "battle/flow/campaign_level_manager.h"
+#include "battle/flow/game_mode_controller.h"
+#include "battle/flow/golem_challenge_manager.h"
+#include "battle/flow/level_manager.h"
+#include "battle/flow/mode_level_managers.h"
+#include "battle/flow/modes/blood_path_manager.h"
+#include "battle/flow/modes/boss_raid_manager.h"
+#include "battle/flow/modes/golden_dwarf_manager.h"
+#include "battle/flow/modes/infinity_tower_manager.h"
+#include "battle/flow/modes/spell_caster_archives_manager.h"
+#include "battle/flow/run_screens.h"
+#include "battle/run/hero_buff_manager.h"
+#include "battle/run/hero_manager.h"
+#include "battle/run/in_game_artifact_manager.h"
+#include "battle/run/in_game_fortress_wall_manager.h"
+#include "battle/run/in_game_service_manager.h"
+#include "battle/run/in_game_spin_manager.h"
+#include "battle/run/user_in_game_data_manager.h"
+#include "battle/run/user_in_game_resource_manager.h"
+#include "battle/ui/canvas_boss_raid_heath_bar.h"
+#include "battle/ui/canvas_game_play.h"
+#include "battle/ui/canvas_new_enemy.h"
+#include "battle/ui/canvas_notification_in_game.h"
+#include "battle/waves/mode_mob_managers.h"
+#include "config/game_mode_rule_data_config.h"
+#include "config/general_global_data_config.h"
+#include "config/global_data_config_loader.h"
+#include "engine/async/waits.h"
+#include "engine/core/engine.h"
+#include "engine/core/error.h"
+#include "engine/core/node.h"
+#include "engine/data/templates.h"
+#include "engine/scene/sprite_renderer.h"
+#include "foundation/error_reporting.h"
+#include "lobby/fortress/fortress_wall_manager.h"
+#include "lobby/gacha/lucky_wheel_manager.h"
+#include "lobby/gacha/lw_manager.h"
+#include "lobby/gacha/recruit_new_manager.h"
+#include "lobby/home/canvas_home.h"
+#include "lobby/home/canvas_resource.h"
+#include "lobby/home/hero_unlock_popup_manager.h"
+#include "lobby/meta/feature_unlock_manager.h"
+#include "lobby/meta/progression_manager.h"
+#include "lobby/modes/canvas_golden_dwarf_warehouse.h"
+#include "lobby/modes/canvas_spell_caster_archives.h"
+#include "lobby/quests/daily_login_manager.h"
+#include "lobby/shop/canvas_shop.h"
+#include "lobby/shop/iap_offer_unlock_manager.h"
+#include "lobby/shop/relay_pack_manager.h"
+#include "lobby/shop/shop_manager.h"
 #include "player/user_campaign_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
+#include "presentation/audio/audio_mixer_manager.h"
+#include "presentation/camera/haptic_manager.h"
+#include "presentation/pools/pool_manager.h"
+#include "presentation/screens/ui_manager.h"
+#include "shell/startup/scene_handler.h"
 
 namespace emberwall {
 
+namespace {
+
+ember::Templates*& TemplatesSlot() {
+  static ember::Templates* templates = nullptr;
+  return templates;
+}
+
+const GameModeRuleDataConfig& NoRule() {
+  static const GameModeRuleDataConfig rule;
+  return rule;
+}
+
+bool IsTutorial(EGamePlayMode mode) {
+  return mode == EGamePlayMode::Tutorial || mode == EGamePlayMode::Tutorial2;
+}
+
+bool IsDungeonGate(EGamePlayMode mode) {
+  return mode == EGamePlayMode::GoldenDwarfWarehouse || mode == EGamePlayMode::SpellCasterArchives;
+}
+
+// Only the campaign, crown-mission, blood-path and tutorial runs offer the golem challenge; the tutorials
+// are left out all the same, since their scripted steps have no room for it.
+bool HasGolemChallenge(EGamePlayMode mode) {
+  return mode == EGamePlayMode::Campaign || mode == EGamePlayMode::Crowmission ||
+         mode == EGamePlayMode::BloodPath;
+}
+
+float DefaultGamePlaySpeed() {
+  const auto* general =
+      GlobalDataConfigLoader::Exists() ? GlobalDataConfigLoader::Ins().GeneralConfig() : nullptr;
+  return general ? general->defaultGamePlaySpeed : 1;
+}
+
+}  // namespace
+
+void GameManager::SetTemplates(ember::Templates* templates) { TemplatesSlot() = templates; }
+
+void GameManager::Init() {
+  gameSpeed = 1;
+  isPaused_ = false;
+  _timeScaleDivisors.clear();
+  _nextTimeScaleModifierId = 0;
+  ApplyTimeScale();
+  rewardMultiplier = 1;
+}
+
+// ---- Time scale --------------------------------------------------------------------------------------
+
+float GameManager::TimeScale() const {
+  if (isPaused_) return 0;
+  float product = 1;
+  for (const auto& [id, divisor] : _timeScaleDivisors) product *= divisor;
+  return gameSpeed / product;
+}
+
+void GameManager::ApplyTimeScale() {
+  if (ember::Engine::Exists()) ember::Engine::Current().SetTimeScale(TimeScale());
+}
+
+void GameManager::SetGameSpeed(float speed) {
+  gameSpeed = speed > 0 ? speed : 0;
+  ApplyTimeScale();
+}
+
+bool GameManager::IsGameSpeed(float speed) const {
+  float tolerance = std::max(1e-6f * std::max(std::fabs(speed), std::fabs(gameSpeed)),
+                             8 * std::numeric_limits<float>::denorm_min());
+  return std::fabs(speed - gameSpeed) < tolerance;
+}
+
+void GameManager::SetPauseState(bool pause) {
+  isPaused_ = pause;
+  ApplyTimeScale();
+}
+
+int GameManager::AddTimeScaleDivisor(float divisor) {
+  int id = ++_nextTimeScaleModifierId;
+  _timeScaleDivisors[id] = std::max(divisor, 1.0f);
+  ApplyTimeScale();
+  return id;
+}
+
+void GameManager::RemoveTimeScaleDivisor(int id) {
+  if (_timeScaleDivisors.erase(id) > 0) ApplyTimeScale();
+}
+
+// ---- Lobby choices -----------------------------------------------------------------------------------
+
+void GameManager::SetCrowmissionChapter(int chapterId, int subChapterId) {
+  _crowmissionChapterId = chapterId;
+  _crowmissionSubChapterId = subChapterId;
+}
+
 std::pair<int, int> GameManager::GetCampaignChapterSelection() const {
-  // TODO(crown-missions): a crown mission with both of its ids above 0 plays its own pair.
+  if (gamePlayMode == EGamePlayMode::Crowmission && _crowmissionChapterId > 0 && _crowmissionSubChapterId > 0)
+    return {_crowmissionChapterId, _crowmissionSubChapterId};
   UserDataManager* save = UserDataManager::Find();
   UserData* data = save ? save->GetUserData() : nullptr;
   if (!data || !data->CampaignData) return {0, 0};
   const UserCampaignData& campaign = *data->CampaignData;
-  return {campaign.SelectedChapter ? campaign.SelectedChapter->Value() : 0,
-          campaign.SelectedSubChapter.Value()};
+  int chapter = campaign.SelectedChapter ? campaign.SelectedChapter->Value() : 0;
+  return {chapter, campaign.SelectedSubChapter.Value()};
+}
+
+void GameManager::SwitchCanvasGameMode(EGamePlayMode mode) {
+  UIManager* screens = UIManager::Find();
+  if (!screens) return;
+  if (mode == EGamePlayMode::SpellCasterArchives) {
+    OpenRunScreen<CanvasSpellCasterArchives>();
+    screens->CloseUI<CanvasResource>();
+  } else if (mode == EGamePlayMode::GoldenDwarfWarehouse) {
+    OpenRunScreen<CanvasGoldenDwarfWarehouse>();
+    screens->CloseUI<CanvasResource>();
+  }
+}
+
+// ---- States ------------------------------------------------------------------------------------------
+
+void GameManager::ChangeGameState(EGameState state, EGamePlayMode mode) {
+  ErrorReportingService::TrackOperation(
+      "GameState", fmt::format("{} -> {} ({})", static_cast<int>(gameState), static_cast<int>(state),
+                               static_cast<int>(mode)));
+  ErrorReportingService::WatchCrashCandidate(
+      "GameManager.ChangeGameState",
+      fmt::format("{}->{}/{}", ember::EnumName(gameState), ember::EnumName(state), ember::EnumName(mode)));
+  gameState = state;
+  gamePlayMode = mode;
+  switch (state) {
+    case EGameState::GamePlay: SetGamePlayMode(mode); return;
+    case EGameState::MainMenu: HandleStateMainMenu(); return;
+    case EGameState::None:
+    case EGameState::Win: return;
+    default: throw std::out_of_range("state");
+  }
+}
+
+void GameManager::SetGamePlayMode(EGamePlayMode mode) {
+  switch (mode) {
+    case EGamePlayMode::None: return;
+    case EGamePlayMode::Campaign:
+    case EGamePlayMode::Crowmission:
+    case EGamePlayMode::Tutorial:
+    case EGamePlayMode::Tutorial2:
+    case EGamePlayMode::BloodPath:
+    case EGamePlayMode::GoldenDwarfWarehouse:
+    case EGamePlayMode::SpellCasterArchives:
+    case EGamePlayMode::InfinityTower:
+    case EGamePlayMode::BossRaid: {
+      runCancellation_ = ember::CancellationSource();
+      HandleGamePlayModeAsync(mode).WithCancellation(runCancellation_.Token());
+      return;
+    }
+    default: throw std::out_of_range("mode");
+  }
+}
+
+void GameManager::HandleStateMainMenu() {
+  ErrorReportingService::WatchCrashCandidate("GameManager.HandleStateMainMenu",
+                                             "Initializing main menu systems");
+  RecruitNewManager::Ins().Init();
+  LuckyWheelManager::Ins().Init();
+  LwManager::Ins().Init();
+  RelayPackManager::Ins().Init();
+  FortressWallManager::Ins().Init();
+  ShopManager::Ins().Init();
+  DailyLoginManager::Ins().Init();
+  FeatureUnlockManager::Ins().Init();
+  IAPOfferUnlockManager::Ins().Init();
+  ProgressionManager::Ins().Init();
+  HeroUnlockPopupManager::Ins().Init();
+
+  UIManager& screens = UIManager::Ins();
+  OpenRunScreen<CanvasHome>();
+  screens.CloseUI<CanvasNotificationInGame>();
+  if (CanvasNewEnemy* intro = GetRunScreen<CanvasNewEnemy>()) intro->StopFeedback();
+  screens.CloseUI<CanvasNewEnemy>();
+  SwitchCanvasGameMode(afterGamePlayMode);
+  // The return screen is reopened once: a later lost or abandoned run goes back to the home screen.
+  afterGamePlayMode = EGamePlayMode::None;
+  OpenRunScreen<CanvasResource>();
+
+  ShopManager::Ins().Init();
+  DailyLoginManager::Ins().Init();
+  AudioMixerManager::Ins().PlayAudioByGameTheme(EAudioGameThemeType::MainMenu);
+  HapticManager::Ins().Init();
+  if (UserDataManager* save = UserDataManager::Find()) {
+    if (UserData* data = save->GetUserData(); data && data->CampaignData)
+      difficulty = data->CampaignData->Difficulty;
+  }
+  levelManager = {};
+  mobManager = {};
+  PreloadCanvasShopAsync();
+}
+
+ember::Task<> GameManager::PreloadCanvasShopAsync() {
+  ErrorReportingService::WatchCrashCandidate("GameManager.PreloadCanvasShopAsync", "Preloading shop canvas");
+  co_await ember::Frames(10);
+  if (UIManager::Find()) OpenRunScreen<CanvasShop>();
+  co_await ember::Frames(10);
+  if (UIManager* screens = UIManager::Find()) screens->CloseUI<CanvasShop>();
+}
+
+// ---- The run -----------------------------------------------------------------------------------------
+
+LevelManager* GameManager::GetLevelManager() const { return levelManager.Get(); }
+MobManager* GameManager::GetMobManager() const { return mobManager.Get(); }
+
+GameModeController* GameManager::GetGameModeController() const {
+  return GetNode().GetComponent<GameModeController>();
+}
+
+const GameModeRuleDataConfig& GameManager::GameModeRule() const {
+  LevelManager* level = levelManager.Get();
+  return level ? level->GetGameModeRule() : NoRule();
+}
+
+void GameManager::SetRunManagers(LevelManager* level, MobManager* mob) {
+  levelManager = level;
+  mobManager = mob;
+}
+
+void GameManager::SetupGameModeController() {
+  if (SceneHandler* handler = SceneHandler::Find()) handler->CompleteSceneLoadPresentation();
+  if (GameModeController* controller = GetGameModeController()) controller->Setup(levelManager.Get());
+}
+
+std::string GameManager::TemplateNameOf(std::string_view folder, std::string_view class_name) {
+  constexpr std::string_view kEnding = "Manager";
+  if (class_name.size() > kEnding.size() && class_name.ends_with(kEnding))
+    class_name.remove_suffix(kEnding.size());
+  return std::string(folder) + std::string(class_name);
+}
+
+ember::Node* GameManager::DefaultSpawnParent() const {
+  ember::Engine& engine = ember::Engine::Current();
+  ember::Node* persistent = &engine.Persistent();
+  for (std::size_t i = engine.SceneCount(); i-- > 0;) {
+    ember::Node& scene = engine.SceneAt(i);
+    if (&scene != persistent && !scene.IsDestroying() && scene.ActiveInHierarchy()) return &scene;
+  }
+  return nullptr;
+}
+
+ember::Node* GameManager::InstantiateTemplate(std::string_view name, ember::Node* parent) {
+  ember::Templates* templates = TemplatesSlot();
+  if (!templates || !templates->Has(name)) return nullptr;
+  if (!parent) parent = DefaultSpawnParent();
+  if (!parent) return nullptr;
+  return &templates->Instantiate(name, *parent);
+}
+
+bool GameManager::SpawnRunManagers(EGamePlayMode mode) {
+  LevelManager* level = nullptr;
+  MobManager* mob = nullptr;
+  switch (mode) {
+    case EGamePlayMode::Campaign:
+    case EGamePlayMode::Crowmission:
+      level = SpawnLevelManager<CampaignLevelManager>(STR_LEVEL_MANAGER_PATH);
+      mob = SpawnMobManager<CampaignMobManager>(STR_MOB_MANAGER_PATH);
+      break;
+    case EGamePlayMode::Tutorial:
+    case EGamePlayMode::Tutorial2:
+      level = SpawnLevelManager<TutorialLevelManager>(STR_LEVEL_MANAGER_PATH);
+      mob = SpawnMobManager<TutorialMobManager>(STR_MOB_MANAGER_PATH);
+      break;
+    case EGamePlayMode::BloodPath:
+      level = SpawnLevelManager<BloodPathLevelManager>(STR_LEVEL_MANAGER_PATH);
+      mob = SpawnMobManager<BloodPathMobManager>(STR_MOB_MANAGER_PATH);
+      break;
+    case EGamePlayMode::BossRaid:
+      level = SpawnLevelManager<BossRaidLevelManager>(STR_LEVEL_MANAGER_PATH);
+      mob = SpawnMobManager<BossRaidMobManager>(STR_MOB_MANAGER_PATH);
+      break;
+    case EGamePlayMode::InfinityTower:
+      level = SpawnLevelManager<InfinityTowerLevelManager>(STR_LEVEL_MANAGER_PATH);
+      mob = SpawnMobManager<InfinityTowerMobManager>(STR_MOB_MANAGER_PATH);
+      break;
+    case EGamePlayMode::GoldenDwarfWarehouse:
+      level = SpawnLevelManager<GoldenDwarfLevelManager>(STR_LEVEL_MANAGER_PATH);
+      mob = SpawnMobManager<GoldenDwarfMobManager>(STR_MOB_MANAGER_PATH);
+      break;
+    case EGamePlayMode::SpellCasterArchives:
+      level = SpawnLevelManager<SpellCasterLevelManager>(STR_LEVEL_MANAGER_PATH);
+      mob = SpawnMobManager<SpellCasterMobManager>(STR_MOB_MANAGER_PATH);
+      break;
+    default: break;
+  }
+  levelManager = level;
+  mobManager = mob;
+  return level != nullptr;
+}
+
+namespace {
+
+template <typename T>
+void KeepModeService(T* service, ember::Ref<ember::Component>& kept, std::function<void()>& clean_up) {
+  kept = service;
+  ember::Ref<T> ref(service);
+  clean_up = [ref] {
+    if (T* live = ref.Get()) live->CleanUp();
+  };
+}
+
+}  // namespace
+
+void GameManager::SpawnModeServiceOf(EGamePlayMode mode) {
+  modeService_ = {};
+  cleanUpModeService_ = nullptr;
+  switch (mode) {
+    case EGamePlayMode::BloodPath:
+      KeepModeService(SpawnModeService<BloodPathManager>(STR_GAME_MODE_MANAGER_PATH), modeService_,
+                      cleanUpModeService_);
+      break;
+    case EGamePlayMode::BossRaid:
+      KeepModeService(SpawnModeService<BossRaidManager>(STR_GAME_MODE_MANAGER_PATH), modeService_,
+                      cleanUpModeService_);
+      break;
+    case EGamePlayMode::InfinityTower:
+      KeepModeService(SpawnModeService<InfinityTowerManager>(STR_GAME_MODE_MANAGER_PATH), modeService_,
+                      cleanUpModeService_);
+      break;
+    case EGamePlayMode::GoldenDwarfWarehouse:
+      KeepModeService(SpawnModeService<GoldenDwarfManager>(STR_GAME_MODE_MANAGER_PATH), modeService_,
+                      cleanUpModeService_);
+      break;
+    case EGamePlayMode::SpellCasterArchives:
+      KeepModeService(SpawnModeService<SpellCasterArchivesManager>(STR_GAME_MODE_MANAGER_PATH), modeService_,
+                      cleanUpModeService_);
+      break;
+    default: break;
+  }
+}
+
+void GameManager::InitModeServiceAfterSetup(EGamePlayMode mode) {
+  ember::Component* service = modeService_.Get();
+  switch (mode) {
+    case EGamePlayMode::BloodPath:
+      // The blood path's own start expects its service; without one the run goes on unruled.
+      if (auto* blood = dynamic_cast<BloodPathManager*>(service)) blood->Init();
+      break;
+    case EGamePlayMode::BossRaid:
+      if (auto* raid = dynamic_cast<BossRaidManager*>(service)) raid->Init();
+      break;
+    case EGamePlayMode::InfinityTower:
+      if (auto* tower = dynamic_cast<InfinityTowerManager*>(service)) {
+        tower->Init();
+        tower->SetLevelManager(levelManager.Get());
+      }
+      break;
+    default: break;
+  }
+}
+
+ember::Task<> GameManager::HandleGamePlayModeAsync(EGamePlayMode mode) {
+  if (mode == EGamePlayMode::Campaign || mode == EGamePlayMode::Crowmission)
+    ErrorReportingService::WatchCrashCandidate("GameManager.HandleGamePlayModeCampaignAsync",
+                                               "Bootstrapping campaign gameplay");
+  const bool tutorial = IsTutorial(mode);
+  if (tutorial) {
+    MapBoundsManager::Ins().Init();
+    MapBoundsManager::Ins().SetupBackground(EGamePlayMode::Tutorial);
+  }
+  co_await ember::Frames(10);
+
+  if (mode != EGamePlayMode::InfinityTower) InGameFortressWallManager::Ins().Init();
+  if (!SpawnRunManagers(mode)) {
+    ember::LogWarning(fmt::format("no level manager template for {} under {}", ember::EnumName(mode),
+                                  STR_LEVEL_MANAGER_PATH));
+    co_return;
+  }
+  SpawnModeServiceOf(mode);
+  InGameSpinManager::Ins().Init();
+  if (MobManager* mob = mobManager.Get()) mob->Init();
+  levelManager->Init();
+  if (!tutorial) InGameArtifactManager::Ins().Init();
+  UserInGameDataManager::Ins().LoadUserInGameData();
+  if (mode == EGamePlayMode::BloodPath) {
+    InGameServiceManager::Ins().Init();
+    // TODO(blood-path): install the service as the run's stat applier once the service is one.
+    HeroManager::Ins().Init();
+  } else {
+    HeroManager::Ins().Init();
+    InGameServiceManager::Ins().Init();
+  }
+  if (HasGolemChallenge(mode)) GolemChallengeManager::Ins().Init();
+
+  if (CanvasNotificationInGame* notices = OpenRunScreen<CanvasNotificationInGame>())
+    notices->RegisterListeners();
+  CanvasGamePlay* gameplay = OpenRunScreen<CanvasGamePlay>();
+  if (tutorial) {
+    if (gameplay) gameplay->SetupForTutorial();
+    PreloadRunScreen<CanvasBossRaidHeathBar>();
+  } else if (mode == EGamePlayMode::BossRaid) {
+    PreloadRunScreen<CanvasBossRaidHeathBar>();
+  }
+  HeroBuffManager::Ins().Init();
+  UserInGameResourceManager::Ins().Init();
+  if (!tutorial) {
+    MapBoundsManager::Ins().Init();
+    MapBoundsManager::Ins().SetupBackground(mode);
+  }
+  AudioMixerManager::Ins().PlayAudioByGameTheme(EAudioGameThemeType::GamePlay);
+
+  if (IsDungeonGate(mode)) {
+    if (SceneHandler* handler = SceneHandler::Find()) handler->CompleteSceneLoadPresentation();
+    if (auto* dwarf = dynamic_cast<GoldenDwarfManager*>(modeService_.Get())) co_await dwarf->InitAsync();
+    if (auto* caster = dynamic_cast<SpellCasterArchivesManager*>(modeService_.Get()))
+      co_await caster->InitAsync();
+    if (GameModeController* controller = GetGameModeController()) controller->Setup(levelManager.Get());
+  } else {
+    SetupGameModeController();
+  }
+  InitModeServiceAfterSetup(mode);
+  // TODO(tutorials): the tutorial's scripted steps start here once they are built.
+  SetGameSpeed(DefaultGamePlaySpeed());
+}
+
+void GameManager::CleanUpScene(EGameScene scene) {
+  if (scene == EGameScene::GamePlay) CleanUpSceneGamePlay();
+}
+
+void GameManager::CleanUpSceneGamePlay() {
+  ErrorReportingService::WatchCrashCandidate("GameManager.CleanUpSceneGamePlay",
+                                             "Tearing down gameplay managers");
+  // Nothing of this run may still arrive: its start-up, its start delay and its mode service's waits.
+  runCancellation_.Cancel();
+  if (GameModeController* controller = GetGameModeController()) controller->CancelPendingStart();
+  if (LevelManager* level = levelManager.Get()) level->CleanUp();
+  if (MobManager* mob = mobManager.Get()) mob->CleanUp();
+  if (cleanUpModeService_ && modeService_) cleanUpModeService_();
+  modeService_ = {};
+  cleanUpModeService_ = nullptr;
+  if (HeroManager* heroes = HeroManager::Find()) heroes->CleanUp();
+  if (PoolManager* pools = PoolManager::Find()) pools->CleanUp();
 }
 
 }  // namespace emberwall

@@ -17,7 +17,7 @@ void BloodPathCoinInGameRewardModifier::Apply(EnemyInGameRewardContext& reward_c
 void BloodPathCoinInGameRewardModifier::Modify(EnemyInGameRewardContext& reward_ctx,
                                                const EnemyInGameSlainContext& slain_ctx) {
   const GameManager* game = GameManager::Find();
-  const bool in_blood_path = game && game->PlayMode() == EGamePlayMode::BloodPath;
+  const bool in_blood_path = game && game->GamePlayMode() == EGamePlayMode::BloodPath;
   // TODO(blood-path): the blood path's CoinPerKill stat changes (its ApplyIntStat); until its stat applier
   // exists a kill keeps its coins.
   Apply(reward_ctx, in_blood_path, [](int coins) { return coins; });

@@ -17,7 +17,7 @@ void FireGreedyFlameModifier::Apply(EnemyInGameRewardContext& reward_ctx,
 void FireGreedyFlameModifier::Modify(EnemyInGameRewardContext& reward_ctx,
                                      const EnemyInGameSlainContext& slain_ctx) {
   const GameManager* game = GameManager::Find();
-  const bool in_tower = game && game->PlayMode() == EGamePlayMode::InfinityTower;
+  const bool in_tower = game && game->GamePlayMode() == EGamePlayMode::InfinityTower;
   // TODO(infinity-tower): whether the tower's damaged-wall tracker holds reward_ctx.enemy; until the tracker
   // exists no enemy counts as having hit the wall.
   Apply(reward_ctx, slain_ctx, in_tower, false);

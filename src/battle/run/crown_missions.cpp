@@ -15,7 +15,7 @@ const FloatValueCampaignCrownMissionParams* CampaignCrownMissionBase::FloatParam
 bool FortressHpPercentCampaignCrownMission::CheckComplete() const {
   const auto* params = FloatParams();
   if (!params) return false;
-  LevelManager* level = GameManager::Ins().levelManager.Get();
+  LevelManager* level = GameManager::Ins().GetLevelManager();
   const PlayerWallController* wall = level ? level->playerWall.Get() : nullptr;
   return wall && wall->GetCurrentHpPercent() >= BigNumber(params->value);
 }

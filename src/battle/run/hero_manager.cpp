@@ -7,6 +7,7 @@
 #include "battle/board/slot_manager.h"
 #include "battle/board/trail_fx_manager.h"
 #include "battle/flow/game_manager.h"
+#include "battle/flow/level_manager.h"
 #include "battle/flow/level_result.h"
 #include "battle/heroes/hero_ability_caster.h"
 #include "battle/heroes/hero_base.h"
@@ -24,6 +25,7 @@
 #include "config/in_game_spin_global_data_config.h"
 #include "config/tutorial_game_play_global_data_config_v2.h"
 #include "engine/data/clone.h"
+#include "engine/data/templates.h"
 #include "foundation/big_number.h"
 #include "foundation/extension_random.h"
 #include "foundation/random_draw.h"
@@ -34,6 +36,7 @@
 #include "player/user_resource.h"
 #include "player/user_tutorial_data.h"
 #include "presentation/audio/audio_mixer_manager.h"
+#include "presentation/pools/pool_manager.h"
 #include "presentation/screens/ui_manager.h"
 #include "tutorials/tutorial_game_play1_manager.h"
 
@@ -58,7 +61,7 @@ bool GamePlayTutorial1Complete() {
 
 bool IsGameMode(EGamePlayMode mode) {
   const GameManager* game = GameManager::Find();
-  return game && game->PlayMode() == mode;
+  return game && game->GamePlayMode() == mode;
 }
 
 }  // namespace
@@ -101,10 +104,25 @@ void HeroManager::OnDestroy() {
 
 // ---- Templates
 
+void HeroManager::LoadHeroPrefabsFromCatalogue() {
+  ember::Templates* catalogue = PoolManager::Templates();
+  const GeneralGlobalDataConfig* general = GlobalDataConfigLoader::Ins().GeneralConfig();
+  if (!catalogue || !general) return;
+  ember::Node& holder = GetNode().AddChild("[HeroTemplates]");
+  holder.SetActive(false);  // kept only to be copied
+  for (const std::string& id : general->availableHeroIds) {
+    const std::string name = "Hero/" + id;
+    if (!catalogue->Has(name)) continue;
+    if (HeroBase* hero = catalogue->Instantiate(name, holder).GetComponent<HeroBase>())
+      heroPrefabs.emplace_back(hero);
+  }
+}
+
 void HeroManager::InitializeHeroPrefabs() {
   _heroPrefabDictByTier.clear();
   _heroPrefabDictById.clear();
   _prefabsBuilt = true;
+  if (heroPrefabs.empty()) LoadHeroPrefabsFromCatalogue();
   if (heroPrefabs.empty()) {
     ember::LogError("HeroManager: the hero template list is empty");
     return;
@@ -384,7 +402,9 @@ void HeroManager::MergeHeroAtGroup(CharacterGroup* cell) {
   Hero prefab = tutorial ? MergeHeroTutorialV2(tier) : GetRandomHeroPrefabToSummonByTier(tier);
   if (!prefab || !SummonHero(prefab, position)) UpdateListHero();
   EventDispatcher::Instance().PostEvent(EventID::MergeHero, prefab);
-  if (GamePlayTutorial1Complete()) LevelResult::Ins().SetMergedHero();
+  if (GamePlayTutorial1Complete()) {
+    if (LevelManager* level = GameManager::Ins().GetLevelManager()) level->GetLevelResult().SetMergedHero();
+  }
 }
 
 HeroManager::Hero HeroManager::MergeHeroTutorialV2(HeroTier tier) {

@@ -75,7 +75,9 @@ class HeroManager : public Singleton<HeroManager> {
   ~HeroManager() override;
 
   // ---- Scene fields
-  std::vector<Hero> heroPrefabs;  // inactive hero nodes, cloned to make heroes
+  // Inactive hero nodes, cloned to make heroes; left empty, the run takes "Hero/" + id of every available
+  // hero.
+  std::vector<Hero> heroPrefabs;
   ember::Vec2 summonStartPos{0, 0};
 
   // ---- Run state
@@ -152,6 +154,7 @@ class HeroManager : public Singleton<HeroManager> {
   void Announce(HeroBase& hero);
   void Forget(HeroBase* hero);
   void InitializeHeroPrefabs();
+  void LoadHeroPrefabsFromCatalogue();
   void ResetFavoriteBonusWeights();
   void EnsureFavoriteBonusWeights();
   void RebuildFavoriteMythicWeights();

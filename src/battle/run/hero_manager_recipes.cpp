@@ -5,8 +5,8 @@
 
 #include "battle/board/character_group.h"
 #include "battle/board/slot_manager.h"
-#include "battle/flow/blood_path_manager.h"
 #include "battle/flow/game_manager.h"
+#include "battle/flow/modes/blood_path_manager.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/run/hero_manager.h"
 #include "battle/run/hero_recipe_eval.h"

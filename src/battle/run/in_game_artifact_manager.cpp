@@ -58,7 +58,7 @@ float InGameArtifactManager::GetArtifactAdditionValue(EArtifactType artifactType
 
 void InGameArtifactManager::IncreaseWallHpByArtifact() {
   float head = GetArtifactOwnedValue(EArtifactType::Head).ToFloat();
-  LevelManager* level = GameManager::Ins().levelManager.Get();
+  LevelManager* level = GameManager::Ins().GetLevelManager();
   PlayerWallAbilityController* abilities = CurrentWallAbilities();
   if (!level || !level->playerWall || !abilities) {
     ErrorReportingService::WatchCrashCandidate("InGameArtifactManager.IncreaseWallHpByArtifact",

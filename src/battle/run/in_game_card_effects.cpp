@@ -22,7 +22,7 @@ namespace {
 const InGameCardGlobalDataConfig* CardTable() { return GlobalDataConfigLoader::Ins().InGameCardConfig(); }
 
 PlayerWallController* Wall() {
-  LevelManager* level = GameManager::Ins().levelManager.Get();
+  LevelManager* level = GameManager::Ins().GetLevelManager();
   return level ? level->playerWall.Get() : nullptr;
 }
 

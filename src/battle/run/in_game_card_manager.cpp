@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/flow/blood_path_manager.h"
 #include "battle/flow/game_manager.h"
+#include "battle/flow/modes/blood_path_manager.h"
 #include "battle/ui/canvas_unlock_card.h"
 #include "config/global_data_config_loader.h"
 #include "foundation/extension_random.h"
@@ -46,10 +46,10 @@ CanvasUnlockCard* InGameCardManager::OpenCampaignUnlockCardCanvasIfNeeded() {
     return nullptr;
   SetupCardAvailable();
   if (_campaignUnlockCards.empty()) return nullptr;
-  CanvasUnlockCard* screen = CanvasUnlockCard::Open();
+  CanvasUnlockCard* screen = CanvasUnlockCard::OpenScreen();
   if (!screen) return nullptr;
-  if (!screen->Setup(_campaignUnlockCards)) {
-    screen->Close();
+  if (!screen->SetupCards(_campaignUnlockCards)) {
+    screen->CloseDirectly();
     return nullptr;
   }
   _didOpenCampaignUnlockCardCanvas = true;

@@ -51,11 +51,11 @@ void InGameSpinManager::Init() {
       free_spins += params->value;
   }
   if (!IsTutorialRun()) {
-    if (const GameModeRuleDataConfig* rule = GameManager::Ins().GameModeRule()) {
-      free_spins += rule->freeSpins;
+    if (GameManager::Ins().GetLevelManager()) {
+      free_spins += GameManager::Ins().GameModeRule().freeSpins;
     } else {
       ember::LogError(fmt::format("{0}: Game mode rule is missing for {1}.", "InGameSpinManager",
-                                  EnumText(GameManager::Ins().gamePlayMode)));
+                                  EnumText(GameManager::Ins().GamePlayMode())));
     }
   }
   freeSpinCount.Set(free_spins);
@@ -145,7 +145,7 @@ void InGameSpinManager::ConsumeFreeSpin() {
   freeSpinCount.Set(freeSpinCount.Value() - 1);
   bool free_left = freeSpinCount.Value() >= 1;
   spinType = free_left ? EInGameSpinType::Free : EInGameSpinType::Normal;
-  if (GameModeController* controller = GameManager::Ins().gameModeController.Get())
+  if (GameModeController* controller = GameManager::Ins().GetGameModeController())
     controller->OnSpinPerformed(free_left);
 }
 

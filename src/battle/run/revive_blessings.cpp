@@ -18,7 +18,7 @@
 namespace emberwall {
 namespace {
 
-LevelManager* Level() { return GameManager::Ins().levelManager.Get(); }
+LevelManager* Level() { return GameManager::Ins().GetLevelManager(); }
 
 PlayerWallAbilityController* WallAbilities() { return CurrentWallAbilities(); }
 
@@ -79,7 +79,7 @@ void UnitEnhanceInGameReviveBlessing::Active() {
 void LegionSelectionInGameReviveBlessing::Active() {
   LevelManager* level = Level();
   if (!level) return;
-  int boss_count = level->bossWave == 0 ? 1 : level->bossWave;
+  int boss_count = level->BossWave() == 0 ? 1 : level->BossWave();
   OpenBossRewardLater(level, boss_count);
 }
 

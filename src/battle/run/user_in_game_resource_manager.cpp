@@ -9,9 +9,9 @@
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/enemies/golem.h"
-#include "battle/flow/blood_path_manager.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
+#include "battle/flow/modes/blood_path_manager.h"
 #include "battle/formulas.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/modifiers/in_game_reward_modifier_pipeline.h"
@@ -29,7 +29,7 @@
 namespace emberwall {
 namespace {
 
-LevelManager* Level() { return GameManager::Ins().levelManager.Get(); }
+LevelManager* Level() { return GameManager::Ins().GetLevelManager(); }
 
 // TODO(in-run-screens): resource icons flying to their counters, the boss-clear banner and the full-board
 // refund notice of the gameplay and notice screens; the run pays without them.
@@ -121,7 +121,7 @@ void UserInGameResourceManager::HandleBossSlain(const std::any& payload) {
   auto* boss = slain ? dynamic_cast<EnemyBoss*>(*slain) : nullptr;
   if (!boss) return;
   LevelManager* level = Level();
-  bool final_wave = level && level->isFinalWave;
+  bool final_wave = level && level->IsFinalWave();
   int amount = 0;
   EnemyStatModifier* stats = boss->StatModifier();
   if (!final_wave && stats && stats->GetSlainResource().GetResourceType() == EInGameResourceType::Spirit) {
@@ -130,7 +130,7 @@ void UserInGameResourceManager::HandleBossSlain(const std::any& payload) {
     ShowResourceIcons(EInGameResourceType::Spirit, amount, &from);
     UserResource::AddInGameResource(EInGameResourceType::Spirit, BigNumber(amount));
   }
-  if (!final_wave && !(level && level->IsEndgame())) ShowBossClear(amount, level ? level->bossWave : 0);
+  if (!final_wave && !(level && level->IsEndgame())) ShowBossClear(amount, level ? level->BossWave() : 0);
 }
 
 void UserInGameResourceManager::HandleBossHealthReward(const std::any& payload) {

@@ -9,6 +9,9 @@ namespace emberwall {
 // TODO(in-run-screens): the gameplay screen's widgets and buttons.
 class CanvasGamePlay : public UICanvas {
  public:
+  // TODO(in-run-screens): the tutorial's layout of the gameplay screen.
+  void SetupForTutorial() {}
+
   DESCRIBE(CanvasGamePlay, UICanvas)
 };
 

@@ -15,6 +15,8 @@ EMBER_ENUM(ENotifyInGameType, IsFullSlot = 0, CantSummonMythic = 1)
 
 // TODO(in-run-screens): the notices, the banner and the mythic offer; until then nothing is shown and the
 // banner ends at once.
+struct SubChapterWaveDataConfig;
+
 class CanvasNotificationInGame : public UICanvas {
  public:
   virtual void ShowNotify(ENotifyInGameType type) {}
@@ -28,6 +30,12 @@ class CanvasNotificationInGame : public UICanvas {
   virtual void ShowNotifyMythicHeroCanMerges(const std::vector<std::string>& mergeableIds,
                                              const std::map<std::string, float>& percents,
                                              const std::string& favoriteMythicId) {}
+
+  // TODO(in-run-screens): the start notice, the wave progress and the listeners of the run's events.
+  void RegisterListeners() {}
+  void ShowNotifyStartGame() {}
+  void HideNotifyStartGame() {}
+  void StartWaveProgress(const SubChapterWaveDataConfig& sub_chapter) {}
 
   DESCRIBE(CanvasNotificationInGame, UICanvas)
 };

@@ -3,17 +3,20 @@
 
 #include <vector>
 
+#include "presentation/screens/ui_canvas.h"
+
 namespace emberwall {
 
 struct InGameCardDataConfig;
 
 // TODO(card-screen): the unlock-card screen; until it exists nothing opens and the level starts at once.
-class CanvasUnlockCard {
+class CanvasUnlockCard : public UICanvas {
  public:
-  static CanvasUnlockCard* Open() { return nullptr; }
+  static CanvasUnlockCard* OpenScreen() { return nullptr; }
   // Whether the screen accepts the cards to present.
-  bool Setup(const std::vector<const InGameCardDataConfig*>& cards) { return false; }
-  void Close() {}
+  bool SetupCards(const std::vector<const InGameCardDataConfig*>& cards) { return false; }
+
+  DESCRIBE(CanvasUnlockCard, UICanvas)
 };
 
 }  // namespace emberwall

@@ -112,6 +112,8 @@ PoolManager::~PoolManager() = default;
 
 void PoolManager::SetTemplates(ember::Templates* templates) { g_templates = templates; }
 
+ember::Templates* PoolManager::Templates() { return g_templates; }
+
 std::string PoolManager::GetKey(const ember::TypeInfo& type, std::string_view template_name) {
   return std::string(type.name) + "_" + std::string(template_name);
 }

@@ -35,6 +35,8 @@ class PoolManager final : public Singleton<PoolManager> {
   // Where template paths are read; the start-up sets the game's, tests their own. Without one, only entries
   // built from nodes spawn.
   static void SetTemplates(ember::Templates* templates);
+  // The catalogue set there, or null.
+  static ember::Templates* Templates();
 
   // Scene entries: their pools are built when the service wakes; Spawn<T>(position, rotation) searches them.
   std::vector<PoolEntry> prefabEntries;

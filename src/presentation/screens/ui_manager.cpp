@@ -46,11 +46,57 @@ void UIManager::BuildPrefabMap() {
   }
 }
 
-UICanvas* UIManager::PrefabOfType(std::type_index type, std::string_view name) const {
+namespace {
+ember::Templates* g_screen_templates = nullptr;
+}  // namespace
+
+void UIManager::SetTemplates(ember::Templates* templates) { g_screen_templates = templates; }
+
+std::string UIManager::TemplateNameOf(std::string_view class_name) {
+  constexpr std::string_view kPrefix = "Canvas";
+  if (class_name.starts_with(kPrefix) && class_name.size() > kPrefix.size())
+    class_name.remove_prefix(kPrefix.size());
+  return "Canvas/" + std::string(class_name);
+}
+
+UICanvas* UIManager::PrefabFromCatalogue(std::type_index type, std::string_view name) {
+  if (!g_screen_templates) return nullptr;
+  std::string template_name = TemplateNameOf(name);
+  if (!g_screen_templates->Has(template_name)) {
+    // A screen may sit in a subfolder of Canvas/ (Canvas/InGame/...): the first name with that last part.
+    const std::string tail = template_name.substr(template_name.find('/'));
+    template_name.clear();
+    for (const std::string& candidate : g_screen_templates->Names()) {
+      if (candidate.starts_with("Canvas/") && candidate.ends_with(tail)) {
+        template_name = candidate;
+        break;
+      }
+    }
+    if (template_name.empty()) return nullptr;
+  }
+  ember::Node* holder = prefab_holder_.Get();
+  if (!holder) {
+    holder = &GetNode().AddChild("[ScreenTemplates]");
+    holder->SetActive(false);  // kept only to be copied
+    prefab_holder_ = *holder;
+  }
+  ember::Node& made = g_screen_templates->Instantiate(template_name, *holder);
+  UICanvas* canvas = made.GetComponent<UICanvas>();
+  if (!canvas || std::type_index(typeid(*canvas)) != type) {
+    ember::LogError("[UIManager] The template " + template_name + " is no " + std::string(name) + ".");
+    made.Destroy();
+    return nullptr;
+  }
+  ui_prefab_by_type_[type] = canvas;
+  return canvas;
+}
+
+UICanvas* UIManager::PrefabOfType(std::type_index type, std::string_view name) {
   auto found = ui_prefab_by_type_.find(type);
   if (found != ui_prefab_by_type_.end()) {
     if (UICanvas* prefab = found->second.Get()) return prefab;
   }
+  if (UICanvas* prefab = PrefabFromCatalogue(type, name)) return prefab;
   ember::LogError("[UIManager] Missing canvas prefab reference for " + std::string(name) +
                   ". Assign it in canvasPrefabs.");
   return nullptr;

@@ -19,6 +19,7 @@
 
 #include "engine/core/node.h"
 #include "engine/data/enum.h"
+#include "engine/data/templates.h"
 #include "foundation/singleton.h"
 #include "presentation/screens/ui_canvas.h"
 
@@ -31,6 +32,10 @@ class UIManager : public Singleton<UIManager> {
   ember::Ref<ember::Node> tfCanvasWorldSpaceParent;
   // Every screen the game can open; empty slots are allowed.
   std::vector<ember::Ref<UICanvas>> canvasPrefabs;
+
+  // The game's template catalogue, where a screen's template is found by its class name.
+  static void SetTemplates(ember::Templates* templates);
+  static std::string TemplateNameOf(std::string_view class_name);
 
   template <typename T>
   T* OpenUI() {
@@ -110,11 +115,16 @@ class UIManager : public Singleton<UIManager> {
 
  private:
   UICanvas* GetUIOfType(std::type_index type, std::string_view name);
-  UICanvas* PrefabOfType(std::type_index type, std::string_view name) const;
+  UICanvas* PrefabOfType(std::type_index type, std::string_view name);
+  // The template of a screen class that no canvasPrefabs entry names: "Canvas/" and the class name without
+  // its "Canvas" prefix (CanvasRewardRecap is Canvas/RewardRecap), or the same last part in a subfolder of
+  // Canvas/ (Canvas/InGame/GamePlay); made once, switched off, under the manager.
+  UICanvas* PrefabFromCatalogue(std::type_index type, std::string_view name);
   UICanvas* Cached(std::type_index type) const;
   void BuildPrefabMap();
 
   std::unordered_map<std::type_index, ember::Ref<UICanvas>> ui_prefab_by_type_;
+  ember::Ref<ember::Node> prefab_holder_;
   std::unordered_map<std::type_index, ember::Ref<UICanvas>> ui_canvas_;
   std::vector<ember::Ref<UICanvas>> open_canvases_;
   std::vector<std::pair<ember::ObjectId, std::function<void()>>> back_action_events_;

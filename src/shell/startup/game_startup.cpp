@@ -1,10 +1,14 @@
 #include "shell/startup/game_startup.h"
 
+#include "battle/board/map_bounds_manager.h"
+#include "battle/flow/game_manager.h"
+#include "battle/flow/game_mode_controller.h"
 #include "config/global_data_config_loader.h"
 #include "engine/app/app.h"
 #include "engine/core/engine.h"
 #include "engine/core/error.h"
 #include "engine/data/templates.h"
+#include "engine/scene/sprite_renderer.h"
 #include "engine/window/window.h"
 #include "foundation/error_reporting.h"
 #include "foundation/localization.h"
@@ -147,11 +151,15 @@ class AppLifecycle final : public ember::Component {
       CrashReportingService::OnPauseChanged(paused_);
       if (UserDataManager* save = UserDataManager::Find()) save->OnApplicationPause(paused_);
       if (GameServiceManager* services = GameServiceManager::Find()) services->OnApplicationPause(paused_);
+      if (GameModeController* run = ember::Engine::Current().FindFirst<GameModeController>())
+        run->OnApplicationPause(paused_);
     }
     if (app->Focused() != focused_) {
       focused_ = app->Focused();
       CrashReportingService::OnFocusChanged(focused_);
       if (UserDataManager* save = UserDataManager::Find()) save->OnApplicationFocus(focused_);
+      if (GameModeController* run = ember::Engine::Current().FindFirst<GameModeController>())
+        run->OnApplicationFocus(focused_);
     }
   }
 
@@ -229,6 +237,7 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder) {
   // The presentation's doors to the content and the display.
   UICanvas::DisplayPixels() = app.GetWindow().Size();
   PoolManager::SetTemplates(&templates);
+  UIManager::SetTemplates(&templates);
   FloatingNotificationInstance::UseTemplates(&templates);
   CanvasContentUpdatePending::UseTemplates(&templates);
 
@@ -247,6 +256,10 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder) {
   auto& bridge = node.AddComponent<AppLocalizationBridge>();
   node.AddComponent<AppLifecycle>().app = &app;
   auto& handler = node.AddComponent<SceneHandler>();
+  node.AddComponent<GameModeController>();
+  node.AddComponent<GameManager>().Init();
+  GameManager::SetTemplates(&templates);
+  MapBoundsManager::UseTemplates(&templates);
 
   StartupScreens& screens =
       *templates.Instantiate("Scenes/Startup", persistent).GetComponent<StartupScreens>();

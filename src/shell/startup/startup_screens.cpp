@@ -9,6 +9,7 @@
 #include "player/user_data_manager.h"
 #include "player/user_resource_data.h"
 #include "presentation/audio/audio_mixer_manager.h"
+#include "shell/startup/scene_handler.h"
 
 namespace emberwall {
 namespace {
@@ -100,6 +101,12 @@ void LobbyScene::Start() {
   Show();
   if (AudioMixerManager* audio = AudioMixerManager::Find())
     audio->PlayAudioByGameTheme(EAudioGameThemeType::MainMenu);
+}
+
+void LobbyScene::Battle() {
+  // TODO(lobby-home): the home screen's play rule (energy, reward multiplier) takes this over.
+  if (SceneHandler* handler = SceneHandler::Find())
+    handler->LoadScene(EGameScene::GamePlay, ELoadSceneType::Transition, EGamePlayMode::Campaign);
 }
 
 void LobbyScene::Update() {

@@ -60,6 +60,12 @@ class LobbyScene final : public ember::Component {
   ember::Ref<ember::Node> gold;
   ember::Ref<ember::Node> gems;
 
+  // The battle button: the run of the selected sub-chapter.
+  void Battle();
+
+  static void DescribeMore(ember::TypeInfo& info) {
+    info.methods.push_back(EMBER_METHOD(LobbyScene, Battle));
+  }
   DESCRIBE(LobbyScene, ember::Component, energy, gold, gems)
 
  protected:

@@ -33,7 +33,7 @@ TEST(InGameCardEffectsTest, TheFactoryMakesOneClassPerKindAndNothingOutsideThem)
 TEST(InGameCardEffectsTest, SpinUpgradesAreOfferedBelowTheTopAndTwoStepsNotAtLevelEleven) {
   testing::RunFixture run;  // the run's spin tops out at level 12
   InGameSpinManager& spin = InGameSpinManager::Ins();
-  GameManager::Ins().gamePlayMode = EGamePlayMode::Tutorial2;
+  GameManager::Ins().SetPlayModeForTesting(EGamePlayMode::Tutorial2);
   spin.Init();
   SpinUpgradeInGameCardEffect one, two;
   one.value = 1;

@@ -89,16 +89,16 @@ TEST_F(SpinTest, LevelsRiseByWholeStepsUnclampedAndTheFirstTutorialSpinsFromLeve
   spin.UpgradeToMaxSpinLevel();
   EXPECT_EQ(spin.spinLevel.Value(), 12);
 
-  GameManager::Ins().gamePlayMode = EGamePlayMode::Tutorial;
+  GameManager::Ins().SetPlayModeForTesting(EGamePlayMode::Tutorial);
   for (int i = 0; i < 30; ++i) EXPECT_EQ(spin.GetRandomInGameResourceType(), EInGameResourceType::Coin);
-  GameManager::Ins().gamePlayMode = EGamePlayMode::Tutorial2;
+  GameManager::Ins().SetPlayModeForTesting(EGamePlayMode::Tutorial2);
   for (int i = 0; i < 30; ++i) EXPECT_EQ(spin.GetRandomInGameResourceType(), EInGameResourceType::Hero);
 }
 
 TEST_F(SpinTest, TalentsSetTheStartingLevelAndFreeSpinsAndTheLastFreeSpinTurnsSpinsNormal) {
   run.Learn({}, {101, 103});  // FreeTimes 2, Spinner 2
   InGameFortressWallManager::Ins().Init();
-  GameManager::Ins().gamePlayMode = EGamePlayMode::Tutorial2;  // no mode free spins
+  GameManager::Ins().SetPlayModeForTesting(EGamePlayMode::Tutorial2);  // no mode free spins
   spin.Init();
   EXPECT_EQ(spin.spinLevel.Value(), 2);
   EXPECT_EQ(spin.GetFreeSpinCount(), 2);

@@ -25,7 +25,7 @@ class RunFixture {
     data->Initialize();
     users.SetData(data);
     saved_reach_ = ReachChapterUnlockCardConditionDataConfig::HasReachChapter();
-    GameManager::Ins().gamePlayMode = EGamePlayMode::Campaign;
+    GameManager::Ins().SetPlayModeForTesting(EGamePlayMode::Campaign);
   }
   ~RunFixture() { ReachChapterUnlockCardConditionDataConfig::HasReachChapter() = saved_reach_; }
 

@@ -1,4 +1,5 @@
-// The blood-path mode's run rules: the debuffs of the chosen path and the stat values they change.
+// The blood path's service: the chosen path, its debuffs and restriction screen, and the stat values its
+// debuffs change.
 #pragma once
 
 #include "battle/run/in_game_stat_applier.h"
@@ -7,7 +8,7 @@
 namespace emberwall {
 
 // TODO(blood-path): the path's debuffs; until then every keyed value passes through.
-class BloodPathManager final : public Singleton<BloodPathManager> {
+class BloodPathManager : public Singleton<BloodPathManager> {
  public:
   int ApplyIntStat(EStatKey key, int baseValue) const { return baseValue; }
 

@@ -1,0 +1,187 @@
+#include "battle/flow/level_manager.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "battle/flow/game_manager.h"
+#include "battle/flow/game_mode_controller.h"
+#include "battle/flow/run_screens.h"
+#include "battle/run/hero_manager.h"
+#include "battle/run/in_game_spin_manager.h"
+#include "battle/ui/canvas_revive.h"
+#include "config/enemy_codex_global_data_config.h"
+#include "config/global_data_config_loader.h"
+#include "config/in_game_revive_blessing_global_data_config.h"
+#include "engine/async/waits.h"
+#include "lobby/quests/quest_manager.h"
+#include "lobby/shop/battle_pass_manager.h"
+#include "player/user_data_manager.h"
+#include "presentation/screens/ui_manager.h"
+#include "shell/game_service_manager.h"
+
+namespace emberwall {
+
+std::string LevelManager::GetLevelStartAnalyticsKey() const { return std::string(Type().name); }
+
+void LevelManager::Listen(EventID id, EventDispatcher::Callback callback) {
+  listeners_.emplace_back(id, EventDispatcher::Instance().RegisterListener(id, std::move(callback)));
+}
+
+void LevelManager::RemoveEventListeners() {
+  for (auto& [id, handle] : listeners_) EventDispatcher::Instance().RemoveListener(id, handle);
+  listeners_.clear();
+}
+
+void LevelManager::IncreaseSummoningCost() { summonPrice->Set(summonPrice->Value() + summonPriceIncrease); }
+
+bool LevelManager::TrySetEndLevelStatus(ELevelStatus status) {
+  if (status == ELevelStatus::None || levelStatus != ELevelStatus::None) return false;
+  levelStatus = status;
+  return true;
+}
+
+void LevelManager::EndLevel(ELevelStatus status) {
+  if (!TrySetEndLevelStatus(status)) return;
+  GameManager::Ins().SetGameSpeed(1);
+  EndLevelAsync();
+}
+
+void LevelManager::RequestEndLevelOnline(ELevelStatus status) {
+  if (status == ELevelStatus::None || requestedEndStatus_ != ELevelStatus::None || IsEndgame()) return;
+  requestedEndStatus_ = status;
+  ember::Ref<LevelManager> self(this);
+  auto end = [self, status] {
+    if (LevelManager* level = self.Get()) level->EndLevel(status);
+  };
+  if (GameServiceManager* services = GameServiceManager::Find()) {
+    services->ExecuteOnlineAction(*this, end);
+  } else {
+    end();
+  }
+}
+
+ember::Task<> LevelManager::EndLevelAsync() { co_await ember::Delay(1); }
+
+std::optional<ReviveOption> LevelManager::TryGetCurrentReviveOption() const {
+  if (reviveCount < 0 || !GlobalDataConfigLoader::Exists()) return std::nullopt;
+  const auto* table = GlobalDataConfigLoader::Ins().InGameReviveBlessingConfig();
+  return table ? table->TryGetReviveOption(reviveCount) : std::nullopt;
+}
+
+bool LevelManager::TryShowReviveOption() {
+  if (levelStatus != ELevelStatus::None) return false;
+  if (isShowingReviveOption) return true;
+  std::optional<ReviveOption> option = TryGetCurrentReviveOption();
+  if (!option) return false;
+  isShowingReviveOption = true;
+  if (CanvasRevive* screen = OpenRunScreen<CanvasRevive>()) screen->ShowOption(*option);
+  GameManager::Ins().SetPauseState(true);
+  return true;
+}
+
+void LevelManager::ConfirmReviveUsed() {
+  isShowingReviveOption = false;
+  ++reviveCount;
+  isRevived = true;
+}
+
+void LevelManager::ResetReviveState() {
+  isRevived = false;
+  reviveCount = 0;
+  isShowingReviveOption = false;
+}
+
+void LevelManager::SaveEndLevelUserData() {
+  if (levelStatus == ELevelStatus::None) return;
+  if (UserDataManager* save = UserDataManager::Find()) save->SaveUserDataImmediate("SaveEndLevelUserData");
+}
+
+void LevelManager::AddPlayTimeAnalyticsField(ember::platform::AnalyticsFields& fields) const {
+  GameManager* game = GameManager::Find();
+  if (GameModeController* controller = game ? game->GetGameModeController() : nullptr)
+    fields["play_time_seconds"] = std::int64_t{controller->GetPlayTimeSeconds()};
+}
+
+void LevelManager::StoreEnemyCodexData(const std::string& enemyId, int amount) {
+  levelResult->SetEnemySlain(enemyId, amount);
+}
+
+// TODO(run-roster): count each hero once by its handle and tier once the hero's code links into the game;
+// until then a summon is not counted.
+void LevelManager::TrackSummonedLegion(const std::any& payload) {}
+
+void LevelManager::TrackSummonedHero(HeroBase* hero) {}
+
+void LevelManager::SetEnemyCodexAndQuestResult() {
+  if (levelResult->enemySlainDict.empty()) return;
+  QuestManager* quests = QuestManager::Find();
+  const EnemyCodexGlobalDataConfig* codex =
+      GlobalDataConfigLoader::Exists() ? GlobalDataConfigLoader::Ins().EnemyCodexConfig() : nullptr;
+  int normal = 0;
+  int bosses = 0;
+  int golems = 0;
+  int elites = 0;
+  for (const auto& [id, count] : levelResult->enemySlainDict) {
+    if (quests) quests->NotifyEnemySlainProgress(id, count, false);
+    const EnemyCodexDataConfig* row = codex ? codex->GetEnemyCodexDataConfig(id) : nullptr;
+    if (!row) continue;
+    switch (row->type) {
+      case EnemyType::Normal: normal += count; break;
+      case EnemyType::Boss: bosses += count; break;
+      case EnemyType::Golem: golems += count; break;
+      case EnemyType::Elite: elites += count; break;
+      default: break;
+    }
+  }
+  enemySlainCount = normal + elites + golems;
+  if (!quests) return;
+  quests->NotifyDailyQuest(EDailyQuestTarget::DefeatGolem, golems, false);
+  quests->NotifyDailyQuest(EDailyQuestTarget::DefeatBoss, bosses, false);
+  quests->NotifyAchievement(EAchievementTarget::DefeatNormalEnemy, normal, false);
+  quests->NotifyAchievement(EAchievementTarget::DefeatEliteEnemy, elites, false);
+  quests->NotifyAchievement(EAchievementTarget::DefeatGolemEnemy, golems, false);
+  quests->NotifyAchievement(EAchievementTarget::DefeatBossEnemy, bosses, false);
+}
+
+void LevelManager::SetLevelResult() {
+  SetEnemyCodexAndQuestResult();
+  GameManager* game = GameManager::Find();
+  BattlePassManager::Ins().AddBossKillExp(game ? game->GamePlayMode() : EGamePlayMode::None, bossSlainCount);
+  QuestManager* quests = QuestManager::Find();
+  if (!quests) return;
+  int spins = InGameSpinManager::Exists() ? InGameSpinManager::Ins().spinCount : 0;
+  quests->NotifyDailyQuest(EDailyQuestTarget::InGameSpin, spins, false);
+  quests->NotifyWeeklyQuest(EWeeklyQuestTarget::InGameSpin, spins, false);
+  quests->NotifyAchievement(EAchievementTarget::InGameSpin, spins, false);
+  int mythics = HeroManager::Exists() ? HeroManager::Ins().mythicHeroSummoned : 0;
+  quests->NotifyDailyQuest(EDailyQuestTarget::SummonMythic, mythics, false);
+  quests->NotifyWeeklyQuest(EWeeklyQuestTarget::MergeLegion, levelResult->mergedHero, false);
+
+  static constexpr EAchievementTarget kSummons[] = {
+      EAchievementTarget::SummonCommonLegion, EAchievementTarget::SummonRareLegion,
+      EAchievementTarget::SummonEpicLegion, EAchievementTarget::SummonLegendaryLegion,
+      EAchievementTarget::SummonMythicLegion};
+  for (const auto& [tier, count] : levelResult->summonLegionDict) {
+    int index = static_cast<int>(tier);
+    if (index >= 0 && index < 5) quests->NotifyAchievement(kSummons[index], count, false);
+  }
+  static constexpr EAchievementTarget kCards[] = {
+      EAchievementTarget::GainCommonCard, EAchievementTarget::GainRareCard, EAchievementTarget::GainEpicCard,
+      EAchievementTarget::GainLegendaryCard};
+  for (const auto& [tier, count] : levelResult->gainCardDict) {
+    int index = static_cast<int>(tier);
+    if (index >= 0 && index < 4) quests->NotifyAchievement(kCards[index], count, false);
+  }
+  for (const auto& [tier, count] : levelResult->winLuckyDict) {
+    switch (tier) {
+      case HeroTier::Rare: quests->NotifyAchievement(EAchievementTarget::WinRareLucky, count, false); break;
+      case HeroTier::Epic: quests->NotifyAchievement(EAchievementTarget::WinEpicLucky, count, false); break;
+      case HeroTier::Legend:
+        quests->NotifyAchievement(EAchievementTarget::WinLegendaryLucky, count, false);
+        break;
+      default: break;
+    }
+  }
+}
+
+}  // namespace emberwall

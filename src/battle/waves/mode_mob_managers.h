@@ -1,0 +1,31 @@
+// The wave spawner of each game mode.
+#pragma once
+
+#include "battle/waves/mob_manager.h"
+
+namespace emberwall {
+
+// TODO(waves): the spawners of each mode; until they are built they spawn nothing.
+class CampaignMobManager : public MobManager {
+  DESCRIBE(CampaignMobManager, MobManager)
+};
+class TutorialMobManager : public MobManager {
+  DESCRIBE(TutorialMobManager, MobManager)
+};
+class BloodPathMobManager : public MobManager {
+  DESCRIBE(BloodPathMobManager, MobManager)
+};
+class BossRaidMobManager : public MobManager {
+  DESCRIBE(BossRaidMobManager, MobManager)
+};
+class InfinityTowerMobManager : public MobManager {
+  DESCRIBE(InfinityTowerMobManager, MobManager)
+};
+class GoldenDwarfMobManager : public MobManager {
+  DESCRIBE(GoldenDwarfMobManager, MobManager)
+};
+class SpellCasterMobManager : public MobManager {
+  DESCRIBE(SpellCasterMobManager, MobManager)
+};
+
+}  // namespace emberwall

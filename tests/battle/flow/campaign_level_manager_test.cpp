@@ -1,0 +1,132 @@
+#include "battle/flow/campaign_level_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/flow/flow_fixture.h"
+
+namespace emberwall {
+namespace {
+
+using testing::FlowFixture;
+
+// A campaign level whose kills and bosses a test sets directly.
+class ScoredCampaignLevel : public CampaignLevelManager {
+ public:
+  void Score(int slain, int bosses) {
+    enemySlainCount = slain;
+    bossSlainCount = bosses;
+  }
+  void SetMultiplier(float m) { rewardMultiplier = m; }
+  void Status(ELevelStatus status) { levelStatus = status; }
+  DESCRIBE(ScoredCampaignLevel, CampaignLevelManager)
+};
+
+class CampaignLevelManagerTest : public ::testing::Test {
+ protected:
+  ScoredCampaignLevel& Start(EGamePlayMode mode, int chapter, int sub_chapter) {
+    flow.Campaign().SelectSubChapter(chapter, sub_chapter);
+    flow.Game().ChangeGameState(EGameState::None, mode);
+    ScoredCampaignLevel& level = flow.MakeLevel<ScoredCampaignLevel>();
+    level.Init();
+    return level;
+  }
+  double Reward(const CampaignLevelManager& level, EResourceType type) {
+    for (const auto& reward : level.EndGameRewards())
+      if (reward->IsType(type)) return reward->GetAmount().ToDouble();
+    return -1;
+  }
+  FlowFixture flow;
+};
+
+TEST_F(CampaignLevelManagerTest, EndRewardsComeFromTheKillsAndTheMultiplier) {
+  ScoredCampaignLevel& level = Start(EGamePlayMode::Campaign, 1, 1);
+  level.Score(10, 1);
+  level.SetMultiplier(2);
+  level.DetermineRewards();
+  EXPECT_EQ(Reward(level, EResourceType::Gold), 270);
+  EXPECT_EQ(Reward(level, EResourceType::Exp), 4);
+  EXPECT_EQ(Reward(level, EResourceType::Potion), 26);
+  EXPECT_EQ(Reward(level, EResourceType::Compass), 2);
+  EXPECT_EQ(Reward(level, EResourceType::BigPotion), -1) << "big potions are for crown missions";
+  EXPECT_EQ(Reward(level, EResourceType::Gem), -1) << "a listed type without a rule pays nothing";
+  level.CleanUp();
+
+  ScoredCampaignLevel& crown = Start(EGamePlayMode::Crowmission, 1, 1);
+  crown.Score(10, 1);
+  crown.SetMultiplier(2);
+  crown.DetermineRewards();
+  EXPECT_EQ(Reward(crown, EResourceType::BigPotion), 10);
+  crown.CleanUp();
+
+  ScoredCampaignLevel& idle = Start(EGamePlayMode::Campaign, 1, 1);
+  idle.DetermineRewards();
+  EXPECT_TRUE(idle.EndGameRewards().empty()) << "no kills and no boss pay nothing";
+}
+
+TEST_F(CampaignLevelManagerTest, ALossKeepsTheWavesPassedBeforeTheLastTwo) {
+  for (auto [fought, passed] : {std::pair{6, 4}, {2, 0}, {1, 0}}) {
+    ScoredCampaignLevel& level = Start(EGamePlayMode::Campaign, 1, 1);
+    level.SetCurrentWave(fought);
+    flow.Campaign().GetSubCampaignChapterData(1, 1)->campaignWaveRewardProgresses.clear();
+    level.Status(ELevelStatus::Lose);
+    level.SetLevelResult();
+    auto record = flow.Campaign().GetSubCampaignChapterData(1, 1);
+    ASSERT_NE(record, nullptr);
+    int marked = 0;
+    for (int wave = 1; wave <= 6; ++wave)
+      marked += record->GetCampaignWaveRewardProgressById(wave, ECampaignWaveRewardType::Normal) ? 1 : 0;
+    record->campaignWaveRewardProgresses.clear();
+    EXPECT_EQ(marked, passed) << "lost in wave " << fought;
+    level.CleanUp();
+  }
+}
+
+TEST_F(CampaignLevelManagerTest, ASubChapterWithoutWavesFallsBackToTheLatestConfiguredOne) {
+  ScoredCampaignLevel& level = Start(EGamePlayMode::Campaign, 4, 3);
+  EXPECT_EQ(level.GetCurrentChapterAndSubChapter(), std::pair(2, 2));
+  EXPECT_EQ(level.TotalWave(), 4);
+  EXPECT_TRUE(CampaignLevelManager::HasConfiguredSubChapter(2, 2));
+  EXPECT_FALSE(CampaignLevelManager::HasConfiguredSubChapter(2, 3));
+}
+
+TEST_F(CampaignLevelManagerTest, WavesPostTheirEventsAndTheFinalWaveIsFlagged) {
+  auto& next = flow.Record(EventID::NextWave);
+  auto& survived = flow.Record(EventID::WaveSurvived);
+  auto& final_wave = flow.Record(EventID::FinalWave);
+  ScoredCampaignLevel& level = Start(EGamePlayMode::Campaign, 1, 2);
+  level.Begin();
+  flow.Run(0.2);
+  ASSERT_EQ(next.size(), 1u);
+  EXPECT_EQ(std::any_cast<const EnemyWaveDataConfig*>(next[0])->id, 1);
+  EXPECT_TRUE(survived.empty()) << "wave 1 follows no survived wave";
+
+  level.SetNextWave();
+  level.NextWave();
+  flow.Run(0.2);
+  ASSERT_EQ(survived.size(), 1u);
+  const auto& rewards = std::any_cast<const std::vector<InGameResource>&>(survived[0]);
+  ASSERT_EQ(rewards.size(), 1u);
+  EXPECT_EQ(rewards[0].GetAmount().ToDouble(), 10) << "wave 1's rewards";
+  EXPECT_TRUE(final_wave.empty());
+
+  level.SetNextWave();
+  level.NextWave();
+  EXPECT_TRUE(level.IsFinalWave());
+  EXPECT_EQ(final_wave.size(), 1u);
+  flow.StopRecording();
+  level.CleanUp();
+}
+
+TEST_F(CampaignLevelManagerTest, TheFirstOfTheEndEventsDecidesTheLevel) {
+  ScoredCampaignLevel& level = Start(EGamePlayMode::Campaign, 1, 1);
+  EventDispatcher::Instance().PostEvent(EventID::SubChapterFailed, false);
+  EventDispatcher::Instance().PostEvent(EventID::SubChapterCompleted);
+  EXPECT_EQ(level.LevelStatus(), ELevelStatus::Lose);
+  flow.Run(1.5);
+  EXPECT_EQ(flow.Campaign().GetLoseCount(1, 1), 1);
+  EXPECT_EQ(flow.Campaign().WinCount.Value(), 0);
+  level.CleanUp();
+}
+
+}  // namespace
+}  // namespace emberwall

@@ -1,0 +1,134 @@
+// The autoplay command: plays the current run by taps alone, as a sensible player would. It answers the
+// screens that stop the game (picks the first card, takes the boss reward, gives up instead of paying for a
+// revive, closes ad offers), and, unless told to idle, spins, merges, makes mythics and tries the lucky gate.
+// With --idle it only uses the free spins. It ends when the level's result screen shows, and prints
+// "result=win|lose wave=N/M seconds=S" (S in game seconds).
+#include <cmath>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "battle/flow/game_manager.h"
+#include "battle/flow/level_manager.h"
+#include "battle/run/in_game_spin_manager.h"
+#include "engine/app/app.h"
+#include "engine/core/engine.h"
+#include "engine/core/node.h"
+#include "engine/window/window.h"
+#include "node_path.h"
+#include "runner.h"
+#include "script.h"
+
+namespace ember::playtest {
+
+namespace {
+
+constexpr int kStepFrames = 6;          // a tenth of a second between two looks at the screen
+constexpr double kDefaultLimit = 1200;  // game seconds: a whole run of twenty waves fits well inside
+constexpr double kResultGrace = 15;     // game seconds from the level's end to its result screen
+constexpr double kNoRunGrace = 30;      // game seconds for a run's start-up to build its level
+
+// The screens that stop the run, and the one tap that answers each: names of the in-run screens' parts.
+const std::vector<std::string>& Answers() {
+  static const std::vector<std::string> answers = {
+      "CanvasRevive/btnContinue",         // give up: no revive is bought
+      "CanvasInGameCard/UIInGameCard",    // the first card on offer
+      "CanvasBossSlainReward/btnSelect",  // the reward the screen proposes
+      "AdCard/btnClose",                  // no ad is watched
+      "CanvasFeatureTutorial/btnContinue",
+  };
+  return answers;
+}
+
+bool ResultShows(const Engine& engine) {
+  return FindNode(engine, "CanvasWin") || FindNode(engine, "CanvasLose");
+}
+
+}  // namespace
+
+bool Runner::TryTap(const Command& command, const std::string& path) {
+  Node* node = FindNode(app_->GetEngine(), path);
+  if (!node) return false;
+  Vec2 at;
+  try {
+    at = TapPoint(command, *node);
+  } catch (const ScriptError&) {
+    return false;  // covered, off screen or not taking taps: the player would not reach it either
+  }
+  Pointer(static_cast<int>(window::InputType::PointerDown), at);
+  Frames(command, 1);
+  Pointer(static_cast<int>(window::InputType::PointerUp), at);
+  Frames(command, 1);
+  return true;
+}
+
+void Runner::Autoplay(const Command& command) {
+  bool idle = false;
+  double limit = kDefaultLimit;
+  for (const std::string& arg : command.args) {
+    if (arg == "--idle") {
+      idle = true;
+    } else {
+      try {
+        limit = std::stod(arg);
+      } catch (const std::exception&) {
+        throw ScriptError(command, "expected --idle or seconds, got '" + arg + "'");
+      }
+    }
+  }
+  Engine& engine = app_->GetEngine();
+  const double start = engine.Time().time;
+  double ended_at = -1;
+  int step = 0;
+  while (true) {
+    emberwall::GameManager* game = emberwall::GameManager::Find();
+    emberwall::LevelManager* level = game ? game->GetLevelManager() : nullptr;
+    const double played = engine.Time().time - start;
+    if (level && level->IsEndgame()) {
+      if (ended_at < 0) ended_at = played;
+      if (ResultShows(engine) || played - ended_at > kResultGrace) {
+        bool win = level->LevelStatus() == emberwall::ELevelStatus::Win;
+        std::cout << "result=" << (win ? "win" : "lose") << " wave=" << level->CurrentWave() << "/"
+                  << level->TotalWave() << " seconds=" << static_cast<long>(std::lround(played)) << "\n";
+        return;
+      }
+    }
+    if (!level && played > kNoRunGrace) throw ScriptError(command, "no run is being played");
+    if (played > limit)
+      throw ScriptError(command,
+                        "the run did not end within " + std::to_string(static_cast<long>(limit)) + " s");
+
+    bool answered = false;
+    for (const std::string& answer : Answers()) answered = answered || TryTap(command, answer);
+    if (!answered && level && !level->IsEndgame()) {
+      emberwall::InGameSpinManager* spins = emberwall::InGameSpinManager::Find();
+      bool free_left = spins && spins->GetFreeSpinCount() > 0;
+      if (idle) {
+        // Free spins only; the level's start rule may wait for the first one.
+        if (free_left || (step == 0 && !spins)) TryTap(command, "btnSpin");
+      } else {
+        // A merge or a mythic the screen already offers comes first, then a look at the next cell, the
+        // lucky gate now and then, and a spin.
+        if (!TryTap(command, "btnMerge") && !TryTap(command, "CanvasMythicRecipe/btnSummon")) {
+          TryTap(command, "CanvasMythicRecipe/btnClose");
+          TryTap(command, "CanvasInGameLucky/btnClose");
+          std::vector<Node*> cells = FindNodes(engine, "CharacterGroup");
+          if (!cells.empty() && step % 3 == 0) {
+            Node* cell = cells[static_cast<std::size_t>(step / 3) % cells.size()];
+            TryTap(command, cell->Path());
+          }
+          if (step % 40 == 10) TryTap(command, "btnMythic");
+          if (step % 40 == 30 && TryTap(command, "btnLucky")) {
+            Frames(command, kStepFrames);
+            TryTap(command, "CanvasInGameLucky/UIInGameLuckySlot");
+          }
+          TryTap(command, "btnSpin");
+        }
+      }
+    }
+    Frames(command, kStepFrames);
+    ++step;
+  }
+}
+
+}  // namespace ember::playtest
