@@ -16,6 +16,8 @@ class HeroManager : public Singleton<HeroManager> {
   virtual bool HasHeroesWithTier(HeroTier tier, int count) const;
   // The first summoned hero with that id, or null.
   virtual HeroBase* FindSummonedHero(const std::string& heroId) const;
+  // TODO(hero-roster): keeps every hero from attacking, or lets them attack again.
+  void ChangeAllHeroBlockState(bool blocked) {}
 
   DESCRIBE(HeroManager, ember::Component)
 };

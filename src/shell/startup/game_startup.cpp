@@ -1,5 +1,6 @@
 #include "shell/startup/game_startup.h"
 
+#include "battle/waves/mob_manager.h"
 #include "config/global_data_config_loader.h"
 #include "engine/app/app.h"
 #include "engine/core/engine.h"
@@ -9,6 +10,7 @@
 #include "foundation/error_reporting.h"
 #include "foundation/localization.h"
 #include "foundation/string_tables.h"
+#include "lobby/modes/game_mode_manager.h"
 #include "lobby/quests/quest_host.h"
 #include "lobby/quests/quest_manager.h"
 #include "lobby/quests/quest_tables.h"
@@ -229,6 +231,7 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder) {
   // The presentation's doors to the content and the display.
   UICanvas::DisplayPixels() = app.GetWindow().Size();
   PoolManager::SetTemplates(&templates);
+  MobManager::UseTemplates(&templates);
   FloatingNotificationInstance::UseTemplates(&templates);
   CanvasContentUpdatePending::UseTemplates(&templates);
 
@@ -245,6 +248,7 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder) {
   auto& audio = node.AddComponent<AudioMixerManager>();
   audio.SetAudio(app.Sound());
   auto& bridge = node.AddComponent<AppLocalizationBridge>();
+  auto& modes = node.AddComponent<GameModeManager>();
   node.AddComponent<AppLifecycle>().app = &app;
   auto& handler = node.AddComponent<SceneHandler>();
 
@@ -351,8 +355,8 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder) {
     // re-arms what the save schedules on the clock.
     if (UserData* data = LiveData()) bridge_ref->Bind(data->SettingData->languageSetting, &RequestSave);
   };
-  // TODO(run-orchestration): the game modes' daily and weekly resets start here once the modes are built.
-  started.init_game_mode = [] {};
+  ember::Ref<GameModeManager> modes_ref(&modes);
+  started.init_game_mode = [modes_ref] { modes_ref->Init(); };
   ember::Ref<GameServiceManager> services_ref(&services);
   started.should_block_for_store_update = [services_ref]() -> ember::Task<bool> {
     return services_ref->CheckStoreUpdateAsync();
