@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "battle/board/map_bounds_manager.h"
+#include "battle/combat/generic_state_machine.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_stat_modifier.h"
+#include "battle/enemies/enemy_states.h"
 #include "battle/enemies/golem.h"
 #include "battle/flow/level_manager.h"
 #include "battle/waves/golem_challenge_manager.h"
 #include "engine/data/templates.h"
+#include "engine/scene/sprite_renderer.h"
 #include "foundation/error_reporting.h"
 #include "foundation/extension_random.h"
 #include "foundation/extension_text.h"
