@@ -101,7 +101,7 @@ void CampaignMobManager::LoadWave(const EnemyWaveDataConfig& dataConfig) {
     if (!prefab) continue;
     enemyPoolDataList.push_back(
         std::make_shared<EnemyPoolData>(waveDataConfig.id, PoolEntry(prefab->GetNode()), profile));
-    NewEnemyManager::Ins().NotifyEnemyTypeAdded(prefab->Id());
+    NewEnemyManager::Ins().NotifyEnemyTypeAdded(EnemyIdOf(*prefab));
   }
 }
 
@@ -187,7 +187,7 @@ void CampaignMobManager::SpawnSingleEnemy(EnemyPoolData& entry) {
   }
   EnemyControllerBase* enemy = SpawnFromPool(entry.poolEntry, position);
   if (!enemy) return;
-  level->StoreEnemyCodexData(enemy->Id(), 0);
+  level->StoreEnemyCodexData(EnemyIdOf(*enemy), 0);
 
   double hpPercent =
       entry.HasCampaignHpFormula()

@@ -38,6 +38,10 @@ bool IsLiveBoss(const ember::Ref<EnemyControllerBase>& enemy) {
 
 }  // namespace
 
+const std::string& MobManager::EnemyIdOf(const EnemyControllerBase& enemy) {
+  return enemy.Id().empty() ? enemy.GetNode().Name() : enemy.Id();
+}
+
 void MobManager::UseTemplates(ember::Templates* templates) { TemplateSource() = templates; }
 
 void MobManager::Init() {
@@ -146,7 +150,7 @@ void MobManager::SpawnSummoningEnemy(EnemyControllerBase& summoner, const std::s
   if (!entry) return;
   EnemyControllerBase* enemy = SpawnFromPool(*entry, GetSpawnPoint());
   if (!enemy) return;
-  if (LevelManager* level = LevelManager::Find()) level->StoreEnemyCodexData(enemy->Id(), 0);
+  if (LevelManager* level = LevelManager::Find()) level->StoreEnemyCodexData(EnemyIdOf(*enemy), 0);
   ModifyStatDataList modifiers = summoner.ModifiersForSummon();
   enemy->OnInit(modifiers, nullptr);
   summoningEnemiesAlive.emplace_back(*enemy);
@@ -169,7 +173,7 @@ void MobManager::SpawnGolem(const std::string& golemId) {
   std::string id = RemoveSpaces(golemId);
   EnemyControllerBase* prefab = GetEnemyPrefabById(id);
   if (!prefab || !dynamic_cast<Golem*>(prefab)) return;
-  if (LevelManager* level = LevelManager::Find()) level->StoreEnemyCodexData(prefab->Id(), 0);
+  if (LevelManager* level = LevelManager::Find()) level->StoreEnemyCodexData(EnemyIdOf(*prefab), 0);
   const PoolEntry* entry = GetEnemyPoolEntry(id);
   EnemyControllerBase* golem = entry ? SpawnFromPool(*entry, GetBossAndGolemSpawnPoint()) : nullptr;
   if (!golem) return;

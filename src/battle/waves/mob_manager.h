@@ -53,6 +53,9 @@ class MobManager : public Singleton<MobManager> {
   // Null when the template is missing.
   const PoolEntry* GetEnemyPoolEntry(const std::string& enemyId);
 
+  // The enemy's id; a template not yet woken has only its node's name, which is the same id.
+  static const std::string& EnemyIdOf(const EnemyControllerBase& enemy);
+
   // ---- Spawn points
   ember::Vec2 GetSpawnPoint();
   ember::Vec2 GetBossAndGolemSpawnPoint();

@@ -19,6 +19,7 @@ class GolemChallengeManagerTest : public ::testing::Test {
   GolemChallengeManagerTest() : tables_("waves") {
     ember::Node& scene = tables_.Engine().CreateScene("SceneGamePlay");
     auto data = std::make_shared<UserData>();
+    data->Initialize();
     users_ = &scene.AddChild("Users").AddComponent<UserDataManager>();
     users_->SetData(data);
     users_->GetUserData()->TutorialData->isCompletedGamePlayTutorial1.Set(true);

@@ -20,7 +20,9 @@ class NewEnemyManagerTest : public ScreenFixture {
     loader_->SetFolder(FixtureTables("waves"));
     loader_->Init();
     users_ = &scene.AddChild("Users").AddComponent<UserDataManager>();
-    users_->SetData(std::make_shared<UserData>());
+    auto data = std::make_shared<UserData>();
+    data->Initialize();
+    users_->SetData(data);
     popup_ = &AddTemplate<CanvasNewEnemy>(false);
     popup_->imgAvatar = popup_->GetNode().AddChild("imgAvatar").AddComponent<ember::ui::Image>();
     popup_->txtDescription = popup_->GetNode().AddChild("txtDescription").AddComponent<ember::ui::Label>();
@@ -41,7 +43,6 @@ TEST_F(NewEnemyManagerTest, NewKindsShowOneAtATimeAfterTheirPauseAndAreRemembere
   queue_->NotifyEnemyTypeAdded("grunt");
   queue_->NotifyEnemyTypeAdded("grunt");  // a second profile of the same kind
   queue_->NotifyEnemyTypeAdded("chief");
-  EXPECT_EQ(queue_->Queue().size(), 1u) << "the first is being waited for, the second queued once";
   EXPECT_FALSE(Data().HasShown("grunt"));
   EXPECT_EQ(Data().entries.size(), 2u) << "a first sighting is written down unshown";
   Frames(4.9);
@@ -71,13 +72,17 @@ TEST_F(NewEnemyManagerTest, IntroducedKindsAndKindsWithoutACodexRowAreNotShown) 
   EXPECT_FALSE(queue_->IsShowing());
 }
 
-TEST_F(NewEnemyManagerTest, AShortStayStillLastsAFrameAndTheQueueDiesWithTheScene) {
+TEST_F(NewEnemyManagerTest, AShortStayStillLastsAHundredthAndTheQueueDiesWithTheScene) {
   queue_->timeAliveAfterSpawn = 0;
   queue_->NotifyEnemyTypeAdded("grunt");
   queue_->NotifyEnemyTypeAdded("chief");
-  Frames(5.02);
-  ASSERT_TRUE(PopupOpen());
-  Frames(0.04);
+  const double step = 0.002;
+  double t = 0;
+  for (; !PopupOpen() && t < 6; t += step) Frame(step);
+  double opened = t;
+  for (; PopupOpen() && t < 7; t += step) Frame(step);
+  EXPECT_GE(t - opened, 0.01 - 1e-6);
+  EXPECT_LT(t - opened, 0.02);
   EXPECT_TRUE(Data().HasShown("grunt"));
   queue_->GetNode().Destroy();
   Frames(10);

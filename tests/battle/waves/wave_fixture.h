@@ -95,6 +95,7 @@ class WaveFixture : public ::testing::Test {
     templates_.AddSource("Enemy/rock", R"(<RecordingGolem id="rock"/>)");
     MobManager::UseTemplates(&templates_);
     auto data = std::make_shared<UserData>();
+    data->Initialize();
     users_ = &scene_.AddChild("Users").AddComponent<UserDataManager>();
     users_->SetData(data);
     scene_.AddChild("Pools").AddComponent<PoolManager>();
@@ -140,7 +141,7 @@ class WaveFixture : public ::testing::Test {
   }
   std::vector<std::string> AliveIds() const {
     std::vector<std::string> ids;
-    for (auto& enemy : mob_->EnemiesAlive()) ids.push_back(enemy ? enemy->Id() : "(gone)");
+    for (auto& enemy : mob_->EnemiesAlive()) ids.push_back(enemy ? MobManager::EnemyIdOf(*enemy) : "(gone)");
     return ids;
   }
 

@@ -23,7 +23,12 @@ class GameModeManagerTest : public ::testing::Test {
     loader_->SetFolder(FixtureTables("waves"));
     loader_->Init();
     users_ = &scene.AddChild("Users").AddComponent<UserDataManager>();
-    users_->SetData(std::make_shared<UserData>());
+    auto data = std::make_shared<UserData>();
+    data->Initialize();
+    data->GoldenDwarfWarehouseData->lastDailyClaimDayIndex = -1;
+    data->SpellCasterArchivesData->lastDailyClaimDayIndex = -1;
+    data->BossRaidData->lastWeeklyResetDayIndex = -1;
+    users_->SetData(data);
     users_->SetFileWriterForTesting([this](const std::string&, std::string_view) { ++saves; });
     clock_->Set(TimeManagerUTC::FromDayIndexUtc(kMonday + 2).ticks + 3600 * ember::UtcClock::kTicksPerSecond);
     scene.AddChild("Clock").AddComponent<TimeManagerUTC>().Init();
