@@ -136,6 +136,8 @@ ember::Vec2 MobManager::GetBossRaidSpawnPoint() {
 
 // ---- The living
 
+void MobManager::AddEnemiesAlive(EnemyControllerBase& enemy) { enemiesAlive.emplace_back(enemy); }
+
 int MobManager::GetAllEnemyAliveAmount() const {
   return static_cast<int>(enemiesAlive.size() + golemsAlive.size() + summoningEnemiesAlive.size()) +
          pendingSummoningEnemyCount;

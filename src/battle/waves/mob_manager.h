@@ -65,7 +65,7 @@ class MobManager : public Singleton<MobManager> {
   void RefreshValidSpawnPoints();
 
   // ---- The living
-  void AddEnemiesAlive(EnemyControllerBase& enemy) { enemiesAlive.emplace_back(enemy); }
+  void AddEnemiesAlive(EnemyControllerBase& enemy);
   int GetEnemyAliveAmount() const { return static_cast<int>(enemiesAlive.size()); }
   // Wave enemies, golems, summons and summons announced but not yet spawned.
   int GetAllEnemyAliveAmount() const;
