@@ -22,6 +22,7 @@ class NewEnemyManagerTest : public ScreenFixture {
     users_ = &scene.AddChild("Users").AddComponent<UserDataManager>();
     auto data = std::make_shared<UserData>();
     data->Initialize();
+    users_->SetFileWriterForTesting([](const std::string&, std::string_view) {});  // the save stays in memory
     users_->SetData(data);
     popup_ = &AddTemplate<CanvasNewEnemy>(false);
     popup_->imgAvatar = popup_->GetNode().AddChild("imgAvatar").AddComponent<ember::ui::Image>();

@@ -97,6 +97,7 @@ class WaveFixture : public ::testing::Test {
     auto data = std::make_shared<UserData>();
     data->Initialize();
     users_ = &scene_.AddChild("Users").AddComponent<UserDataManager>();
+    users_->SetFileWriterForTesting([](const std::string&, std::string_view) {});  // the save stays in memory
     users_->SetData(data);
     scene_.AddChild("Pools").AddComponent<PoolManager>();
     GameManager::Ins().ChangeGameState(EGameState::GamePlay, EGamePlayMode::Campaign);
