@@ -37,6 +37,8 @@ bool CanvasNewEnemy::ShowEnemyInfo(const std::string& enemyId) {
   GlobalDataConfigLoader* loader = GlobalDataConfigLoader::Find();
   const SpriteGlobalDataConfig* sprites = loader ? loader->SpriteConfig() : nullptr;
   imgAvatar->sprite = sprites ? sprites->GetEnemyAvatarById(id) : std::string();
+  // A kind without a portrait leaves the frame's dark backing, not a white square.
+  imgAvatar->GetNode().SetActive(!imgAvatar->sprite.empty());
   txtDescription->SetText(codexDataConfig->GetDescription());
   return true;
 }
