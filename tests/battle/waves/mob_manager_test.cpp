@@ -64,7 +64,7 @@ TEST_F(MobManagerTest, CountsPendingSummonsNeverBelowZeroAndCleanUpEmptiesEveryt
 
 TEST_F(MobManagerTest, AMissingTemplateIsLookedUpAgainLater) {
   EXPECT_EQ(mob_->GetEnemyPrefabById("late"), nullptr);
-  templates_.AddSource("Enemy/late", R"(<RecordingEnemy id="late"/>)");
+  templates_.AddSource("Enemy/late", std::string(R"(<RecordingEnemy id="late")") + kParts + "/>");
   ASSERT_NE(mob_->GetEnemyPrefabById("late"), nullptr);
   EXPECT_EQ(mob_->GetEnemyPrefabById("late"), mob_->GetEnemyPrefabById("late")) << "then cached";
 }

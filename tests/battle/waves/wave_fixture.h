@@ -89,10 +89,15 @@ inline EnemyWaveDataConfig Wave(int id, std::vector<EnemySpawnProfileDataConfig>
 
 class WaveFixture : public ::testing::Test {
  protected:
+  // The parts every enemy's node carries.
+  static constexpr const char* kParts = R"( with="EnemyStatModifier EnemyStatusApplier EnemyAbilityCaster")";
+
   WaveFixture() : tables_("waves"), templates_("no-such-folder") {
-    templates_.AddSource("Enemy/grunt", R"(<RecordingEnemy id="grunt"/>)");
-    templates_.AddSource("Enemy/chief", R"(<RecordingEnemy id="chief"/>)");
-    templates_.AddSource("Enemy/rock", R"(<RecordingGolem id="rock"/>)");
+    for (const char* id : {"grunt", "chief"}) {
+      templates_.AddSource(std::string("Enemy/") + id,
+                           std::string("<RecordingEnemy id=\"") + id + "\"" + kParts + "/>");
+    }
+    templates_.AddSource("Enemy/rock", std::string(R"(<RecordingGolem id="rock")") + kParts + "/>");
     MobManager::UseTemplates(&templates_);
     auto data = std::make_shared<UserData>();
     data->Initialize();
