@@ -10,6 +10,9 @@ int Formula::GetChapterFromSub(int chapter, int subChapter) {
   return (chapter - 1) * 3 + subChapter;
 }
 
+// TODO(level-flow): the campaign level's and the blood path's chapter and sub-chapter.
+int Formula::GetCurrentPowerUpChapter() { return 1; }
+
 double Formula::GetCampaignEnemyHpScaleByWave(float hpRatio, float waveId) {
   float w = waveId - 1.0f;
   if (w == 0.0f) return 0;

@@ -18,6 +18,10 @@ class Formula {
   // 0 for chapter 0 (the tutorials); three sub-chapters to a chapter.
   static int GetChapterFromSub(int chapter, int subChapter);
 
+  // The linear sub-chapter number of the level being played, which the chapter term of enemy growth uses;
+  // 1 outside the campaign and the blood path.
+  static int GetCurrentPowerUpChapter();
+
   // Compound growth of `hpRatio` percent per wave after the first.
   static double GetCampaignEnemyHpScaleByWave(float hpRatio, float waveId);
   // Chapter growth damped by `aChapter`, per-wave growth `rWave` and a step `mWave` every fifth wave (1 for

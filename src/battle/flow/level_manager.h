@@ -107,7 +107,7 @@ class LevelManager : public Singleton<LevelManager>, public ILevelManager {
   int CurrentWave() const { return currentWave; }
   void SetCurrentWave(int wave) { currentWave = wave; }
   int TotalWave() const { return totalWave; }
-  bool IsFinalWave() const { return isFinalWave; }
+  virtual bool IsFinalWave() const { return isFinalWave; }
   int CurrentStageIndex() const { return currentStageIndex; }
   void SetCurrentStageIndex(int index) { currentStageIndex = index; }
   int BossWave() const { return bossWave; }

@@ -1,14 +1,12 @@
 // The wave spawner of each game mode.
 #pragma once
 
+#include "battle/waves/campaign_mob_manager.h"
 #include "battle/waves/mob_manager.h"
 
 namespace emberwall {
 
-// TODO(waves): the spawners of each mode; until they are built they spawn nothing.
-class CampaignMobManager : public MobManager {
-  DESCRIBE(CampaignMobManager, MobManager)
-};
+// TODO(waves): the spawners of the other modes; until they are built they spawn nothing.
 class TutorialMobManager : public MobManager {
   DESCRIBE(TutorialMobManager, MobManager)
 };

@@ -3,6 +3,7 @@
 #include "battle/board/map_bounds_manager.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/game_mode_controller.h"
+#include "battle/waves/mob_manager.h"
 #include "config/global_data_config_loader.h"
 #include "engine/app/app.h"
 #include "engine/core/engine.h"
@@ -13,6 +14,7 @@
 #include "foundation/error_reporting.h"
 #include "foundation/localization.h"
 #include "foundation/string_tables.h"
+#include "lobby/modes/game_mode_manager.h"
 #include "lobby/quests/quest_host.h"
 #include "lobby/quests/quest_manager.h"
 #include "lobby/quests/quest_tables.h"
@@ -238,6 +240,7 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder) {
   UICanvas::DisplayPixels() = app.GetWindow().Size();
   PoolManager::SetTemplates(&templates);
   UIManager::SetTemplates(&templates);
+  MobManager::UseTemplates(&templates);
   FloatingNotificationInstance::UseTemplates(&templates);
   CanvasContentUpdatePending::UseTemplates(&templates);
 
@@ -254,6 +257,7 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder) {
   auto& audio = node.AddComponent<AudioMixerManager>();
   audio.SetAudio(app.Sound());
   auto& bridge = node.AddComponent<AppLocalizationBridge>();
+  auto& modes = node.AddComponent<GameModeManager>();
   node.AddComponent<AppLifecycle>().app = &app;
   auto& handler = node.AddComponent<SceneHandler>();
   node.AddComponent<GameModeController>();
@@ -364,8 +368,8 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder) {
     // re-arms what the save schedules on the clock.
     if (UserData* data = LiveData()) bridge_ref->Bind(data->SettingData->languageSetting, &RequestSave);
   };
-  // TODO(run-orchestration): the game modes' daily and weekly resets start here once the modes are built.
-  started.init_game_mode = [] {};
+  ember::Ref<GameModeManager> modes_ref(&modes);
+  started.init_game_mode = [modes_ref] { modes_ref->Init(); };
   ember::Ref<GameServiceManager> services_ref(&services);
   started.should_block_for_store_update = [services_ref]() -> ember::Task<bool> {
     return services_ref->CheckStoreUpdateAsync();

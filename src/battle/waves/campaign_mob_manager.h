@@ -1,0 +1,66 @@
+// The wave spawner of campaign and crown-mission runs. The level hands it one wave at a time; it spawns the
+// wave's profiles one after another and moves on when a profile has spawned and either its countdown ran out
+// or its last regular enemy fell, so profiles and waves overlap on the field. It asks the level for the next
+// wave, and reports the cleared final wave. Summons, golems and summons on their way hold up only the final
+// wave's completion.
+//
+// A kill may start the next profile or the next wave inside the hit that made it: every step re-reads the
+// state it acts on, each profile's tasks hold their own entry, and a cancelled loop or countdown ends without
+// touching the profile that replaced it. Once the level is lost, kills only update the lists.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "battle/waves/enemy_pool_data.h"
+#include "battle/waves/mob_manager.h"
+#include "engine/async/task.h"
+#include "foundation/event_dispatcher.h"
+
+namespace emberwall {
+
+class CampaignMobManager : public MobManager {
+ public:
+  void Init() override;
+  void CleanUp() override;
+  void StartSpawningEnemy(const EnemyWaveDataConfig& dataConfig) override;
+
+  int WaveProfileIndex() const { return waveProfileIndex; }
+  const std::vector<std::shared_ptr<EnemyPoolData>>& EnemyPoolDataList() const { return enemyPoolDataList; }
+  bool IsProfileCompleted() const { return isProfileCompleted; }
+
+ protected:
+  void OnDestroy() override;
+
+  virtual void SpawnSingleEnemy(EnemyPoolData& entry);
+  void HandleEventEnemyKilled(const std::any& payload);
+  void HandleEventGameEnded(const std::any& payload);
+
+ private:
+  void LoadWave(const EnemyWaveDataConfig& dataConfig);
+  void StartProfile();
+  void CancelSpawnLoop();
+  void CancelProfileCountdown();
+  void CheckClearedWave();
+  void CheckWaveCompleted();
+  void WaveProfileCompleted();
+  void StopListening();
+  ember::Task<> SpawnWaveProfile(std::shared_ptr<EnemyPoolData> entry, int index,
+                                 ember::CancellationToken spawnToken, ember::CancellationToken profileToken);
+  ember::Task<> SpawnEnemiesRoutine(std::shared_ptr<EnemyPoolData> entry,
+                                    ember::CancellationToken spawnToken);
+  ember::Task<> CountDown(float seconds);
+  ember::Task<> MonitorBossHalfTimeAsync(float bossLimitTime);
+
+  int waveProfileIndex = 0;
+  std::vector<std::shared_ptr<EnemyPoolData>> enemyPoolDataList;
+  EnemyWaveDataConfig waveDataConfig;
+  bool _isDestroyed = false;
+  bool isLevelFailed_ = false;
+  EventDispatcher::Handle game_ended_listener_;
+  EventDispatcher::Handle enemy_killed_listener_;
+
+  DESCRIBE(CampaignMobManager, MobManager)
+};
+
+}  // namespace emberwall
