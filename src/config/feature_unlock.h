@@ -5,7 +5,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "config/global_data_config.h"
 #include "engine/core/type_info.h"
 #include "engine/data/enum.h"
 
@@ -66,6 +69,7 @@ class TutorialGameplayCompleteConditionDataConfig final : public FeatureUnlockCo
 };
 
 struct FeatureUnlockDataConfig {
+  std::string name;     // the configuration's own name, for warnings
   std::string sprIcon;  // shown by the unlock pop-up
   EFeatureUnlock feature = EFeatureUnlock::None;
   std::shared_ptr<FeatureUnlockConditionDataConfig> condition;  // none: always satisfied
@@ -74,7 +78,18 @@ struct FeatureUnlockDataConfig {
     return !condition || condition->IsSatisfied(player);
   }
 
-  DESCRIBE(FeatureUnlockDataConfig, void, sprIcon, feature, condition)
+  DESCRIBE(FeatureUnlockDataConfig, void, name, sprIcon, feature, condition)
+};
+
+// Every unlock configuration of the lobby, in the order the game reads them. Several may name one feature:
+// they are alternatives, and the first is the feature's representative.
+class FeatureUnlockGlobalDataConfig final : public GlobalDataConfig {
+ public:
+  std::vector<FeatureUnlockDataConfig> features;
+
+  std::string_view SheetLoadName() const override { return "FeatureUnlockGlobalDataConfig"; }
+
+  DESCRIBE(FeatureUnlockGlobalDataConfig, void, features)
 };
 
 }  // namespace emberwall

@@ -41,6 +41,7 @@ class EnemyBasicStatGlobalDataConfig;
 class EnemyCodexGlobalDataConfig;
 class EnemySlainProgressGlobalDataConfig;
 class ExchangeConfig;
+class FeatureUnlockGlobalDataConfig;
 class FortressWallGlobalDataConfig;
 class GamePlayGlobalDataConfig;
 class GameThemeGlobalDataConfig;
@@ -154,6 +155,7 @@ class GlobalDataConfigLoader : public Singleton<GlobalDataConfigLoader> {
   const InGameSpinGlobalDataConfig* InGameSpinConfig();
   const BossSlainRewardGlobalDataConfig* BossSlainRewardConfig();
   const VideoClipGlobalDataConfig* VideoClipConfig();
+  const FeatureUnlockGlobalDataConfig* FeatureUnlockConfig();
   const HeroAbilityDescriptionGlobalDataConfig* HeroAbilityDescConfig();
   const HeroRigGlobalDataConfig* HeroRigConfig();
   const GoldenDwarfWarehouseGlobalDataConfig* GoldenDwarfConfig();

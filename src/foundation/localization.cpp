@@ -147,10 +147,11 @@ void AppLocalizationBridge::SetLocale(ELanguage language) {
   std::string_view code = LocaleCodeOf(language);
   if (code.empty()) {
     tables.SelectLocale(StringTables::kDefaultLocale);
-    return;
+  } else if (!tables.SelectLocale(code)) {
+    if (auto found = FindByPrefix(code)) tables.SelectLocale(*found);
   }
-  if (tables.SelectLocale(code)) return;
-  if (auto found = FindByPrefix(code)) tables.SelectLocale(*found);
+  // Texts already on screen take the new language at once.
+  LocalizeManager::OnLanguageChanged().Invoke(language);
 }
 
 std::optional<std::string> AppLocalizationBridge::FindByPrefix(std::string_view prefix) {

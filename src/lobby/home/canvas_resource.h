@@ -1,13 +1,52 @@
-// The lobby's resource bar.
+// The lobby's top bar: the player's amounts of the wallet resources the screen in front cares about, the
+// energy countdown and the player's level. Screens choose the entries with SetVisibleResourceType.
 #pragma once
 
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/node.h"
+#include "engine/core/object.h"
+#include "engine/ui/label.h"
+#include "foundation/game_enums.h"
 #include "presentation/screens/ui_canvas.h"
 
 namespace emberwall {
 
-// TODO(lobby-home): declared with neutral answers until it is built.
+// One entry of the bar.
+class UIHomeResource : public ember::Component {
+ public:
+  EResourceType resourceType = EResourceType::None;
+  ember::Ref<ember::ui::Label> txtAmount;
+
+  EResourceType ResourceType() const { return resourceType; }
+  void SetTextAmount(std::string text);
+
+  DESCRIBE(UIHomeResource, ember::Component, resourceType, txtAmount)
+};
+
 class CanvasResource : public UICanvas {
-  DESCRIBE(CanvasResource, UICanvas)
+ public:
+  std::vector<ember::Ref<UIHomeResource>> uiHomeResources;
+  ember::Ref<ember::Node> goCountdownRestoreEnergy;
+  ember::Ref<ember::ui::Label> txtCountdownRestoreEnergy;
+  ember::Ref<ember::Node> uiUserProfileInfo;
+  ember::Ref<ember::ui::Label> txtLevel;
+
+  void OnInit() override;
+  void SetVisibleResourceType(const std::vector<EResourceType>& resourceTypes, bool isVisibleAvatar);
+  void SetVisibleResourcesExceptType(EResourceType exceptType);
+  // Redraws every amount from the save.
+  void Refresh();
+
+  static void DescribeMore(ember::TypeInfo& info);
+  DESCRIBE(CanvasResource, UICanvas, uiHomeResources)
+
+ protected:
+  void Update() override;
+
+ private:
+  double since_ = 0;
 };
 
 }  // namespace emberwall

@@ -14,6 +14,7 @@
 #include "foundation/error_reporting.h"
 #include "foundation/localization.h"
 #include "foundation/string_tables.h"
+#include "lobby/meta/app_focus.h"
 #include "lobby/modes/game_mode_manager.h"
 #include "lobby/quests/quest_host.h"
 #include "lobby/quests/quest_manager.h"
@@ -159,6 +160,7 @@ class AppLifecycle final : public ember::Component {
     if (app->Focused() != focused_) {
       focused_ = app->Focused();
       CrashReportingService::OnFocusChanged(focused_);
+      AppFocus::Focused() = focused_;
       if (UserDataManager* save = UserDataManager::Find()) save->OnApplicationFocus(focused_);
       if (GameModeController* run = ember::Engine::Current().FindFirst<GameModeController>())
         run->OnApplicationFocus(focused_);

@@ -9,7 +9,6 @@
 #include "player/user_data_manager.h"
 #include "player/user_resource_data.h"
 #include "presentation/audio/audio_mixer_manager.h"
-#include "shell/startup/scene_handler.h"
 
 namespace emberwall {
 namespace {
@@ -21,17 +20,6 @@ void Switch(const ember::Ref<ember::Node>& node, bool on) {
 ember::ui::CanvasGroup* GroupOf(const ember::Ref<ember::Node>& node) {
   ember::Node* live = node.Get();
   return live ? live->GetComponent<ember::ui::CanvasGroup>() : nullptr;
-}
-
-void SetAmount(const ember::Ref<ember::Node>& cell, const std::string& text) {
-  ember::Node* live = cell.Get();
-  if (!live) return;
-  for (std::size_t i = 0; i < live->ChildCount(); ++i) {
-    ember::Node& child = live->Child(i);
-    if (child.Name() != "amount") continue;
-    if (auto* label = child.GetComponent<ember::ui::Label>(); label && label->text != text)
-      label->SetText(text);
-  }
 }
 
 }  // namespace
@@ -98,33 +86,8 @@ void StartupScreens::Fade(float to, double seconds, bool hide_at_end) {
 }
 
 void LobbyScene::Start() {
-  Show();
   if (AudioMixerManager* audio = AudioMixerManager::Find())
     audio->PlayAudioByGameTheme(EAudioGameThemeType::MainMenu);
-}
-
-void LobbyScene::Battle() {
-  // TODO(lobby-home): the home screen's play rule (energy, reward multiplier) takes this over.
-  if (SceneHandler* handler = SceneHandler::Find())
-    handler->LoadScene(EGameScene::GamePlay, ELoadSceneType::Transition, EGamePlayMode::Campaign);
-}
-
-void LobbyScene::Update() {
-  // A few times a second is enough for a bar that only shows amounts.
-  since_ += ember::Engine::Current().Time().unscaled_delta;
-  if (since_ < 0.25) return;
-  since_ = 0;
-  Show();
-}
-
-void LobbyScene::Show() {
-  UserDataManager* manager = UserDataManager::Find();
-  UserData* data = manager ? manager->GetUserData() : nullptr;
-  if (!data || !data->ResourceData) return;
-  UserResourceData& wallet = *data->ResourceData;
-  SetAmount(energy, wallet.Energy().ToStringUI() + " / " + std::to_string(wallet.maxEnergy));
-  SetAmount(gold, wallet.GetGameResource(EResourceType::Gold)->GetAmount().ToStringUI());
-  SetAmount(gems, wallet.GetGameResource(EResourceType::Gem)->GetAmount().ToStringUI());
 }
 
 }  // namespace emberwall

@@ -3,8 +3,7 @@
 // and the no-internet notice. The scene handler switches them through these operations. The cover fades in
 // real time, so a pause raised while it is closed cannot hold it.
 //
-// LobbyScene is the lobby scene's own behaviour until the lobby's screens are built: the top bar shows the
-// player's energy over its maximum, gold and gems, kept in step with the wallet, and the lobby music plays.
+// LobbyScene plays the lobby music; the lobby's screens come with the game manager's lobby entry.
 #pragma once
 
 #include <string>
@@ -54,27 +53,13 @@ class StartupScreens final : public ember::Component {
   ember::Tween bar_tween_;
 };
 
+// The lobby scene: its music.
 class LobbyScene final : public ember::Component {
  public:
-  ember::Ref<ember::Node> energy;
-  ember::Ref<ember::Node> gold;
-  ember::Ref<ember::Node> gems;
-
-  // The battle button: the run of the selected sub-chapter.
-  void Battle();
-
-  static void DescribeMore(ember::TypeInfo& info) {
-    info.methods.push_back(EMBER_METHOD(LobbyScene, Battle));
-  }
-  DESCRIBE(LobbyScene, ember::Component, energy, gold, gems)
+  DESCRIBE(LobbyScene, ember::Component)
 
  protected:
   void Start() override;
-  void Update() override;
-
- private:
-  void Show();
-  double since_ = 0;
 };
 
 }  // namespace emberwall

@@ -1,0 +1,48 @@
+// The pop-up that celebrates a rise of the player's level: the level number turns from the old to the new
+// one and the rewards, already granted and saved, appear one by one.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/node.h"
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "player/game_resource.h"
+#include "presentation/screens/ui_canvas.h"
+#include "presentation/widgets/ui_game_resource.h"
+
+namespace emberwall {
+
+class CanvasLevelUp : public UICanvas {
+ public:
+  ember::Ref<ember::ui::Button> btnClose;
+  ember::Ref<ember::ui::Label> txtLevelUp;
+  ember::Ref<ember::Node> tfResourceRewards;
+  // A switched-off reward cell in tfResourceRewards, copied once per reward.
+  ember::Ref<UIGameResource> cellTemplate;
+  float delayBetweenAppear = 0.15f;
+
+  void OnInit() override;
+  void SetupLevelUp(const GameResourceList& rewards, int currentLevel, int targetLevel);
+  void CloseClick();
+
+  int ShownLevel() const { return shownLevel_; }
+  std::size_t CellCount() const { return cells_.size(); }
+
+  static void DescribeMore(ember::TypeInfo& info);
+  DESCRIBE(CanvasLevelUp, UICanvas, btnClose, txtLevelUp, tfResourceRewards, cellTemplate, delayBetweenAppear)
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  ember::Task<> ShowRewardRecapAsync(int targetLevel);
+  void ShowLevel(int level);
+
+  std::vector<ember::Ref<UIGameResource>> cells_;
+  GameResourceList rewards_;
+  int shownLevel_ = 0;
+};
+
+}  // namespace emberwall

@@ -1,0 +1,309 @@
+#include "lobby/home/canvas_main_menu.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battle/flow/campaign_level_manager.h"
+#include "battle/flow/game_manager.h"
+#include "battle/flow/run_screens.h"
+#include "battle/formulas.h"
+#include "config/campaign_chapter_global_data_config.h"
+#include "config/color_global_data_config.h"
+#include "config/general_global_data_config.h"
+#include "config/global_data_config_loader.h"
+#include "engine/core/engine.h"
+#include "engine/core/node.h"
+#include "engine/ui/label.h"
+#include "foundation/error_reporting.h"
+#include "foundation/localization.h"
+#include "lobby/gacha/canvas_recruit_new.h"
+#include "lobby/home/canvas_settings.h"
+#include "lobby/map/canvas_select_chapter.h"
+#include "lobby/meta/feature_unlock_manager.h"
+#include "lobby/modes/canvas_dungeon.h"
+#include "lobby/quests/canvas_campaign_wave_reward.h"
+#include "lobby/shop/canvas_block_raycast.h"
+#include "player/user_campaign_data.h"
+#include "player/user_data.h"
+#include "player/user_data_manager.h"
+#include "player/user_resource.h"
+#include "player/user_tutorial_data.h"
+#include "presentation/screens/canvas_content_update_pending.h"
+#include "presentation/screens/ui_manager.h"
+#include "presentation/widgets/floating_notification.h"
+#include "shell/game_service_manager.h"
+#include "shell/startup/scene_handler.h"
+#include "tutorials/feature_unlock_event.h"
+
+namespace emberwall {
+namespace {
+
+const GeneralGlobalDataConfig* General() {
+  GlobalDataConfigLoader* loader = GlobalDataConfigLoader::Find();
+  return loader ? loader->GeneralConfig() : nullptr;
+}
+
+UserData* LiveData() {
+  UserDataManager* manager = UserDataManager::Find();
+  return manager ? manager->GetUserData() : nullptr;
+}
+
+bool IsUnlocked(EFeatureUnlock feature) {
+  UserTutorialData* tutorial = FeatureUnlockManager::TutorialData();
+  return tutorial && tutorial->IsFeatureUnlocked(feature);
+}
+
+void Show(const ember::Ref<ember::Node>& node, bool on) {
+  if (node) node->SetActive(on);
+}
+
+std::pair<int, int> Selection() {
+  UserData* data = LiveData();
+  if (!data || !data->CampaignData) return {0, 0};
+  const UserCampaignData& campaign = *data->CampaignData;
+  return {campaign.SelectedChapter ? campaign.SelectedChapter->Value() : 0,
+          campaign.SelectedSubChapter.Value()};
+}
+
+std::string Format1(std::string text, const std::string& value) {
+  if (std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+  return text;
+}
+
+}  // namespace
+
+void CanvasMainMenu::DescribeMore(ember::TypeInfo& info) {
+  using ember::detail::MakeField;
+  info.fields.push_back(MakeField<&CanvasMainMenu::txtEnergyConsumedPerPlay>("txtEnergyConsumedPerPlay"));
+  info.fields.push_back(MakeField<&CanvasMainMenu::txtReward>("txtReward"));
+  info.fields.push_back(MakeField<&CanvasMainMenu::txtChapter>("txtChapter", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::txtBestWave>("txtBestWave", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::goX2Speed>("goX2Speed", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::goRecruit>("goRecruit", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::goDungeon>("goDungeon", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::goChapterReward>("goChapterReward", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::goWaveReward>("goWaveReward", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::goRecon>("goRecon", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::goCrown>("goCrown", true));
+  info.methods.push_back(EMBER_METHOD(CanvasMainMenu, OnClickPlay));
+  info.methods.push_back(EMBER_METHOD(CanvasMainMenu, OnMinusMultiplierClick));
+  info.methods.push_back(EMBER_METHOD(CanvasMainMenu, OnPlusMultiplierClick));
+  info.methods.push_back(EMBER_METHOD(CanvasMainMenu, OnClickChapterReward));
+  info.methods.push_back(EMBER_METHOD(CanvasMainMenu, OnClickSetting));
+  info.methods.push_back(EMBER_METHOD(CanvasMainMenu, OnClickRecruit));
+  info.methods.push_back(EMBER_METHOD(CanvasMainMenu, OnClickDungeon));
+  info.methods.push_back(EMBER_METHOD(CanvasMainMenu, OnClickCrown));
+}
+
+void CanvasMainMenu::OnInit() {
+  UICanvas::OnInit();
+  SetChapterInfo();
+  SetupRewardMulti();
+  // Features can open before this screen exists: read every gate now.
+  ApplyFeatureGates();
+}
+
+void CanvasMainMenu::OnEnable() {
+  UICanvas::OnEnable();
+  unlock_listener_ = FeatureUnlockEvent::Bus().Add(*this, &CanvasMainMenu::OnFeatureUnlocked);
+}
+
+void CanvasMainMenu::OnDisable() {
+  FeatureUnlockEvent::Bus().Remove(unlock_listener_);
+  UICanvas::OnDisable();
+}
+
+void CanvasMainMenu::Update() {
+  // The cost turns red or white as energy comes and goes, and the card follows the selection.
+  since_ += ember::Engine::Current().Time().unscaled_delta;
+  if (since_ < 0.25) return;
+  since_ = 0;
+  SetEnergyConsumedText();
+  SetChapterInfo();
+}
+
+// ---- Reward multiplier and cost
+
+void CanvasMainMenu::SetupRewardMulti() {
+  const GeneralGlobalDataConfig* general = General();
+  const float current = GameManager::Ins().RewardMultiplier();
+  _currentRewardMultiplier = -1;
+  if (general) {
+    const auto& list = general->availableRewardMultiplier;
+    auto found = std::find(list.begin(), list.end(), current);
+    if (found != list.end()) _currentRewardMultiplier = static_cast<int>(found - list.begin());
+  }
+  SetTextReward();
+}
+
+BigNumber CanvasMainMenu::GetCurrentRewardMultiplier() {
+  const GeneralGlobalDataConfig* general = General();
+  if (!general || general->availableRewardMultiplier.empty()) return BigNumber(1);
+  const auto& list = general->availableRewardMultiplier;
+  _currentRewardMultiplier = std::clamp(_currentRewardMultiplier, 0, static_cast<int>(list.size()) - 1);
+  return BigNumber(static_cast<double>(list[static_cast<std::size_t>(_currentRewardMultiplier)]));
+}
+
+BigNumber CanvasMainMenu::EnergyCost() {
+  const GeneralGlobalDataConfig* general = General();
+  const int perPlay = general ? general->energyConsumedPerPlay : 0;
+  return BigNumber(perPlay) * GetCurrentRewardMultiplier();
+}
+
+void CanvasMainMenu::OnMinusMultiplierClick() {
+  const GeneralGlobalDataConfig* general = General();
+  if (!general || _currentRewardMultiplier <= 0) return;
+  --_currentRewardMultiplier;
+  GameManager::Ins().SetRewardMulti(
+      general->availableRewardMultiplier[static_cast<std::size_t>(_currentRewardMultiplier)]);
+  SetTextReward();
+}
+
+void CanvasMainMenu::OnPlusMultiplierClick() {
+  const GeneralGlobalDataConfig* general = General();
+  if (!general) return;
+  const int count = static_cast<int>(general->availableRewardMultiplier.size());
+  if (_currentRewardMultiplier >= count - 1) return;
+  ++_currentRewardMultiplier;
+  GameManager::Ins().SetRewardMulti(
+      general->availableRewardMultiplier[static_cast<std::size_t>(_currentRewardMultiplier)]);
+  SetTextReward();
+}
+
+void CanvasMainMenu::SetTextReward() {
+  if (txtReward) {
+    const float multiplier = GameManager::Ins().RewardMultiplier();
+    const int whole = static_cast<int>(multiplier);
+    txtReward->SetText("x" + (static_cast<float>(whole) == multiplier ? std::to_string(whole)
+                                                                      : BigNumber(multiplier).ToStringUI()));
+  }
+  SetEnergyConsumedText();
+}
+
+void CanvasMainMenu::SetEnergyConsumedText() {
+  if (!txtEnergyConsumedPerPlay) return;
+  const BigNumber cost = EnergyCost();
+  // The energy icon stands beside the text on the button.
+  txtEnergyConsumedPerPlay->SetText("x" + cost.ToStringUI());
+  ember::Color color{1, 1, 1, 1};
+  if (!UserResource::IsEnoughResource(EResourceType::Energy, cost)) {
+    GlobalDataConfigLoader* loader = GlobalDataConfigLoader::Find();
+    const ColorGlobalDataConfig* colors = loader ? loader->ColorConfig() : nullptr;
+    color = colors ? colors->cTextNotEnough : ember::Color{1, 0.3f, 0.3f, 1};
+  }
+  txtEnergyConsumedPerPlay->color = color;
+}
+
+void CanvasMainMenu::SetChapterInfo() {
+  const auto [chapter, subChapter] = Selection();
+  if (txtChapter) {
+    txtChapter->SetText(Format1(ExtensionLocalization::GetString("Lobby", "Stage", "Stage {0}"),
+                                std::to_string(Formula::GetChapterFromSub(chapter, subChapter))));
+  }
+  if (txtBestWave) {
+    GlobalDataConfigLoader* loader = GlobalDataConfigLoader::Find();
+    const CampaignChapterGlobalDataConfig* table = loader ? loader->CampaignChapterConfig() : nullptr;
+    const int total = table ? table->GetSubChapterTotalWaves(chapter, subChapter) : 0;
+    UserData* data = LiveData();
+    const int best = data && data->CampaignData ? data->CampaignData->GetBestWave() : 0;
+    txtBestWave->SetText("Wave: (" + std::to_string(best) + "/" + std::to_string(total) + ")");
+  }
+}
+
+EGamePlayMode CanvasMainMenu::GetBtnPlayMode() const {
+  return btnPlayMode == EGamePlayMode::Crowmission ? EGamePlayMode::Crowmission : EGamePlayMode::Campaign;
+}
+
+// ---- Play
+
+void CanvasMainMenu::OnClickPlay() {
+  if (!UserResource::IsEnoughResource(EResourceType::Energy, EnergyCost())) {
+    // TODO(shop): open CanvasGetEnergy, the refill pop-up, in place of the notice.
+    if (FloatingNotificationInstance* toast = FloatingNotificationInstance::Instance())
+      toast->ShowNoti(ExtensionLocalization::GetString("Lobby", "NotEnoughEnergy", "Not enough energy"));
+    return;
+  }
+  _popupBlock.ExecuteAsync([this]() -> ember::Task<> { return PlayAsync(); }, 0);
+}
+
+ember::Task<> CanvasMainMenu::PlayAsync() {
+  GameServiceManager* services = GameServiceManager::Find();
+  if (!services) {
+    PlaySelectedMode();
+    co_return;
+  }
+  // TODO(ads): with double speed chosen, the speed ad plays first (ShowSpeedRewardedAd).
+  co_await services->ExecuteOnlineAction(ember::Lifetime(*this), [self = ember::Ref<CanvasMainMenu>(this)] {
+    if (self) self->PlaySelectedMode();
+  });
+}
+
+void CanvasMainMenu::PlaySelectedMode() {
+  const auto [chapter, subChapter] = GameManager::Ins().GetCampaignChapterSelection();
+  if (!CampaignLevelManager::HasConfiguredSubChapter(chapter, subChapter)) {
+    ErrorReportingService::SetContext("campaign_chapter", std::to_string(chapter));
+    ErrorReportingService::SetContext("campaign_sub_chapter", std::to_string(subChapter));
+    ErrorReportingService::WatchCrashCandidate("CanvasMainMenu.PlaySelectedMode",
+                                               "Campaign content unavailable; play blocked");
+    CanvasContentUpdatePending::Show(chapter, subChapter);
+    return;
+  }
+  UserResource::Consume(EResourceType::Energy, EnergyCost());
+  if (UserDataManager* save = UserDataManager::Find()) save->SaveUserData("PlaySelectedMode");
+  UIManager::Ins().OpenUI<CanvasBlockRaycast>();
+  SceneHandler* scenes = SceneHandler::Find();
+  if (!scenes) return;
+  UserTutorialData* tutorial = FeatureUnlockManager::TutorialData();
+  const bool first = tutorial && tutorial->isCompletedGamePlayTutorial1.Value();
+  const bool second = tutorial && tutorial->isCompletedGamePlayTutorial2.Value();
+  if (!second) {
+    scenes->LoadScene(EGameScene::GamePlay, ELoadSceneType::Transition, EGamePlayMode::Tutorial2);
+    // TODO(tutorials): TutorialMainMenu1Manager::CompleteCurrentStep().
+  } else if (!first) {
+    scenes->LoadScene(EGameScene::GamePlay, ELoadSceneType::Transition, EGamePlayMode::Tutorial);
+  } else {
+    GameManager::Ins().ClearCrowmissionChapter();
+    scenes->LoadScene(EGameScene::GamePlay, ELoadSceneType::Transition, GetBtnPlayMode());
+  }
+}
+
+// ---- Entry buttons
+
+void CanvasMainMenu::OnClickChapterReward() {
+  // Opened, not only fetched: a screen closed once comes back on the next press.
+  OpenRunScreen<CanvasCampaignWaveReward>();
+}
+void CanvasMainMenu::OnClickSetting() { UIManager::Ins().OpenUI<CanvasSettings>(); }
+void CanvasMainMenu::OnClickRecruit() { OpenRunScreen<CanvasRecruitNew>(); }
+void CanvasMainMenu::OnClickDungeon() { OpenRunScreen<CanvasDungeon>(); }
+void CanvasMainMenu::OnClickCrown() { OpenRunScreen<CanvasSelectChapter>(); }
+
+// ---- Feature gates
+
+bool CanvasMainMenu::AnyDungeon() {
+  return IsUnlocked(EFeatureUnlock::BloodPath) || IsUnlocked(EFeatureUnlock::GoldenDwarfWarehouse) ||
+         IsUnlocked(EFeatureUnlock::SpellCasterArchives) || IsUnlocked(EFeatureUnlock::BossRaid) ||
+         IsUnlocked(EFeatureUnlock::InfinityTower);
+}
+
+bool CanvasMainMenu::AnyChapterReward() {
+  return IsUnlocked(EFeatureUnlock::WaveReward) || IsUnlocked(EFeatureUnlock::Recon) ||
+         IsUnlocked(EFeatureUnlock::CrownMission);
+}
+
+void CanvasMainMenu::ApplyFeatureGates() {
+  Show(goX2Speed, IsUnlocked(EFeatureUnlock::X2Speed));
+  Show(goRecruit, IsUnlocked(EFeatureUnlock::Recruit));
+  Show(goDungeon, AnyDungeon());
+  Show(goWaveReward, IsUnlocked(EFeatureUnlock::WaveReward));
+  Show(goRecon, IsUnlocked(EFeatureUnlock::Recon));
+  Show(goCrown, IsUnlocked(EFeatureUnlock::CrownMission));
+  Show(goChapterReward, AnyChapterReward());
+}
+
+void CanvasMainMenu::OnFeatureUnlocked(FeatureUnlockEvent event) {
+  static_cast<void>(event);
+  ApplyFeatureGates();
+}
+
+}  // namespace emberwall

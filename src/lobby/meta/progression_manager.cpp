@@ -1,0 +1,84 @@
+#include "lobby/meta/progression_manager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "foundation/error_reporting.h"
+#include "lobby/meta/level_up_meta_step.h"
+#include "lobby/meta/lobby_meta_steps.h"
+#include "lobby/meta/navigation_meta_step.h"
+#include "lobby/meta/new_chapter_meta_step.h"
+#include "lobby/meta/unlock_feature_meta_step.h"
+
+namespace emberwall {
+
+void ProgressionManager::Init() {
+  Singleton::Init();
+  runNavigate = true;
+  RequestRun();
+}
+
+void ProgressionManager::RequestRun() {
+  if (_isRunning) return;
+  RegisterSteps();
+  RunAsync();
+}
+
+void ProgressionManager::RunFromHomeTab() {
+  if (_isRunning) return;
+  runNavigate = false;
+  RegisterSteps();
+  RunAsync();
+}
+
+void ProgressionManager::RegisterSteps() {
+  Register(std::make_shared<LevelUpMetaStep>());
+  Register(std::make_shared<UnlockFeatureMetaStep>());
+  Register(std::make_shared<NewChapterAnimationMetaStep>());
+  Register(std::make_shared<MainMenuTutorialMetaStep>(1));
+  Register(std::make_shared<MainMenuTutorialMetaStep>(2));
+  Register(std::make_shared<MainMenuTutorialMetaStep>(3));
+  Register(std::make_shared<MainMenuTutorialMetaStep>(4));
+  Register(std::make_shared<NavigationMetaStep>());
+  Register(std::make_shared<IAPOfferUnlockMetaStep>());
+}
+
+void ProgressionManager::Register(MetaStepPtr step) {
+  if (!step || !_enqueued.insert(step->Id()).second) return;
+  _steps.push_back(std::move(step));
+}
+
+ember::Task<> ProgressionManager::RunAsync() {
+  if (_isRunning) co_return;
+  _isRunning = true;
+  ErrorReportingService::WatchCrashCandidate("ProgressionManager.RunAsync", "Running main-menu meta steps");
+  struct Reset {
+    ProgressionManager* self;
+    ~Reset() {
+      self->_steps.clear();
+      self->_enqueued.clear();
+      self->_isRunning = false;
+    }
+  } reset{this};
+
+  std::vector<MetaStepPtr> pass;
+  for (const MetaStepPtr& step : _steps) {
+    if (step->ShouldRun()) pass.push_back(step);
+  }
+  std::stable_sort(pass.begin(), pass.end(),
+                   [](const MetaStepPtr& a, const MetaStepPtr& b) { return a->Priority() > b->Priority(); });
+
+  const ember::CancellationToken token = _destroySource.Token();
+  for (const MetaStepPtr& step : pass) {
+    if (token.IsCancelled()) break;
+    // A cancelled step throws TaskCancelled, which ends this pass quietly as well.
+    co_await step->RunAsync(token).WithCancellation(token);
+  }
+}
+
+void ProgressionManager::OnDestroy() {
+  _destroySource.Cancel();
+  Singleton::OnDestroy();
+}
+
+}  // namespace emberwall

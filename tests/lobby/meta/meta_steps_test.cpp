@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/flow/game_manager.h"
+#include "engine/async/completion_source.h"
+#include "engine/async/waits.h"
+#include "lobby/home/canvas_home.h"
+#include "lobby/home/canvas_level_up.h"
+#include "lobby/home/canvas_main_menu.h"
+#include "lobby/home/canvas_resource.h"
+#include "lobby/meta/feature_unlock_manager.h"
+#include "lobby/meta/level_up_meta_step.h"
+#include "lobby/meta/navigation_meta_step.h"
+#include "lobby/meta/progression_manager.h"
+#include "lobby/meta/unlock_feature_meta_step.h"
+#include "lobby/modes/canvas_blood_path.h"
+#include "lobby/modes/canvas_boss_raid.h"
+#include "lobby/modes/canvas_dungeon.h"
+#include "lobby/modes/canvas_infinity_tower.h"
+#include "lobby_fixture.h"
+#include "tutorials/canvas_unlock_feature.h"
+#include "tutorials/feature_unlock_event.h"
+
+namespace emberwall {
+namespace {
+
+using testing::LobbyFixture;
+
+// A step that records when it ran and, when told to, waits for a source.
+struct FakeStep final : IMetaStep {
+  FakeStep(std::string id, int priority, bool should, std::vector<std::string>* log)
+      : id_(std::move(id)), priority_(priority), should_(should), log_(log) {}
+  std::string Id() const override { return id_; }
+  int Priority() const override { return priority_; }
+  bool ShouldRun() override {
+    log_->push_back("?" + id_);
+    return should_;
+  }
+  ember::Task<> RunAsync(ember::CancellationToken) override { return Run(gate, id_, log_); }
+  static ember::Task<> Run(std::shared_ptr<ember::CompletionSource<>> gate, std::string id,
+                           std::vector<std::string>* log) {
+    log->push_back(id);
+    if (gate) co_await *gate;
+    log->push_back(id + " done");
+  }
+  std::string id_;
+  int priority_;
+  bool should_;
+  std::vector<std::string>* log_;
+  std::shared_ptr<ember::CompletionSource<>> gate;
+};
+
+struct MetaStepsTest : LobbyFixture {
+  ProgressionManager& Runner() { return ProgressionManager::Ins(); }
+  std::vector<std::string> log;
+  std::shared_ptr<FakeStep> Step(std::string id, int priority, bool should = true) {
+    return std::make_shared<FakeStep>(std::move(id), priority, should, &log);
+  }
+};
+
+TEST_F(MetaStepsTest, APassAsksEveryStepFirstThenRunsThemByPriorityKeepingTheOrderOfEquals) {
+  ProgressionManager& runner = Runner();
+  runner.Register(Step("tutorial3", 10));
+  runner.Register(Step("levelUp", 30));
+  runner.Register(Step("tutorial3", 99));  // the same id twice: the second is dropped
+  runner.Register(Step("skipped", 50, false));
+  runner.Register(Step("tutorial4", 10));
+  runner.RunAsync();
+  EXPECT_EQ(log, (std::vector<std::string>{"?tutorial3", "?levelUp", "?skipped", "?tutorial4", "levelUp",
+                                           "levelUp done", "tutorial3", "tutorial3 done", "tutorial4",
+                                           "tutorial4 done"}));
+  EXPECT_FALSE(runner.IsRunning());
+}
+
+TEST_F(MetaStepsTest, ARequestDuringAPassIsDroppedAndDestroyingTheRunnerEndsThePassQuietly) {
+  ProgressionManager& runner = Runner();
+  auto waiting = Step("popup", 30);
+  waiting->gate = std::make_shared<ember::CompletionSource<>>();
+  runner.Register(waiting);
+  runner.Register(Step("later", 5));
+  runner.RunAsync();
+  ASSERT_TRUE(runner.IsRunning());
+  runner.RequestRun();  // ignored: no second pass, no new steps asked
+  EXPECT_EQ(log, (std::vector<std::string>{"?popup", "?later", "popup"}));
+  runner.GetNode().Destroy();
+  Frames(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"?popup", "?later", "popup"})) << "no later step runs";
+}
+
+TEST_F(MetaStepsTest, LevelUpPaysEveryLevelTheExperienceCoversSavesAndThenShowsThePopUp) {
+  AddTemplate<CanvasLevelUp>();
+  StartManager();
+  Profile().currentExp.Set(460);  // 100 + 150 + 200, and 10 over; level 3 is the last row, so 4 is the cap
+  LevelUpMetaStep step;
+  ASSERT_TRUE(step.ShouldRun());
+  EXPECT_EQ(step.FromLevel(), 1);
+  EXPECT_EQ(step.ToLevel(), 4);
+  EXPECT_EQ(step.PendingExp(), 10);
+  const double gold = Amount(EResourceType::Gold);
+  ProgressionManager::Ins();
+  auto shared = std::make_shared<LevelUpMetaStep>(step);
+  const int before = writes;
+  shared->RunAsync({});
+  EXPECT_EQ(Profile().GetLevel(), 4);
+  EXPECT_EQ(Profile().currentExp.Value(), 10);
+  EXPECT_EQ(Amount(EResourceType::Gold), gold + 300) << "levels 1 and 2 pay gold, merged";
+  EXPECT_GT(writes, before) << "saved before the pop-up shows";
+  ASSERT_TRUE(Opened<CanvasLevelUp>());
+  EXPECT_EQ(screens->GetUI<CanvasLevelUp>()->ShownLevel(), 1);
+  EXPECT_EQ(shared->LevelRewards().size(), 2u) << "gold and gems, merged";
+}
+
+TEST_F(MetaStepsTest, LevelUpNeedsSomeExperienceAndStopsOneAboveTheLastRow) {
+  struct Case {
+    int level, exp;
+    bool runs;
+    int to, left;
+  };
+  for (const Case& c : {Case{1, 0, false, 1, 0}, Case{1, 100, true, 2, 0}, Case{3, 5000, true, 4, 4800},
+                        Case{4, 5000, false, 4, 5000}}) {
+    Profile().SetLevel(c.level);
+    Profile().currentExp.Set(c.exp);
+    LevelUpMetaStep step;
+    EXPECT_EQ(step.ShouldRun(), c.runs) << c.level << " " << c.exp;
+    if (c.runs) {
+      EXPECT_EQ(step.ToLevel(), c.to);
+      EXPECT_EQ(step.PendingExp(), c.left);
+    }
+  }
+}
+
+TEST_F(MetaStepsTest, FeaturesOpenOnceFromTheirFirstSatisfiedConfigurationAndQuietOnesNeedNoPopUp) {
+  data->TutorialData->unlockedFeatures = {EFeatureUnlock::Lobby, EFeatureUnlock::Lobby};
+  FeatureUnlockManager& features = FeatureUnlockManager::Ins();
+  features.Init();
+  Profile().SetLevel(2);
+  EXPECT_EQ(features.GetUnlockableFeatures(), (std::vector{EFeatureUnlock::Artifact, EFeatureUnlock::Bag}));
+  auto* first = dynamic_cast<const LevelRequirementConditionDataConfig*>(
+      features.GetUnlockCondition(EFeatureUnlock::Bag));
+  ASSERT_NE(first, nullptr) << "the first configuration speaks for the feature, satisfied or not";
+  EXPECT_EQ(first->requiredLevel, 5);
+
+  AddTemplate<CanvasUnlockFeature>();
+  StartManager();
+  std::vector<EFeatureUnlock> announced;
+  FeatureUnlockEvent::Bus().Add(ember::Lifetime(scene),
+                                [&](FeatureUnlockEvent e) { announced.push_back(e.feature); });
+  auto step = std::make_shared<UnlockFeatureMetaStep>();
+  ASSERT_TRUE(step->ShouldRun());
+  step->RunAsync({});
+  EXPECT_TRUE(Opened<CanvasUnlockFeature>()) << "Artifact is announced with the pop-up";
+  EXPECT_TRUE(announced.empty());
+  EXPECT_EQ(screens->GetUI<CanvasUnlockFeature>()->Feature(), EFeatureUnlock::Artifact);
+  screens->GetUI<CanvasUnlockFeature>()->CloseClick();
+  EXPECT_EQ(announced, (std::vector{EFeatureUnlock::Artifact, EFeatureUnlock::Bag}))
+      << "the pop-up announces Artifact as it closes; Bag opens quietly after it";
+  EXPECT_EQ(data->TutorialData->unlockedFeatures,
+            (std::vector{EFeatureUnlock::Lobby, EFeatureUnlock::Artifact, EFeatureUnlock::Bag}))
+      << "the repeat is gone and both unlocks are saved";
+  EXPECT_FALSE(features.TryUnlock(EFeatureUnlock::Bag));
+  EXPECT_FALSE(features.TryUnlock(EFeatureUnlock::Shop)) << "no configuration: stays locked";
+}
+
+TEST_F(MetaStepsTest, AfterATowerRunTheLobbyTabTheHubAndTheTowerOpen) {
+  AddTemplate<CanvasHome>();
+  AddTemplate<CanvasMainMenu>();
+  AddTemplate<CanvasDungeon>();
+  AddTemplate<CanvasInfinityTower>();
+  StartManager();
+  GameManager::Ins().SetNavigation(ENavigation::Infinity);
+  auto step = std::make_shared<NavigationMetaStep>();
+  ProgressionManager::Ins().SetRunNavigate(true);
+  ASSERT_TRUE(step->ShouldRun());
+  step->RunAsync({});
+  Frames(11);
+  EXPECT_TRUE(Opened<CanvasHome>());
+  EXPECT_TRUE(Opened<CanvasDungeon>());
+  EXPECT_TRUE(Opened<CanvasInfinityTower>());
+  EXPECT_EQ(GameManager::Ins().Navigation(), ENavigation::None);
+}
+
+TEST_F(MetaStepsTest, ARequestIsOnlyClearedWhenSomethingElseWasShownThisVisit) {
+  AddTemplate<CanvasHome>();
+  AddTemplate<CanvasBloodPath>();
+  StartManager();
+  GameManager::Ins().SetNavigation(ENavigation::BloodPath);
+  ProgressionManager::Ins().SetRunNavigate(false);
+  std::make_shared<NavigationMetaStep>()->RunAsync({});
+  Frames(11);
+  EXPECT_FALSE(Opened<CanvasBloodPath>());
+  EXPECT_EQ(GameManager::Ins().Navigation(), ENavigation::None);
+}
+
+}  // namespace
+}  // namespace emberwall
