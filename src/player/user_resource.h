@@ -46,6 +46,11 @@ class UserResource {
   static bool IsEnoughResource(EResourceType resource_type, const BigNumber& amount);
   static GameResourcePtr GetResource(EResourceType resource_type);
 
+  // ---- The current run's resources. They live with the run (battle/run), which defines these; before a
+  // run has started there is nothing to add to, nothing is enough and the resource asked for is null.
+  static void ConsumeInGameResource(EInGameResourceType type, const BigNumber& amount);
+  static InGameResource* GetInGameResource(EInGameResourceType type);
+
   // ---- Energy
   static bool IsFullyRestoreEnergy();
   static void StartRestoreEnergy();
