@@ -340,6 +340,8 @@ void CanvasGamePlay::DespawnModules() {
   _featureButtonEffect = nullptr;
 }
 
+UIInGameSlotMachine* CanvasGamePlay::SlotMachine() const { return slotMachine.Get(); }
+
 ISpinUIEffect* CanvasGamePlay::SpinEffect() const { return dynamic_cast<ISpinUIEffect*>(_spinEffect.Get()); }
 
 IFeatureButtonUIEffect* CanvasGamePlay::FeatureButtonEffect() const {

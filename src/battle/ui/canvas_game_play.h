@@ -74,7 +74,7 @@ class CanvasGamePlay final : public UICanvas, public IGamePlayUIContext {
   void OnInit() override;
   void CleanUp() override;
 
-  UIInGameSlotMachine* SlotMachine() const override { return slotMachine.Get(); }
+  UIInGameSlotMachine* SlotMachine() const override;
   IFeatureButtonUIEffect* FeatureButtonEffect() const;
   ember::Node* TfSoul() const;
 

@@ -8,6 +8,7 @@
 
 #include "battle/board/slot_manager.h"
 #include "battle/flow/level_manager.h"
+#include "battle/heroes/hero_base.h"
 #include "battle/run/hero_manager.h"
 #include "battle/run/in_game_card_manager.h"
 #include "battle/run/in_game_fortress_wall_manager.h"
