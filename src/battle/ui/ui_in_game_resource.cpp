@@ -10,13 +10,14 @@
 namespace emberwall {
 
 void UIInGameResource::DescribeMore(ember::TypeInfo& info) {
-  info.fields.push_back(ember::detail::MakeField<&UIInGameResource::imgResource>("imgResource"));
+  info.fields.push_back(ember::detail::MakeField<&UIInGameResource::imgResource>("imgResource", true));
 }
 
 void UIInGameResource::Setup(EInGameResourceType resource, ember::Vec2 position, ember::Vec2 targetPosition,
                              std::function<void()> action) {
   _tweenMove.Kill();
   ember::Node& node = GetNode();
+  if (!imgResource) imgResource = node.GetComponent<ember::ui::Image>();
   node.SetActive(true);
   if (ember::ui::Image* icon = imgResource.Get())
     icon->SetSprite(GlobalDataConfigLoader::Instance<SpriteGlobalDataConfig>("SpriteGlobalDataConfig")

@@ -46,6 +46,13 @@ namespace {
 
 using SlotRef = ember::Ref<UISlotMachineSlot>;
 
+// A screen that is already made; null otherwise, so a machine without its screens stays quiet.
+template <typename T>
+T* LoadedScreen() {
+  UIManager* screens = UIManager::Find();
+  return screens && screens->IsLoaded<T>() ? screens->GetUI<T>() : nullptr;
+}
+
 void PlaySound(EAudioType sound) {
   if (AudioMixerManager* audio = AudioMixerManager::Find()) audio->PlayAudioOneShot(sound);
 }
@@ -192,8 +199,7 @@ void UIInGameSlotMachine::ShowCardResult(HeroTier tier) {
   } else {
     Append([this, tier] { SpinFx(tier); });
     Append([cards] {
-      if (CanvasNotification* banner = UIManager::Ins().GetUI<CanvasNotification>())
-        banner->SetUpCardSelection(cards);
+      if (CanvasNotification* banner = LoadedScreen<CanvasNotification>()) banner->SetUpCardSelection(cards);
     });
     AppendBanner(EInGameResourceType::Card, tier);
     AppendOnBannerEnd([this] { EnableSpinButton(0.1f); });
@@ -214,7 +220,7 @@ void UIInGameSlotMachine::AppendBanner(EInGameResourceType type, HeroTier tier) 
 
 void UIInGameSlotMachine::AppendOnBannerEnd(Action action) {
   Append([action = std::move(action)] {
-    if (CanvasNotification* banner = UIManager::Ins().GetUI<CanvasNotification>())
+    if (CanvasNotification* banner = LoadedScreen<CanvasNotification>())
       banner->AddOnNotificationCallback(action);
   });
 }
@@ -307,7 +313,7 @@ void UIInGameSlotMachine::SummonHero(const HeroManager::Hero& prefab) {
 }
 
 void UIInGameSlotMachine::FlyCoins(const UISlotMachineSlot& cell, HeroTier tier) {
-  if (CanvasGamePlay* screen = UIManager::Ins().GetUI<CanvasGamePlay>())
+  if (CanvasGamePlay* screen = LoadedScreen<CanvasGamePlay>())
     screen->ShowCoinReward(cell.WorldPosition(), static_cast<int>(tier) + 1);
 }
 
@@ -427,8 +433,7 @@ void UIInGameSlotMachine::ShowResultSummonCard(HeroTier tier) {
   InGameCardManager::CardList cards = InGameCardManager::Ins().GetCardByIds({});
   Append([this] { SpinFx(HeroTier::Epic); });
   Append([cards] {
-    if (CanvasNotification* banner = UIManager::Ins().GetUI<CanvasNotification>())
-      banner->SetUpCardSelection(cards);
+    if (CanvasNotification* banner = LoadedScreen<CanvasNotification>()) banner->SetUpCardSelection(cards);
   });
   AppendBanner(EInGameResourceType::Card, HeroTier::Epic);
   AppendOnBannerEnd([] {});

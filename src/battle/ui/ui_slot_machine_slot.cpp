@@ -37,12 +37,19 @@ void UISlotMachineSlot::DescribeMore(ember::TypeInfo& info) {
   using ember::detail::MakeField;
   info.fields.push_back(MakeField<&UISlotMachineSlot::imgInnerBg>("imgInnerBg"));
   info.fields.push_back(MakeField<&UISlotMachineSlot::imgIcon>("imgIcon"));
-  info.fields.push_back(MakeField<&UISlotMachineSlot::spinAnimationController>("spinAnimationController"));
+  info.fields.push_back(
+      MakeField<&UISlotMachineSlot::spinAnimationController>("spinAnimationController", true));
   info.fields.push_back(MakeField<&UISlotMachineSlot::imgDarken>("imgDarken", /*optional=*/true));
   info.fields.push_back(MakeField<&UISlotMachineSlot::outline>("outline", /*optional=*/true));
 }
 
-void UISlotMachineSlot::Setup() { _spriteCount = static_cast<int>(inGameResourceSprites.size()); }
+// The reel sits beside the cell on its node unless the template names another.
+void UISlotMachineSlot::Setup() {
+  _spriteCount = static_cast<int>(inGameResourceSprites.size());
+  if (!spinAnimationController) spinAnimationController = GetNode().GetComponent<SpinAnimationController>();
+  if (SpinAnimationController* reel = spinAnimationController.Get(); reel && !reel->spinMachineSlot)
+    reel->spinMachineSlot = this;
+}
 
 void UISlotMachineSlot::StageResult(EInGameResourceType resource, HeroTier tier) {
   auto icon = static_cast<std::size_t>(resource);
@@ -116,7 +123,7 @@ void UISlotMachineSlot::SetColorTier() {
 
 void SpinAnimationController::DescribeMore(ember::TypeInfo& info) {
   using ember::detail::MakeField;
-  info.fields.push_back(MakeField<&SpinAnimationController::spinMachineSlot>("spinMachineSlot"));
+  info.fields.push_back(MakeField<&SpinAnimationController::spinMachineSlot>("spinMachineSlot", true));
   info.fields.push_back(
       MakeField<&SpinAnimationController::feedbackIconSpinAnim>("feedbackIconSpinAnim", /*optional=*/true));
   info.fields.push_back(MakeField<&SpinAnimationController::feedbackIconSpinResult>("feedbackIconSpinResult",

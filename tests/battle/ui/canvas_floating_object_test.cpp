@@ -15,18 +15,20 @@
 namespace emberwall {
 namespace {
 
-struct FloatingTextTest : testing::RunUiFixture {
+struct CombatTextTest : testing::RunUiFixture {
   testing::UseSmallCampaign campaign;
 
-  FloatingTextTest() {
+  CombatTextTest() {
     UserDataManager::Ins().SetData(testing::EverySectionFilled());
     UserDataManager::Ins().SetFileWriterForTesting([](const std::string&, std::string_view) {});
     auto& combat = AddTemplate<CanvasFloatingObject>();
     combat.canvasType = ECanvasType::WorldSpace;
     combat.randomizeDamageTextSpawn = false;
     combat.uiFloatingTextPool = MakePool(combat.GetNode());
+    combat.floatingTextPrefab = combat.GetNode().Find("text");
     auto& counters = AddTemplate<CanvasFloatingObjectMain>();
     counters.uiFloatingTextPool = MakePool(counters.GetNode());
+    counters.floatingTextPrefab = counters.GetNode().Find("text");
     StartManager();
   }
   static GameObjectPoolController* MakePool(ember::Node& screen) {
@@ -36,7 +38,6 @@ struct FloatingTextTest : testing::RunUiFixture {
     floating.txtFloating = &text.AddComponent<ember::ui::Label>();
     floating.scaleDuration = floating.moveUpDuration = floating.fadeDuration = 0.2f;
     text.SetActive(false);
-    pool.SetPrefab(text);
     return &pool;
   }
   UserSettingData& Settings() { return *UserDataManager::Ins().GetUserData()->SettingData; }
@@ -54,7 +55,7 @@ struct FloatingTextTest : testing::RunUiFixture {
   }
 };
 
-TEST_F(FloatingTextTest, TheSettingSavedBeforeTheScreenIsMadeHidesTheVeryFirstHit) {
+TEST_F(CombatTextTest, TheSettingSavedBeforeTheScreenIsMadeHidesTheVeryFirstHit) {
   Settings().SetDamageTextSetting(false);  // switched off in the lobby, before this run
   auto* combat = manager->OpenUI<CanvasFloatingObject>();
   combat->ShowTextDamage({0, 0}, BigNumber(120));
@@ -70,7 +71,7 @@ TEST_F(FloatingTextTest, TheSettingSavedBeforeTheScreenIsMadeHidesTheVeryFirstHi
   EXPECT_EQ(LastText(*combat), "1,500");
 }
 
-TEST_F(FloatingTextTest, CriticalHitsRiseOverTheOthersAndBuffsShowAWholePercent) {
+TEST_F(CombatTextTest, CriticalHitsRiseOverTheOthersAndBuffsShowAWholePercent) {
   auto* combat = manager->OpenUI<CanvasFloatingObject>();
   combat->ShowTextDamage({1, 2}, BigNumber(10), EnemyType::Golem);
   UIFloatingText* plain = Texts(*combat).back();
@@ -89,7 +90,7 @@ TEST_F(FloatingTextTest, CriticalHitsRiseOverTheOthersAndBuffsShowAWholePercent)
   EXPECT_EQ(LastText(*combat), "+<sprite index=16> 12%");
 }
 
-TEST_F(FloatingTextTest, CounterGainsUseTheShortForm) {
+TEST_F(CombatTextTest, CounterGainsUseTheShortForm) {
   auto* counters = manager->OpenUI<CanvasFloatingObjectMain>();
   counters->ShowCoinText({0, 0}, BigNumber(1500));
   EXPECT_EQ(LastText(*counters), "+1.5K");

@@ -60,13 +60,14 @@ struct CanvasLoseTest : testing::RunUiFixture {
 
 TEST_F(CanvasLoseTest, ShowsTheMergedRewardsAndTheWavesSurvived) {
   GameManager::Ins().ChangeGameState(EGameState::GamePlay, EGamePlayMode::Campaign);
+  double before = Wallet(EResourceType::Gold);
   screen->SetResult(result);
   Frames(1);
   ASSERT_EQ(screen->Rewards().size(), 2u);
   EXPECT_DOUBLE_EQ(screen->Rewards()[0]->GetAmount().ToDouble(), 150);
   EXPECT_EQ(screen->RewardCells().size(), 2u);
   EXPECT_EQ(screen->txtWave->Text(), "6/20") << "the wave that was lost does not count";
-  EXPECT_DOUBLE_EQ(Wallet(EResourceType::Gold), 0) << "nothing is paid before the player leaves";
+  EXPECT_DOUBLE_EQ(Wallet(EResourceType::Gold), before) << "nothing is paid before the player leaves";
 }
 
 TEST_F(CanvasLoseTest, ARaidHasNoWavesLine) {
