@@ -9,6 +9,7 @@
 #include "battle/run/hero_manager.h"
 #include "battle/run/in_game_spin_manager.h"
 #include "battle/ui/canvas_revive.h"
+#include "battle/wall/player_wall_controller.h"
 #include "config/enemy_codex_global_data_config.h"
 #include "config/global_data_config_loader.h"
 #include "config/in_game_revive_blessing_global_data_config.h"
@@ -16,6 +17,7 @@
 #include "lobby/quests/quest_manager.h"
 #include "lobby/shop/battle_pass_manager.h"
 #include "player/user_data_manager.h"
+#include "player/user_resource.h"
 #include "presentation/screens/ui_manager.h"
 #include "shell/game_service_manager.h"
 
@@ -182,6 +184,15 @@ void LevelManager::SetLevelResult() {
       default: break;
     }
   }
+}
+
+PlayerWallController* LevelManager::PlayerWall() const { return playerWall.Get(); }
+
+bool LevelManager::GrantUnpaidRewards(const GameResourceList& rewards) {
+  if (rewardsGranted) return false;
+  rewardsGranted = true;
+  UserResource::AddGameResource(rewards);
+  return true;
 }
 
 }  // namespace emberwall

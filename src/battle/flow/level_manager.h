@@ -23,6 +23,7 @@
 #include "foundation/game_enums.h"
 #include "foundation/singleton.h"
 #include "platform/analytics.h"
+#include "player/game_resource.h"
 
 namespace emberwall {
 
@@ -98,6 +99,11 @@ class LevelManager : public Singleton<LevelManager>, public ILevelManager {
   // ---- Reading -----------------------------------------------------------------------------------------
   // The wall the level found in the scene; empty without one. Enemies walk to it.
   ember::Ref<PlayerWallController> playerWall;
+  PlayerWallController* PlayerWall() const;
+  // Pays the level's end rewards the first time it is asked, and only then: every way out of the win and lose
+  // screens (a button, the bonus ad, the pause screen, quitting) goes through here. False once paid.
+  bool GrantUnpaidRewards(const GameResourceList& rewards);
+  bool AreRewardsGranted() const { return rewardsGranted; }
 
   ember::Property<int>& SummonPrice() { return *summonPrice; }
   ELevelStatus LevelStatus() const { return levelStatus; }
@@ -134,6 +140,7 @@ class LevelManager : public Singleton<LevelManager>, public ILevelManager {
   std::shared_ptr<ember::Property<int>> summonPrice = std::make_shared<ember::Property<int>>(0);
   std::shared_ptr<LevelResult> levelResult = std::make_shared<LevelResult>();
   ELevelStatus levelStatus = ELevelStatus::None;
+  bool rewardsGranted = false;
   int totalStages = 0;
   int currentStageIndex = 0;
   int currentWave = 0;

@@ -381,7 +381,7 @@ void HeroManager::ConvertHeroToResource(const Hero& prefab) {
 
 void HeroManager::ShowFullSlotNotice() const {
   if (auto* notices = UIManager::Ins().OpenUI<CanvasNotificationInGame>())
-    notices->ShowNotify(ENotifyInGameType::IsFullSlot);
+    notices->ShowNotify(EInGameNotificationType::IsFullSlot);
 }
 
 // ---- Merges, sales, removals

@@ -44,6 +44,7 @@ text::TextStyle& Label::UpdateStyle(Vec2 box) {
   style.outline_width = outline_width;
   style.outline_color = outline_color;
   style.rich_tags = rich;
+  style.sprites = Engine::Current().Service<UiSystem>().TextSprites();
   return style;
 }
 

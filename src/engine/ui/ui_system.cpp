@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/text/font_library.h"
 #include "engine/text/glyph_upload.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
@@ -72,6 +73,31 @@ const render::Sprite* UiSystem::FindSprite(std::string_view name) const {
     if (atlas->Name() == atlas_name) return atlas->TryFind(name.substr(colon + 1));
   }
   return nullptr;
+}
+
+void UiSystem::SetTextSprites(std::vector<std::string> names) {
+  text_sprite_names_ = std::move(names);
+  text_sprites_.reset();
+}
+
+std::shared_ptr<const std::vector<text::InlineSprite>> UiSystem::TextSprites() {
+  if (text_sprite_names_.empty()) return nullptr;
+  if (text_sprites_ && text_sprites_generation_ == atlas_generation_) return text_sprites_;
+  auto sheet = std::make_shared<std::vector<text::InlineSprite>>();
+  for (const std::string& name : text_sprite_names_) {
+    text::InlineSprite inline_sprite;
+    if (const render::Sprite* sprite = name.empty() ? nullptr : FindSprite(name)) {
+      inline_sprite.uv = sprite->uv;
+      inline_sprite.texture = sprite->texture;
+      inline_sprite.size = sprite->size;
+    } else {
+      inline_sprite.size = {0, 0};
+    }
+    sheet->push_back(inline_sprite);
+  }
+  text_sprites_ = std::move(sheet);
+  text_sprites_generation_ = atlas_generation_;
+  return text_sprites_;
 }
 
 std::uint64_t UiSystem::Register(Canvas& canvas) {

@@ -24,7 +24,8 @@ struct Sprite;
 }  // namespace render
 namespace text {
 class FontLibrary;
-}
+struct InlineSprite;
+}  // namespace text
 }  // namespace ember
 
 namespace ember::ui {
@@ -45,6 +46,10 @@ class UiSystem {
   const render::Sprite* FindSprite(std::string_view name) const;
   // Changes whenever the atlases do, so that graphics can keep the sprite they found.
   std::uint32_t AtlasGeneration() const { return atlas_generation_; }
+  // The sprites rich text shows for <sprite=N>: sprite names by N; an empty or unknown name shows the tag as
+  // written. The sheet follows the atlases.
+  void SetTextSprites(std::vector<std::string> names);
+  std::shared_ptr<const std::vector<text::InlineSprite>> TextSprites();
   void SetFonts(text::FontLibrary* fonts) { fonts_ = fonts; }
   text::FontLibrary* Fonts() const { return fonts_; }
   void SetLocale(std::string locale) { locale_ = std::move(locale); }
@@ -74,6 +79,9 @@ class UiSystem {
   std::vector<std::shared_ptr<const render::Atlas>> atlases_;
   std::uint32_t atlas_generation_ = 1;
   text::FontLibrary* fonts_ = nullptr;
+  std::vector<std::string> text_sprite_names_;
+  std::shared_ptr<const std::vector<text::InlineSprite>> text_sprites_;
+  std::uint32_t text_sprites_generation_ = 0;
   std::string locale_ = "en-US";
   render::UiSpace space_;
   std::vector<Ref<Canvas>> canvases_;

@@ -10,6 +10,7 @@
 #include "engine/core/error.h"
 #include "engine/data/templates.h"
 #include "engine/scene/sprite_renderer.h"
+#include "engine/ui/ui_system.h"
 #include "engine/window/window.h"
 #include "foundation/error_reporting.h"
 #include "foundation/localization.h"
@@ -221,6 +222,17 @@ std::string ActiveGameScene() {
   return {};
 }
 
+// The glyphs that texts of the game show inline: <sprite index=0> a critical hit, 7 a run coin, 10 spirit,
+// 16 a buff.
+void UseTextGlyphs(ember::Engine& engine) {
+  std::vector<std::string> glyphs(17);
+  glyphs[0] = "icon/stat/critical";
+  glyphs[7] = "icon/resource/coin_run";
+  glyphs[10] = "icon/resource/spirit";
+  glyphs[16] = "icon/stat/attack";
+  engine.Service<ember::ui::UiSystem>().SetTextSprites(std::move(glyphs));
+}
+
 }  // namespace
 
 const char* GameVersion() { return EMBERWALL_VERSION; }
@@ -245,6 +257,7 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder) {
   MobManager::UseTemplates(&templates);
   FloatingNotificationInstance::UseTemplates(&templates);
   CanvasContentUpdatePending::UseTemplates(&templates);
+  UseTextGlyphs(engine);
 
   ember::Node& persistent = engine.Persistent();
   ember::Node& node = persistent.AddChild("StartupServices");

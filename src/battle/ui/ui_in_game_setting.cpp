@@ -1,0 +1,157 @@
+#include "battle/ui/ui_in_game_setting.h"
+
+#include <fmt/format.h>
+
+#include "battle/board/hero_board_manager.h"
+#include "battle/flow/game_manager.h"
+#include "battle/ui/canvas_in_game_pause.h"
+#include "config/feature_unlock.h"
+#include "config/general_global_data_config.h"
+#include "config/global_data_config_loader.h"
+#include "config/quest_enums.h"
+#include "engine/core/node.h"
+#include "engine/core/type_info.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
+#include "lobby/quests/quest_manager.h"
+#include "player/user_data.h"
+#include "player/user_data_manager.h"
+#include "player/user_tutorial_data.h"
+#include "presentation/screens/ui_manager.h"
+#include "presentation/widgets/floating_notification.h"
+#include "shell/ads_manager.h"
+
+namespace emberwall {
+namespace {
+
+const GeneralGlobalDataConfig& General() {
+  return GlobalDataConfigLoader::Instance<GeneralGlobalDataConfig>("GeneralGlobalDataConfig");
+}
+
+void Show(const ember::Ref<ember::Node>& node, bool on) {
+  if (ember::Node* found = node.Get()) found->SetActive(on);
+}
+
+void ShowButton(const ember::Ref<ember::ui::Button>& button, bool on) {
+  if (ember::ui::Button* found = button.Get()) found->GetNode().SetActive(on);
+}
+
+}  // namespace
+
+void UIInGameSetting::DescribeMore(ember::TypeInfo& info) {
+  using ember::detail::MakeField;
+  using C = UIInGameSetting;
+  info.fields.push_back(MakeField<&C::goX2>("goX2", true));
+  info.fields.push_back(MakeField<&C::btnX2Speed>("btnX2Speed", true));
+  info.fields.push_back(MakeField<&C::btnPause>("btnPause", true));
+  info.fields.push_back(MakeField<&C::btnStat>("btnStat", true));
+  info.fields.push_back(MakeField<&C::imgX2Speed>("imgX2Speed", true));
+  info.fields.push_back(MakeField<&C::imgNormalSpeed>("imgNormalSpeed", true));
+  info.fields.push_back(MakeField<&C::imgNormalSpeedAds>("imgNormalSpeedAds", true));
+  info.fields.push_back(MakeField<&C::goImgX2>("goImgX2", true));
+  info.fields.push_back(MakeField<&C::txtGameSpeed>("txtGameSpeed", true));
+}
+
+void UIInGameSetting::Start() {
+  if (ember::ui::Button* button = btnPause.Get()) button->onClick.Add(*this, &UIInGameSetting::OnClickPause);
+  if (ember::ui::Button* button = btnX2Speed.Get())
+    button->onClick.Add(*this, &UIInGameSetting::OnClickDoubleSpeed);
+  if (ember::ui::Button* button = btnStat.Get()) button->onClick.Add(*this, &UIInGameSetting::OnClickStat);
+  GameManager& game = GameManager::Ins();
+  if (game.IsSpeed() && game.GamePlayMode() == EGamePlayMode::Campaign) {
+    game.SetGameSpeed(General().doubleGamePlaySpeed);
+    _isFirstSpeedAds = false;
+  } else {
+    _isFirstSpeedAds = true;
+  }
+  Show(imgNormalSpeedAds, _isFirstSpeedAds);
+  RefreshSpeedUI();
+  ApplyFeatureGates();
+}
+
+void UIInGameSetting::RefreshSpeedUI() {
+  GameManager& game = GameManager::Ins();
+  bool normal = game.IsGameSpeed(General().defaultGamePlaySpeed);
+  if (ember::ui::Image* image = imgX2Speed.Get()) image->SetSprite(normal ? sprX2Inactive : sprX2Active);
+  Show(goImgX2, !normal);
+  Show(imgNormalSpeed, normal && !_isFirstSpeedAds);
+  if (ember::ui::Label* text = txtGameSpeed.Get())
+    text->SetText(normal ? "" : fmt::format("x{}", game.GameSpeed()));
+  SetTexGameSpeed(normal ? ember::Color::White() : cX2);
+}
+
+void UIInGameSetting::SetTexGameSpeed(ember::Color colour) {
+  if (ember::ui::Label* text = txtGameSpeed.Get()) text->color = colour;
+}
+
+void UIInGameSetting::ApplyFeatureGates() {
+  UserData* data = UserDataManager::Ins().GetUserData();
+  bool unlocked =
+      data && data->TutorialData && data->TutorialData->IsFeatureUnlocked(EFeatureUnlock::X2Speed);
+  Show(goX2, unlocked);
+}
+
+void UIInGameSetting::ToggleDoubleSpeed() {
+  GameManager& game = GameManager::Ins();
+  const GeneralGlobalDataConfig& general = General();
+  game.SetGameSpeed(game.IsGameSpeed(general.defaultGamePlaySpeed) ? general.doubleGamePlaySpeed
+                                                                   : general.defaultGamePlaySpeed);
+  RefreshSpeedUI();
+}
+
+void UIInGameSetting::OnClickDoubleSpeed() {
+  HeroBoardManager::Ins().DeselectHero();
+  if (!_isFirstSpeedAds) {
+    ToggleDoubleSpeed();
+    return;
+  }
+  if (_isShowingSpeedAds) return;
+  AdsManager& ads = AdsManager::Ins();
+  if (!ads.IsRewardedReady()) {
+    if (FloatingNotificationInstance* toast = FloatingNotificationInstance::Instance())
+      toast->ShowNotiAdsNotAvaiable();
+    return;
+  }
+  _isShowingSpeedAds = true;
+  auto granted = std::make_shared<bool>(false);
+  ember::Ref<UIInGameSetting> self(this);
+  ads.ShowRewarded(
+      [self, granted] {
+        *granted = true;
+        if (QuestManager* quests = QuestManager::Find()) {
+          quests->NotifyDailyQuest(EDailyQuestTarget::WatchAds, 1, false);
+          quests->NotifyWeeklyQuest(EWeeklyQuestTarget::WatchAds, 1, false);
+        }
+        UIInGameSetting* bar = self.Get();
+        if (!bar) return;
+        bar->_isFirstSpeedAds = false;
+        Show(bar->imgNormalSpeedAds, false);
+        bar->ToggleDoubleSpeed();
+      },
+      [self, granted] {
+        if (UIInGameSetting* bar = self.Get()) bar->_isShowingSpeedAds = false;
+        if (*granted) return;
+        if (FloatingNotificationInstance* toast = FloatingNotificationInstance::Instance())
+          toast->ShowNotiAdsWatchedNotCompletely();
+      },
+      "in_game_x2_speed");
+}
+
+void UIInGameSetting::OnClickPause() {
+  HeroBoardManager::Ins().DeselectHero();
+  UIManager::Ins().OpenUI<CanvasInGamePause>();
+  GameManager::Ins().SetPauseState(true);
+}
+
+// TODO(stat-screen): the run's statistics screen.
+void UIInGameSetting::OnClickStat() {}
+
+void UIInGameSetting::SetUIForTutorial() {
+  Show(goX2, false);
+  ShowButton(btnX2Speed, false);
+  ShowButton(btnPause, false);
+  ShowButton(btnStat, false);
+}
+
+}  // namespace emberwall

@@ -1,0 +1,102 @@
+// Combat numbers pop over the battlefield unless the player switched them off, coloured by the kind of hit;
+// gains pop over the counters in their short form.
+#include "battle/ui/canvas_floating_object.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/object_pool.h"
+#include "player/save_fixture.h"
+#include "player/user_data.h"
+#include "player/user_data_manager.h"
+#include "player/user_setting_data.h"
+#include "player/user_setting_manager.h"
+#include "run_ui_fixture.h"
+
+namespace emberwall {
+namespace {
+
+struct CombatTextTest : testing::RunUiFixture {
+  testing::UseSmallCampaign campaign;
+
+  CombatTextTest() {
+    UserDataManager::Ins().SetData(testing::EverySectionFilled());
+    UserDataManager::Ins().SetFileWriterForTesting([](const std::string&, std::string_view) {});
+    auto& combat = AddTemplate<CanvasFloatingObject>();
+    combat.canvasType = ECanvasType::WorldSpace;
+    combat.randomizeDamageTextSpawn = false;
+    combat.uiFloatingTextPool = MakePool(combat.GetNode());
+    combat.floatingTextPrefab = combat.GetNode().Find("text");
+    auto& counters = AddTemplate<CanvasFloatingObjectMain>();
+    counters.uiFloatingTextPool = MakePool(counters.GetNode());
+    counters.floatingTextPrefab = counters.GetNode().Find("text");
+    StartManager();
+  }
+  static GameObjectPoolController* MakePool(ember::Node& screen) {
+    auto& pool = screen.AddChild("pool").AddComponent<GameObjectPoolController>();
+    ember::Node& text = screen.AddChild("text");
+    auto& floating = text.AddComponent<UIFloatingText>();
+    floating.txtFloating = &text.AddComponent<ember::ui::Label>();
+    floating.scaleDuration = floating.moveUpDuration = floating.fadeDuration = 0.2f;
+    text.SetActive(false);
+    return &pool;
+  }
+  UserSettingData& Settings() { return *UserDataManager::Ins().GetUserData()->SettingData; }
+  // The texts showing now.
+  std::vector<UIFloatingText*> Texts(UICanvas& screen) {
+    std::vector<UIFloatingText*> shown;
+    auto* pool = screen.GetNode().GetComponentInChildren<GameObjectPoolController>();
+    for (const auto& node : pool->ObjectList())
+      if (node && node->ActiveSelf()) shown.push_back(node->GetComponent<UIFloatingText>());
+    return shown;
+  }
+  std::string LastText(UICanvas& screen) {
+    auto shown = Texts(screen);
+    return shown.empty() ? std::string("(none)") : shown.back()->txtFloating->Text();
+  }
+};
+
+TEST_F(CombatTextTest, TheSettingSavedBeforeTheScreenIsMadeHidesTheVeryFirstHit) {
+  Settings().SetDamageTextSetting(false);  // switched off in the lobby, before this run
+  auto* combat = manager->OpenUI<CanvasFloatingObject>();
+  combat->ShowTextDamage({0, 0}, BigNumber(120));
+  combat->ShowTextCriticalDamage({0, 0}, BigNumber(300), EnemyType::Boss);
+  combat->ShowTextMiss({0, 0});
+  combat->ShowBuffText({0, 0}, 12.4f);
+  EXPECT_TRUE(Texts(*combat).empty());
+  combat->ShowCoinText({0, 0}, 7);
+  EXPECT_EQ(LastText(*combat), "<sprite index=7> 7") << "coins show whatever the setting";
+
+  UserSettingManager::Ins().SetDamageTextSetting(true);  // the pause screen's switch
+  combat->ShowTextDamage({0, 0}, BigNumber(1500));
+  EXPECT_EQ(LastText(*combat), "1,500");
+}
+
+TEST_F(CombatTextTest, CriticalHitsRiseOverTheOthersAndBuffsShowAWholePercent) {
+  auto* combat = manager->OpenUI<CanvasFloatingObject>();
+  combat->ShowTextDamage({1, 2}, BigNumber(10), EnemyType::Golem);
+  UIFloatingText* plain = Texts(*combat).back();
+  EXPECT_EQ(plain->txtFloating->color, ember::Color::Hex(0xff6a6a));
+  combat->ShowTextCriticalDamage({1, 2}, BigNumber(30), EnemyType::Boss);
+  UIFloatingText* critical = Texts(*combat).back();
+  EXPECT_EQ(critical->txtFloating->Text(), "<sprite index=0> 30");
+  EXPECT_FLOAT_EQ(critical->WorldPosition().y - plain->WorldPosition().y, 0.45f);
+  EXPECT_EQ(&critical->GetNode(),
+            &critical->GetNode().Parent()->Child(critical->GetNode().Parent()->ChildCount() - 1));
+  combat->ShowTextDamage({0, 0}, BigNumber(5), EEnemyStatus::Stunned);
+  EXPECT_EQ(Texts(*combat).back()->txtFloating->color, ember::Color::White());
+  combat->ShowTextDamage({0, 0}, BigNumber(5), EEnemyStatus::Poisoned);
+  EXPECT_EQ(Texts(*combat).back()->txtFloating->color, (ember::Color{0.3f, 1, 0.3f, 1}));
+  combat->ShowBuffText({0, 0}, 12.4f);
+  EXPECT_EQ(LastText(*combat), "+<sprite index=16> 12%");
+}
+
+TEST_F(CombatTextTest, CounterGainsUseTheShortForm) {
+  auto* counters = manager->OpenUI<CanvasFloatingObjectMain>();
+  counters->ShowCoinText({0, 0}, BigNumber(1500));
+  EXPECT_EQ(LastText(*counters), "+1.5K");
+  counters->ShowSpiritText({0, 0}, BigNumber(30));
+  EXPECT_EQ(LastText(*counters), "<sprite index=10> +30");
+}
+
+}  // namespace
+}  // namespace emberwall
