@@ -18,15 +18,15 @@ namespace emberwall {
 
 namespace {
 
-void SetActive(const ember::Ref<ember::Node>& node, bool active) {
-  if (node) node->SetActive(active);
-}
-
 std::string PiecesText(const LegionSaveData& record, const GameResourcePtr& cost) {
   return cost ? fmt::format("{}/{}", record.pieces, cost->GetAmount().ToStringUI()) : std::string();
 }
 
 }  // namespace
+
+void SetNodeActive(const ember::Ref<ember::Node>& node, bool active) {
+  if (node) node->SetActive(active);
+}
 
 void SetBarProgress(ember::ui::Slider* bar, float progress) {
   if (!bar) return;
@@ -62,8 +62,8 @@ void UILegionHeroSelector::Refresh() {
   LegionSaveDataPtr record = HeroRecord(HeroId());
   bool owned = IsHeroOwned(HeroId());
   if (imgIcon) imgIcon->greyscale = !owned;
-  SetActive(goOwner, owned);
-  SetActive(goNotOwner, !owned);
+  SetNodeActive(goOwner, owned);
+  SetNodeActive(goNotOwner, !owned);
   RefreshStarPieces(owned);
   RefreshUnlockPieces(owned);
   const HeroUpgradeCostGlobalDataConfig* costs = HeroUpgradeCosts();
@@ -110,10 +110,10 @@ void UILegionHeroSelector::RefreshUnlockPieces(bool owned) {
   if (txtUnlockPieces) txtUnlockPieces->SetText(collecting ? PiecesText(*record, unlock) : "");
   SetBarProgress(sliderUnlockHeroPieceRequire.Get(), collecting ? PieceProgress(*record, {unlock}) : 0);
   if (sliderUnlockHeroPieceRequire) sliderUnlockHeroPieceRequire->GetNode().SetActive(collecting);
-  SetActive(goLock, !collecting);
-  SetActive(goUnlockPieceEmpty, !owned && !collecting);
-  SetActive(goUnlockPieceProgress, collecting);
-  SetActive(goUnlockPieceEnough, collecting && UserResource::IsEnoughResource(unlock));
+  SetNodeActive(goLock, !collecting);
+  SetNodeActive(goUnlockPieceEmpty, !owned && !collecting);
+  SetNodeActive(goUnlockPieceProgress, collecting);
+  SetNodeActive(goUnlockPieceEnough, collecting && UserResource::IsEnoughResource(unlock));
 }
 
 void UILegionHeroSelector::RefreshDots(bool owned) {

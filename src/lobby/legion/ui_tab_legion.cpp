@@ -19,10 +19,6 @@ namespace emberwall {
 
 namespace {
 
-void SetActive(const ember::Ref<ember::Node>& node, bool active) {
-  if (node) node->SetActive(active);
-}
-
 void PlayButton(EButtonAudioType sound) {
   if (AudioMixerManager* audio = AudioMixerManager::Find()) audio->PlayAudioOneShot(sound);
 }
@@ -95,9 +91,9 @@ void UITabLegion::RefreshUpgradeAllLevel() {
   bool any = !plan.cost.empty();
   bool enough = any && UserResource::IsEnoughResources(plan.cost);
   if (btnUpgradeAllLevel) btnUpgradeAllLevel->GetNode().SetActive(any);
-  SetActive(goGameResourceRequires, any);
-  SetActive(goEnough, any && enough);
-  SetActive(goNotEnough, any && !enough);
+  SetNodeActive(goGameResourceRequires, any);
+  SetNodeActive(goEnough, any && enough);
+  SetNodeActive(goNotEnough, any && !enough);
   if (uiNotification) {
     if (enough) {
       uiNotification->SetNotification(ENotificationType::Upgrade);
