@@ -8,6 +8,7 @@
 #include "player/save_time.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
+#include "player/user_legion_data.h"
 #include "player/user_resource_data.h"
 #include "player/utc_timers.h"
 
@@ -31,6 +32,13 @@ void CancelSchedule(std::string& id) {
 
 // The first of the times, whichever comes first.
 DateTime Earlier(const DateTime& a, const DateTime& b) { return a < b ? a : b; }
+
+// A hero's pieces are banked on its legion record; null when the player has none of that hero.
+LegionSaveDataPtr PiecesRecord(const GameResourceHeroPiece& pieces) {
+  UserData* data = UserResource::Data();
+  return data && data->LegionData ? data->LegionData->GetLegionSaveDataByIdNoFallback(pieces.HeroId.Value())
+                                  : nullptr;
+}
 
 }  // namespace
 
@@ -144,7 +152,13 @@ void UserResource::ConsumeGameResource(const GameResourcePtr& resource) {
       }
       return;
     case EResourceType::HeroPiece:
-    case EResourceType::ArtifactPiece: return;  // the collection's, once it exists
+      if (auto pieces = std::dynamic_pointer_cast<GameResourceHeroPiece>(resource)) {
+        if (LegionSaveDataPtr record = PiecesRecord(*pieces))
+          record->ConsumePiece(pieces->GetAmount().ToInt());
+        break;
+      }
+      return;
+    case EResourceType::ArtifactPiece: return;  // the artifact collection's, once it exists
     case EResourceType::Energy: {
       // Spending from a full meter starts the tick from now: the hours it stood full are no credit.
       bool was_full = wallet->IsEnergyFull();
@@ -208,8 +222,12 @@ bool UserResource::IsEnoughResource(const GameResourcePtr& resource) {
       break;
     case EResourceType::HeroPiece:
     case EResourceType::ArtifactPiece:
-      if (std::dynamic_pointer_cast<GameResourceHeroPiece>(resource) ||
-          std::dynamic_pointer_cast<GameResourceArtifactPiece>(resource)) {
+      if (auto pieces = std::dynamic_pointer_cast<GameResourceHeroPiece>(resource)) {
+        LegionSaveDataPtr record = PiecesRecord(*pieces);
+        held = record ? BigNumber(record->pieces) : BigNumber(0);
+        break;
+      }
+      if (std::dynamic_pointer_cast<GameResourceArtifactPiece>(resource)) {
         return false;  // no collection record to count pieces on yet
       }
       held = wallet->GetGameResource(resource->GetResourceType())->GetAmount();

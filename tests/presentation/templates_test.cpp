@@ -11,6 +11,9 @@
 #include "battle/board/slot_manager.h"
 #include "engine/core/engine.h"
 #include "foundation/object_pool.h"
+#include "lobby/legion/canvas_hero_info.h"
+#include "lobby/legion/canvas_legion.h"
+#include "lobby/legion/canvas_unlock_hero.h"
 #include "presentation/fx/animated_fbf_enemy_dead_fx.h"
 #include "presentation/fx/animated_heal_fx.h"
 #include "presentation/fx/animated_shield_fx.h"
@@ -63,6 +66,18 @@ TEST(ScreenTemplates, EveryOneBuildsStrictly) {
   (void)ember::TypeOf<CharacterGroupGrid>();
   (void)ember::TypeOf<CharacterGroup>();
   (void)ember::TypeOf<HeroBoardManager>();
+  (void)ember::TypeOf<CanvasLegion>();
+  (void)ember::TypeOf<UITabLegion>();
+  (void)ember::TypeOf<UITabLegionMythic>();
+  (void)ember::TypeOf<UILegionMythicSector>();
+  (void)ember::TypeOf<UILegionHeroSelector>();
+  (void)ember::TypeOf<UIStars>();
+  (void)ember::TypeOf<UIStar>();
+  (void)ember::TypeOf<UIGameResourceRequire>();
+  (void)ember::TypeOf<CanvasHeroInfo>();
+  (void)ember::TypeOf<UIUpgradeLevelHero>();
+  (void)ember::TypeOf<UIUpgradeStarHero>();
+  (void)ember::TypeOf<CanvasUnlockHero>();
   ember::Engine engine;
   ember::Templates templates(TemplatesFolder().string());
   ASSERT_TRUE(templates.Has(FloatingNotificationInstance::kTemplate));

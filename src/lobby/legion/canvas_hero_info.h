@@ -1,0 +1,78 @@
+// One hero up close: name, tier, element and origin, the hero's living rig, its stars, and two tabs that pay
+// for its next level and its next star. A locked hero can be unlocked with its pieces (else the player is
+// sent to recruit), and the arrows page through the collection: owned heroes first, strongest tier first.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
+#include "engine/ui/skeleton_graphic.h"
+#include "lobby/legion/ui_stars.h"
+#include "lobby/legion/ui_upgrade_level_hero.h"
+#include "lobby/legion/ui_upgrade_star_hero.h"
+#include "presentation/screens/ui_canvas.h"
+#include "presentation/widgets/ui_notification.h"
+
+namespace emberwall {
+
+class CanvasHeroInfo : public UICanvas {
+ public:
+  ember::Ref<ember::ui::Label> txtName;
+  ember::Ref<ember::ui::Label> txtTier;
+  ember::Ref<ember::ui::Label> txtElement;
+  ember::Ref<ember::ui::Label> txtOrigin;
+  ember::Ref<ember::ui::Image> imgTierFrame;
+  ember::Ref<ember::ui::Image> imgElement;
+  ember::Ref<ember::ui::SkeletonGraphic> animHero;
+  ember::Ref<ember::ui::Button> btnClose;
+  ember::Ref<ember::ui::Button> btnPreviousHero;
+  ember::Ref<ember::ui::Button> btnNextHero;
+  ember::Ref<ember::ui::Button> btnUnlock;
+  ember::Ref<UIStars> uiStars;
+  ember::Ref<ember::ui::Button> buttonShowUILevel;
+  ember::Ref<ember::ui::Button> buttonShowUIStar;
+  ember::Ref<UIUpgradeLevelHero> uiUpgradeLevelHero;
+  ember::Ref<UIUpgradeStarHero> uiUpgradeStarHero;
+  ember::Ref<UINotification> uiNotification;      // the level tab's dot
+  ember::Ref<UINotification> uiNotificationStar;  // the star tab's
+  ember::Ref<ember::Node> btnUpgradePoint;        // where the tutorial points
+
+  void OnInit() override;
+  void CloseDirectly() override;
+  void Setup(const std::string& hero_id);
+  using UICanvas::Setup;
+  void Refresh();
+  void RefreshStars();
+  void RefreshUpgradeNotifications();
+  bool HasNotification() const { return has_notification_; }
+  // The tutorial's way to the level tab's button; at the top level it does nothing.
+  void OnClickUpgrade();
+  void OnClickUnlock();
+  void OnClickPreviousHero() { NavigateHero(-1); }
+  void OnClickNextHero() { NavigateHero(+1); }
+  ember::Vec2 BtnUpgradePosition() const;
+  const std::string& HeroId() const { return id_; }
+  // Owned heroes, then locked ones; each part Mythic first and by id within a tier.
+  static std::vector<std::string> BuildNavigationHeroIds();
+
+  DESCRIBE(CanvasHeroInfo, UICanvas, txtName, txtTier, txtElement, txtOrigin, imgTierFrame, imgElement,
+           animHero, btnClose, btnPreviousHero, btnNextHero, btnUnlock, uiStars, buttonShowUILevel,
+           buttonShowUIStar, uiUpgradeLevelHero, uiUpgradeStarHero, uiNotification, uiNotificationStar,
+           btnUpgradePoint)
+
+ private:
+  void SetupGeneral();
+  void SetupPortrait();
+  void SetupTabs();
+  void NavigateHero(int offset);
+  void SetNavigationButtons(int index, int count);
+
+  std::string id_;
+  bool has_notification_ = false;
+};
+
+}  // namespace emberwall

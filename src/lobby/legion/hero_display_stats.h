@@ -1,0 +1,75 @@
+// A hero's combat values as the lobby shows them, without a run: the stat row grown to the hero's level, the
+// bonuses its level and star have unlocked, and the player's owned artifacts. The hero info screen's stat
+// panel, its level tab and the next-star bonus list read them.
+//
+// Units as in the stat row: critical chance and critical damage in percent, attack speed in attacks per
+// second, range and move speed in world units.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "config/level_unlock_behaviour.h"
+
+namespace emberwall {
+
+struct HeroBasicStatDataConfig;
+class HeroLevelUnlockGlobalDataConfig;
+
+struct HeroDisplayStats {
+  float attack = 0;
+  float attackSpeed = 0;
+  float criticalChance = 0;
+  float criticalDamageMultiplier = 0;
+  float attackRange = 0;
+  float moveSpeed = 0;
+  int mp = 0;
+  int mpRegen = 0;
+};
+
+// Unlock bonuses summed; the percent fields are percent points (10 = +10 %).
+struct HeroStatBonus {
+  float attackDamagePercent = 0;
+  float attackSpeedPercent = 0;
+  float attackRangePercent = 0;
+  float criticalChanceFlat = 0;
+  float criticalDamageMultiplierFlat = 0;
+  float moveSpeedPercent = 0;
+  float mpRegenFlat = 0;
+};
+
+// The owned artifacts' values that change what the lobby shows, in percent points.
+struct HeroArtifactBonus {
+  float dagger = 0;  // attack
+  float dart = 0;    // attack speed
+  float stone = 0;   // critical chance
+  float sword = 0;   // critical damage
+};
+
+// Adds every behaviour of `behaviours` unlocked at `unlock_value` to the bonus field of its kind.
+void AddUnlockedBonus(const LevelUnlockBehaviourList* behaviours, int unlock_value, HeroStatBonus& bonus);
+// The level row's bonuses unlocked at `level` plus the star row (of the hero's element and tier) at `star`.
+HeroStatBonus GetUnlockedBonus(const HeroBasicStatDataConfig* row,
+                               const HeroLevelUnlockGlobalDataConfig& unlocks, int level, int star);
+// All zero without a row.
+HeroDisplayStats GetDisplayStats(const HeroBasicStatDataConfig* row,
+                                 const HeroLevelUnlockGlobalDataConfig& unlocks, int level, int star,
+                                 const HeroArtifactBonus& artifacts);
+// The same, from the loaded tables and the player's artifacts.
+HeroDisplayStats GetDisplayStats(const std::string& hero_id, int level, int star);
+HeroArtifactBonus OwnedArtifactBonus();
+
+// The stat panel's nine values: attack, growth per level, attack speed, critical chance, critical damage,
+// range, move speed, mana and mana regeneration.
+using HeroStatTexts = std::array<std::string, 9>;
+HeroStatTexts FormatStatTexts(const HeroBasicStatDataConfig& row, const HeroDisplayStats& stats);
+
+// One next-star bonus row: the string key of its kind ("AttackDamage"...), empty for a kind that grants no
+// stat, and its authored value signed with its unit ("+10%", "-5%", "+1").
+std::string BonusStatKey(const LevelUnlockBehaviour& behaviour);
+std::string BonusStatValueText(const LevelUnlockBehaviour& behaviour);
+
+// "1,234,567": whole numbers with grouped thousands, as the panels show attack.
+std::string FormatGrouped(long long value);
+
+}  // namespace emberwall

@@ -1,0 +1,48 @@
+// The hero info screen's level tab: the level ("MAX" at the top), attack with the next level's gain, attack
+// speed, the next level's price and the button that pays it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/feedback.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect.h"
+#include "lobby/legion/ui_game_resource_require.h"
+#include "presentation/widgets/ui_notification.h"
+#include "presentation/widgets/ui_view.h"
+
+namespace emberwall {
+
+class CanvasHeroInfo;
+
+class UIUpgradeLevelHero : public UIViewOf<std::string> {
+ public:
+  ember::Ref<ember::ui::Label> txtLevel;
+  ember::Ref<ember::ui::Label> txtAtk;
+  ember::Ref<ember::ui::Label> txtAtkSpeed;
+  ember::Ref<ember::ui::Button> btnUpgrade;
+  ember::Ref<ember::Node> goGameResourceRequires;
+  std::vector<ember::Ref<UIGameResourceRequire>> uiGameResourceRequires;
+  ember::Ref<ember::Node> goEnough;
+  ember::Ref<ember::Node> goNotEnough;
+  ember::Ref<UINotification> uiNotification;
+  ember::Ref<ember::anim::Feedback> fbUpgrade;
+
+  void SetOwner(CanvasHeroInfo* owner);
+  void Initialization() override;
+  void Refresh() override;
+  void OnClickUpgrade();
+  int GetCurrentLevel() const;
+  bool IsMaxLevel() const;
+
+  DESCRIBE(UIUpgradeLevelHero, UIView, txtLevel, txtAtk, txtAtkSpeed, btnUpgrade, goGameResourceRequires,
+           uiGameResourceRequires, goEnough, goNotEnough, uiNotification, fbUpgrade)
+
+ private:
+  ember::Ref<CanvasHeroInfo> owner_;
+};
+
+}  // namespace emberwall

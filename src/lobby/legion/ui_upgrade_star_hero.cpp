@@ -1,0 +1,79 @@
+#include "lobby/legion/ui_upgrade_star_hero.h"
+
+#include "config/hero_upgrade_cost_global_data_config.h"
+#include "lobby/legion/canvas_hero_info.h"
+#include "lobby/legion/hero_upgrade.h"
+#include "lobby/legion/legion_queries.h"
+#include "lobby/legion/ui_game_resource_require.h"
+#include "lobby/legion/ui_legion_hero_selector.h"
+#include "lobby/legion/ui_stars.h"
+#include "player/user_resource.h"
+#include "presentation/audio/audio_mixer_manager.h"
+
+namespace emberwall {
+
+void UIUpgradeStarHero::SetOwner(CanvasHeroInfo* owner) { owner_ = owner; }
+
+void UIUpgradeStarHero::Initialization() {
+  UIView::Initialization();
+  if (btnUpgrade) btnUpgrade->onClick.Add(ember::Lifetime(*this), [this] { OnClickUpgrade(); });
+}
+
+void UIUpgradeStarHero::SetData(std::string hero_id) {
+  UIViewOf<std::string>::SetData(std::move(hero_id));
+  if (IsShown()) Refresh();
+}
+
+void UIUpgradeStarHero::Refresh() {
+  const HeroUpgradeCostGlobalDataConfig* costs = HeroUpgradeCosts();
+  LegionSaveDataPtr record = HeroRecord(uiData);
+  if (uiData.empty() || !record || !costs) return;
+  bool owned = IsHeroOwned(uiData);
+  int star = owned ? record->star : 0;
+  int max_star = costs->GetHeroMaxStar(record->tier);
+  bool at_max = owned && star >= max_star;
+
+  if (goMaxStar) goMaxStar->SetActive(at_max);
+  if (goNotMaxStar) goNotMaxStar->SetActive(!at_max);
+  if (uiStars) uiStars->Show(UIStarsData{star, max_star, 0}, true);
+  if (btnUpgrade) btnUpgrade->GetNode().SetActive(owned && !at_max);
+  if (goGameResourceRequires) goGameResourceRequires->SetActive(!at_max);
+
+  GameResourceList cost = at_max ? GameResourceList{} : costs->GetHeroUpgradeResourcesByStar(uiData, star);
+  bool enough = !at_max && UserResource::IsEnoughResources(cost);
+  if (goEnough) goEnough->SetActive(owned && enough);
+  if (goNotEnough) goNotEnough->SetActive(owned && !at_max && !enough);
+
+  GameResourcePtr pieces = FirstHeroPieceItem(cost);
+  if (UIGameResourceRequire* cell = uiGameResourceHeroPieceRequire.Get()) {
+    if (pieces) {
+      cell->Show(pieces, false);
+    } else {
+      cell->Hide(true);
+    }
+  }
+  SetBarProgress(slider.Get(), pieces ? PieceProgress(*record, cost) : 0);
+  if (slider) slider->GetNode().SetActive(pieces != nullptr);
+  GameResourceList others;
+  for (const GameResourcePtr& item : cost) {
+    if (item != pieces) others.push_back(item);
+  }
+  ShowCost(uiGameResourceRequires, others);
+}
+
+void UIUpgradeStarHero::OnClickUpgrade() {
+  HeroUpgradeOutcome outcome = UpgradeHeroStar(uiData);
+  AudioMixerManager* audio = AudioMixerManager::Find();
+  if (outcome.result == EHeroUpgradeResult::NotEnough && audio)
+    audio->PlayAudioOneShot(EButtonAudioType::Click);
+  if (outcome.result == EHeroUpgradeResult::Upgraded) {
+    if (audio) audio->PlayAudioOneShot(EAudioType::StarAdded);
+    if (fbUpgrade) fbUpgrade->Play();
+  }
+  CanvasHeroInfo* owner = owner_.Get();
+  if (owner) owner->RefreshStars();
+  Refresh();
+  if (owner) owner->RefreshUpgradeNotifications();
+}
+
+}  // namespace emberwall
