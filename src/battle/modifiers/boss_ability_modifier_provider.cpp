@@ -1,10 +1,13 @@
 #include "battle/modifiers/boss_ability_modifier_provider.h"
 
+#include "battle/enemies/enemy_controller_base.h"
+#include "battle/enemies/enemy_stat_modifier.h"
+
 namespace emberwall {
 
 bool BossAbilityModifierProvider::CanApply(EnemyControllerBase& enemy) {
-  // TODO(enemies): enemy.statModifier->IsType(EnemyType::Boss) once the enemy unit is built.
-  return false;
+  const EnemyStatModifier* stats = enemy.StatModifier();
+  return stats && stats->IsType(EnemyType::Boss);
 }
 
 void BossAbilityModifierProvider::Modify(EnemyControllerBase& enemy) {

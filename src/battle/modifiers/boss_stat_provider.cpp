@@ -2,12 +2,14 @@
 
 #include <memory>
 
+#include "battle/enemies/enemy_controller_base.h"
+#include "battle/enemies/enemy_stat_modifier.h"
+
 namespace emberwall {
 
 bool BossStatProvider::CanApply(EnemyControllerBase& enemy) {
-  // TODO(enemies): AppliesTo(enemy.statModifier->GetEnemyType()) once the enemy unit is built; until then
-  // no enemy counts as a boss.
-  return false;
+  const EnemyStatModifier* stats = enemy.StatModifier();
+  return stats && AppliesTo(stats->GetEnemyType());
 }
 
 ModifyStatDataList BossStatProvider::GetStatModifiers() {

@@ -1,5 +1,8 @@
 #include "battle/modifiers/neutral_reinforced_siege_enemy_stat_modifier_provider.h"
 
+#include "battle/enemies/enemy_controller_base.h"
+#include "battle/enemies/enemy_stat_modifier.h"
+
 namespace emberwall {
 
 NeutralReinforcedSiegeEnemyStatModifierProvider::NeutralReinforcedSiegeEnemyStatModifierProvider(
@@ -7,9 +10,8 @@ NeutralReinforcedSiegeEnemyStatModifierProvider::NeutralReinforcedSiegeEnemyStat
     : id(ModifyStatData::NewId()), _debuffParam(std::move(param)) {}
 
 bool NeutralReinforcedSiegeEnemyStatModifierProvider::CanApply(EnemyControllerBase& enemy) {
-  // TODO(enemies): AppliesTo(enemy.statModifier->GetEnemyType()) once the enemy unit is built; until then
-  // it adds to nobody.
-  return false;
+  const EnemyStatModifier* stats = enemy.StatModifier();
+  return stats && AppliesTo(stats->GetEnemyType());
 }
 
 ModifyStatDataList NeutralReinforcedSiegeEnemyStatModifierProvider::GetStatModifiers() {
