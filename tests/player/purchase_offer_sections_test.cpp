@@ -5,6 +5,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
+#include "player/fake_timers.h"
 #include "player/save_fixture.h"
 #include "player/save_time.h"
 #include "player/section_fixture.h"
@@ -15,32 +16,6 @@
 
 namespace emberwall {
 namespace {
-
-class FakeTimers final : public UtcTimers {
- public:
-  std::string ScheduleAtUtc(DateTime due, std::function<void()> callback) override {
-    std::string id = "t" + std::to_string(++next_);
-    items_[id] = {due, std::move(callback)};
-    return id;
-  }
-  void Cancel(const std::string& id) override { items_.erase(id); }
-  void RunDue(const DateTime& now) {
-    for (auto it = items_.begin(); it != items_.end();) {
-      if (it->second.first <= now) {
-        auto callback = std::move(it->second.second);
-        it = items_.erase(it);
-        callback();
-      } else {
-        ++it;
-      }
-    }
-  }
-  std::size_t Count() const { return items_.size(); }
-
- private:
-  int next_ = 0;
-  std::map<std::string, std::pair<DateTime, std::function<void()>>> items_;
-};
 
 // A live save on a manager, a clock and timers; saves are counted, not written.
 struct OfferTest : ::testing::Test {

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "engine/anim/skeleton.h"
-#include "engine/async/task.h"
 #include "foundation/cached_behaviour.h"
+#include "presentation/fx/fx_plays.h"
 #include "presentation/pools/pool_entry.h"
 #include "presentation/ui_custom_text.h"
 
@@ -22,10 +22,9 @@ class AnimatedBossDeadFx final : public CachedBehaviour, public IPooledObject {
   void Play();
   void ReturnToPool() override;
 
- private:
-  ember::Task<void> LiveFor(double seconds, std::uint64_t play);
-  std::uint64_t play_ = 0;
+  FxPlays plays;
 
+ private:
   DESCRIBE(AnimatedBossDeadFx, CachedBehaviour, lifeTime, skeletonAnimation)
 };
 

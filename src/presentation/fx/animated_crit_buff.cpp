@@ -1,6 +1,5 @@
 #include "presentation/fx/animated_crit_buff.h"
 
-#include "engine/async/waits.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
@@ -11,19 +10,14 @@ void AnimatedCritBuff::Play(ember::Vec2 position) {
     ReturnToPool();
     return;
   }
-  std::uint64_t play = ++play_;
+  std::uint64_t play = plays.Next();
   SetWorldPosition(position);
   skeleton->Play(animName, false);
-  LiveFor(lifeTime, play);
-}
-
-ember::Task<void> AnimatedCritBuff::LiveFor(double seconds, std::uint64_t play) {
-  co_await ember::Delay(seconds);
-  if (play == play_) ReturnToPool();
+  ReturnAfter(*this, lifeTime, play);
 }
 
 void AnimatedCritBuff::ReturnToPool() {
-  ++play_;
+  plays.Next();
   PoolManager::Ins().Release(this);
 }
 

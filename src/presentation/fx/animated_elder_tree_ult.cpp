@@ -11,7 +11,7 @@ void AnimatedElderTreeUlt::Play(ember::Vec2 position, float lifeTime) {
     ReturnToPool();
     return;
   }
-  std::uint64_t play = ++play_;
+  std::uint64_t play = plays.Next();
   SetWorldPosition(position);
   Run(lifeTime, play);
 }
@@ -21,14 +21,14 @@ ember::Task<void> AnimatedElderTreeUlt::Run(double life_time, std::uint64_t play
   skeleton->Play(STR_ANIM_START, false);
   skeleton->Queue(STR_ANIM_LOOP, true);
   co_await ember::Delay(life_time);
-  if (play != play_ || !skeleton) co_return;
+  if (!plays.IsCurrent(play) || !skeleton) co_return;
   auto entry = skeleton->Play(STR_ANIM_END, false);
-  co_await ember::WaitUntil(CompletedOrOver(*this, entry, [this, play] { return play == play_; }));
-  if (play == play_) ReturnToPool();
+  co_await ember::WaitUntil(CompletedOrOver(*this, entry, [this, play] { return plays.IsCurrent(play); }));
+  if (plays.IsCurrent(play)) ReturnToPool();
 }
 
 void AnimatedElderTreeUlt::ReturnToPool() {
-  ++play_;
+  plays.Next();
   PoolManager::Ins().Release(this);
 }
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "engine/anim/skeleton.h"
-#include "engine/async/task.h"
 #include "foundation/cached_behaviour.h"
+#include "presentation/fx/fx_plays.h"
 #include "presentation/pools/pool_entry.h"
 #include "presentation/ui_custom_text.h"
 
@@ -27,7 +27,7 @@ class AnimatedElderTreeUlt final : public CachedBehaviour, public IPooledObject 
 
  private:
   ember::Task<void> Run(double life_time, std::uint64_t play);
-  std::uint64_t play_ = 0;
+  FxPlays plays;  // each play and each release moves it on, so an older routine lets go
 
  public:
   static void DescribeMore(ember::TypeInfo& info) {

@@ -1,6 +1,5 @@
 #include "presentation/fx/animated_heal_fx.h"
 
-#include "engine/async/waits.h"
 #include "engine/core/error.h"
 #include "presentation/pools/pool_manager.h"
 
@@ -36,7 +35,7 @@ const HealFxData* AnimatedHealFx::Current() const {
 }
 
 void AnimatedHealFx::Play(EHealFxType type, bool flipX) {
-  std::uint64_t play = ++play_;
+  std::uint64_t play = plays.Next();
   current_fx_ = -1;
   for (std::size_t i = 0; i < healFxDatas.size(); ++i) {
     ember::anim::Animator* animator = healFxDatas[i].animator_ref.Get();
@@ -52,16 +51,11 @@ void AnimatedHealFx::Play(EHealFxType type, bool flipX) {
   HealFxData& data = healFxDatas[static_cast<std::size_t>(current_fx_)];
   if (ember::scene::SpriteRenderer* sprite = data.sprite_ref.Get()) sprite->flip_x = flipX;
   data.animator_ref->Play(data.animName, 0);
-  LiveFor(data.lifeTime, play);
-}
-
-ember::Task<void> AnimatedHealFx::LiveFor(double seconds, std::uint64_t play) {
-  co_await ember::Delay(seconds);
-  if (play == play_) ReturnToPool();
+  ReturnAfter(*this, data.lifeTime, play);
 }
 
 void AnimatedHealFx::ReturnToPool() {
-  ++play_;
+  plays.Next();
   for (HealFxData& data : healFxDatas) {
     if (ember::anim::Animator* animator = data.animator_ref.Get()) animator->GetNode().SetActive(false);
     if (ember::scene::SpriteRenderer* sprite = data.sprite_ref.Get()) sprite->flip_x = false;

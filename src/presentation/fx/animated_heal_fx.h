@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
-#include "engine/async/task.h"
 #include "engine/data/enum.h"
 #include "engine/scene/sprite_renderer.h"
 #include "foundation/cached_behaviour.h"
+#include "presentation/fx/fx_plays.h"
 #include "presentation/pools/pool_entry.h"
 #include "presentation/ui_custom_text.h"
 
@@ -40,15 +40,15 @@ class AnimatedHealFx final : public CachedBehaviour, public IPooledObject {
   // No variant of the type: back at once.
   void Play(EHealFxType type, bool flipX);
   void ReturnToPool() override;
+
+  FxPlays plays;
   const HealFxData* Current() const;
 
  protected:
   void Awake() override;
 
  private:
-  ember::Task<void> LiveFor(double seconds, std::uint64_t play);
   int current_fx_ = -1;
-  std::uint64_t play_ = 0;
 
   DESCRIBE(AnimatedHealFx, CachedBehaviour, healFxDatas)
 };

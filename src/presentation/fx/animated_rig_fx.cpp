@@ -29,7 +29,7 @@ const RigFxData* AnimatedRigFx::Current() const {
 
 void AnimatedRigFx::Play(ember::Vec2 position, ERigFxType type, float lifeTime) {
   SetWorldPosition(position);
-  std::uint64_t play = ++play_;
+  std::uint64_t play = plays.Next();
   current_fx_ = -1;
   for (std::size_t i = 0; i < rigFxDatas.size(); ++i) {
     ember::anim::Skeleton* skeleton = rigFxDatas[i].skeleton.Get();
@@ -53,17 +53,17 @@ ember::Task<void> AnimatedRigFx::Run(std::size_t variant, double duration, std::
   skeleton->Play(data.animStart, false);
   if (data.hasLoop) skeleton->Queue(data.animLoop, true);
   co_await ember::Delay(duration);
-  if (play != play_) co_return;
+  if (!plays.IsCurrent(play)) co_return;
   if (data.hasEnd && skeleton) {
     auto entry = skeleton->Play(data.animEnd, false);
-    co_await ember::WaitUntil(CompletedOrOver(*this, entry, [this, play] { return play == play_; }));
-    if (play != play_) co_return;
+    co_await ember::WaitUntil(CompletedOrOver(*this, entry, [this, play] { return plays.IsCurrent(play); }));
+    if (!plays.IsCurrent(play)) co_return;
   }
   ReturnToPool();
 }
 
 void AnimatedRigFx::ReturnToPool() {
-  ++play_;
+  plays.Next();
   for (RigFxData& data : rigFxDatas) {
     ember::anim::Skeleton* skeleton = data.skeleton.Get();
     if (!skeleton) continue;

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/anim/skeleton.h"
-#include "engine/async/task.h"
 #include "engine/data/enum.h"
 #include "foundation/cached_behaviour.h"
+#include "presentation/fx/fx_plays.h"
 #include "presentation/pools/pool_entry.h"
 #include "presentation/ui_custom_text.h"
 
@@ -53,7 +53,7 @@ class AnimatedRigFx final : public CachedBehaviour, public IPooledObject {
   ember::Task<void> Run(std::size_t variant, double duration, std::uint64_t play);
 
   int current_fx_ = -1;
-  std::uint64_t play_ = 0;  // each play and each release moves it on, so an older routine lets go
+  FxPlays plays;  // each play and each release moves it on, so an older routine lets go
 
   DESCRIBE(AnimatedRigFx, CachedBehaviour, rigFxDatas)
 };

@@ -1,19 +1,13 @@
 #include "presentation/fx/animated_shield_fx.h"
 
-#include "engine/async/waits.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
 
-void AnimatedShieldFx::Play() { LiveFor(life_time_, ++play_); }
-
-ember::Task<void> AnimatedShieldFx::LiveFor(double seconds, std::uint64_t play) {
-  co_await ember::Delay(seconds);
-  if (play == play_) ReturnToPool();
-}
+void AnimatedShieldFx::Play() { ReturnAfter(*this, life_time_, plays.Next()); }
 
 void AnimatedShieldFx::ReturnToPool() {
-  ++play_;
+  plays.Next();
   PoolManager::Ins().Release(this);
 }
 

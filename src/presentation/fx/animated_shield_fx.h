@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "engine/async/task.h"
 #include "foundation/cached_behaviour.h"
+#include "presentation/fx/fx_plays.h"
 #include "presentation/pools/pool_entry.h"
 #include "presentation/ui_custom_text.h"
 
@@ -19,10 +19,10 @@ class AnimatedShieldFx final : public CachedBehaviour, public IPooledObject {
   void Play();
   void ReturnToPool() override;
 
+  FxPlays plays;
+
  private:
-  ember::Task<void> LiveFor(double seconds, std::uint64_t play);
   float life_time_ = 1.6f;  // seconds of game time
-  std::uint64_t play_ = 0;
 
  public:
   static void DescribeMore(ember::TypeInfo& info) {

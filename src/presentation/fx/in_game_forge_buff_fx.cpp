@@ -1,6 +1,5 @@
 #include "presentation/fx/in_game_forge_buff_fx.h"
 
-#include "engine/async/waits.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
@@ -11,19 +10,14 @@ void InGameForgeBuffFx::Play(const ember::Node* target, bool isLeftHand) {
     ReturnToPool();
     return;
   }
-  std::uint64_t play = ++play_;
+  std::uint64_t play = plays.Next();
   SetWorldPosition(target->WorldPosition());
   skeleton->Play(isLeftHand ? leftAnimName : rightAnimName, false);
-  LiveFor(lifeTime, play);
-}
-
-ember::Task<void> InGameForgeBuffFx::LiveFor(double seconds, std::uint64_t play) {
-  co_await ember::Delay(seconds);
-  if (play == play_) ReturnToPool();
+  ReturnAfter(*this, lifeTime, play);
 }
 
 void InGameForgeBuffFx::ReturnToPool() {
-  ++play_;
+  plays.Next();
   PoolManager::Ins().Release(this);
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/anim/skeleton.h"
-#include "engine/async/task.h"
 #include "foundation/cached_behaviour.h"
+#include "presentation/fx/fx_plays.h"
 #include "presentation/pools/pool_entry.h"
 #include "presentation/ui_custom_text.h"
 
@@ -24,10 +24,9 @@ class InGameForgeBuffFx final : public CachedBehaviour, public IPooledObject {
   void Play(const ember::Node* target, bool isLeftHand);
   void ReturnToPool() override;
 
- private:
-  ember::Task<void> LiveFor(double seconds, std::uint64_t play);
-  std::uint64_t play_ = 0;
+  FxPlays plays;
 
+ private:
  public:
   static void DescribeMore(ember::TypeInfo& info) {
     info.fields.push_back(ember::detail::MakeField<&InGameForgeBuffFx::skeletonAnimation>("skeletonAnimation",
