@@ -28,6 +28,7 @@ build_preset() {
   export CCACHE_BASEDIR="$ROOT"
   export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
   export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
+  export CCACHE_NOHASHDIR=1
   export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
   if [[ ! -f "$ROOT/build/$preset/build.ninja" ]]; then
     say "Configuring ($preset)"
