@@ -9,8 +9,18 @@ function(ember_target_defaults target)
   endif()
 endfunction()
 
-# One precompiled header for the heavy, stable standard headers.
-set(EMBER_PCH ${CMAKE_SOURCE_DIR}/src/pch.h)
+# One precompiled header for the heavy, stable standard headers. They are named as system headers, not
+# through a file of ours, so that the header compiles alike in every checkout and builds can share it.
+set(EMBER_PCH <fmt/core.h> <algorithm> <coroutine> <cstdint> <functional> <memory> <optional> <span> <string>
+    <string_view> <unordered_map> <utility> <variant> <vector>)
+# A precompiled header that records no time stamps, so that a copy from the compiler cache is valid anywhere.
+add_compile_options(-Xclang -fno-pch-timestamp)
+# ccache is reached through our launcher (see tools/ccache_launch.sh).
+foreach(lang C CXX)
+  if(CMAKE_${lang}_COMPILER_LAUNCHER STREQUAL "ccache")
+    set(CMAKE_${lang}_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/tools/ccache_launch.sh)
+  endif()
+endforeach()
 
 function(ember_library name)
   add_library(${name} OBJECT ${ARGN} ${CMAKE_SOURCE_DIR}/src/empty.cpp)
