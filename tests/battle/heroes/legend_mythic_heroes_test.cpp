@@ -247,6 +247,36 @@ TEST(LegendMythicHeroesTest, TheIcePathSlowsExactlyWhileAnEnemyStandsOnItAndHurt
   EXPECT_EQ(scene.Live<IcePathDelivery>(), 0);
 }
 
+// A hero sold while its grounds and streams still lie on the field: they go on hitting with the damage they
+// were laid with, end as they would, and nothing calls into the hero that is gone.
+TEST(LegendMythicHeroesTest, GroundsAndStreamsOfASoldHeroKeepHittingAndEndQuietly) {
+  CastScene scene;
+  HeroBase& queen = scene.Hero();
+  auto& path = scene.Give<HeroAbilityIcePath>(queen, "IcePath", "IcePathDelivery");
+  auto& stream = scene.Give<HeroAbilityFrozenStream>(queen, "FrozenStream", "FrozenStreamDelivery");
+  scene.Init(queen);
+  IcePathData data;
+  data.cooldown = 30;
+  data.damagePercent = 10;
+  data.tickInterval = 0.5f;
+  data.lifeTime = 2;
+  data.slowMovePercentage = 40;
+  data.area = {6, 2};
+  path.ModifyData(Make(data));
+  stream.ModifyData(Make(Stream(false)));
+  EnemyControllerBase& enemy = scene.Enemy({0.3f, 2});
+  queen.StatModifier()->AddMp(100);
+  scene.Step(1.5);  // the stream pours; then the skill lays the path
+  ASSERT_GE(scene.Live<FrozenStreamDelivery>() + scene.Live<IcePathDelivery>(), 1);
+  const double before = CastScene::Lost(enemy);
+  queen.GetNode().Destroy();
+  scene.Step(0.6);
+  EXPECT_GT(CastScene::Lost(enemy), before) << "its hits still land";
+  scene.Step(3);
+  EXPECT_EQ(scene.Live<FrozenStreamDelivery>() + scene.Live<IcePathDelivery>(), 0);
+  EXPECT_FALSE(CastScene::Slowed(enemy)) << "the path's end still lifts its slow";
+}
+
 // ---- Glacier Spirit
 
 TEST(LegendMythicHeroesTest, AnIceFieldCatchesInItsRectangleAndReleasesOnlyOutsideTheWiderOne) {
