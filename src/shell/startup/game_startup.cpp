@@ -3,6 +3,7 @@
 #include "battle/board/map_bounds_manager.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/game_mode_controller.h"
+#include "battle/ui/result/run_rewards_at_quit.h"
 #include "battle/waves/mob_manager.h"
 #include "config/global_data_config_loader.h"
 #include "engine/app/app.h"
@@ -288,6 +289,8 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder) {
   auto& services = node.AddComponent<GameServiceManager>();
   auto& audio = node.AddComponent<AudioMixerManager>();
   audio.SetAudio(app.Sound());
+  audio.poolEntryAudio = PoolEntry("Audio/PositionalPlayer");
+  audio.poolEntryAudio.maxSize = 16;
   auto& bridge = node.AddComponent<AppLocalizationBridge>();
   auto& modes = node.AddComponent<GameModeManager>();
   node.AddComponent<AppLifecycle>().app = &app;
@@ -425,9 +428,17 @@ void QuitGame(ember::app::App& app) {
   static_cast<void>(app);
   if (TimeManagerUTC* clock = TimeManagerUTC::Find())
     ember::Guarded("quit: last login", [&] { clock->SaveLastLogin(); });
+  ember::Guarded("quit: run rewards", [] { GrantUnpaidRunRewardsAtQuit(); });
   if (UserDataManager* save = UserDataManager::Find())
     ember::Guarded("quit: save", [&] { save->OnApplicationQuit(); });
-  // Nothing below the tables may reach into them once the app goes.
+  // Nothing below the tables may reach into them once the app goes, nor into its template catalogue.
+  PoolManager::SetTemplates(nullptr);
+  UIManager::SetTemplates(nullptr);
+  MobManager::UseTemplates(nullptr);
+  FloatingNotificationInstance::UseTemplates(nullptr);
+  CanvasContentUpdatePending::UseTemplates(nullptr);
+  GameManager::SetTemplates(nullptr);
+  MapBoundsManager::UseTemplates(nullptr);
   UtcTimers::Install(nullptr);
   SectionHost::Install(nullptr);
   ClearLoadedTables();
