@@ -1,5 +1,6 @@
 #include "shell/startup/game_startup.h"
 
+#include "battle/abilities/ability_caster.h"
 #include "battle/board/map_bounds_manager.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/game_mode_controller.h"
@@ -233,6 +234,19 @@ void UseTextGlyphs(ember::Engine& engine) {
   engine.Service<ember::ui::UiSystem>().SetTextSprites(std::move(glyphs));
 }
 
+// Every layer that builds from the app's templates, told where they are; null when the app goes, so that
+// nothing reaches into templates that died with it.
+void UseGameTemplates(ember::Templates* templates) {
+  PoolManager::SetTemplates(templates);
+  UIManager::SetTemplates(templates);
+  MobManager::UseTemplates(templates);
+  AbilityCaster::UseTemplates(templates);
+  FloatingNotificationInstance::UseTemplates(templates);
+  CanvasContentUpdatePending::UseTemplates(templates);
+  GameManager::SetTemplates(templates);
+  MapBoundsManager::UseTemplates(templates);
+}
+
 }  // namespace
 
 const char* GameVersion() { return EMBERWALL_VERSION; }
@@ -252,11 +266,7 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder) {
 
   // The presentation's doors to the content and the display.
   UICanvas::DisplayPixels() = app.GetWindow().Size();
-  PoolManager::SetTemplates(&templates);
-  UIManager::SetTemplates(&templates);
-  MobManager::UseTemplates(&templates);
-  FloatingNotificationInstance::UseTemplates(&templates);
-  CanvasContentUpdatePending::UseTemplates(&templates);
+  UseGameTemplates(&templates);
   UseTextGlyphs(engine);
 
   ember::Node& persistent = engine.Persistent();
@@ -277,8 +287,6 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder) {
   auto& handler = node.AddComponent<SceneHandler>();
   node.AddComponent<GameModeController>();
   node.AddComponent<GameManager>().Init();
-  GameManager::SetTemplates(&templates);
-  MapBoundsManager::UseTemplates(&templates);
 
   StartupScreens& screens =
       *templates.Instantiate("Scenes/Startup", persistent).GetComponent<StartupScreens>();
@@ -416,6 +424,7 @@ void QuitGame(ember::app::App& app) {
   UtcTimers::Install(nullptr);
   SectionHost::Install(nullptr);
   ClearLoadedTables();
+  UseGameTemplates(nullptr);
 }
 
 }  // namespace emberwall
