@@ -234,9 +234,8 @@ void UseTextGlyphs(ember::Engine& engine) {
   engine.Service<ember::ui::UiSystem>().SetTextSprites(std::move(glyphs));
 }
 
-// Every layer that builds from the app's templates, told where they are; null when the app goes, so that
-// nothing reaches into templates that died with it.
-void UseGameTemplates(ember::Templates* templates) {
+// Every part of the game that makes objects from templates reaches the app's catalogue through one of these.
+void UseTemplates(ember::Templates* templates) {
   PoolManager::SetTemplates(templates);
   UIManager::SetTemplates(templates);
   MobManager::UseTemplates(templates);
@@ -246,6 +245,15 @@ void UseGameTemplates(ember::Templates* templates) {
   GameManager::SetTemplates(templates);
   MapBoundsManager::UseTemplates(templates);
 }
+
+// Lives as long as the game's services: when the engine ends, the doors close, so that nothing reaches a
+// catalogue that has gone with its app (a later app in the same process opens them anew).
+class TemplateDoors final : public ember::Component {
+ protected:
+  void OnDestroy() override { UseTemplates(nullptr); }
+
+  DESCRIBE(TemplateDoors, ember::Component)
+};
 
 }  // namespace
 
@@ -266,11 +274,12 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder) {
 
   // The presentation's doors to the content and the display.
   UICanvas::DisplayPixels() = app.GetWindow().Size();
-  UseGameTemplates(&templates);
+  UseTemplates(&templates);
   UseTextGlyphs(engine);
 
   ember::Node& persistent = engine.Persistent();
   ember::Node& node = persistent.AddChild("StartupServices");
+  node.AddComponent<TemplateDoors>();
   auto& loader = node.AddComponent<GlobalDataConfigLoader>();
   loader.SetFolder((assets / "tables").string());
   auto& save = node.AddComponent<UserDataManager>();
@@ -424,7 +433,6 @@ void QuitGame(ember::app::App& app) {
   UtcTimers::Install(nullptr);
   SectionHost::Install(nullptr);
   ClearLoadedTables();
-  UseGameTemplates(nullptr);
 }
 
 }  // namespace emberwall
