@@ -9,20 +9,32 @@
 #include <algorithm>
 #include <any>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "battle/abilities/ability_caster.h"
 #include "battle/abilities/ability_enums.h"
+#include "battle/board/character_group.h"
+#include "battle/board/character_group_grid.h"
 #include "battle/board/map_bounds_manager.h"
+#include "battle/board/slot_manager.h"
 #include "battle/combat/alive_object.h"
 #include "battle/combat/damage_info.h"
 #include "battle/combat/hero_damage_info.h"
+#include "battle/enemies/enemy_ability_caster.h"
+#include "battle/enemies/enemy_active_ability_base.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/enemies/enemy_status_applier.h"
+#include "battle/enemies/move_component.h"
 #include "battle/flow/level_manager.h"
+#include "battle/heroes/hero_ability_caster.h"
+#include "battle/heroes/hero_animation_controller.h"
+#include "battle/heroes/hero_base.h"
+#include "battle/heroes/hero_basic_stat_modifier.h"
+#include "battle/heroes/hero_status_applier.h"
 #include "battle/wall/player_wall_controller.h"
 #include "battle/waves/mob_manager.h"
 #include "config/global_data_config_loader.h"
@@ -107,6 +119,83 @@ class EnemyFixture : public ::testing::Test {
     enemy->OnInit(modifiers, &row);
     return *enemy;
   }
+  // An ability of kind T on a child of its own, listed last with the enemy's caster and set up for it.
+  template <typename T>
+  T& Give(EnemyControllerBase& enemy, const std::string& name = "ability") {
+    T& ability = enemy.GetNode().AddChild(name).AddComponent<T>();
+    ability.abilityID = name;
+    ability.Setup(&enemy);
+    enemy.AbilityCaster()->RegisterAbility(&ability);
+    return ability;
+  }
+  // The enemy's first ability of kind T, or null.
+  template <typename T>
+  static T* AbilityOfKind(EnemyControllerBase& enemy) {
+    for (const auto& listed : enemy.AbilityCaster()->abilities) {
+      if (auto* found = dynamic_cast<T*>(listed.Get())) return found;
+    }
+    return nullptr;
+  }
+
+  // The battlefield's bounds, x from -5 to 5 and y from -3 to 17, with one lane point at (0, 15).
+  MapBoundsManager& MakeBounds() {
+    ember::Node& node = scene.AddChild("Bounds");
+    MapBoundsManager& bounds = node.AddComponent<MapBoundsManager>();
+    bounds.boundsMap = {-5, -3, 10, 20};
+    ember::Node& lane = node.AddChild("Lane");
+    lane.SetPosition({0, 15});
+    bounds.tfSpawnPoints.emplace_back(lane);
+    return bounds;
+  }
+
+  // The hero board behind the wall: 3 rows of 6 cells, two units apart, cell 0 at (-5, -5), rows going
+  // down. Set up by the next frame.
+  std::vector<CharacterGroup*> MakeBoard() {
+    ember::Node& board = scene.AddChild("Board");
+    SlotManager& slots = board.AddComponent<SlotManager>();
+    CharacterGroupGrid& grid = board.AddComponent<CharacterGroupGrid>();
+    slots.characterGroupGrid = grid;
+    std::vector<CharacterGroup*> cells;
+    for (int id = 0; id < 18; ++id) {
+      ember::Node& node = board.AddChild("Cell" + std::to_string(id));
+      node.SetPosition(
+          {-5.0f + 2.0f * static_cast<float>(id % 6), -5.0f - 2.0f * static_cast<float>(id / 6)});
+      CharacterGroup& cell = node.AddComponent<CharacterGroup>();
+      cell.tfCharacterContainer = node.AddChild("Heroes");
+      slots.characterGroups.emplace_back(cell);
+      cells.push_back(&cell);
+    }
+    engine.Frame(1.0 / 60);
+    return cells;
+  }
+  // A bare hero standing in the cell.
+  HeroBase& PutHero(CharacterGroup& cell) {
+    ember::Node& node = cell.tfCharacterContainer->AddChild("Hero");
+    node.AddComponent<MoveByWalkComponent>();
+    node.AddComponent<HeroBasicStatModifier>();
+    node.AddComponent<HeroAbilityCaster>();
+    node.AddComponent<HeroAnimationController>();
+    HeroStatusApplier& status = node.AddComponent<HeroStatusApplier>();
+    HeroBase& hero = node.AddComponent<HeroBase>();
+    hero.statusApplier = status;
+    status.Setup(&hero);
+    CharacterGroup::HeroQueue heroes = cell.HeroInGroupQueue();
+    heroes.emplace_back(hero);
+    cell.SetHeroList(heroes);
+    return hero;
+  }
+
+  // As Spawn, with a row of its own: the enemy keeps the row it was given, so rows that differ cannot share
+  // the fixture's one.
+  EnemyControllerBase& SpawnWithRow(const EnemyBasicStatDataConfig& own, ember::Vec2 at = {0, 10}) {
+    auto* enemy = PoolManager::Ins().Spawn<EnemyControllerBase>("Enemy/grunt", at, 0, 1, 20);
+    EXPECT_NE(enemy, nullptr);
+    own_rows_.push_back(own);
+    ModifyStatDataList modifiers;
+    enemy->OnInit(modifiers, &own_rows_.back());
+    return *enemy;
+  }
+
   // How many floating texts were shown so far.
   std::size_t TextsShown() const {
     FloatingTextManager* texts = FloatingTextManager::Instance();
@@ -126,6 +215,7 @@ class EnemyFixture : public ::testing::Test {
   std::vector<EnemyControllerBase*> slain;
 
  private:
+  std::deque<EnemyBasicStatDataConfig> own_rows_;
   EventDispatcher::Handle slain_;
 };
 
