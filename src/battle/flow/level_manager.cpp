@@ -75,8 +75,11 @@ bool LevelManager::TryShowReviveOption() {
   if (isShowingReviveOption) return true;
   std::optional<ReviveOption> option = TryGetCurrentReviveOption();
   if (!option) return false;
+  // Without the revive screen there is no offer to wait for: the level is lost at once.
+  CanvasRevive* screen = OpenRunScreen<CanvasRevive>();
+  if (!screen) return false;
   isShowingReviveOption = true;
-  if (CanvasRevive* screen = OpenRunScreen<CanvasRevive>()) screen->ShowOption(*option);
+  screen->ShowOption(*option);
   GameManager::Ins().SetPauseState(true);
   return true;
 }
