@@ -76,8 +76,10 @@ bool LevelManager::TryShowReviveOption() {
   std::optional<ReviveOption> option = TryGetCurrentReviveOption();
   if (!option) return false;
   isShowingReviveOption = true;
-  if (CanvasRevive* screen = OpenRunScreen<CanvasRevive>()) screen->ShowOption(*option);
-  GameManager::Ins().SetPauseState(true);
+  UIManager* screens = UIManager::Find();
+  if (CanvasRevive* screen = screens ? screens->OpenUI<CanvasRevive>() : nullptr) screen->ShowReviveOption();
+  // The offer may have given up at once and settled the level.
+  if (isShowingReviveOption) GameManager::Ins().SetPauseState(true);
   return true;
 }
 

@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "battle/ui/ui_notification_golem_challenge.h"
 #include "battle/ui/ui_notify_text.h"
+#include "battle/waves/golem_challenge_manager.h"
 #include "config/audio_global_data_config.h"
 #include "config/sub_chapter_wave_data_config.h"
 #include "engine/core/type_info.h"
@@ -25,6 +27,7 @@ void CanvasNotificationInGame::DescribeMore(ember::TypeInfo& info) {
   using ember::detail::MakeField;
   using C = CanvasNotificationInGame;
   info.fields.push_back(MakeField<&C::uiNotifyTextCoin>("uiNotifyTextCoin", true));
+  info.fields.push_back(MakeField<&C::uiNotificationGolemChallenge>("uiNotificationGolemChallenge", true));
   info.fields.push_back(MakeField<&C::uiNotifyTextHero>("uiNotifyTextHero", true));
   info.fields.push_back(MakeField<&C::uiNotifyTextSoul>("uiNotifyTextSoul", true));
   info.fields.push_back(MakeField<&C::uiNotifyTextMythicCantSummon>("uiNotifyTextMythicCantSummon", true));
@@ -94,7 +97,10 @@ void CanvasNotificationInGame::HandleEventNextWaveProfile(const std::any& payloa
   if (profile->IsBossWave()) PlaySound(EAudioType::WaveProfileBoss);
 }
 
-// TODO(run-notices): the golem challenge offer.
-void CanvasNotificationInGame::HandleEventShowGolemChallenge(const std::any&) {}
+void CanvasNotificationInGame::HandleEventShowGolemChallenge(const std::any& payload) {
+  const auto* offer = std::any_cast<GolemChallengeData>(&payload);
+  UINotificationGolemChallenge* widget = uiNotificationGolemChallenge.Get();
+  if (offer && widget) widget->Setup(*offer);
+}
 
 }  // namespace emberwall

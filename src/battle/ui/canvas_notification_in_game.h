@@ -15,6 +15,7 @@
 
 namespace emberwall {
 
+class UINotificationGolemChallenge;
 class UINotifyText;
 
 EMBER_ENUM(EInGameNotificationType, None = 0, BossAppeared = 1, NotEnoughCoinToSummon = 2, IsFullSlot = 3,
@@ -31,6 +32,7 @@ class CanvasNotificationInGame final : public UICanvas {
   ember::Ref<UINotifyText> uiNotifyTextCardRefresh;
   ember::Ref<UINotifyText> uiNotifyTextNotEnoughResource;
   ember::Ref<UINotifyText> uiNotifyFullSlotRefund;
+  ember::Ref<UINotificationGolemChallenge> uiNotificationGolemChallenge;
 
   // Once; later calls do nothing.
   void RegisterListeners();
