@@ -11,6 +11,8 @@
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
 #include "battle/run/in_game_spin_manager.h"
+#include "battle/ui/canvas_mythic_recipe.h"
+#include "battle/ui/ui_notify_mythic_hero_can_merge.h"
 #include "engine/app/app.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
@@ -61,6 +63,20 @@ bool Runner::AnswerBossReward(const Command& command) {
     if (choice && choice->IsInteractable() && TryTap(command, slot)) return true;
   }
   return true;
+}
+
+bool Runner::TapMythicSummon(const Command& command) {
+  Engine& engine = app_->GetEngine();
+  for (Node* node : FindNodes(engine, "UINotifyMythicHeroCanMerge")) {
+    auto* notice = node->GetComponent<emberwall::UINotifyMythicHeroCanMerge>();
+    if (notice && notice->IsMergeable() && TryTap(command, node->Path() + "/card")) return true;
+  }
+  Node* screen = FindNode(engine, "CanvasMythicRecipe");
+  auto* recipes = screen ? screen->GetComponent<emberwall::CanvasMythicRecipe>() : nullptr;
+  if (!recipes) return false;
+  if (recipes->IsSummonable() && TryTap(command, "CanvasMythicRecipe/btnSummon")) return true;
+  TryTap(command, "CanvasMythicRecipe/btnClose");
+  return false;
 }
 
 bool Runner::TryTap(const Command& command, const std::string& path) {
@@ -127,8 +143,7 @@ void Runner::Autoplay(const Command& command) {
       } else {
         // A merge or a mythic the screen already offers comes first, then a look at the next cell, the
         // lucky gate now and then, and a spin.
-        if (!TryTap(command, "btnMerge") && !TryTap(command, "CanvasMythicRecipe/btnSummon")) {
-          TryTap(command, "CanvasMythicRecipe/btnClose");
+        if (!TryTap(command, "btnMerge") && !TapMythicSummon(command)) {
           TryTap(command, "CanvasInGameLucky/btnClose");
           std::vector<Node*> cells = FindNodes(engine, "CharacterGroup");
           if (!cells.empty() && step % 3 == 0) {

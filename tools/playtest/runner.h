@@ -81,6 +81,8 @@ class Runner {
   bool TryTap(const Command& command, const std::string& path);
   // Takes a reward on the boss reward screen when it is up: false when it is not.
   bool AnswerBossReward(const Command& command);
+  // In autoplay.cpp: taps a mythic summon the board can make now; closes a recipe screen that has none.
+  bool TapMythicSummon(const Command& command);
 
   Node& Need(const Command& command, const std::string& path);
   Vec2 TapPoint(const Command& command, Node& node);

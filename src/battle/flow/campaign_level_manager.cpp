@@ -12,12 +12,14 @@
 #include "battle/ui/canvas_notification_in_game.h"
 #include "battle/ui/result/canvas_lose.h"
 #include "battle/ui/result/canvas_win.h"
+#include "battle/wall/player_wall_controller.h"
 #include "battle/waves/mob_manager.h"
 #include "config/campaign_chapter_global_data_config.h"
 #include "config/game_play_global_data_config.h"
 #include "config/game_theme_global_data_config.h"
 #include "config/global_data_config_loader.h"
 #include "engine/async/waits.h"
+#include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "foundation/error_reporting.h"
 #include "foundation/game_events.h"
@@ -105,7 +107,7 @@ void CampaignLevelManager::Init() {
   const GamePlayGlobalDataConfig* tuning = GlobalDataConfigLoader::Ins().GamePlayConfig();
   summonPrice = std::make_shared<ember::Property<int>>(tuning ? tuning->baseCoinSummonPrice : 0);
   summonPriceIncrease = tuning ? tuning->baseCoinSummonPriceIncrease : 0;
-  // TODO(wall): take the scene's wall and set it up with play mode None once the wall is built.
+  TakeSceneWall();
   currentWave = 1;
   LoadSubChapter(1);
   // TODO(sub-chapter-buffs): apply the sub-chapter's buffs and debuffs once their applier is built.
@@ -123,6 +125,17 @@ void CampaignLevelManager::Init() {
   }
   levelResult = std::make_shared<LevelResult>();
   rewardMultiplier = GameManager::Ins().RewardMultiplier();
+}
+
+// The wall the gameplay scene stands up; the enemies walk to it and its fall is the level's loss.
+void CampaignLevelManager::TakeSceneWall() {
+  ember::Engine& engine = ember::Engine::Current();
+  for (std::size_t i = engine.SceneCount(); i-- > 0 && !playerWall;) {
+    ember::Node& scene = engine.SceneAt(i);
+    if (scene.IsDestroying()) continue;
+    if (auto* wall = scene.GetComponentInChildren<PlayerWallController>()) playerWall = wall;
+  }
+  if (PlayerWallController* wall = playerWall.Get()) wall->OnInit(EGamePlayMode::None);
 }
 
 void CampaignLevelManager::CleanUp() { RemoveEventListeners(); }
@@ -157,8 +170,10 @@ void CampaignLevelManager::LoadSubChapter(int wave) {
 void CampaignLevelManager::Begin() {
   if (!subChapterDataConfig) return;
   if (!GetNode().IsDestroying()) NextWave();
-  if (CanvasNotificationInGame* notices = GetRunScreen<CanvasNotificationInGame>())
+  if (CanvasNotificationInGame* notices = GetRunScreen<CanvasNotificationInGame>()) {
+    notices->ShowNotifyStartGame();
     notices->StartWaveProgress(*subChapterDataConfig);
+  }
 }
 
 void CampaignLevelManager::NextWave() {

@@ -54,6 +54,7 @@ class CampaignLevelManager : public LevelManager {
 
  private:
   bool ResolveSubChapter();
+  void TakeSceneWall();
   ember::Task<> PostWaveEventsAsync(int wave);
   ember::Task<> ShowResultAsync(bool win);
   void LevelCompleted() { RequestEndLevelOnline(ELevelStatus::Win); }

@@ -70,6 +70,16 @@ namespace emberwall {
 
 namespace {
 
+bool IsInSceneNamed(const ember::Node& node, std::string_view scene) {
+  const ember::Node* root = &node;
+  while (root->Parent()) root = root->Parent();
+  return root->Name() == scene;
+}
+
+}  // namespace
+
+namespace {
+
 ember::Templates*& TemplatesSlot() {
   static ember::Templates* templates = nullptr;
   return templates;
@@ -502,6 +512,10 @@ void GameManager::CleanUpSceneGamePlay() {
   cleanUpModeService_ = nullptr;
   if (HeroManager* heroes = HeroManager::Find()) heroes->CleanUp();
   if (PoolManager* pools = PoolManager::Find()) pools->CleanUp();
+  // The run's screen manager goes with the run, so that the lobby's own answers as soon as the lobby scene
+  // announces itself, while the gameplay scene is still on its way out.
+  if (UIManager* screens = UIManager::Find(); screens && IsInSceneNamed(screens->GetNode(), "SceneGamePlay"))
+    screens->GetNode().Destroy();
 }
 
 }  // namespace emberwall

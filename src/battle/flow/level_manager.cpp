@@ -75,9 +75,11 @@ bool LevelManager::TryShowReviveOption() {
   if (isShowingReviveOption) return true;
   std::optional<ReviveOption> option = TryGetCurrentReviveOption();
   if (!option) return false;
+  // Without the revive screen there is no offer to wait for: the level is lost at once.
+  CanvasRevive* screen = OpenRunScreen<CanvasRevive>();
+  if (!screen) return false;
   isShowingReviveOption = true;
-  UIManager* screens = UIManager::Find();
-  if (CanvasRevive* screen = screens ? screens->OpenUI<CanvasRevive>() : nullptr) screen->ShowReviveOption();
+  screen->ShowReviveOption();
   // The offer may have given up at once and settled the level.
   if (isShowingReviveOption) GameManager::Ins().SetPauseState(true);
   return true;

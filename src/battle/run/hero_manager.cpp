@@ -113,8 +113,11 @@ void HeroManager::LoadHeroPrefabsFromCatalogue() {
   for (const std::string& id : general->availableHeroIds) {
     const std::string name = "Hero/" + id;
     if (!catalogue->Has(name)) continue;
-    if (HeroBase* hero = catalogue->Instantiate(name, holder).GetComponent<HeroBase>())
-      heroPrefabs.emplace_back(hero);
+    HeroBase* hero = catalogue->Instantiate(name, holder).GetComponent<HeroBase>();
+    if (!hero) continue;
+    // A template names its hero by its node's id; the copies keep the id the template is found by.
+    if (hero->id.empty()) hero->id = id;
+    heroPrefabs.emplace_back(hero);
   }
 }
 

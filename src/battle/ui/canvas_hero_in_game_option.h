@@ -1,17 +1,61 @@
-// The options of a selected board cell: sell (showing what the sale pays), merge, and the hero's details.
+// The options of a selected board cell, over the cell: sell one hero (showing what the sale pays), merge
+// three into one of the next tier, and a mythic hero's special ability. A tap outside the panel closes it.
 #pragma once
 
+#include <vector>
+
 #include "presentation/screens/ui_canvas.h"
+
+namespace ember::ui {
+class Button;
+class Image;
+class Label;
+}  // namespace ember::ui
 
 namespace emberwall {
 
 class CharacterGroup;
+class UIHeroInGameSpecialOption;
 
-// TODO(in-run-screens): the option buttons and their layout beside the cell.
 class CanvasHeroInGameOption : public UICanvas {
  public:
-  virtual void SetHeroInfo(CharacterGroup& cell) {}
+  ember::Ref<ember::Node> tfContent;                // the panel, moved over the cell
+  ember::Ref<ember::Node> rectTfCloseOutClickArea;  // taps inside it do not close the panel
+  ember::Ref<ember::ui::Button> btnSell;
+  ember::Ref<ember::Node> tfBtnSell;
+  ember::Ref<ember::ui::Label> txtSellAmount;
+  ember::Ref<ember::ui::Image> imgIconSellCurrency;
+  ember::Ref<ember::ui::Button> btnMerge;
+  ember::Ref<ember::Node> tfSpecialOptionContainer;
+  std::vector<ember::Ref<UIHeroInGameSpecialOption>> uiHeroInGameSpecialOptionPrefabs;
 
+  void OnInit() override;
+  // An empty or missing cell is ignored.
+  virtual void SetHeroInfo(CharacterGroup& cell);
+  void OnClickSellHero();
+  void OnClickMergeHero();
+  void EnableButtonSell(bool enable);
+  bool IsTheSameCharacterGroup(const CharacterGroup* cell) const;
+  void CloseDirectly() override;
+  ember::Node* TfButtonMerge() const;
+  CharacterGroup* CurrentCell() const;
+
+ protected:
+  void Update() override;
+
+ private:
+  void SetSellInfo(CharacterGroup& cell);
+  void SetMergeInfo(CharacterGroup& cell);
+  void SetSpecialOption(CharacterGroup& cell);
+  void ClearSpecialOption();
+  void OnPointerClick();
+
+  ember::Ref<CharacterGroup> currentCg;
+  ember::Ref<UIHeroInGameSpecialOption> uiHeroInGameSpecialOption;
+  std::uint64_t _seenPresses = 0;
+
+ public:
+  static void DescribeMore(ember::TypeInfo& info);
   DESCRIBE(CanvasHeroInGameOption, UICanvas)
 };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/flow/run_screens.h"
 #include "battle/run/in_game_spin_manager.h"
 #include "battle/ui/canvas_in_game_card.h"
 #include "engine/anim/clip_data.h"
@@ -51,7 +52,7 @@ void CanvasNotification::Awake() {
 
 void CanvasNotification::SetUpCardSelection(std::vector<const InGameCardDataConfig*> cards) {
   AddOnNotificationCallback([cards = std::move(cards)] {
-    if (CanvasInGameCard* screen = UIManager::Ins().OpenUI<CanvasInGameCard>()) screen->SetupCards(cards);
+    if (CanvasInGameCard* screen = OpenRunScreen<CanvasInGameCard>()) screen->SetupCards(cards);
   });
 }
 

@@ -1,13 +1,28 @@
 #include "battle/ui/canvas_notification_in_game.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "battle/run/hero_manager.h"
+#include "battle/ui/in_run_tutorials.h"
 #include "battle/ui/ui_notification_golem_challenge.h"
+#include "battle/ui/ui_notify_boss_clear.h"
+#include "battle/ui/ui_notify_mythic_hero.h"
+#include "battle/ui/ui_notify_mythic_hero_can_merge.h"
+#include "battle/ui/ui_notify_start_game.h"
 #include "battle/ui/ui_notify_text.h"
+#include "battle/ui/ui_notify_warning_boss.h"
+#include "battle/ui/ui_notify_wave.h"
+#include "battle/ui/ui_wave_progress.h"
+#include "battle/ui/ui_wave_timer.h"
 #include "battle/waves/golem_challenge_manager.h"
 #include "config/audio_global_data_config.h"
+#include "config/global_data_config_loader.h"
+#include "config/sprite_global_data_config.h"
 #include "config/sub_chapter_wave_data_config.h"
+#include "engine/core/node.h"
 #include "engine/core/type_info.h"
+#include "engine/data/clone.h"
 #include "presentation/audio/audio_mixer_manager.h"
 
 namespace emberwall {
@@ -34,6 +49,16 @@ void CanvasNotificationInGame::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(MakeField<&C::uiNotifyTextCardRefresh>("uiNotifyTextCardRefresh", true));
   info.fields.push_back(MakeField<&C::uiNotifyTextNotEnoughResource>("uiNotifyTextNotEnoughResource", true));
   info.fields.push_back(MakeField<&C::uiNotifyFullSlotRefund>("uiNotifyFullSlotRefund", true));
+  info.fields.push_back(MakeField<&C::uiNotifyWarningBoss>("uiNotifyWarningBoss", true));
+  info.fields.push_back(MakeField<&C::uiNotifyBossClear>("uiNotifyBossClear", true));
+  info.fields.push_back(MakeField<&C::uiNotifyMythicHero>("uiNotifyMythicHero", true));
+  info.fields.push_back(MakeField<&C::uiNotifyStartGame>("uiNotifyStartGame", true));
+  info.fields.push_back(MakeField<&C::uiWaveTimer>("uiWaveTimer", true));
+  info.fields.push_back(MakeField<&C::uiWaveProgress>("uiWaveProgress", true));
+  info.fields.push_back(MakeField<&C::uiNotifyFloor>("uiNotifyFloor", true));
+  info.fields.push_back(
+      MakeField<&C::uiNotifyMythicHeroCanMergePrefab>("uiNotifyMythicHeroCanMergePrefab", true));
+  info.fields.push_back(MakeField<&C::containerMythicHeroCanMerge>("containerMythicHeroCanMerge", true));
 }
 
 void CanvasNotificationInGame::RegisterListeners() {
@@ -81,20 +106,135 @@ void CanvasNotificationInGame::ShowNotifyCardRefresh() { ShowText(uiNotifyTextCa
 void CanvasNotificationInGame::ShowNotifyNotEnoughResources() { ShowText(uiNotifyTextNotEnoughResource); }
 void CanvasNotificationInGame::ShowNotifyFullSlotRefund() { ShowText(uiNotifyFullSlotRefund); }
 
-// TODO(run-notices): the wave timer widget.
-void CanvasNotificationInGame::ChangeWaveTimerState(bool) {}
+void CanvasNotificationInGame::ShowNotifyBossAppeared(const EnemySpawnProfileDataConfig& profile) {
+  UINotifyWarningBoss* warning = uiNotifyWarningBoss.Get();
+  if (warning && !warning->IsActivate()) warning->Setup(profile);
+}
+
+void CanvasNotificationInGame::ShowNotifyStartGame() {
+  if (UINotifyStartGame* banner = uiNotifyStartGame.Get()) banner->Open();
+}
+
+void CanvasNotificationInGame::HideNotifyStartGame() {
+  if (UINotifyStartGame* banner = uiNotifyStartGame.Get()) banner->Close();
+}
+
+void CanvasNotificationInGame::SetBossCountDown(float seconds, std::function<void()> onEnd) {
+  UIWaveTimer* timer = uiWaveTimer.Get();
+  if (!timer) return;
+  timer->SetBossTimeLimit(seconds);
+  if (onEnd) timer->OnCountDownEnd.Add(*timer, [onEnd] { onEnd(); });
+}
+
+void CanvasNotificationInGame::StopBossCountDown() {
+  if (UIWaveTimer* timer = uiWaveTimer.Get()) timer->StopBossTimeLimit();
+}
+
+void CanvasNotificationInGame::PauseCounter(bool paused) {
+  if (UIWaveTimer* timer = uiWaveTimer.Get()) timer->SetIsPausedCounter(paused);
+}
+
+void CanvasNotificationInGame::ChangeWaveTimerState(bool show) {
+  if (UIWaveTimer* timer = uiWaveTimer.Get()) timer->GetNode().SetActive(show);
+}
+
+UIWaveProgress* CanvasNotificationInGame::WaveProgress() const { return uiWaveProgress.Get(); }
+UIWaveTimer* CanvasNotificationInGame::WaveTimer() const { return uiWaveTimer.Get(); }
+
+void CanvasNotificationInGame::StartWaveProgress(const SubChapterWaveDataConfig& sub_chapter) {
+  if (UIWaveProgress* waves = uiWaveProgress.Get()) waves->StartWaveProgress(sub_chapter);
+}
+
+void CanvasNotificationInGame::ShowNotifyMythicHero(const std::string& mythicId,
+                                                    std::function<void()> onAnimationComplete) {
+  PlaySound(EAudioType::SummonMythicHero);
+  if (UINotifyMythicHero* moment = uiNotifyMythicHero.Get()) {
+    moment->Setup(mythicId, std::move(onAnimationComplete));
+  } else if (onAnimationComplete) {
+    onAnimationComplete();
+  }
+}
+
+void CanvasNotificationInGame::ShowNotifyMythicHeroTutorial(std::function<void()> onAnimationComplete) {
+  PlaySound(EAudioType::SummonMythicHero);
+  if (UINotifyMythicHero* moment = uiNotifyMythicHero.Get()) {
+    moment->SetupTutorial(std::move(onAnimationComplete));
+  } else if (onAnimationComplete) {
+    onAnimationComplete();
+  }
+}
+
+void CanvasNotificationInGame::ShowNotifyBossClear(int spirit, int bossWave) {
+  if (UINotifyBossClear* banner = uiNotifyBossClear.Get()) banner->Setup(spirit, bossWave);
+}
+
+void CanvasNotificationInGame::ShowNotifyMythicHeroCanMerges(const std::vector<std::string>& mergeableIds,
+                                                             const std::map<std::string, float>& percents,
+                                                             const std::string& favoriteMythicId) {
+  if (!IsGamePlayTutorial2Done()) return;
+  auto hideAll = [this] {
+    for (const auto& cell : uiNotifyMythicHeroCanMerges) {
+      if (UINotifyMythicHeroCanMerge* live = cell.Get()) live->GetNode().SetActive(false);
+    }
+  };
+  const bool favorite = !favoriteMythicId.empty();
+  HeroManager* heroes = HeroManager::Find();
+  if ((mergeableIds.empty() && !favorite) || !heroes || !heroes->CanSummonedMythicHero()) {
+    hideAll();
+    return;
+  }
+  // The favourite always comes last, once, marked.
+  const std::size_t most = static_cast<std::size_t>(std::max(maxNotifyMythicHeroCanMerge, 0));
+  const std::size_t others = favorite ? most - std::min<std::size_t>(most, 1) : most;
+  std::vector<std::pair<std::string, bool>> shown;
+  for (const std::string& id : mergeableIds) {
+    if (shown.size() >= others) break;
+    if (!id.empty() && id != favoriteMythicId) shown.emplace_back(id, false);
+  }
+  if (favorite && shown.size() < most) shown.emplace_back(favoriteMythicId, true);
+  UINotifyMythicHeroCanMerge* prefab = uiNotifyMythicHeroCanMergePrefab.Get();
+  ember::Node* container = containerMythicHeroCanMerge.Get();
+  if (shown.empty() || !prefab || !container) {
+    hideAll();
+    return;
+  }
+  while (uiNotifyMythicHeroCanMerges.size() < std::min(shown.size(), most)) {
+    ember::Node& node = ember::Clone(prefab->GetNode(), *container);
+    node.SetActive(false);
+    uiNotifyMythicHeroCanMerges.push_back(node.GetComponent<UINotifyMythicHeroCanMerge>());
+  }
+  const SpriteGlobalDataConfig* sprites =
+      GlobalDataConfigLoader::Exists() ? GlobalDataConfigLoader::Ins().SpriteConfig() : nullptr;
+  for (std::size_t i = 0; i < uiNotifyMythicHeroCanMerges.size(); ++i) {
+    UINotifyMythicHeroCanMerge* cell = uiNotifyMythicHeroCanMerges[i].Get();
+    if (!cell) continue;
+    if (i >= shown.size()) {
+      cell->GetNode().SetActive(false);
+      continue;
+    }
+    const auto& [id, isFavorite] = shown[i];
+    auto found = percents.find(id);
+    const float progress = found == percents.end() ? 0.f : std::clamp(found->second, 0.f, 1.f);
+    cell->Setup(id, sprites ? sprites->GetHeroNotifyIconById(id) : std::string(), progress, isFavorite);
+  }
+}
 
 void CanvasNotificationInGame::HandleEventNextWave(const std::any& payload) {
-  if (!std::any_cast<const EnemyWaveDataConfig*>(&payload)) return;
-  // TODO(run-notices): the wave list, the wave timer and the golem challenge offer of the wave.
+  const auto* wave = std::any_cast<const EnemyWaveDataConfig*>(&payload);
+  if (!wave || !*wave) return;
+  if (UIWaveProgress* waves = uiWaveProgress.Get()) waves->HandleEventNextWave((*wave)->id);
+  if (UIWaveTimer* timer = uiWaveTimer.Get()) timer->SetWaveProgress(*wave);
+  if (GolemChallengeManager* golems = GolemChallengeManager::Find()) golems->ShowGolemChallengeWave(**wave);
   PlaySound(EAudioType::WaveStart);
 }
 
 void CanvasNotificationInGame::HandleEventNextWaveProfile(const std::any& payload) {
   const auto* profile = std::any_cast<EnemySpawnProfileDataConfig>(&payload);
   if (!profile) return;
-  // TODO(run-notices): the wave timer takes the profile; a boss profile shows the boss warning.
-  if (profile->IsBossWave()) PlaySound(EAudioType::WaveProfileBoss);
+  if (UIWaveTimer* timer = uiWaveTimer.Get()) timer->SetWaveProfile(*profile);
+  if (!profile->IsBossWave()) return;
+  PlaySound(EAudioType::WaveProfileBoss);
+  ShowNotifyBossAppeared(*profile);
 }
 
 void CanvasNotificationInGame::HandleEventShowGolemChallenge(const std::any& payload) {

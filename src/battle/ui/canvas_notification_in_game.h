@@ -1,6 +1,8 @@
 // The notice layer over the gameplay screen: the short refusals (not enough coins, a full board, not enough
-// spirit, a mythic that cannot be summoned, not enough resources, cards refreshed, a refunded spin) and the
-// run's wave events routed to the wave widgets. Taps pass through it to the board.
+// spirit, a mythic that cannot be summoned, not enough resources, cards refreshed, a refunded spin), the
+// start banner, the wave timer and the wave list, the boss warning, the boss-cleared banner, the mythic
+// summon moment and the row of mythic heroes the board can make. It routes the run's wave events to those
+// widgets. Taps pass through it to the board, except on the notices that have buttons.
 #pragma once
 
 #include <any>
@@ -15,12 +17,21 @@
 
 namespace emberwall {
 
+class UINotifyBossClear;
+class UINotifyMythicHero;
+class UINotifyMythicHeroCanMerge;
+class UINotifyStartGame;
 class UINotificationGolemChallenge;
 class UINotifyText;
+class UINotifyWarningBoss;
+class UINotifyWave;
+class UIWaveProgress;
+class UIWaveTimer;
 
 EMBER_ENUM(EInGameNotificationType, None = 0, BossAppeared = 1, NotEnoughCoinToSummon = 2, IsFullSlot = 3,
            IsNotEnoughSoulToSpin = 4)
 
+struct EnemySpawnProfileDataConfig;
 struct SubChapterWaveDataConfig;
 
 class CanvasNotificationInGame final : public UICanvas {
@@ -32,6 +43,16 @@ class CanvasNotificationInGame final : public UICanvas {
   ember::Ref<UINotifyText> uiNotifyTextCardRefresh;
   ember::Ref<UINotifyText> uiNotifyTextNotEnoughResource;
   ember::Ref<UINotifyText> uiNotifyFullSlotRefund;
+  ember::Ref<UINotifyWarningBoss> uiNotifyWarningBoss;
+  ember::Ref<UINotifyBossClear> uiNotifyBossClear;
+  ember::Ref<UINotifyMythicHero> uiNotifyMythicHero;
+  ember::Ref<UINotifyStartGame> uiNotifyStartGame;
+  ember::Ref<UIWaveTimer> uiWaveTimer;
+  ember::Ref<UIWaveProgress> uiWaveProgress;
+  ember::Ref<UINotifyWave> uiNotifyFloor;
+  ember::Ref<UINotifyMythicHeroCanMerge> uiNotifyMythicHeroCanMergePrefab;
+  ember::Ref<ember::Node> containerMythicHeroCanMerge;
+  int maxNotifyMythicHeroCanMerge = 3;
   ember::Ref<UINotificationGolemChallenge> uiNotificationGolemChallenge;
 
   // Once; later calls do nothing.
@@ -48,22 +69,29 @@ class CanvasNotificationInGame final : public UICanvas {
   void ShowNotifyCardRefresh();
   void ShowNotifyNotEnoughResources();
   void ShowNotifyFullSlotRefund();
+  void ShowNotifyBossAppeared(const EnemySpawnProfileDataConfig& profile);
+  void ShowNotifyStartGame();
+  void HideNotifyStartGame();
+  // The boss's time limit; `onEnd`, when given, runs once the time is up.
+  void SetBossCountDown(float seconds, std::function<void()> onEnd = nullptr);
+  void StopBossCountDown();
+  void PauseCounter(bool paused);
   // Shows or hides the wave timer.
   void ChangeWaveTimerState(bool show);
-
-  // TODO(in-run-screens): the mythic banner and offer, the start notice and the wave progress. Until then the
-  // banner ends at once and the others show nothing.
-  void ShowNotifyMythicHero(const std::string& mythicId, std::function<void()> onAnimationComplete) {
-    if (onAnimationComplete) onAnimationComplete();
-  }
+  void ShowNotifyMythicHero(const std::string& mythicId, std::function<void()> onAnimationComplete);
+  void ShowNotifyMythicHeroTutorial(std::function<void()> onAnimationComplete);
   // The mythics whose recipe is complete, every owned mythic's progress 0..1, and the favourite (listed
-  // last).
+  // last). Before the second gameplay tutorial is done the row keeps what it shows.
   void ShowNotifyMythicHeroCanMerges(const std::vector<std::string>& mergeableIds,
                                      const std::map<std::string, float>& percents,
-                                     const std::string& favoriteMythicId) {}
-  void ShowNotifyStartGame() {}
-  void HideNotifyStartGame() {}
-  void StartWaveProgress(const SubChapterWaveDataConfig& sub_chapter) {}
+                                     const std::string& favoriteMythicId);
+  void ShowNotifyBossClear(int spirit, int bossWave);
+  void StartWaveProgress(const SubChapterWaveDataConfig& sub_chapter);
+  UIWaveProgress* WaveProgress() const;
+  UIWaveTimer* WaveTimer() const;
+  const std::vector<ember::Ref<UINotifyMythicHeroCanMerge>>& MythicHeroCanMerges() const {
+    return uiNotifyMythicHeroCanMerges;
+  }
 
   void CleanUp() override;
 
@@ -75,12 +103,13 @@ class CanvasNotificationInGame final : public UICanvas {
   void HandleEventNextWaveProfile(const std::any& payload);
   void HandleEventShowGolemChallenge(const std::any& payload);
 
+  std::vector<ember::Ref<UINotifyMythicHeroCanMerge>> uiNotifyMythicHeroCanMerges;
   bool _isRegisteredListeners = false;
   std::vector<std::pair<EventID, EventDispatcher::Handle>> _listeners;
 
  public:
   static void DescribeMore(ember::TypeInfo& info);
-  DESCRIBE(CanvasNotificationInGame, UICanvas)
+  DESCRIBE(CanvasNotificationInGame, UICanvas, maxNotifyMythicHeroCanMerge)
 };
 
 }  // namespace emberwall

@@ -4,6 +4,7 @@
 
 #include "battle/board/hero_board_manager.h"
 #include "battle/flow/game_manager.h"
+#include "battle/flow/level_manager.h"
 #include "battle/ui/canvas_in_game_pause.h"
 #include "config/feature_unlock.h"
 #include "config/general_global_data_config.h"
@@ -138,7 +139,10 @@ void UIInGameSetting::OnClickDoubleSpeed() {
       "in_game_x2_speed");
 }
 
+// Once the level has ended its result is on its way: leaving by the pause screen then would skip the
+// result screen that pays the run's rewards.
 void UIInGameSetting::OnClickPause() {
+  if (LevelManager* level = LevelManager::Find(); level && level->IsEndgame()) return;
   HeroBoardManager::Ins().DeselectHero();
   UIManager::Ins().OpenUI<CanvasInGamePause>();
   GameManager::Ins().SetPauseState(true);

@@ -8,6 +8,7 @@
 
 #include "battle/board/slot_manager.h"
 #include "battle/flow/level_manager.h"
+#include "battle/flow/run_screens.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/run/hero_manager.h"
 #include "battle/run/in_game_card_manager.h"
@@ -193,7 +194,7 @@ void UIInGameSlotMachine::ShowCardResult(HeroTier tier) {
   InGameCardManager::CardList cards = InGameCardManager::Ins().GetRandomCardsByTier(tier, 3);
   if (tier == HeroTier::Common || tier == HeroTier::Rare) {
     Append([cards] {
-      if (CanvasInGameCard* screen = UIManager::Ins().OpenUI<CanvasInGameCard>()) screen->SetupCards(cards);
+      if (CanvasInGameCard* screen = OpenRunScreen<CanvasInGameCard>()) screen->SetupCards(cards);
     });
     AppendRelease(tier == HeroTier::Common ? 0.0f : 0.1f);
   } else {

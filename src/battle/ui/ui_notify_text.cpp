@@ -2,12 +2,23 @@
 
 #include "engine/core/node.h"
 #include "engine/core/type_info.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "presentation/feedback/utility_feedback.h"
 
 namespace emberwall {
 
 void UINotifyText::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(ember::detail::MakeField<&UINotifyText::feedback>("feedback", /*optional=*/true));
+  info.fields.push_back(ember::detail::MakeField<&UINotifyText::txtNotify>("txtNotify", /*optional=*/true));
+}
+
+bool UINotifyText::IsActivate() const { return GetNode().ActiveInHierarchy(); }
+
+void UINotifyText::Setup(const std::string& notifyText, ember::Vec2 position) {
+  if (auto* rect = GetNode().GetComponent<ember::ui::Rect>()) rect->offset = position;
+  if (ember::ui::Label* text = txtNotify.Get()) text->SetText(notifyText);
+  Show();
 }
 
 void UINotifyText::Show() {

@@ -2,8 +2,15 @@
 // its feedback again from the start, which fades it in, holds it and lets it go.
 #pragma once
 
+#include <string>
+
+#include "engine/core/math.h"
 #include "foundation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
+
+namespace ember::ui {
+class Label;
+}  // namespace ember::ui
 
 namespace emberwall {
 
@@ -12,8 +19,13 @@ class UtilityFeedback;
 class UINotifyText final : public CachedBehaviour {
  public:
   ember::Ref<UtilityFeedback> feedback;
+  ember::Ref<ember::ui::Label> txtNotify;  // the text as the template sets it, unless Setup gives one
 
   void Show();
+  void Activate() { Show(); }
+  // Places the toast at a point of its parent, with its own text.
+  void Setup(const std::string& notifyText, ember::Vec2 position);
+  bool IsActivate() const;
 
  public:
   static void DescribeMore(ember::TypeInfo& info);

@@ -304,8 +304,8 @@ void PlayerWallController::PlayAudioTakeDamage() {
 
 void PlayerWallController::Dead() {
   ++falls_;
-  // TODO(level-flow): hand the loss to the current level's Lose(), which offers a revive or posts the
-  // failure.
+  // The level offers a revive or posts the failure.
+  if (LevelManager* level = LevelManager::Find()) level->Lose();
 }
 
 PlayerWallController* CurrentLevelWall() {

@@ -13,11 +13,21 @@
 #include "presentation/fx/animated_hit_m7.h"
 #include "presentation/fx/animated_shield_fx.h"
 #include "presentation/fx/card_buff_target.h"
+#include "presentation/fx/enemy_hit_fx.h"
 #include "presentation/fx/in_game_forge_buff_fx.h"
 #include "presentation/pools/pool_manager.h"
 #include "presentation/settings/presentation_settings.h"
 
 namespace emberwall {
+namespace {
+
+// An effect whose template the scene's manager was not given is not played: no look of its own yet.
+template <typename T>
+T* SpawnAuthored(const PoolEntry& entry, ember::Vec2 position) {
+  return entry.HasTemplate() ? PoolManager::Ins().Spawn<T>(entry, position) : nullptr;
+}
+
+}  // namespace
 
 void FxManager::Start() {
   // The saved setting as it is now, not a copy taken at start-up: it may have changed since.
@@ -69,7 +79,7 @@ void FxManager::PlayFxImpact(ember::Vec2 position, ember::Node* prefab) {
 
 void FxManager::PlayFxDie(const std::string& id, ember::Vec2 position, ember::Vec2 scale,
                           std::function<void()> onAnimationFinished) {
-  auto* fx = PoolManager::Ins().Spawn<AnimatedFbfEnemyDeadFx>(poolEntryFxDead, position);
+  auto* fx = SpawnAuthored<AnimatedFbfEnemyDeadFx>(poolEntryFxDead, position);
   if (!fx) return;
   fx->SetWorldPosition(position);
   fx->SetLocalScale(scale);
@@ -77,30 +87,61 @@ void FxManager::PlayFxDie(const std::string& id, ember::Vec2 position, ember::Ve
 }
 
 void FxManager::PlayFxBossDie(ember::Vec2 position) {
-  if (auto* fx = PoolManager::Ins().Spawn<AnimatedBossDeadFx>(poolEntryFxBossDead, position)) fx->Play();
+  if (auto* fx = SpawnAuthored<AnimatedBossDeadFx>(poolEntryFxBossDead, position)) fx->Play();
 }
 
 void FxManager::PlayFxElderTreeUlt(ember::Vec2 position, float lifeTime) {
   if (is_hide_effect_) return;
-  if (auto* fx = PoolManager::Ins().Spawn<AnimatedElderTreeUlt>(poolEntryElderTreeUlt, position))
+  if (auto* fx = SpawnAuthored<AnimatedElderTreeUlt>(poolEntryElderTreeUlt, position))
     fx->Play(position, lifeTime);
 }
 
 void FxManager::PlayFxForgeBuff(const ember::Node* target, bool isLeftHand) {
   if (is_hide_effect_ || !target || target->IsDestroying()) return;
-  if (auto* fx = PoolManager::Ins().Spawn<InGameForgeBuffFx>(poolEntryFxForgeBuff, target->WorldPosition()))
+  if (auto* fx = SpawnAuthored<InGameForgeBuffFx>(poolEntryFxForgeBuff, target->WorldPosition()))
     fx->Play(target, isLeftHand);
 }
 
 void FxManager::PlayFxCritBuff(ember::Vec2 position) {
   if (is_hide_effect_) return;
-  if (auto* fx = PoolManager::Ins().Spawn<AnimatedCritBuff>(poolEntryFxCritBuff, position))
-    fx->Play(position);
+  if (auto* fx = SpawnAuthored<AnimatedCritBuff>(poolEntryFxCritBuff, position)) fx->Play(position);
+}
+
+void FxManager::PlayFxImpactEnemyAttack(ember::Vec2 position) {
+  if (is_hide_effect_) return;
+  if (auto* fx = PoolManager::Ins().Spawn<InGameFxEnemyAttack>(poolEntryFxImpactEnemyAttack, position, 90))
+    fx->Setup();
+}
+
+void FxManager::PlayFxImpactEnemyAttack(ember::Vec2 position, std::string_view enemyId) {
+  if (is_hide_effect_) return;
+  auto* fx = PoolManager::Ins().Spawn<InGameFxEnemyAttack>(poolEntryFxImpactEnemyAttack, position);
+  if (!fx) return;
+  fx->Setup();
+  fx->ShowFx(enemyId);
+}
+
+void FxManager::PlayFxImpactHeroAttack(ember::Vec2 position) { PlayFxImpactEnemyAttack(position); }
+
+void FxManager::PlayFxImpactLeviathan(ember::Vec2 position, std::string_view) {
+  if (is_hide_effect_) return;
+  if (auto* fx = PoolManager::Ins().Spawn<AnimatedBs5>(poolEntryLeviathan, position)) fx->Play(position);
+}
+
+void FxManager::PlayFxRocket(ember::Vec2 position, int type) {
+  if (is_hide_effect_) return;
+  if (auto* fx = PoolManager::Ins().Spawn<AnimatedRocketFx>(poolEntryFxRocket, position))
+    fx->Play(position, static_cast<ERocketFxType>(type));
+}
+
+void FxManager::PlayFxBs5Buff(ember::Vec2 position) {
+  if (is_hide_effect_) return;
+  if (auto* fx = PoolManager::Ins().Spawn<AnimatedBs5>(poolEntryBs5, position)) fx->Play(position);
 }
 
 void FxManager::PlayFxHitM7(ember::Vec2 position, ember::Vec2 area) {
   if (is_hide_effect_) return;
-  auto* fx = PoolManager::Ins().Spawn<AnimatedHitM7>(poolEntryFxHitM7, position);
+  auto* fx = SpawnAuthored<AnimatedHitM7>(poolEntryFxHitM7, position);
   if (!fx) return;
   fx->SetLocalScale(area);
   fx->Play();
@@ -108,7 +149,7 @@ void FxManager::PlayFxHitM7(ember::Vec2 position, ember::Vec2 area) {
 
 void FxManager::PlayFxRig(ember::Vec2 position, ERigFxType type, float lifeTime) {
   if (is_hide_effect_) return;
-  auto* fx = PoolManager::Ins().Spawn<AnimatedRigFx>(poolEntryRigFx, position);
+  auto* fx = SpawnAuthored<AnimatedRigFx>(poolEntryRigFx, position);
   if (!fx) return;
   fx->SetWorldPosition(position);
   fx->Play(position, type, lifeTime);
@@ -116,7 +157,7 @@ void FxManager::PlayFxRig(ember::Vec2 position, ERigFxType type, float lifeTime)
 
 void FxManager::PlayFxHeal(ember::Vec2 position, ember::Vec2 scale, EHealFxType type, bool flipX) {
   if (is_hide_effect_) return;
-  auto* fx = PoolManager::Ins().Spawn<AnimatedHealFx>(poolEntryFxHeal, position);
+  auto* fx = SpawnAuthored<AnimatedHealFx>(poolEntryFxHeal, position);
   if (!fx) return;
   fx->SetWorldPosition(position);
   fx->SetLocalScale(scale);
@@ -125,7 +166,7 @@ void FxManager::PlayFxHeal(ember::Vec2 position, ember::Vec2 scale, EHealFxType 
 
 void FxManager::PlayFxShield(ember::Vec2 position, ember::Vec2 scale, float lifeTime) {
   if (is_hide_effect_) return;
-  auto* fx = PoolManager::Ins().Spawn<AnimatedShieldFx>(poolEntryFxShield, position);
+  auto* fx = SpawnAuthored<AnimatedShieldFx>(poolEntryFxShield, position);
   if (!fx) return;
   fx->SetWorldPosition(position);
   fx->SetLocalScale(scale);
@@ -148,7 +189,7 @@ ember::Task<void> FxManager::FlyCardTrails(ember::Vec2 startPos,
     if (!cell || cell->IsDestroying() || !buff || buff->IsEmpty()) continue;
     ember::Vec2 from = startPos + ember::Vec2(RandomReal(-0.5f, 0.5f), RandomReal(1, 2.2f));
     ember::Vec2 to = cell->GetNode().WorldPosition();
-    auto* trail = PoolManager::Ins().Spawn<AnimatedCardTrailFx>(poolEntryCardTrail, from);
+    auto* trail = SpawnAuthored<AnimatedCardTrailFx>(poolEntryCardTrail, from);
     if (!trail) continue;
     ember::Ref<FxManager> self = this;
     ember::Ref<ember::Component> held = target;

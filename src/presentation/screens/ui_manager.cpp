@@ -8,7 +8,6 @@
 #include "engine/data/clone.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_input.h"
-#include "presentation/screens/screen_catalogue.h"
 
 namespace emberwall {
 
@@ -60,9 +59,9 @@ std::string UIManager::TemplateNameOf(std::string_view class_name) {
   return "Canvas/" + std::string(class_name);
 }
 
-std::string CatalogueTemplateOf(std::string_view class_name) {
+std::string UIManager::CatalogueNameOf(std::string_view class_name) {
   if (!g_screen_templates) return {};
-  std::string template_name = UIManager::TemplateNameOf(class_name);
+  std::string template_name = TemplateNameOf(class_name);
   if (g_screen_templates->Has(template_name)) return template_name;
   // A screen may sit in a subfolder of Canvas/ (Canvas/InGame/...): the first name with that last part.
   const std::string tail = template_name.substr(template_name.find('/'));
@@ -72,8 +71,18 @@ std::string CatalogueTemplateOf(std::string_view class_name) {
   return {};
 }
 
+bool UIManager::HasScreenOfType(std::type_index type, std::string_view name) const {
+  if (auto found = ui_prefab_by_type_.find(type); found != ui_prefab_by_type_.end() && found->second.Alive())
+    return true;
+  for (const auto& prefab : canvasPrefabs) {
+    if (const UICanvas* canvas = prefab.Get(); canvas && std::type_index(typeid(*canvas)) == type)
+      return true;
+  }
+  return !CatalogueNameOf(name).empty();
+}
+
 UICanvas* UIManager::PrefabFromCatalogue(std::type_index type, std::string_view name) {
-  std::string template_name = CatalogueTemplateOf(name);
+  const std::string template_name = CatalogueNameOf(name);
   if (template_name.empty()) return nullptr;
   ember::Node* holder = prefab_holder_.Get();
   if (!holder) {

@@ -1,8 +1,10 @@
 #include "shell/startup/game_startup.h"
 
+#include "battle/abilities/ability_caster.h"
 #include "battle/board/map_bounds_manager.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/game_mode_controller.h"
+#include "battle/ui/result/run_rewards_at_quit.h"
 #include "battle/waves/mob_manager.h"
 #include "config/global_data_config_loader.h"
 #include "engine/app/app.h"
@@ -233,6 +235,27 @@ void UseTextGlyphs(ember::Engine& engine) {
   engine.Service<ember::ui::UiSystem>().SetTextSprites(std::move(glyphs));
 }
 
+// Every part of the game that makes objects from templates reaches the app's catalogue through one of these.
+void UseTemplates(ember::Templates* templates) {
+  PoolManager::SetTemplates(templates);
+  UIManager::SetTemplates(templates);
+  MobManager::UseTemplates(templates);
+  AbilityCaster::UseTemplates(templates);
+  FloatingNotificationInstance::UseTemplates(templates);
+  CanvasContentUpdatePending::UseTemplates(templates);
+  GameManager::SetTemplates(templates);
+  MapBoundsManager::UseTemplates(templates);
+}
+
+// Lives as long as the game's services: when the engine ends, the doors close, so that nothing reaches a
+// catalogue that has gone with its app (a later app in the same process opens them anew).
+class TemplateDoors final : public ember::Component {
+ protected:
+  void OnDestroy() override { UseTemplates(nullptr); }
+
+  DESCRIBE(TemplateDoors, ember::Component)
+};
+
 }  // namespace
 
 const char* GameVersion() { return EMBERWALL_VERSION; }
@@ -252,15 +275,12 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder) {
 
   // The presentation's doors to the content and the display.
   UICanvas::DisplayPixels() = app.GetWindow().Size();
-  PoolManager::SetTemplates(&templates);
-  UIManager::SetTemplates(&templates);
-  MobManager::UseTemplates(&templates);
-  FloatingNotificationInstance::UseTemplates(&templates);
-  CanvasContentUpdatePending::UseTemplates(&templates);
+  UseTemplates(&templates);
   UseTextGlyphs(engine);
 
   ember::Node& persistent = engine.Persistent();
   ember::Node& node = persistent.AddChild("StartupServices");
+  node.AddComponent<TemplateDoors>();
   auto& loader = node.AddComponent<GlobalDataConfigLoader>();
   loader.SetFolder((assets / "tables").string());
   auto& save = node.AddComponent<UserDataManager>();
@@ -271,14 +291,14 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder) {
   auto& services = node.AddComponent<GameServiceManager>();
   auto& audio = node.AddComponent<AudioMixerManager>();
   audio.SetAudio(app.Sound());
+  audio.poolEntryAudio = PoolEntry("Audio/PositionalPlayer");
+  audio.poolEntryAudio.maxSize = 16;
   auto& bridge = node.AddComponent<AppLocalizationBridge>();
   auto& modes = node.AddComponent<GameModeManager>();
   node.AddComponent<AppLifecycle>().app = &app;
   auto& handler = node.AddComponent<SceneHandler>();
   node.AddComponent<GameModeController>();
   node.AddComponent<GameManager>().Init();
-  GameManager::SetTemplates(&templates);
-  MapBoundsManager::UseTemplates(&templates);
 
   StartupScreens& screens =
       *templates.Instantiate("Scenes/Startup", persistent).GetComponent<StartupScreens>();
@@ -410,9 +430,17 @@ void QuitGame(ember::app::App& app) {
   static_cast<void>(app);
   if (TimeManagerUTC* clock = TimeManagerUTC::Find())
     ember::Guarded("quit: last login", [&] { clock->SaveLastLogin(); });
+  ember::Guarded("quit: run rewards", [] { GrantUnpaidRunRewardsAtQuit(); });
   if (UserDataManager* save = UserDataManager::Find())
     ember::Guarded("quit: save", [&] { save->OnApplicationQuit(); });
-  // Nothing below the tables may reach into them once the app goes.
+  // Nothing below the tables may reach into them once the app goes, nor into its template catalogue.
+  PoolManager::SetTemplates(nullptr);
+  UIManager::SetTemplates(nullptr);
+  MobManager::UseTemplates(nullptr);
+  FloatingNotificationInstance::UseTemplates(nullptr);
+  CanvasContentUpdatePending::UseTemplates(nullptr);
+  GameManager::SetTemplates(nullptr);
+  MapBoundsManager::UseTemplates(nullptr);
   UtcTimers::Install(nullptr);
   SectionHost::Install(nullptr);
   ClearLoadedTables();

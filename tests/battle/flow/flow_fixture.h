@@ -22,6 +22,7 @@
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_tutorial_data.h"
+#include "presentation/screens/ui_manager.h"
 
 namespace emberwall::testing {
 
@@ -56,6 +57,23 @@ class FlowFixture {
     game_->SetRunManagers(&level, nullptr);
     return level;
   }
+  // A screen of class T that the run's screen manager can open (the manager is made with the first one).
+  template <typename T>
+  void AddRunScreen() {
+    if (!screens_) {
+      ember::Node& node = scene_->AddChild("UIManager");
+      node.SetActive(false);
+      screens_ = &node.AddComponent<UIManager>();
+      screens_->tfMainCanvasParent = &scene_->AddChild("Main");
+      screens_->tfSubCanvasParent = &scene_->AddChild("SubMain");
+      screens_->tfCanvasWorldSpaceParent = &scene_->AddChild("WorldSpace");
+      shelf_ = &scene_->AddChild("Templates");
+      shelf_->SetActive(false);
+    }
+    T& prefab = shelf_->AddChild(std::string(ember::TypeOf<T>().name)).template AddComponent<T>();
+    screens_->canvasPrefabs.push_back(&prefab);
+    screens_->GetNode().SetActive(true);
+  }
   // Runs frames of 1/60 s until `seconds` of real time have passed.
   void Run(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) tables_.Engine().Frame(1.0 / 60);
@@ -82,6 +100,8 @@ class FlowFixture {
   int Saves() const { return saves_; }
 
  private:
+  UIManager* screens_ = nullptr;
+  ember::Node* shelf_ = nullptr;
   UseSmallCampaign layout_;
   TableFixture tables_;
   UserDataManager* save_ = nullptr;

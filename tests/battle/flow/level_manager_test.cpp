@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/flow/flow_fixture.h"
+#include "battle/ui/canvas_revive.h"
 #include "config/in_game_revive_blessing_global_data_config.h"
 #include "platform/connectivity.h"
 #include "shell/game_service_manager.h"
@@ -67,7 +68,14 @@ TEST_F(LevelManagerEndTest, OnlineTheRequestedEndRunsAtOnce) {
   EXPECT_EQ(level.ends, 1);
 }
 
+TEST_F(LevelManagerEndTest, WithoutARevivalScreenAFallIsTheLossAndTheRunIsNotHeld) {
+  EXPECT_FALSE(level.TryShowReviveOption());
+  EXPECT_FALSE(level.IsShowingReviveOption());
+  EXPECT_FALSE(flow.Game().IsPaused()) << "no offer waits for an answer that cannot come";
+}
+
 TEST_F(LevelManagerEndTest, RevivesFollowTheConfiguredOptionsInIndexOrder) {
+  flow.AddRunScreen<CanvasRevive>();
   // The table lists indexes 2, (empty), 0, 1.
   std::vector<ReviveOption> offered;
   for (int fall = 0; fall < 4; ++fall) {

@@ -1,0 +1,191 @@
+#include "battle/ui/canvas_hero_in_game_option.h"
+
+#include <string>
+
+#include "battle/board/character_group.h"
+#include "battle/board/hero_board_manager.h"
+#include "battle/flow/game_manager.h"
+#include "battle/heroes/hero_base.h"
+#include "battle/heroes/hero_basic_stat_modifier.h"
+#include "battle/run/hero_manager.h"
+#include "battle/ui/battlefield_to_ui.h"
+#include "battle/ui/ui_hero_in_game_special_option.h"
+#include "config/global_data_config_loader.h"
+#include "config/sprite_global_data_config.h"
+#include "engine/core/engine.h"
+#include "engine/core/node.h"
+#include "engine/core/type_info.h"
+#include "engine/data/clone.h"
+#include "engine/scene/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/ui_input.h"
+#include "player/game_resource.h"
+
+namespace emberwall {
+namespace {
+
+void SetShown(const ember::Ref<ember::ui::Button>& button, bool on) {
+  if (ember::ui::Button* found = button.Get()) found->GetNode().SetActive(on);
+}
+
+bool IsTutorialMode() {
+  const GameManager* game = GameManager::Find();
+  return game && (game->IsGameMode(EGamePlayMode::Tutorial) || game->IsGameMode(EGamePlayMode::Tutorial2));
+}
+
+ember::ui::UiInput& Input() { return ember::Engine::Current().Service<ember::ui::UiInput>(); }
+
+}  // namespace
+
+void CanvasHeroInGameOption::DescribeMore(ember::TypeInfo& info) {
+  using ember::detail::MakeField;
+  using C = CanvasHeroInGameOption;
+  info.fields.push_back(MakeField<&C::tfContent>("tfContent"));
+  info.fields.push_back(MakeField<&C::rectTfCloseOutClickArea>("rectTfCloseOutClickArea", true));
+  info.fields.push_back(MakeField<&C::btnSell>("btnSell"));
+  info.fields.push_back(MakeField<&C::tfBtnSell>("tfBtnSell", true));
+  info.fields.push_back(MakeField<&C::txtSellAmount>("txtSellAmount"));
+  info.fields.push_back(MakeField<&C::imgIconSellCurrency>("imgIconSellCurrency", true));
+  info.fields.push_back(MakeField<&C::btnMerge>("btnMerge"));
+  info.fields.push_back(MakeField<&C::tfSpecialOptionContainer>("tfSpecialOptionContainer", true));
+  info.fields.push_back(
+      MakeField<&C::uiHeroInGameSpecialOptionPrefabs>("uiHeroInGameSpecialOptionPrefabs", true));
+}
+
+void CanvasHeroInGameOption::OnInit() {
+  UICanvas::OnInit();
+  if (ember::ui::Button* sell = btnSell.Get())
+    sell->onClick.Add(*this, &CanvasHeroInGameOption::OnClickSellHero);
+  if (ember::ui::Button* merge = btnMerge.Get())
+    merge->onClick.Add(*this, &CanvasHeroInGameOption::OnClickMergeHero);
+}
+
+CharacterGroup* CanvasHeroInGameOption::CurrentCell() const { return currentCg.Get(); }
+ember::Node* CanvasHeroInGameOption::TfButtonMerge() const {
+  return btnMerge ? &btnMerge->GetNode() : nullptr;
+}
+
+bool CanvasHeroInGameOption::IsTheSameCharacterGroup(const CharacterGroup* cell) const {
+  return cell && currentCg.Get() == cell;
+}
+
+void CanvasHeroInGameOption::SetHeroInfo(CharacterGroup& cell) {
+  if (cell.IsEmpty() || !cell.HeroRepresentative()) return;
+  currentCg = &cell;
+  _seenPresses = Input().PressCount();
+  if (auto* rect = tfContent ? tfContent->GetComponent<ember::ui::Rect>() : nullptr) {
+    const ember::Vec2 ui = BattlefieldToUi(ember::scene::Camera::Main(), cell.GetNode().WorldPosition());
+    if (auto* parent = tfContent->Parent() ? tfContent->Parent()->GetComponent<ember::ui::Rect>() : nullptr) {
+      parent->Rebuild();
+      rect->offset = parent->UiToLocal(ui);
+    }
+  }
+  if (cell.HeroRepresentative()->IsTier(HeroTier::Mythic)) {
+    SetShown(btnSell, false);
+    SetShown(btnMerge, false);
+  } else {
+    SetSellInfo(cell);
+    SetMergeInfo(cell);
+  }
+  SetSpecialOption(cell);
+}
+
+void CanvasHeroInGameOption::SetSellInfo(CharacterGroup& cell) {
+  if (IsTutorialMode()) {
+    SetShown(btnSell, false);
+    return;
+  }
+  SetShown(btnSell, true);
+  HeroBasicStatModifier* stats = cell.HeroRepresentative()->StatModifier();
+  const InGameResource* sells = stats ? stats->GetSellResource() : nullptr;
+  const SpriteGlobalDataConfig* sprites =
+      GlobalDataConfigLoader::Exists() ? GlobalDataConfigLoader::Ins().SpriteConfig() : nullptr;
+  if (ember::ui::Image* icon = imgIconSellCurrency.Get(); icon && sells && sprites) {
+    if (const std::string& sprite = sprites->GetInGameResourceIcon(sells->GetResourceType()); !sprite.empty())
+      icon->SetSprite(sprite);
+  }
+  if (ember::ui::Label* amount = txtSellAmount.Get())
+    amount->SetText("+" + std::to_string(cell.GetSellAmount()));
+}
+
+void CanvasHeroInGameOption::SetMergeInfo(CharacterGroup& cell) {
+  const bool merge = !cell.HeroRepresentative()->IsTier(HeroTier::Mythic) && cell.CanMerge();
+  SetShown(btnMerge, merge);
+  if (ember::ui::Button* button = btnMerge.Get(); button && merge) button->SetInteractable(true);
+}
+
+void CanvasHeroInGameOption::ClearSpecialOption() {
+  if (UIHeroInGameSpecialOption* old = uiHeroInGameSpecialOption.Get()) old->GetNode().Destroy();
+  uiHeroInGameSpecialOption = {};
+}
+
+void CanvasHeroInGameOption::SetSpecialOption(CharacterGroup& cell) {
+  ClearSpecialOption();
+  auto* mythic = dynamic_cast<MythicHeroBase*>(cell.HeroRepresentative());
+  ember::Node* container = tfSpecialOptionContainer.Get();
+  if (!mythic || !container) return;
+  for (const auto& prefab : uiHeroInGameSpecialOptionPrefabs) {
+    const UIHeroInGameSpecialOption* made = prefab.Get();
+    if (!made || made->heroId != mythic->id) continue;
+    ember::Node& node = ember::Clone(made->GetNode(), *container);
+    node.SetActive(true);
+    uiHeroInGameSpecialOption = node.GetComponent<UIHeroInGameSpecialOption>();
+    uiHeroInGameSpecialOption->Setup(mythic);
+    return;
+  }
+}
+
+void CanvasHeroInGameOption::OnClickSellHero() {
+  CharacterGroup* cell = currentCg.Get();
+  HeroManager* heroes = HeroManager::Find();
+  HeroBoardManager* board = HeroBoardManager::Find();
+  if (!cell || !heroes || !board) return;
+  heroes->SellHeroAtGroup(cell);
+  board->DeselectHero();
+  if (!cell->IsEmpty()) return;
+  currentCg = {};
+  board->SetSelectCg(nullptr);
+  CloseDirectly();
+  board->EnablePreviewAttack(false);
+}
+
+void CanvasHeroInGameOption::OnClickMergeHero() {
+  CharacterGroup* cell = currentCg.Get();
+  if (!cell || !cell->CanMerge()) return;
+  HeroManager::Ins().MergeHeroAtGroup(cell);
+  if (HeroBoardManager* board = HeroBoardManager::Find()) board->DeselectHero();
+}
+
+void CanvasHeroInGameOption::EnableButtonSell(bool enable) {
+  if (ember::ui::Button* sell = btnSell.Get()) sell->SetInteractable(enable);
+}
+
+void CanvasHeroInGameOption::CloseDirectly() {
+  UICanvas::CloseDirectly();
+  SetShown(btnSell, false);
+  SetShown(btnMerge, false);
+  ClearSpecialOption();
+}
+
+void CanvasHeroInGameOption::Update() {
+  const ember::ui::UiInput& input = Input();
+  if (input.PressCount() == _seenPresses) return;
+  _seenPresses = input.PressCount();
+  OnPointerClick();
+}
+
+// A tap on the panel is the panel's own; a tap outside the close-out area closes it.
+void CanvasHeroInGameOption::OnPointerClick() {
+  const ember::Vec2 at = Input().PressPosition();
+  const auto* content = tfContent ? tfContent->GetComponent<ember::ui::Rect>() : nullptr;
+  if (content && content->ContainsUi(at)) return;
+  const auto* area =
+      rectTfCloseOutClickArea ? rectTfCloseOutClickArea->GetComponent<ember::ui::Rect>() : nullptr;
+  if (!area) return;
+  if (!area->ContainsUi(at)) CloseDirectly();
+}
+
+}  // namespace emberwall

@@ -1,0 +1,27 @@
+// The banner that opens a run: in the campaign it names the stage. The level opens it as the run begins and
+// closes it when the first wave comes; its feedbacks show and hide it.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace emberwall {
+
+class LocalizeStringEvent;
+class UtilityFeedback;
+
+class UINotifyStartGame final : public ember::Component {
+ public:
+  ember::Ref<UtilityFeedback> fbOpen, fbClose;
+  ember::Ref<LocalizeStringEvent> lseChapter;  // {0}: the stage number
+  ember::Ref<ember::Node> goCampaign;
+
+  void Open();
+  void Close();
+  void SetupChapter();
+
+ public:
+  static void DescribeMore(ember::TypeInfo& info);
+  DESCRIBE(UINotifyStartGame, ember::Component)
+};
+
+}  // namespace emberwall
