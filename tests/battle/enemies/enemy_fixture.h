@@ -1,15 +1,20 @@
 // A run of the tests' own for enemies: a headless engine with a battlefield scene, a level whose wall records
-// the hits it takes, floating texts that count what they show, small templates of its own (never the shipped
-// ones) and a stat row per test, and helpers to spawn an enemy and step frames.
+// the hits it takes, floating texts that count what they show, small templates of its own and a stat row per
+// test, and helpers to spawn an enemy and step frames. ShippedEnemyField puts the game's own enemies, tables
+// and figures on the same field.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <deque>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "battle/abilities/ability_caster.h"
 #include "battle/abilities/ability_enums.h"
 #include "battle/board/character_group.h"
 #include "battle/board/character_group_grid.h"
@@ -31,11 +36,15 @@
 #include "battle/heroes/hero_basic_stat_modifier.h"
 #include "battle/heroes/hero_status_applier.h"
 #include "battle/wall/player_wall_controller.h"
+#include "battle/waves/mob_manager.h"
+#include "config/global_data_config_loader.h"
 #include "engine/core/engine.h"
 #include "engine/data/templates.h"
+#include "engine/scene/art_library.h"
 #include "engine/scene/sprite_renderer.h"
 #include "foundation/event_dispatcher.h"
 #include "presentation/pools/pool_manager.h"
+#include "presentation/space/game_object_quadtree_root.h"
 #include "presentation/widgets/floating_text_manager.h"
 
 namespace emberwall::testing {
@@ -44,7 +53,9 @@ namespace emberwall::testing {
 class RecordingWall : public PlayerWallController {
  public:
   std::vector<DamageInfo> hits;
+  std::vector<BigNumber> share_hits;  // hits of a share of the wall's maximum, without a record
   void TakeDamage(DamageInfo info) override { hits.push_back(info); }
+  void TakeDamage(BigNumber damage, bool) override { share_hits.push_back(damage); }
   using PlayerWallController::TakeDamage;
   void Dead() override {}
   DESCRIBE(RecordingWall, PlayerWallController)
@@ -79,7 +90,10 @@ inline constexpr const char* kGruntTemplate = R"(
 
 class EnemyFixture : public ::testing::Test {
  protected:
-  EnemyFixture() {
+  EnemyFixture() : EnemyFixture("unused") {}
+  // Templates not added by the test are read from `templates_folder`.
+  explicit EnemyFixture(const std::string& templates_folder) : templates(templates_folder) {
+    wall.maxWallHp.Set(BigNumber(1000));
     wall_node.SetPosition({0, 0});
     level.playerWall = &wall;
     templates.AddSource("Enemy/grunt", kGruntTemplate);
@@ -196,13 +210,67 @@ class EnemyFixture : public ::testing::Test {
   ember::Node& wall_node = scene.AddChild("Wall");
   RecordingWall& wall = wall_node.AddComponent<RecordingWall>();
   LevelManager& level = scene.AddChild("Level").AddComponent<LevelManager>();
-  ember::Templates templates{"unused"};
+  ember::Templates templates;
   EnemyBasicStatDataConfig row = GruntRow();
   std::vector<EnemyControllerBase*> slain;
 
  private:
   std::deque<EnemyBasicStatDataConfig> own_rows_;
   EventDispatcher::Handle slain_;
+};
+
+// The baked assets the build made (EMBERWALL_ASSETS), or empty when a test runs without them.
+inline std::filesystem::path BakedAssetsFolder() {
+  const char* assets = std::getenv("EMBERWALL_ASSETS");
+  if (!assets || !std::filesystem::exists(std::filesystem::path(assets) / "templates")) return {};
+  return assets;
+}
+
+// The field with the game's own content: the shipped enemy templates, tables and figures, a spawner for
+// summons, a battlefield of 9 x 14 units above the wall and the spatial index. Enemies are spawned as the
+// spawner spawns them, with their own stat rows.
+class ShippedEnemyField : public EnemyFixture {
+ protected:
+  ShippedEnemyField() : EnemyFixture((BakedAssetsFolder() / "templates").string()) {
+    if (BakedAssetsFolder().empty()) return;
+    wall_node.SetPosition({0, -3});  // the wall's front, as on the game's field
+    ember::scene::ArtLibrary::Current().SetFolder(BakedAssetsFolder());
+    GlobalDataConfigLoader& tables = scene.AddChild("Tables").AddComponent<GlobalDataConfigLoader>();
+    tables.SetFolder((BakedAssetsFolder() / "tables").string());
+    tables.Init();
+    MobManager::UseTemplates(&templates);
+    AbilityCaster::UseTemplates(&templates);
+    scene.AddChild("Space").AddComponent<GameObjectQuadtreeRoot>();
+    bounds = &scene.AddChild("Bounds").AddComponent<MapBoundsManager>();
+    bounds->boundsMap = {-4.5f, -3, 9, 14};
+    mob = &scene.AddChild("Mob").AddComponent<MobManager>();
+    mob->Init();
+  }
+  ~ShippedEnemyField() override {
+    MobManager::UseTemplates(nullptr);
+    AbilityCaster::UseTemplates(nullptr);
+  }
+  void SetUp() override {
+    if (BakedAssetsFolder().empty()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  }
+
+  // One of the game's enemies from its pool at `at`, spawned with its own row; null without a template.
+  EnemyControllerBase* SpawnShipped(const std::string& id, ember::Vec2 at) {
+    const PoolEntry* entry = mob->GetEnemyPoolEntry(id);
+    if (!entry) return nullptr;
+    auto* enemy = PoolManager::Ins().Spawn<EnemyControllerBase>(*entry, at);
+    if (!enemy) return nullptr;
+    ModifyStatDataList modifiers;
+    enemy->OnInit(modifiers, nullptr);
+    return enemy;
+  }
+  // How often the enemy was reported slain.
+  int SlainCount(const EnemyControllerBase* enemy) const {
+    return static_cast<int>(std::count(slain.begin(), slain.end(), enemy));
+  }
+
+  MapBoundsManager* bounds = nullptr;
+  MobManager* mob = nullptr;
 };
 
 }  // namespace emberwall::testing
