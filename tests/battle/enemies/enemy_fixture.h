@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <any>
-#include <deque>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
