@@ -12,6 +12,7 @@
 #include "battle/ui/canvas_notification_in_game.h"
 #include "battle/ui/result/canvas_lose.h"
 #include "battle/ui/result/canvas_win.h"
+#include "battle/wall/player_wall_controller.h"
 #include "battle/waves/mob_manager.h"
 #include "config/campaign_chapter_global_data_config.h"
 #include "config/game_play_global_data_config.h"
@@ -105,7 +106,9 @@ void CampaignLevelManager::Init() {
   const GamePlayGlobalDataConfig* tuning = GlobalDataConfigLoader::Ins().GamePlayConfig();
   summonPrice = std::make_shared<ember::Property<int>>(tuning ? tuning->baseCoinSummonPrice : 0);
   summonPriceIncrease = tuning ? tuning->baseCoinSummonPriceIncrease : 0;
-  // TODO(wall): take the scene's wall and set it up with play mode None once the wall is built.
+  // The campaign's wall wears the default sprites.
+  if (!playerWall) playerWall = ember::Engine::Current().FindFirst<PlayerWallController>();
+  if (PlayerWallController* wall = playerWall.Get()) wall->OnInit(EGamePlayMode::None);
   currentWave = 1;
   LoadSubChapter(1);
   // TODO(sub-chapter-buffs): apply the sub-chapter's buffs and debuffs once their applier is built.

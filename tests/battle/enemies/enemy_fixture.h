@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,16 @@ class RecordingWall : public PlayerWallController {
   using PlayerWallController::TakeDamage;
   void Dead() override {}
   DESCRIBE(RecordingWall, PlayerWallController)
+};
+
+// The level: a test says what its loss does.
+class TestLevel : public LevelManager {
+ public:
+  std::function<void()> onLose;
+  void Lose() override {
+    if (onLose) onLose();
+  }
+  DESCRIBE(TestLevel, LevelManager)
 };
 
 inline EnemyBasicStatDataConfig GruntRow() {
@@ -104,7 +115,7 @@ class EnemyFixture : public ::testing::Test {
   ember::Node& scene = engine.CreateScene("SceneGamePlay");
   ember::Node& wall_node = scene.AddChild("Wall");
   RecordingWall& wall = wall_node.AddComponent<RecordingWall>();
-  LevelManager& level = scene.AddChild("Level").AddComponent<LevelManager>();
+  TestLevel& level = scene.AddChild("Level").AddComponent<TestLevel>();
   ember::Templates templates{"unused"};
   EnemyBasicStatDataConfig row = GruntRow();
   std::vector<EnemyControllerBase*> slain;
