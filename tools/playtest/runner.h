@@ -79,6 +79,8 @@ class Runner {
   void Autoplay(const Command& command);
   // Taps the node when a player could: false when it is not on screen, covered or takes no taps.
   bool TryTap(const Command& command, const std::string& path);
+  // Takes a reward on the boss reward screen when it is up: false when it is not.
+  bool AnswerBossReward(const Command& command);
   // In autoplay.cpp: taps a mythic summon the board can make now; closes a recipe screen that has none.
   bool TapMythicSummon(const Command& command);
 

@@ -18,7 +18,8 @@ namespace emberwall {
 void HitWallDirect(const EnemyControllerBase& owner, float damage, std::optional<ember::Vec2> impactAt) {
   PlayerWallController* wall = CurrentLevelWall();
   if (!wall) return;
-  wall->TakeDamage(DamageInfo(damage, owner.WorldPosition(), false));
+  const bool critical = owner.StatModifier() && owner.StatModifier()->GetFinalDamage().second;
+  wall->TakeDamage(DamageInfo(damage, owner.WorldPosition(), critical));
   if (impactAt) PlayEnemyAttackFx(*impactAt);
 }
 

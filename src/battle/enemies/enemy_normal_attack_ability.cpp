@@ -29,15 +29,8 @@ void HitWall(EnemyControllerBase& attacker, const BigNumber& damage, ember::Vec2
   wall->TakeDamage(info);
 }
 
-void HitWallDirect(const EnemyControllerBase& owner, float damage) {
-  PlayerWallController* wall = CurrentLevelWall();
-  if (!wall) return;
-  const bool critical = owner.StatModifier() && owner.StatModifier()->GetFinalDamage().second;
-  wall->TakeDamage(DamageInfo(damage, owner.WorldPosition(), critical));
-}
-
 void PlayEnemyAttackFx(ember::Vec2 at) {
-  if (FxManager* fx = FxManager::Find()) fx->PlayFxImpact(at);
+  if (FxManager* fx = FxManager::Find()) fx->PlayFxImpactEnemyAttack(at);
 }
 
 void EnemyNormalAttackAbility::Setup(EnemyControllerBase* enemy) {

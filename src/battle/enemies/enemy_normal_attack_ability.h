@@ -41,9 +41,6 @@ class EnemyRangeAttackAbility : public EnemyNormalAttackAbility {
 // Hits the wall with `damage`: the pre-wall-damage event, then a DamageInfo from `from` with the enemy as
 // attacker. Nothing without a wall.
 void HitWall(EnemyControllerBase& attacker, const BigNumber& damage, ember::Vec2 from);
-// A wall hit that the run rules never see: a DamageInfo of `damage` (at least 1) from the owner's position,
-// with no attacker. Abilities whose strikes are their own (bombers, slams, burns) hit so.
-void HitWallDirect(const EnemyControllerBase& owner, float damage);
 // The hit spark of an enemy's strike on the wall.
 void PlayEnemyAttackFx(ember::Vec2 at);
 

@@ -9,6 +9,7 @@
 #include "battle/board/character_group_grid.h"
 #include "battle/board/map_bounds_manager.h"
 #include "battle/enemies/abilities/ability_helpers.h"
+#include "battle/enemies/enemy_ability_rules.h"
 #include "battle/enemies/enemy_animation_controller.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_stat_modifier.h"

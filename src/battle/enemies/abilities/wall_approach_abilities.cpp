@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/enemies/abilities/ability_helpers.h"
+#include "battle/enemies/enemy_ability_rules.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_normal_attack_ability.h"
 #include "battle/enemies/enemy_stat_modifier.h"

@@ -6,6 +6,7 @@
 #include "battle/board/map_bounds_manager.h"
 #include "battle/enemies/abilities/ability_helpers.h"
 #include "battle/enemies/enemy_ability_caster.h"
+#include "battle/enemies/enemy_ability_rules.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "engine/async/waits.h"
