@@ -16,6 +16,9 @@
 #include "engine/app/app.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
+#include "engine/scene/camera.h"
+#include "engine/ui/ui_input.h"
+#include "engine/ui/ui_system.h"
 #include "engine/window/window.h"
 #include "node_path.h"
 #include "runner.h"
@@ -47,6 +50,23 @@ bool ResultShows(const Engine& engine) {
 }
 
 }  // namespace
+
+bool Runner::TryTapWorld(const Command& command, Node& node) {
+  Engine& engine = app_->GetEngine();
+  scene::Camera* camera = scene::Camera::Main();
+  if (!camera || !node.ActiveInHierarchy()) return false;
+  ui::UiSystem& ui = engine.Service<ui::UiSystem>();
+  ui.Layout();
+  const Vec2 at = camera->WorldToWindow(node.WorldPosition(), ui.Space());
+  const Vec2 size = app_->GetWindow().Size();
+  if (at.x < 0 || at.y < 0 || at.x >= size.x || at.y >= size.y) return false;
+  if (engine.Service<ui::UiInput>().HitTest(at)) return false;  // a screen or a button lies over it
+  Pointer(static_cast<int>(window::InputType::PointerDown), at);
+  Frames(command, 1);
+  Pointer(static_cast<int>(window::InputType::PointerUp), at);
+  Frames(command, 1);
+  return true;
+}
 
 bool Runner::TapMythicSummon(const Command& command) {
   Engine& engine = app_->GetEngine();
@@ -130,7 +150,7 @@ void Runner::Autoplay(const Command& command) {
           std::vector<Node*> cells = FindNodes(engine, "CharacterGroup");
           if (!cells.empty() && step % 3 == 0) {
             Node* cell = cells[static_cast<std::size_t>(step / 3) % cells.size()];
-            TryTap(command, cell->Path());
+            TryTapWorld(command, *cell);
           }
           if (step % 40 == 10) TryTap(command, "btnMythic");
           if (step % 40 == 30 && TryTap(command, "btnLucky")) {
