@@ -22,6 +22,7 @@
 #include "presentation/fx/animated_rig_fx.h"
 #include "presentation/fx/animated_shield_fx.h"
 #include "presentation/fx/card_buff_target.h"
+#include "presentation/fx/enemy_hit_fx.h"
 #include "presentation/fx/fx_manager.h"
 #include "presentation/fx/in_game_forge_buff_fx.h"
 #include "presentation/pools/pool_manager.h"
@@ -92,6 +93,15 @@ class AnimatedFxTest : public ::testing::Test {
     templates.AddSource("Fx/CardTrail", R"(<AnimatedCardTrailFx id="CardTrail"/>)");
     templates.AddSource("Fx/RigDead", R"(<AnimatedEnemyDeadFx id="RigDead" avianEnemyIds="bat_flier">
         <Skeleton id="skeletonAnimation" rig="orb"/></AnimatedEnemyDeadFx>)");
+    templates.AddSource("Fx/EnemyAttack", R"(<InGameFxEnemyAttack id="EnemyAttack" activeTime="0.5"
+        fxHitPrefab="Common, Fire, Ice, Thunder"><Node id="Common"/><Node id="Fire"/><Node id="Ice"/>
+        <Node id="Thunder"/></InGameFxEnemyAttack>)");
+    templates.AddSource("Fx/Rocket", R"(<AnimatedRocketFx id="Rocket" rocketFxDatas='[
+        {"type": "RocketSkill1", "skeletonAnimation": "One", "lifeTime": 0.5},
+        {"type": "EffectBR2", "skeletonAnimation": "Blast", "lifeTime": 1}]'>
+      <Skeleton id="One" rig="orb"/><Skeleton id="Blast" rig="orb"/></AnimatedRocketFx>)");
+    templates.AddSource("Fx/Bare",
+                        R"(<Skeleton id="Bare" rig="orb" with="FxRigController" animSingles="hit, skill"/>)");
     PoolManager::SetTemplates(&templates);
   }
   ~AnimatedFxTest() override {
@@ -349,6 +359,51 @@ TEST(AnimatedCardTrailFx, LobsEasedToTheCellTurnsAlongItAndCallsOnArrivalUnlessT
   for (int i = 0; i < 40 && node.ActiveSelf(); ++i) engine.Frame(0.05);
   EXPECT_EQ(arrived.size(), 1u) << "the condition said no";
   EXPECT_EQ(AnimatedCardTrailFx::TierColour(static_cast<ECardTier>(9)).b, 1);
+}
+
+TEST_F(AnimatedFxTest, AnAttackImpactShowsTheLookOfTheEnemyFamilyAndGoesBackAfterItsTime) {
+  const std::pair<const char*, int> looks[] = {{"G21", 1}, {"G25", 1}, {"G31", 2}, {"G35", 2}, {"G41", 3},
+                                               {"G45", 3}, {"G26", 0}, {"g21", 0}, {"G2", 0},  {"", 0}};
+  for (const auto& [id, look] : looks) EXPECT_EQ(InGameFxEnemyAttack::LookIndex(id), look) << id;
+  PoolEntry entry("Fx/EnemyAttack");
+  auto* fx = pools.Spawn<InGameFxEnemyAttack>(entry, {1, 2});
+  ASSERT_NE(fx, nullptr);
+  fx->Setup();
+  fx->ShowFx("G32");
+  ember::Node* impact = &fx->GetNode();
+  EXPECT_FALSE(impact->Find("Common")->ActiveSelf());
+  EXPECT_TRUE(impact->Find("Ice")->ActiveSelf());
+  Step(0.55);
+  EXPECT_EQ(Out<InGameFxEnemyAttack>("Fx/EnemyAttack"), 0u);
+}
+
+TEST_F(AnimatedFxTest, ARocketShowsOnlyItsVariantAndOneWithoutAVariantGoesBackAtOnce) {
+  PoolEntry entry("Fx/Rocket");
+  auto* fx = pools.Spawn<AnimatedRocketFx>(entry, {0, 0});
+  ASSERT_NE(fx, nullptr);
+  fx->Play({3, 4}, ERocketFxType::EffectBR2);
+  EXPECT_TRUE(fx->GetNode().Find("Blast")->ActiveSelf());
+  EXPECT_FALSE(fx->GetNode().Find("One")->ActiveSelf());
+  Step(0.6);
+  EXPECT_EQ(Out<AnimatedRocketFx>("Fx/Rocket"), 1u) << "the blast lives a second";
+  Step(0.5);
+  EXPECT_EQ(Out<AnimatedRocketFx>("Fx/Rocket"), 0u);
+  EXPECT_FALSE(fx->GetNode().Find("Blast")->ActiveSelf()) << "back in the pool with every variant off";
+  fx = pools.Spawn<AnimatedRocketFx>(entry, {0, 0});
+  fx->Play({0, 0}, ERocketFxType::RocketR4Fx);
+  EXPECT_EQ(Out<AnimatedRocketFx>("Fx/Rocket"), 0u);
+}
+
+TEST_F(AnimatedFxTest, ABareEffectPlaysOneOfItsAnimationsAndSwitchesItselfOffAtTheEnd) {
+  ember::Node& bare = templates.Instantiate("Fx/Bare", scene);
+  engine.Frame(0.05);
+  auto* skeleton = bare.GetComponent<ember::anim::Skeleton>();
+  ASSERT_NE(skeleton, nullptr);
+  ASSERT_NE(skeleton->State().Current(0), nullptr);
+  const std::string played = skeleton->State().Current(0)->Name();
+  EXPECT_TRUE(played == "hit" || played == "skill") << played;
+  Step(0.6);
+  EXPECT_FALSE(bare.ActiveSelf());
 }
 
 }  // namespace

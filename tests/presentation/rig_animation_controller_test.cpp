@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animator.h"
 #include "engine/anim/rig_library.h"
 #include "engine/anim/skeleton.h"
 #include "engine/core/engine.h"
+#include "presentation/anim/player_buff_animation.h"
+#include "presentation/anim/rig_material_custom.h"
 #include "presentation/anim/rig_skeleton_animation_controller.h"
 #include "presentation/anim/rig_ui_fit_with_scale.h"
 
@@ -77,6 +80,48 @@ TEST(RigUIFitWithScale, ScalesEachAxisByTheWindowOverItsDrawnSize) {
   EXPECT_EQ(fit.ScaleFor({1080, 1920}), (ember::Vec2{1, 1}));
   fit.standardScale = {2, 1};
   EXPECT_EQ(fit.ScaleFor({540, 3840}), (ember::Vec2{1, 2}));
+}
+
+TEST_F(RigAnimationControllerTest, AChangedLookIsUndoneToTheFigureOwnLookReadBeforeTheFirstChange) {
+  skeleton->tint = ember::Color{1, 0.5f, 0.5f, 1};
+  auto& look = skeleton->GetNode().AddComponent<RigMaterialCustom>();
+  look.ChangeMaterial(
+      {.tint = ember::Color::White(), .flash = ember::Color{1, 1, 1, 1}, .flash_amount = 0.8f});
+  EXPECT_EQ(skeleton->flash_amount, 0.8f);
+  look.ChangeMaterial({.greyscale = 1});
+  look.ResetToOriginMaterial();
+  EXPECT_EQ(skeleton->tint, (ember::Color{1, 0.5f, 0.5f, 1}));
+  EXPECT_EQ(skeleton->flash_amount, 0);
+  EXPECT_EQ(skeleton->greyscale, 0);
+}
+
+TEST_F(RigAnimationControllerTest, ABuffGlowWearsTheSkinOfItsKindAndNoneShowsNothing) {
+  // A glow with one part for each skin.
+  std::string parts;
+  for (const char* skin : {"Effect Attack", "Effect Cooldown", "Effect Crit", "Effect HP", "Effect Speed"})
+    parts += std::string(parts.empty() ? "" : ",") + R"({ "name": ")" + skin +
+             R"(", "parent": "", "x": 0, "y": 0,
+      "sprite": "glow", "skin": ")" +
+             skin + R"(" })";
+  ember::anim::RigLibrary::Current().Add(
+      ember::anim::RigData::Parse(
+          R"({ "name": "glow", "atlas": "rigs", "size": [64, 64], "parts": [)" + parts + "] }", "glow.json"),
+      ember::anim::ClipSet::Parse(R"({ "clips": {} })", "glow.anim.json"));
+  skeleton->SetRig("glow");
+  auto& glow = skeleton->GetNode().AddComponent<PlayerBuffAnimation>();
+  glow.skeletonAnimator = skeleton;
+  glow.PlayAnimEffect(PassiveEffectType::None);
+  EXPECT_EQ(skeleton->skin, "");
+  const std::pair<PassiveEffectType, const char*> kinds[] = {
+      {PassiveEffectType::Crit, "Effect Crit"},
+      {PassiveEffectType::Health, "Effect HP"},
+      {PassiveEffectType::Speed, "Effect Speed"},
+      {PassiveEffectType::CountDown, "Effect Cooldown"},
+      {PassiveEffectType::Attack, "Effect Attack"}};
+  for (const auto& [kind, skin] : kinds) {
+    glow.PlayAnimEffect(kind);
+    EXPECT_EQ(skeleton->skin, skin);
+  }
 }
 
 }  // namespace

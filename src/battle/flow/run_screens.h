@@ -2,18 +2,13 @@
 // (one still being built) is skipped instead of reported, so a run plays on without it.
 #pragma once
 
-#include <typeinfo>
-
 #include "presentation/screens/ui_manager.h"
 
 namespace emberwall {
 
 template <typename T>
 bool IsScreenBuilt(const UIManager& screens) {
-  for (const auto& prefab : screens.canvasPrefabs) {
-    if (const UICanvas* canvas = prefab.Get(); canvas && typeid(*canvas) == typeid(T)) return true;
-  }
-  return false;
+  return screens.HasScreen<T>();
 }
 
 template <typename T>

@@ -1,6 +1,7 @@
 #include "engine/ui/graphic.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/engine.h"
 #include "engine/render/atlas.h"
@@ -79,7 +80,9 @@ void Image::Emit(DrawContext& context) {
     float scale = std::min(box.Size().x / found->size.x, box.Size().y / found->size.y);
     box = Box::Around(box.Centre(), found->size * scale);
   }
-  if (fill_method != ImageFill::None) {
+  if (uv_offset != Vec2(0, 0) || uv_size != Vec2(1, 1)) {
+    EmitTiled(context, *found, box, style);
+  } else if (fill_method != ImageFill::None) {
     render::Fill fill;
     fill.method = fill_method == ImageFill::Horizontal ? render::FillMethod::Horizontal
                   : fill_method == ImageFill::Vertical ? render::FillMethod::Vertical
@@ -95,6 +98,31 @@ void Image::Emit(DrawContext& context) {
     quad.stencil = style.stencil;
     quad.greyscale = style.greyscale;
     context.list->Add(quad);
+  }
+}
+
+void Image::EmitTiled(DrawContext& context, const render::Sprite& found, const Box& box,
+                      const render::Quad& style) {
+  if (uv_size.x <= 0 || uv_size.y <= 0) return;
+  // One quad for each repeat of the sprite that the shown part touches, each cut to the part.
+  constexpr float kMostRepeats = 64;
+  const Vec2 from = uv_offset, to = uv_offset + glm::min(uv_size, Vec2(kMostRepeats, kMostRepeats));
+  const Affine& world = GetNode().WorldTransform();
+  const Vec2 uv_span = found.uv.max - found.uv.min;
+  for (float ty = std::floor(from.y); ty < to.y; ++ty) {
+    for (float tx = std::floor(from.x); tx < to.x; ++tx) {
+      const Vec2 lo = glm::max(from, Vec2(tx, ty)), hi = glm::min(to, Vec2(tx + 1, ty + 1));
+      if (hi.x <= lo.x || hi.y <= lo.y) continue;
+      const Box piece{box.min + (lo - from) / uv_size * box.Size(),
+                      box.min + (hi - from) / uv_size * box.Size()};
+      const Vec2 in_tile_lo = lo - Vec2(tx, ty), in_tile_hi = hi - Vec2(tx, ty);
+      const Box uv{found.uv.min + in_tile_lo * uv_span, found.uv.min + in_tile_hi * uv_span};
+      render::Quad quad = render::MakeQuad(world, piece, uv, found.texture, style.tint);
+      quad.key = style.key;
+      quad.stencil = style.stencil;
+      quad.greyscale = style.greyscale;
+      context.list->Add(quad);
+    }
   }
 }
 

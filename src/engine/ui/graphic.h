@@ -59,6 +59,10 @@ class Image final : public Graphic {
   bool fill_reverse = false;
   bool preserve_aspect = false;
   bool greyscale = false;
+  // The part of the sprite shown, in sprite widths and heights: (0, 0) and (1, 1) show it once. Any other
+  // rectangle shows that part of the sprite repeated without end, which is how a background scrolls.
+  Vec2 uv_offset{0, 0};
+  Vec2 uv_size{1, 1};
 
   void SetSprite(std::string name);
   // The sprite found for `sprite`, or null (none named, or not in the atlases).
@@ -77,7 +81,11 @@ class Image final : public Graphic {
   mutable std::uint32_t found_generation_ = 0;
   mutable bool reported_ = false;
 
-  DESCRIBE(Image, Graphic, sprite, sliced, fill_method, fill_amount, fill_reverse, preserve_aspect, greyscale)
+  void EmitTiled(DrawContext& context, const render::Sprite& found, const Box& box,
+                 const render::Quad& style);
+
+  DESCRIBE(Image, Graphic, sprite, sliced, fill_method, fill_amount, fill_reverse, preserve_aspect, greyscale,
+           uv_offset, uv_size)
 };
 
 }  // namespace ember::ui

@@ -12,7 +12,7 @@ namespace ember::ui {
 
 class Rect;
 
-class ScrollView final : public PointerTarget {
+class ScrollView : public PointerTarget {
  public:
   Ref<Rect> content;  // what scrolls; a child of the view
   bool horizontal = false;
@@ -35,6 +35,7 @@ class ScrollView final : public PointerTarget {
   // Scrolls so that a node inside the content is in view (its top first when it is taller than the view).
   void ScrollToShow(const Node& node);
   void StopMovement() { velocity_ = {0, 0}; }
+  bool Dragging() const { return dragging_; }
 
   bool OnPointerDown(const PointerEvent&) override;
   bool OnDragBegin(const PointerEvent& event) override;

@@ -22,7 +22,7 @@
 #include "lobby/meta/feature_unlock_manager.h"
 #include "lobby/modes/canvas_dungeon.h"
 #include "lobby/quests/canvas_campaign_wave_reward.h"
-#include "lobby/shop/canvas_block_raycast.h"
+#include "presentation/screens/canvas_block_raycast.h"
 #include "player/user_campaign_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"

@@ -1,29 +1,17 @@
 #include "presentation/fx/animated_heal_fx.h"
 
-#include "engine/core/error.h"
+#include "presentation/fx/fx_variants.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
 
-namespace {
-template <typename T>
-ember::Ref<T> FindBelow(ember::Node& root, const std::string& path, std::size_t index, const char* field) {
-  if (path.empty()) return {};
-  ember::Node* node = path == "." ? &root : root.Find(path);
-  T* found = node ? node->GetComponent<T>() : nullptr;
-  if (!found)
-    throw ember::ContentError(root.Path(), "healFxDatas[" + std::to_string(index) + "]." + field,
-                              "a path to a child that has one, found '" + path + "'");
-  return found;
-}
-}  // namespace
-
 void AnimatedHealFx::Awake() {
   for (std::size_t i = 0; i < healFxDatas.size(); ++i) {
     HealFxData& data = healFxDatas[i];
-    data.animator_ref = FindBelow<ember::anim::Animator>(GetNode(), data.animator, i, "animator");
-    data.sprite_ref =
-        FindBelow<ember::scene::SpriteRenderer>(GetNode(), data.spriteRenderer, i, "spriteRenderer");
+    data.animator_ref =
+        VariantBelow<ember::anim::Animator>(GetNode(), data.animator, "healFxDatas", i, "animator");
+    data.sprite_ref = VariantBelow<ember::scene::SpriteRenderer>(GetNode(), data.spriteRenderer,
+                                                                 "healFxDatas", i, "spriteRenderer");
   }
   for (HealFxData& data : healFxDatas) {
     if (ember::anim::Animator* animator = data.animator_ref.Get()) animator->GetNode().SetActive(false);

@@ -2,7 +2,7 @@
 
 #include "engine/anim/animation_state.h"
 #include "engine/async/waits.h"
-#include "engine/core/error.h"
+#include "presentation/fx/fx_variants.h"
 #include "presentation/fx/fx_waits.h"
 #include "presentation/pools/pool_manager.h"
 
@@ -11,12 +11,8 @@ namespace emberwall {
 void AnimatedRigFx::Awake() {
   for (std::size_t i = 0; i < rigFxDatas.size(); ++i) {
     RigFxData& data = rigFxDatas[i];
-    if (data.skeletonAnimation.empty()) continue;
-    ember::Node* node = data.skeletonAnimation == "." ? &GetNode() : GetNode().Find(data.skeletonAnimation);
-    data.skeleton = node ? node->GetComponent<ember::anim::Skeleton>() : nullptr;
-    if (!data.skeleton)
-      throw ember::ContentError(GetNode().Path(), "rigFxDatas[" + std::to_string(i) + "].skeletonAnimation",
-                                "a child with a Skeleton, found '" + data.skeletonAnimation + "'");
+    data.skeleton = VariantBelow<ember::anim::Skeleton>(GetNode(), data.skeletonAnimation, "rigFxDatas", i,
+                                                        "skeletonAnimation");
   }
   for (RigFxData& data : rigFxDatas) {
     if (ember::anim::Skeleton* skeleton = data.skeleton.Get()) skeleton->GetNode().SetActive(false);

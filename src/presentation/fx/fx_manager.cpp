@@ -13,6 +13,7 @@
 #include "presentation/fx/animated_hit_m7.h"
 #include "presentation/fx/animated_shield_fx.h"
 #include "presentation/fx/card_buff_target.h"
+#include "presentation/fx/enemy_hit_fx.h"
 #include "presentation/fx/in_game_forge_buff_fx.h"
 #include "presentation/pools/pool_manager.h"
 #include "presentation/settings/presentation_settings.h"
@@ -104,6 +105,38 @@ void FxManager::PlayFxForgeBuff(const ember::Node* target, bool isLeftHand) {
 void FxManager::PlayFxCritBuff(ember::Vec2 position) {
   if (is_hide_effect_) return;
   if (auto* fx = SpawnAuthored<AnimatedCritBuff>(poolEntryFxCritBuff, position)) fx->Play(position);
+}
+
+void FxManager::PlayFxImpactEnemyAttack(ember::Vec2 position) {
+  if (is_hide_effect_) return;
+  if (auto* fx = PoolManager::Ins().Spawn<InGameFxEnemyAttack>(poolEntryFxImpactEnemyAttack, position, 90))
+    fx->Setup();
+}
+
+void FxManager::PlayFxImpactEnemyAttack(ember::Vec2 position, std::string_view enemyId) {
+  if (is_hide_effect_) return;
+  auto* fx = PoolManager::Ins().Spawn<InGameFxEnemyAttack>(poolEntryFxImpactEnemyAttack, position);
+  if (!fx) return;
+  fx->Setup();
+  fx->ShowFx(enemyId);
+}
+
+void FxManager::PlayFxImpactHeroAttack(ember::Vec2 position) { PlayFxImpactEnemyAttack(position); }
+
+void FxManager::PlayFxImpactLeviathan(ember::Vec2 position, std::string_view) {
+  if (is_hide_effect_) return;
+  if (auto* fx = PoolManager::Ins().Spawn<AnimatedBs5>(poolEntryLeviathan, position)) fx->Play(position);
+}
+
+void FxManager::PlayFxRocket(ember::Vec2 position, int type) {
+  if (is_hide_effect_) return;
+  if (auto* fx = PoolManager::Ins().Spawn<AnimatedRocketFx>(poolEntryFxRocket, position))
+    fx->Play(position, static_cast<ERocketFxType>(type));
+}
+
+void FxManager::PlayFxBs5Buff(ember::Vec2 position) {
+  if (is_hide_effect_) return;
+  if (auto* fx = PoolManager::Ins().Spawn<AnimatedBs5>(poolEntryBs5, position)) fx->Play(position);
 }
 
 void FxManager::PlayFxHitM7(ember::Vec2 position, ember::Vec2 area) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/table_enums.h"
@@ -40,6 +41,10 @@ class FxManager final : public Singleton<FxManager> {
   PoolEntry poolEntryFxCritBuff;                      // AnimatedCritBuff
   PoolEntry poolEntryElderTreeUlt;                    // AnimatedElderTreeUlt
   PoolEntry poolEntryRigFx;                           // AnimatedRigFx
+  PoolEntry poolEntryFxImpactEnemyAttack;             // InGameFxEnemyAttack, also the heroes' impact
+  PoolEntry poolEntryBs5;                             // AnimatedBs5, an elite's buff
+  PoolEntry poolEntryLeviathan;                       // AnimatedBs5, the sea boss's impact
+  PoolEntry poolEntryFxRocket;                        // AnimatedRocketFx
 
   bool IsHideEffect() const { return is_hide_effect_; }
 
@@ -65,6 +70,14 @@ class FxManager final : public Singleton<FxManager> {
   void PlayFxRig(ember::Vec2 position, ERigFxType type, float lifeTime);
   void PlayFxHeal(ember::Vec2 position, ember::Vec2 scale, EHealFxType type, bool flipX);
   void PlayFxShield(ember::Vec2 position, ember::Vec2 scale, float lifeTime);
+  // Where an attack lands: turned a quarter about the view axis and in the common look, or upright in the
+  // look of the enemy's family.
+  void PlayFxImpactEnemyAttack(ember::Vec2 position);
+  void PlayFxImpactEnemyAttack(ember::Vec2 position, std::string_view enemyId);
+  void PlayFxImpactHeroAttack(ember::Vec2 position);
+  void PlayFxImpactLeviathan(ember::Vec2 position, std::string_view enemyId);
+  void PlayFxRocket(ember::Vec2 position, int type);
+  void PlayFxBs5Buff(ember::Vec2 position);
   // Shown even while effects are hidden: one trail per cell that holds a hero, a short random wait after
   // each. A target is a component that implements ICardBuffTarget; missing or empty cells are skipped
   // without a wait. On arrival the buff text shows and a cell that still holds a hero plays its buff.
@@ -88,7 +101,8 @@ class FxManager final : public Singleton<FxManager> {
 
   DESCRIBE(FxManager, ember::Component, offsetImpact, offsetFloatText, poolEntryFxDead, poolEntryFxBossDead,
            poolEntryFxHeal, poolEntryFxShield, poolEntryFxHitM7, poolEntryFxForgeBuff, poolEntryFxCritBuff,
-           poolEntryElderTreeUlt, poolEntryRigFx, poolEntryCardTrail)
+           poolEntryElderTreeUlt, poolEntryRigFx, poolEntryFxImpactEnemyAttack, poolEntryBs5,
+           poolEntryLeviathan, poolEntryFxRocket, poolEntryCardTrail)
 };
 
 }  // namespace emberwall

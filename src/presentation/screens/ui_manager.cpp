@@ -59,21 +59,31 @@ std::string UIManager::TemplateNameOf(std::string_view class_name) {
   return "Canvas/" + std::string(class_name);
 }
 
-UICanvas* UIManager::PrefabFromCatalogue(std::type_index type, std::string_view name) {
-  if (!g_screen_templates) return nullptr;
-  std::string template_name = TemplateNameOf(name);
-  if (!g_screen_templates->Has(template_name)) {
-    // A screen may sit in a subfolder of Canvas/ (Canvas/InGame/...): the first name with that last part.
-    const std::string tail = template_name.substr(template_name.find('/'));
-    template_name.clear();
-    for (const std::string& candidate : g_screen_templates->Names()) {
-      if (candidate.starts_with("Canvas/") && candidate.ends_with(tail)) {
-        template_name = candidate;
-        break;
-      }
-    }
-    if (template_name.empty()) return nullptr;
+std::string UIManager::CatalogueNameOf(std::string_view class_name) {
+  if (!g_screen_templates) return {};
+  std::string template_name = TemplateNameOf(class_name);
+  if (g_screen_templates->Has(template_name)) return template_name;
+  // A screen may sit in a subfolder of Canvas/ (Canvas/InGame/...): the first name with that last part.
+  const std::string tail = template_name.substr(template_name.find('/'));
+  for (const std::string& candidate : g_screen_templates->Names()) {
+    if (candidate.starts_with("Canvas/") && candidate.ends_with(tail)) return candidate;
   }
+  return {};
+}
+
+bool UIManager::HasScreenOfType(std::type_index type, std::string_view name) const {
+  if (auto found = ui_prefab_by_type_.find(type); found != ui_prefab_by_type_.end() && found->second.Alive())
+    return true;
+  for (const auto& prefab : canvasPrefabs) {
+    if (const UICanvas* canvas = prefab.Get(); canvas && std::type_index(typeid(*canvas)) == type)
+      return true;
+  }
+  return !CatalogueNameOf(name).empty();
+}
+
+UICanvas* UIManager::PrefabFromCatalogue(std::type_index type, std::string_view name) {
+  const std::string template_name = CatalogueNameOf(name);
+  if (template_name.empty()) return nullptr;
   ember::Node* holder = prefab_holder_.Get();
   if (!holder) {
     holder = &GetNode().AddChild("[ScreenTemplates]");

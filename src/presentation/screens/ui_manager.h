@@ -75,6 +75,11 @@ class UIManager : public Singleton<UIManager> {
     UICanvas* screen = Cached(typeid(T));
     return screen && screen->GetNode().ActiveInHierarchy();
   }
+  // Whether a screen of this class can be made: a canvasPrefabs entry or a template in the catalogue.
+  template <typename T>
+  bool HasScreen() const {
+    return HasScreenOfType(typeid(T), ember::TypeOf<T>().name);
+  }
   template <typename T>
   UICanvas* GetCanvasPrefab() const {
     return PrefabOfType(typeid(T), ember::TypeOf<T>().name);
@@ -120,6 +125,9 @@ class UIManager : public Singleton<UIManager> {
   // its "Canvas" prefix (CanvasRewardRecap is Canvas/RewardRecap), or the same last part in a subfolder of
   // Canvas/ (Canvas/InGame/GamePlay); made once, switched off, under the manager.
   UICanvas* PrefabFromCatalogue(std::type_index type, std::string_view name);
+  // The catalogue's template name for a screen class, or "" when it has none.
+  static std::string CatalogueNameOf(std::string_view class_name);
+  bool HasScreenOfType(std::type_index type, std::string_view name) const;
   UICanvas* Cached(std::type_index type) const;
   void BuildPrefabMap();
 

@@ -234,6 +234,26 @@ void UseTextGlyphs(ember::Engine& engine) {
   engine.Service<ember::ui::UiSystem>().SetTextSprites(std::move(glyphs));
 }
 
+// Every part of the game that makes objects from templates reaches the app's catalogue through one of these.
+void UseTemplates(ember::Templates* templates) {
+  PoolManager::SetTemplates(templates);
+  UIManager::SetTemplates(templates);
+  MobManager::UseTemplates(templates);
+  FloatingNotificationInstance::UseTemplates(templates);
+  CanvasContentUpdatePending::UseTemplates(templates);
+  GameManager::SetTemplates(templates);
+  MapBoundsManager::UseTemplates(templates);
+}
+
+// Lives as long as the game's services: when the engine ends, the doors close, so that nothing reaches a
+// catalogue that has gone with its app (a later app in the same process opens them anew).
+class TemplateDoors final : public ember::Component {
+ protected:
+  void OnDestroy() override { UseTemplates(nullptr); }
+
+  DESCRIBE(TemplateDoors, ember::Component)
+};
+
 }  // namespace
 
 const char* GameVersion() { return EMBERWALL_VERSION; }
@@ -253,15 +273,12 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder) {
 
   // The presentation's doors to the content and the display.
   UICanvas::DisplayPixels() = app.GetWindow().Size();
-  PoolManager::SetTemplates(&templates);
-  UIManager::SetTemplates(&templates);
-  MobManager::UseTemplates(&templates);
-  FloatingNotificationInstance::UseTemplates(&templates);
-  CanvasContentUpdatePending::UseTemplates(&templates);
+  UseTemplates(&templates);
   UseTextGlyphs(engine);
 
   ember::Node& persistent = engine.Persistent();
   ember::Node& node = persistent.AddChild("StartupServices");
+  node.AddComponent<TemplateDoors>();
   auto& loader = node.AddComponent<GlobalDataConfigLoader>();
   loader.SetFolder((assets / "tables").string());
   auto& save = node.AddComponent<UserDataManager>();
@@ -280,8 +297,6 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder) {
   auto& handler = node.AddComponent<SceneHandler>();
   node.AddComponent<GameModeController>();
   node.AddComponent<GameManager>().Init();
-  GameManager::SetTemplates(&templates);
-  MapBoundsManager::UseTemplates(&templates);
 
   StartupScreens& screens =
       *templates.Instantiate("Scenes/Startup", persistent).GetComponent<StartupScreens>();

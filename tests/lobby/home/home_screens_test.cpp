@@ -10,8 +10,8 @@
 #include "lobby/home/canvas_settings.h"
 #include "lobby/meta/feature_unlock_manager.h"
 #include "lobby/quests/canvas_campaign_wave_reward.h"
-#include "lobby/shop/canvas_block_raycast.h"
 #include "player/user_setting_data.h"
+#include "presentation/screens/canvas_block_raycast.h"
 #include "support/reports.h"
 
 namespace emberwall {

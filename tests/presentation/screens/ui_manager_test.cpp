@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/flow/run_screens.h"
+#include "engine/data/templates.h"
 #include "engine/ui/ui_input.h"
 #include "screen_fixture.h"
 #include "support/reports.h"
@@ -37,7 +39,24 @@ class CanvasNeverListed : public UICanvas {
   DESCRIBE(CanvasNeverListed, UICanvas)
 };
 
+class CanvasProbe : public UICanvas {
+  DESCRIBE(CanvasProbe, UICanvas)
+};
+
 using UIManagerTest = testing::ScreenFixture;
+
+TEST_F(UIManagerTest, AScreenThatOnlyTheCatalogueCarriesIsFoundByItsClassNameAndOpens) {
+  ember::Templates templates{"unused"};
+  templates.AddSource("Canvas/InGame/Probe", R"(<CanvasProbe id="Probe"/>)");
+  UIManager::SetTemplates(&templates);
+  StartManager();
+  EXPECT_TRUE(manager->HasScreen<CanvasProbe>()) << "in a subfolder of Canvas/, by the last part of its name";
+  EXPECT_FALSE(manager->HasScreen<CanvasNeverListed>());
+  EXPECT_NE(OpenRunScreen<CanvasProbe>(), nullptr);
+  EXPECT_TRUE(manager->IsOpened<CanvasProbe>());
+  EXPECT_EQ(OpenRunScreen<CanvasNeverListed>(), nullptr) << "a screen not built yet is skipped, not reported";
+  UIManager::SetTemplates(nullptr);
+}
 
 TEST_F(UIManagerTest, OpeningTwiceRunsSetupAndOpenTwiceAndKeepsOneBackEntryInPlace) {
   AddTemplate<CanvasHomeTest>(false);

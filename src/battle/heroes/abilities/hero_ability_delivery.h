@@ -35,6 +35,16 @@ struct HeroProjectileLaunch {
   float lifeTime = 0;
   bool regenMana = false;     // each impact adds the hero's mana regeneration
   bool coneAsDirect = false;  // a cone-scattering flight goes straight at the target (the second shot)
+
+  static HeroProjectileLaunch Toward(ember::Vec2 from, ember::Vec2 to, float speed, float life, bool regen) {
+    HeroProjectileLaunch launch;
+    launch.start = from;
+    launch.target = to;
+    launch.flySpeed = speed;
+    launch.lifeTime = life;
+    launch.regenMana = regen;
+    return launch;
+  }
 };
 
 class HeroAbilityDelivery : public CachedBehaviour, public IPooledObject {

@@ -82,7 +82,7 @@ void HeroNormalAttackAbility::OnAnimationAttackComplete() {
 
 void HeroNormalAttackAbility::OnActivate() { FireProjectile(/*play_sound=*/true, /*cone_as_direct=*/false); }
 
-void HeroNormalAttackAbility::FireProjectile(bool play_sound, bool cone_as_direct) {
+void HeroNormalAttackAbility::FireProjectile(bool play_sound, bool cone_as_direct, bool regen_mana) {
   HeroBase* hero = owner.Get();
   if (!hero) return;
   if (play_sound) {
@@ -99,14 +99,27 @@ void HeroNormalAttackAbility::FireProjectile(bool play_sound, bool cone_as_direc
   HeroAbilityDelivery* shot = pools->Spawn<HeroAbilityDelivery>(poolEntry, start);
   if (!shot) return;
   shot->Init(hero, normalAttackData.effectDataList);
-  HeroProjectileLaunch launch;
-  launch.start = start;
-  launch.target = FinalPosTarget();
-  launch.flySpeed = flySpeed;
-  launch.lifeTime = lifeTime;
-  launch.regenMana = true;
+  HeroProjectileLaunch launch =
+      HeroProjectileLaunch::Toward(start, FinalPosTarget(), flySpeed, lifeTime, regen_mana);
   launch.coneAsDirect = cone_as_direct;
   shot->Launch(launch);
+}
+
+HeroAbilityDelivery* HeroNormalAttackAbility::FireSkillShot(
+    const PoolEntry& entry, const EffectDataList& effects,
+    const std::function<void(HeroAbilityDelivery&)>& prepare) {
+  HeroBase* hero = owner.Get();
+  PoolManager* pools = PoolManager::Find();
+  if (!hero || !pools || !entry.HasTemplate()) return nullptr;
+  const ember::Vec2 start = tfAtkMuzzle ? tfAtkMuzzle->WorldPosition() : hero->WorldPosition();
+  auto* shot = pools->Spawn<HeroAbilityDelivery>(entry, start);
+  if (!shot) return nullptr;
+  shot->Init(hero, effects);
+  shot->SetupEffectApplier(effects);
+  shot->SetupDamageDealer(100, 0, /*canCritical=*/true, EAbilityKind::NormalAttack);
+  if (prepare) prepare(*shot);
+  shot->Launch(HeroProjectileLaunch::Toward(start, FinalPosTarget(), flySpeed, lifeTime, false));
+  return shot;
 }
 
 void HeroNormalAttackAbility::AdditionalAttack() {

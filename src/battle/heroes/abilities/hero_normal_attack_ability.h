@@ -4,6 +4,7 @@
 // speed from start to start unless the clip is longer.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,10 @@
 
 namespace ember {
 class CancellationSource;
+}
+
+namespace emberwall {
+class HeroAbilityDelivery;
 }
 
 namespace emberwall {
@@ -52,12 +57,17 @@ class HeroNormalAttackAbility : public HeroActiveAbilityBase {
   float ScaleTime() const;
   // One more shot shortly after, without the attack sound.
   void AdditionalAttack();
+  // The shot an attack throws in place of its plain one: a delivery of `entry` from the muzzle towards
+  // FinalPosTarget, silent and giving no mana, at 100 % of the hero's damage (may be critical) unless
+  // `prepare` sets it up otherwise before it leaves. Null when none was spawned.
+  HeroAbilityDelivery* FireSkillShot(const PoolEntry& entry, const EffectDataList& effects,
+                                     const std::function<void(HeroAbilityDelivery&)>& prepare = {});
   const char* AnimationName() const override { return "attack"; }
 
  protected:
   void OnDestroy() override;
   // Sends one delivery from the muzzle towards FinalPosTarget.
-  void FireProjectile(bool play_sound, bool cone_as_direct);
+  void FireProjectile(bool play_sound, bool cone_as_direct, bool regen_mana = true);
   ember::Task<void> AdditionalAttackAsync();
 
   std::unique_ptr<ember::CancellationSource> _cts;

@@ -1,0 +1,279 @@
+#include "battle/heroes/cast/evil_sword.h"
+
+#include <glm/geometric.hpp>
+
+#include "battle/combat/collision_geometry.h"
+#include "battle/enemies/enemy_controller_base.h"
+#include "battle/heroes/abilities/delivery_sweep.h"
+#include "battle/heroes/hero_ability_caster.h"
+#include "battle/heroes/hero_animation_controller.h"
+#include "battle/heroes/hero_basic_stat_modifier.h"
+#include "config/modify_stat_data.h"
+#include "engine/anim/skeleton.h"
+#include "foundation/random_draw.h"
+#include "presentation/anim/skeleton_controller.h"
+#include "presentation/pools/pool_manager.h"
+
+namespace emberwall {
+
+// ---- Normal attack
+
+void EvilSwordNormalAttackData::Add(const AbilityData& other) {
+  const auto* upgrade = dynamic_cast<const EvilSwordNormalAttackData*>(&other);
+  if (!upgrade) return;
+  chanceActive += upgrade->chanceActive;
+  damagePercent += upgrade->damagePercent;
+  hasPassive = hasPassive || upgrade->hasPassive;
+}
+
+void EvilSwordNormalAttack::Setup(HeroBase* hero) {
+  HeroNormalAttackAbility::Setup(hero);
+  evilSwordNormalAttackData = {};
+  isUltimate = false;
+}
+
+void EvilSwordNormalAttack::Activate() {
+  _isActiveSkill = RandomReal(0, 100) <= evilSwordNormalAttackData.chanceActive || isUltimate;
+  HeroNormalAttackAbility::Activate();
+}
+
+void EvilSwordNormalAttack::OnActivate() {
+  if (!_isActiveSkill || !evilSwordNormalAttackData.hasPassive) {
+    FireProjectile(/*play_sound=*/true, /*cone_as_direct=*/false, /*regen_mana=*/isRegenMana);
+    return;
+  }
+  const float percent = evilSwordNormalAttackData.damagePercent;
+  FireSkillShot(poolEntrySkill, {}, [percent](HeroAbilityDelivery& flame) {
+    flame.SetupDamageDealer(percent, 0, /*canCritical=*/true, EAbilityKind::Passive);
+  });
+}
+
+void EvilSwordNormalAttack::AddData(const AbilityData& other) {
+  HeroNormalAttackAbility::AddData(other);
+  evilSwordNormalAttackData.Add(other);
+}
+
+void EvilSwordNormalAttack::ModifyData(const std::shared_ptr<AbilityData>& data) {
+  HeroNormalAttackAbility::ModifyData(data);
+  if (const auto* record = dynamic_cast<const EvilSwordNormalAttackData*>(data.get()))
+    evilSwordNormalAttackData = *record;
+}
+
+// ---- Flame slash
+
+void FlameSlashData::Add(const AbilityData& other) {
+  const auto* upgrade = dynamic_cast<const FlameSlashData*>(&other);
+  if (!upgrade) return;
+  damagePercent += upgrade->damagePercent;
+  cooldown += upgrade->cooldown;
+  aoeScale += upgrade->aoeScale;
+  hasPassive = hasPassive || upgrade->hasPassive;
+}
+
+void HeroAbilityFlameSlash::Setup(HeroBase* hero) {
+  HeroSkillAbility::Setup(hero);
+  cooldown = 0;
+  flameSlashData = {};
+  _hasAdditionalUse = false;
+}
+
+void HeroAbilityFlameSlash::AddData(const AbilityData& other) {
+  flameSlashData.Add(other);
+  cooldown = CalculateFinalCooldown(flameSlashData.cooldown);
+}
+
+void HeroAbilityFlameSlash::ModifyData(const std::shared_ptr<AbilityData>& data) {
+  const auto* record = dynamic_cast<const FlameSlashData*>(data.get());
+  if (!record) return;
+  flameSlashData = *record;
+  cooldown = CalculateFinalCooldown(flameSlashData.cooldown);
+}
+
+bool HeroAbilityFlameSlash::CanActivate() {
+  return HeroSkillAbility::CanActivate() && GetFlameSlashTarget() != nullptr;
+}
+
+EnemyControllerBase* HeroAbilityFlameSlash::GetFlameSlashTarget() const {
+  const HeroBase* hero = owner.Get();
+  const HeroBasicStatModifier* stats = hero ? hero->StatModifier() : nullptr;
+  if (!stats) return nullptr;
+  const float reach = stats->AttackRange() * 0.5f;
+  const ember::Vec2 from = WorldPosition();
+  EnemyControllerBase* nearest = nullptr;
+  float best = reach * reach;
+  for (const ember::Ref<EnemyControllerBase>& found :
+       LiveEnemiesIn(ember::Box::Around(from, {2 * reach, 2 * reach}))) {
+    EnemyControllerBase* enemy = found.Get();
+    if (!enemy || enemy->IsDead()) continue;
+    const ember::Vec2 delta = enemy->WorldPosition() - from;
+    const float distance = glm::dot(delta, delta);
+    if (distance <= best) {  // a later one at the same distance wins
+      best = distance;
+      nearest = enemy;
+    }
+  }
+  return nearest;
+}
+
+void HeroAbilityFlameSlash::Activate() {
+  HeroSkillAbility::Activate();
+  if (flameSlashData.hasPassive) _hasAdditionalUse = !_hasAdditionalUse;
+}
+
+void HeroAbilityFlameSlash::OnAnimationAttackComplete() {
+  if (_hasAdditionalUse) {
+    Activate();
+    return;
+  }
+  HeroSkillAbility::OnAnimationAttackComplete();
+}
+
+void HeroAbilityFlameSlash::OnActivate() {
+  HeroBase* hero = owner.Get();
+  PoolManager* pools = PoolManager::Find();
+  if (!hero || !pools || !poolEntry.HasTemplate()) return;
+  const ember::Vec2 at = tfAtkMuzzle ? tfAtkMuzzle->WorldPosition() : hero->WorldPosition();
+  auto* slash = pools->Spawn<FlameSlashDelivery>(poolEntry, at);
+  if (!slash) return;
+  slash->SetupData(flameSlashData);
+  slash->Init(hero, {});
+  slash->Activate();
+}
+
+void FlameSlashDelivery::SetupData(const FlameSlashData& data) {
+  damage = data.damagePercent;
+  const float scale = data.aoeScale / 100;
+  SetLocalScale({scale, scale});
+}
+
+void FlameSlashDelivery::Init(HeroBase* hero, const EffectDataList& effectDataList) {
+  HeroAbilityDelivery::Init(hero, effectDataList);
+  SetupEffectApplier(effectDataList);
+  SetupDamageDealer(damage, 0, /*canCritical=*/false, EAbilityKind::Skill);
+  if (!isAssignedAnimation) {
+    HeroAbilityDeliveryAnimated::Init();
+    AssignAnimation();
+    isAssignedAnimation = true;
+  }
+}
+
+void FlameSlashDelivery::AssignAnimation() {
+  ember::Ref<FlameSlashDelivery> self(this);
+  RegisterAnimation(
+      STR_ANIM_NAME_SKILL,
+      [self] {
+        if (self) self->CheckHit();
+      },
+      [self] {
+        if (self) self->ReturnToPool();
+      });
+}
+
+void FlameSlashDelivery::Activate() {
+  if (!skeletonAnimation) {
+    CheckHit();
+    ReturnToPool();
+    return;
+  }
+  PlayAnimation(STR_ANIM_NAME_SKILL, false, 1);
+}
+
+ember::Vec2 FlameSlashDelivery::Size() const {
+  const ember::Vec2 scale = LocalScale();
+  return {area.x * scale.x, area.y * scale.y};
+}
+
+ember::Vec2 FlameSlashDelivery::Center() const { return WorldPosition() + ember::Vec2{0, Size().y * 0.5f}; }
+
+void FlameSlashDelivery::CheckHit() {
+  const ember::Vec2 centre = Center();
+  const ember::Vec2 size = Size();
+  for (const ember::Ref<EnemyControllerBase>& found : LiveEnemiesIn(ember::Box::Around(centre, size))) {
+    EnemyControllerBase* enemy = found.Get();
+    if (enemy && !enemy->IsDead() &&
+        CollisionGeometry::CircleVsRect(enemy->CenterPosition(), enemy->Size(), centre, size))
+      StrikeWithDelivery(*this, *enemy);
+  }
+}
+
+// ---- Flame awaken
+
+void FlameAwakenData::Add(const AbilityData& other) {
+  const auto* upgrade = dynamic_cast<const FlameAwakenData*>(&other);
+  if (!upgrade) return;
+  damagePercentage += upgrade->damagePercentage;
+  atkSpeedPercentage += upgrade->atkSpeedPercentage;
+  duration += upgrade->duration;
+  hasPassive = hasPassive || upgrade->hasPassive;
+  critChancePercentage += upgrade->critChancePercentage;
+}
+
+void HeroAbilityFlameAwaken::DescribeMore(ember::TypeInfo& info) {
+  info.fields.push_back(ember::detail::MakeField<&HeroAbilityFlameAwaken::ultimate>("ultimate", true));
+}
+
+void HeroAbilityFlameAwaken::AssignAnimation() {
+  HeroBase* hero = owner.Get();
+  HeroAnimationController* animation = hero ? hero->AnimationController() : nullptr;
+  if (!animation) return;
+  animation->RegisterAnimation("ult", nullptr, nullptr);
+  ember::Ref<HeroAbilityFlameAwaken> self(this);
+  if (HeroAnimation* entry = animation->GetAnimation("ult")) {
+    entry->onComplete = [self] {
+      if (!self) return;
+      self->OnAnimationAttackComplete();
+      self->FlameAwaken();
+    };
+  }
+  animation->RegisterListener("ult", this);
+}
+
+bool HeroAbilityFlameAwaken::CanActivate() {
+  return HeroUltAbility::CanActivate() && MainTarget() != nullptr;
+}
+
+void HeroAbilityFlameAwaken::FlameAwaken() {
+  HeroBase* hero = owner.Get();
+  HeroBasicStatModifier* stats = hero ? hero->StatModifier() : nullptr;
+  if (!stats) return;
+  const FlameAwakenData& data = flameAwakenData;
+  std::shared_ptr<TimedModifyStatData> damage = stats->AddTimedModifyStatData(
+      EStatType::Damage, EValueModifyType::More, data.damagePercentage, data.duration);
+  stats->AddTimedModifyStatData(EStatType::AttackSpeed, EValueModifyType::More, data.atkSpeedPercentage,
+                                data.duration);
+  HeroAbilityCaster* caster = hero->AbilityCaster();
+  if (HeroActiveAbilityBase* slash = caster ? caster->GetAbility(STR_COOLDOWN_ABILITY) : nullptr)
+    slash->ResetCooldown();
+  ember::Ref<EvilSwordNormalAttack> attack(
+      dynamic_cast<EvilSwordNormalAttack*>(caster ? caster->GetAbility(STR_NORMAL_ATTACK) : nullptr));
+  if (attack) {
+    attack->ChangeManaRegenState(false);
+    if (attack->evilSwordNormalAttackData.hasPassive)
+      stats->AddTimedModifyStatData(EStatType::CriticalChance, EValueModifyType::Flat,
+                                    data.critChancePercentage, data.duration);
+  }
+  ember::Ref<ember::anim::Skeleton> visual = ultimate;
+  if (ember::anim::Skeleton* flame = visual.Get()) {
+    flame->GetNode().SetActive(true);
+    SkeletonController look;
+    look.skeletonAnimation = flame;
+    if (const HeroAnimationController* animation = hero->AnimationController())
+      look.SetOrderLayer(animation->GetOrderLayer() + 1);
+    flame->State().SetAnimation(0, "ult", true);
+  }
+  isCasting = false;
+  if (damage) {
+    damage->ChainOnTimeOut([visual, attack] {
+      if (ember::anim::Skeleton* flame = visual.Get()) flame->State().SetAnimation(0, "ult", false);
+      if (attack) attack->ChangeManaRegenState(true);
+    });
+  }
+}
+
+void HeroAbilityFlameAwaken::AddData(const AbilityData& other) { flameAwakenData.Add(other); }
+
+void HeroAbilityFlameAwaken::ModifyData(const std::shared_ptr<AbilityData>& data) {
+  if (const auto* record = dynamic_cast<const FlameAwakenData*>(data.get())) flameAwakenData = *record;
+}
+
+}  // namespace emberwall

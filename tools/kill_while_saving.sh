@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Kills the game with SIGKILL at random moments while it keeps writing its save (a player flicking a setting
+# on and off, each change written once its debounce has passed), then starts it again on the same data folder: each time it must reach the lobby with a save it
+# can read. Usage: tools/kill_while_saving.sh [KILLS] (default 200); run after ./run --build or ./test.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+kills="${1:-200}"
+playtest="${PLAYTEST:-$ROOT/build/release/playtest}"
+export EMBERWALL_ASSETS="${EMBERWALL_ASSETS:-$ROOT/build/release/assets}" SDL_AUDIODRIVER=dummy
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+data="$work/data"
+mkdir -p "$data"
+
+# The flicking: into the settings, then the music switch a few hundred times, each change a save.
+{
+  echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 15"
+  echo "until CanvasUnlockFeature/btnClose 5"
+  echo "tap CanvasUnlockFeature/btnClose"
+  echo "until CanvasMainMenu/btnSetting 5"
+  echo "tap CanvasMainMenu/btnSetting"
+  echo "until CanvasSettings/toggleMusic 2"
+  for _ in $(seq 400); do
+    echo "tap CanvasSettings/toggleMusic"
+    echo "wait 2.5"  # past the save's debounce, so that each change is written
+  done
+} >"$work/flick.play"
+printf '%s\n' "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 15" \
+  "expect-no Startup/CanvasNoticeNoInternet" >"$work/check.play"
+
+failed=0
+for i in $(seq "$kills"); do
+  "$playtest" --data-dir "$data" "$work/flick.play" >/dev/null 2>&1 &
+  pid=$!
+  sleep "$(awk -v seed="$RANDOM" 'BEGIN { srand(seed); printf "%.2f", 0.8 + rand() * 2.5 }')"
+  kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  if ! "$playtest" --data-dir "$data" "$work/check.play" >"$work/check.log" 2>&1; then
+    echo "kill $i: the game did not start again:" >&2
+    cat "$work/check.log" >&2
+    failed=$((failed + 1))
+  fi
+done
+echo "$((kills - failed)) passed, $failed failed"
+((failed == 0))
