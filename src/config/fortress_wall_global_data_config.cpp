@@ -162,3 +162,42 @@ TABLE_RULE(FortressWallTree) {
 }
 
 }  // namespace emberwall
+
+namespace emberwall {
+
+// The learning order steps by id: minor ids run 1, 2, ... up the tree with each group listing its own from
+// the highest (the row's top) down, and major ids run 1, 2, ... each linked to the one below it.
+TABLE_RULE(FortressWallLearningOrder) {
+  const auto* wall = tables.Get<FortressWallGlobalDataConfig>("FortressWallGlobalDataConfig");
+  if (!wall) return;
+  const std::string file = "FortressWallGlobalDataConfig.json";
+  int next_minor = 1;
+  int next_major = 1;
+  for (std::size_t g = 0; g < wall->nodeGroupDataConfigs.size(); ++g) {
+    const FortressWallNodeGroupDataConfig& group = wall->nodeGroupDataConfigs[g];
+    const std::string place = Place("nodeGroupDataConfigs", g);
+    const auto& minors = group.minorNodeDataConfigs;
+    for (std::size_t n = 0; n < minors.size(); ++n) {
+      const int expected = next_minor + static_cast<int>(minors.size() - 1 - n);
+      if (minors[n].id != expected) {
+        report.Problem(
+            file, place + "." + Place("minorNodeDataConfigs", n) + ".id",
+            "expected " + std::to_string(expected) + ": ids rise up the tree, each row listed top first");
+      }
+    }
+    next_minor += static_cast<int>(minors.size());
+    if (!group.hasMajorNode) continue;
+    const FortressWallMajorNodeDataConfig& major = group.majorNodeDataConfig;
+    if (major.id != next_major) {
+      report.Problem(file, place + ".majorNodeDataConfig.id", "expected " + std::to_string(next_major));
+    }
+    if (major.chainId != next_major - 1) {
+      report.Problem(
+          file, place + ".majorNodeDataConfig.chainId",
+          "expected " + std::to_string(next_major - 1) + ": the major node below, or 0 for the first");
+    }
+    ++next_major;
+  }
+}
+
+}  // namespace emberwall

@@ -13,8 +13,14 @@ class TutorialGamePlay1Manager final : public Singleton<TutorialGamePlay1Manager
  public:
   bool IsSwappedHero = false;      // the player has moved heroes between cells
   bool IsFirstMergedHero = false;  // the tutorial's first merge has happened
+  bool IsSelectedCard = false;     // the player has taken the tutorial's card
+  // The tutorial's part in which the player picks a card.
+  static constexpr int SESSION_CARD = 2;
   // The hero the tutorial hands out next; empty when it has none.
   std::string GetNextHeroId() const { return {}; }
+  bool IsCompleted() const { return true; }
+  bool IsOnSession(int session) const { return false; }
+  void CompleteCurrentStep() {}
 
   DESCRIBE(TutorialGamePlay1Manager, ember::Component)
 };

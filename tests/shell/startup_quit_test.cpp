@@ -5,18 +5,38 @@
 #include <filesystem>
 #include <fstream>
 
+#include "battle/board/map_bounds_manager.h"
+#include "battle/flow/game_manager.h"
+#include "battle/waves/mob_manager.h"
 #include "engine/app/app.h"
 #include "engine/core/engine.h"
+#include "engine/scene/sprite_renderer.h"
 #include "platform/quit_signal.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_profile_data.h"
+#include "presentation/pools/pool_manager.h"
+#include "presentation/screens/canvas_content_update_pending.h"
+#include "presentation/screens/ui_manager.h"
+#include "presentation/widgets/floating_notification.h"
 #include "shell/startup/game_startup.h"
 
 namespace emberwall {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The game's doors to its content point at the app's templates, which go with the app: later tests must not
+// find them.
+void ForgetTemplates() {
+  PoolManager::SetTemplates(nullptr);
+  UIManager::SetTemplates(nullptr);
+  MobManager::UseTemplates(nullptr);
+  FloatingNotificationInstance::UseTemplates(nullptr);
+  CanvasContentUpdatePending::UseTemplates(nullptr);
+  GameManager::SetTemplates(nullptr);
+  MapBoundsManager::UseTemplates(nullptr);
+}
 
 // The real game on a window-less app over the baked assets: start-up to the lobby, then a change that is
 // still waiting for its debounced write when SIGTERM comes.
@@ -50,6 +70,7 @@ TEST(StartupQuit, SigtermWritesThePendingChangeBeforeTheGameGoes) {
     RunGame(*app, ember::platform::QuitSignalled);
     ember::platform::ClearQuitSignal();
   }
+  ForgetTemplates();
   std::ifstream file(folder / "userdata.json");
   std::string text{std::istreambuf_iterator<char>(file), {}};
   EXPECT_NE(text.find("\"Quit Tester\""), std::string::npos);

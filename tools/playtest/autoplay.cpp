@@ -1,8 +1,8 @@
 // The autoplay command: plays the current run by taps alone, as a sensible player would. It answers the
-// screens that stop the game (picks the first card, takes the boss reward, gives up instead of paying for a
-// revive, closes ad offers), and, unless told to idle, spins, merges, makes mythics and tries the lucky gate.
-// With --idle it only uses the free spins. It ends when the level's result screen shows, and prints
-// "result=win|lose wave=N/M seconds=S" (S in game seconds).
+// screens that stop the game (picks the first card, takes the boss reward of the hero closest to merging,
+// gives up instead of paying for a revive, closes ad offers), and, unless told to idle, spins, merges, makes
+// mythics and tries the lucky gate. With --idle it only uses the free spins. It ends when the level's result
+// screen shows, and prints "result=win|lose wave=N/M seconds=S" (S in game seconds).
 #include <cmath>
 #include <iostream>
 #include <string>
@@ -17,6 +17,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "engine/scene/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_input.h"
 #include "engine/ui/ui_system.h"
 #include "engine/window/window.h"
@@ -36,10 +37,10 @@ constexpr double kNoRunGrace = 30;      // game seconds for a run's start-up to 
 // The screens that stop the run, and the one tap that answers each: names of the in-run screens' parts.
 const std::vector<std::string>& Answers() {
   static const std::vector<std::string> answers = {
-      "CanvasRevive/btnContinue",         // give up: no revive is bought
-      "CanvasInGameCard/UIInGameCard",    // the first card on offer
-      "CanvasBossSlainReward/btnSelect",  // the reward the screen proposes
-      "AdCard/btnClose",                  // no ad is watched
+      "CanvasRevive/btnContinue",       // give up: no revive is bought
+      "CanvasInGameCard/UIInGameCard",  // the first card on offer
+      "CanvasUnlockCard/btnClosed",     // the chapter's new cards, seen
+      "AdCard/btnClose",                // no ad is watched
       "CanvasFeatureTutorial/btnContinue",
   };
   return answers;
@@ -65,6 +66,22 @@ bool Runner::TryTapWorld(const Command& command, Node& node) {
   Frames(command, 1);
   Pointer(static_cast<int>(window::InputType::PointerUp), at);
   Frames(command, 1);
+  return true;
+}
+
+// The boss reward: the hero close to merging (or the gamble when that slot is off), then the button that
+// takes it. False while the screen is not up.
+bool Runner::AnswerBossReward(const Command& command) {
+  const Engine& engine = app_->GetEngine();
+  Node* select = FindNode(engine, "CanvasBossSlainReward/btnSelect");
+  if (!select) return false;
+  auto* button = select->GetComponent<ui::Button>();
+  if (button && button->IsInteractable()) return TryTap(command, "CanvasBossSlainReward/btnSelect");
+  for (const char* slot : {"CanvasBossSlainReward/btnMergePriority", "CanvasBossSlainReward/btnGamble"}) {
+    Node* node = FindNode(engine, slot);
+    auto* choice = node ? node->GetComponent<ui::Button>() : nullptr;
+    if (choice && choice->IsInteractable() && TryTap(command, slot)) return true;
+  }
   return true;
 }
 
@@ -136,6 +153,7 @@ void Runner::Autoplay(const Command& command) {
 
     bool answered = false;
     for (const std::string& answer : Answers()) answered = answered || TryTap(command, answer);
+    answered = answered || AnswerBossReward(command);
     if (!answered && level && !level->IsEndgame()) {
       emberwall::InGameSpinManager* spins = emberwall::InGameSpinManager::Find();
       bool free_left = spins && spins->GetFreeSpinCount() > 0;

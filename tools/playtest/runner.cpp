@@ -301,6 +301,11 @@ void Runner::Execute(const Command& command) {
   if (name == "shot") return Shot(command);
   if (name == "tree") return Tree(command);
   if (name == "tap") return Tap(command);
+  if (name == "tap-if") {
+    // A pop-up that may or may not come (a level-up, a feature unlocked): tapped only when it shows.
+    if (FindNode(app_->GetEngine(), command.args[0])) Tap(command);
+    return;
+  }
   if (name == "drag") return Drag(command);
   if (name == "scroll") return Scroll(command);
   if (name == "monkey") return Monkey(command);

@@ -20,6 +20,7 @@ const std::map<std::string, Arity, std::less<>>& Commands() {
       {"wait", {1, 1, "wait SECONDS"}},
       {"until", {1, 2, "until NODE [SECONDS]"}},
       {"tap", {1, 1, "tap NODE"}},
+      {"tap-if", {1, 1, "tap-if NODE"}},
       {"drag", {2, 2, "drag NODE NODE"}},
       {"scroll", {3, 3, "scroll NODE DX DY"}},
       {"type", {1, kAny, "type TEXT"}},

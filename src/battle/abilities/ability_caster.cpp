@@ -72,8 +72,10 @@ ActiveAbilityBase* AbilityCaster::GetAbility(const std::string& abilityName) con
 ActiveAbilityBase* AbilityCaster::AcquireAbility(const std::string& abilityName) {
   const EnemyAbilityUnlockGlobalDataConfig* table = GlobalDataConfigLoader::Ins().EnemyAbilityUnlockConfig();
   const std::string name = table ? table->GetEnemyActiveAbility(abilityName) : std::string();
-  if (name.empty() || !g_templates) return nullptr;
+  if (name.empty()) return nullptr;
+  // An ability the template already gives the unit needs no copy.
   if (ActiveAbilityBase* held = GetAbility(name)) return held;
+  if (!g_templates) return nullptr;
   ember::Node& copy = g_templates->Instantiate(kTemplateFolder + name, GetNode());
   auto* ability = copy.GetComponent<ActiveAbilityBase>();
   if (!ability) {

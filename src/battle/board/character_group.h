@@ -15,13 +15,14 @@
 #include "battle/board/item_drag_and_drop.h"
 #include "engine/core/node.h"
 #include "foundation/game_enums.h"
+#include "presentation/fx/card_buff_target.h"
 
 namespace emberwall {
 
 class HeroBase;
 class InGameResource;
 
-class CharacterGroup final : public ItemDragAndDrop {
+class CharacterGroup final : public ItemDragAndDrop, public ICardBuffTarget {
  public:
   using HeroQueue = std::deque<ember::Ref<HeroBase>>;
 
@@ -44,7 +45,9 @@ class CharacterGroup final : public ItemDragAndDrop {
   int HeroInstanceId() const { return heroInstanceId; }
   void SetHeroInstanceId(int id) { heroInstanceId = id; }
   const HeroQueue& HeroInGroupQueue() const { return _heroInGroupQueue; }
-  bool IsEmpty() const { return _heroInGroupQueue.empty(); }
+  bool IsEmpty() const override { return _heroInGroupQueue.empty(); }
+  // The card-buff flourish in the tier of the cell's hero.
+  void PlayAnimationBuff() override;
   bool IsLocked() const { return isLocked; }
   void SetLocked(bool locked) { isLocked = locked; }
   bool IsStatusLocked() const { return _statusLocked; }

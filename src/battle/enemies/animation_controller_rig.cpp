@@ -59,6 +59,13 @@ bool AnimationControllerRig::HasAnimation(const std::string& name) const {
   return skeleton && skeleton->State().HasClip(name);
 }
 
+float AnimationControllerRig::GetClipLength(const std::string& animName) {
+  ember::anim::Skeleton* skeleton = SkeletonAnimation();
+  if (!skeleton || !skeleton->HasRig()) return 0;
+  const ember::anim::Clip* clip = skeleton->Instance().Clips().Find(animName);
+  return clip ? clip->duration : 0;
+}
+
 void AnimationControllerRig::CancelLoop() {
   if (loopAnimCts) {
     loopAnimCts->Cancel();

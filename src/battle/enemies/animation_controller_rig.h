@@ -26,6 +26,8 @@ class AnimationControllerRig : public EnemyAnimationController {
                      Callback onComplete = {}, Callback onStart = {}, EventCallback onEvent = {},
                      const std::string& eventName = {}) override;
   bool SetSkin(const std::string& skinName) override;
+  // The clip's length in seconds at speed 1; 0 when the figure lacks it.
+  float GetClipLength(const std::string& animName) override;
   void PlayAnimAttack(float timeScale, Callback onComplete) override;
   void PlayAnimIdle() override;
   void PlayAnimTakeHit() override;

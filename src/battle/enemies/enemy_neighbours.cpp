@@ -1,6 +1,7 @@
 #include "battle/enemies/enemy_neighbours.h"
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 #include "battle/enemies/enemy_controller_base.h"
@@ -12,8 +13,9 @@ namespace emberwall {
 
 void ForEachEnemyInBox(ember::Vec2 centre, ember::Vec2 size,
                        const std::function<bool(EnemyControllerBase&)>& visit) {
-  // A spread inside a visit queries again: each depth gets its own buffer.
-  static std::vector<std::vector<ember::Ref<ember::Collider>>> buffers;
+  // A spread inside a visit queries again: each depth gets its own buffer, in a deque so that a deeper one
+  // added during a visit leaves the shallower ones where they are.
+  static std::deque<std::vector<ember::Ref<ember::Collider>>> buffers;
   static std::size_t depth = 0;
   if (buffers.size() <= depth) buffers.resize(depth + 1);
   std::vector<ember::Ref<ember::Collider>>& found = buffers[depth];

@@ -30,7 +30,7 @@ void HitWall(EnemyControllerBase& attacker, const BigNumber& damage, ember::Vec2
 }
 
 void PlayEnemyAttackFx(ember::Vec2 at) {
-  if (FxManager* fx = FxManager::Find()) fx->PlayFxImpact(at);
+  if (FxManager* fx = FxManager::Find()) fx->PlayFxImpactEnemyAttack(at);
 }
 
 void EnemyNormalAttackAbility::Setup(EnemyControllerBase* enemy) {

@@ -1,10 +1,19 @@
 #include "battle/enemies/major_enemy_stat_modifier.h"
 
 #include "battle/enemies/enemy_controller_base.h"
+#include "battle/waves/golem_challenge_manager.h"
 #include "config/boss_raid_global_data_config.h"
 #include "config/global_data_config_loader.h"
 
 namespace emberwall {
+
+const EnemyBasicStatDataConfig* GolemStatModifier::ResolveDataConfig() {
+  GolemChallengeManager* golems = GolemChallengeManager::Find();
+  if (owner && golems) {
+    if (const EnemyBasicStatDataConfig* row = golems->GetGolemStatDataConfig(owner->Id())) return row;
+  }
+  return EnemyStatModifier::ResolveDataConfig();
+}
 
 void MajorEnemyStatModifier::CalculateFinalStats() {
   EnemyStatModifier::CalculateFinalStats();

@@ -20,11 +20,8 @@ class MajorEnemyStatModifier : public EnemyStatModifier {
 
 class GolemStatModifier : public MajorEnemyStatModifier {
  public:
-  // TODO(golem-challenge): the row of the golem challenge for the current play mode; until it exists, the
-  // enemy stat table's row of the id.
-  const EnemyBasicStatDataConfig* ResolveDataConfig() override {
-    return EnemyStatModifier::ResolveDataConfig();
-  }
+  // The golem challenge's row for the current play mode; without one, the enemy stat table's row of the id.
+  const EnemyBasicStatDataConfig* ResolveDataConfig() override;
   DESCRIBE(GolemStatModifier, MajorEnemyStatModifier)
 };
 

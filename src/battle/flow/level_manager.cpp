@@ -79,8 +79,9 @@ bool LevelManager::TryShowReviveOption() {
   CanvasRevive* screen = OpenRunScreen<CanvasRevive>();
   if (!screen) return false;
   isShowingReviveOption = true;
-  screen->ShowOption(*option);
-  GameManager::Ins().SetPauseState(true);
+  screen->ShowReviveOption();
+  // The offer may have given up at once and settled the level.
+  if (isShowingReviveOption) GameManager::Ins().SetPauseState(true);
   return true;
 }
 

@@ -2,19 +2,26 @@
 
 #include <vector>
 
+#include "battle/board/character_group.h"
+#include "battle/board/slot_manager.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
+#include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_buff_condition.h"
 #include "battle/heroes/hero_buffs.h"
 #include "battle/run/hero_buff_manager.h"
 #include "battle/run/hero_manager.h"
 #include "battle/run/in_game_card_manager.h"
 #include "battle/run/in_game_spin_manager.h"
+#include "battle/ui/battlefield_to_ui.h"
 #include "battle/ui/canvas_in_game_card.h"
+#include "battle/ui/ui_in_game_card.h"
 #include "battle/wall/player_wall_ability_controller.h"
 #include "battle/wall/player_wall_controller.h"
 #include "config/global_data_config_loader.h"
+#include "engine/core/node.h"
 #include "player/user_resource.h"
+#include "presentation/fx/fx_manager.h"
 
 namespace emberwall {
 namespace {
@@ -36,9 +43,27 @@ void RegisterEndAction(const Effect& effect) {
   }
 }
 
-// TODO(card-trail): trails from the picked card to the board cells whose hero the condition accepts (every
-// occupied cell without one), each showing the value and the cell's card-buff flash on arrival.
-void PlayBuffWithTrail(const HeroBuffConditionBase* condition, ECardTier tier, float value) {}
+// Trails from the picked card to the board cells whose hero the condition accepts (every occupied cell
+// without one), each showing the value and the cell's card-buff flash on arrival.
+void PlayBuffWithTrail(const HeroBuffConditionBase* condition, ECardTier tier, float value) {
+  SlotManager* board = SlotManager::Find();
+  FxManager* fx = FxManager::Find();
+  if (!board || !fx) return;
+  std::vector<ember::Ref<ember::Component>> cells;
+  for (const auto& ref : board->CharacterGroups()) {
+    CharacterGroup* cell = ref.Get();
+    if (!cell || cell->IsEmpty()) continue;
+    HeroBase* hero = cell->HeroRepresentative();
+    if (condition && (!hero || !condition->IsSatisfied(*hero))) continue;
+    cells.emplace_back(cell);
+  }
+  if (cells.empty()) return;
+  ember::Vec2 start{0, 0};
+  CanvasInGameCard* screen = CanvasInGameCard::Find();
+  if (UIInGameCard* card = screen ? screen->SelectedCard.Get() : nullptr)
+    start = UiToBattlefield(card->GetNode());
+  fx->PlayCardBuffTrail(start, std::move(cells), tier, value);
+}
 
 template <typename Effect>
 std::shared_ptr<InGameCardEffect> Make() {

@@ -30,7 +30,7 @@ const T* ParamsOf(const InGameReviveBlessingDataConfig& config) {
 // Belongs to the level: leaving it before the wait is over opens nothing.
 ember::Task<void> OpenBossRewardLater(ember::Ref<LevelManager> level, int bossCount) {
   co_await ember::Delay(2.0);
-  if (CanvasBossSlainReward* screen = CanvasBossSlainReward::Open()) screen->SetupBossReward(bossCount);
+  if (CanvasBossSlainReward* screen = CanvasBossSlainReward::OpenScreen()) screen->SetupBossReward(bossCount);
 }
 
 }  // namespace

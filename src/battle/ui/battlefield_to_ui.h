@@ -4,6 +4,9 @@
 
 #include "engine/core/math.h"
 
+namespace ember {
+class Node;
+}
 namespace ember::scene {
 class Camera;
 }
@@ -11,5 +14,7 @@ class Camera;
 namespace emberwall {
 
 ember::Vec2 BattlefieldToUi(const ember::scene::Camera* camera, ember::Vec2 world);
+// The battlefield point under a UI node's centre, through the main camera; the origin without one.
+ember::Vec2 UiToBattlefield(const ember::Node& uiNode);
 
 }  // namespace emberwall

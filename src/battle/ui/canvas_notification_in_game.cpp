@@ -5,6 +5,7 @@
 
 #include "battle/run/hero_manager.h"
 #include "battle/ui/in_run_tutorials.h"
+#include "battle/ui/ui_notification_golem_challenge.h"
 #include "battle/ui/ui_notify_boss_clear.h"
 #include "battle/ui/ui_notify_mythic_hero.h"
 #include "battle/ui/ui_notify_mythic_hero_can_merge.h"
@@ -41,6 +42,7 @@ void CanvasNotificationInGame::DescribeMore(ember::TypeInfo& info) {
   using ember::detail::MakeField;
   using C = CanvasNotificationInGame;
   info.fields.push_back(MakeField<&C::uiNotifyTextCoin>("uiNotifyTextCoin", true));
+  info.fields.push_back(MakeField<&C::uiNotificationGolemChallenge>("uiNotificationGolemChallenge", true));
   info.fields.push_back(MakeField<&C::uiNotifyTextHero>("uiNotifyTextHero", true));
   info.fields.push_back(MakeField<&C::uiNotifyTextSoul>("uiNotifyTextSoul", true));
   info.fields.push_back(MakeField<&C::uiNotifyTextMythicCantSummon>("uiNotifyTextMythicCantSummon", true));
@@ -235,7 +237,10 @@ void CanvasNotificationInGame::HandleEventNextWaveProfile(const std::any& payloa
   ShowNotifyBossAppeared(*profile);
 }
 
-// TODO(golem-challenge): the golem challenge offer.
-void CanvasNotificationInGame::HandleEventShowGolemChallenge(const std::any&) {}
+void CanvasNotificationInGame::HandleEventShowGolemChallenge(const std::any& payload) {
+  const auto* offer = std::any_cast<GolemChallengeData>(&payload);
+  UINotificationGolemChallenge* widget = uiNotificationGolemChallenge.Get();
+  if (offer && widget) widget->Setup(*offer);
+}
 
 }  // namespace emberwall

@@ -21,6 +21,7 @@ class UINotifyBossClear;
 class UINotifyMythicHero;
 class UINotifyMythicHeroCanMerge;
 class UINotifyStartGame;
+class UINotificationGolemChallenge;
 class UINotifyText;
 class UINotifyWarningBoss;
 class UINotifyWave;
@@ -52,6 +53,7 @@ class CanvasNotificationInGame final : public UICanvas {
   ember::Ref<UINotifyMythicHeroCanMerge> uiNotifyMythicHeroCanMergePrefab;
   ember::Ref<ember::Node> containerMythicHeroCanMerge;
   int maxNotifyMythicHeroCanMerge = 3;
+  ember::Ref<UINotificationGolemChallenge> uiNotificationGolemChallenge;
 
   // Once; later calls do nothing.
   void RegisterListeners();

@@ -1,22 +1,81 @@
-// The screen that presents the cards a campaign chapter unlocks, shown before its first play.
+// The screen that presents the cards a campaign chapter unlocks, shown before the chapter's first play: one
+// card per kind, with marks for each tier of it that became available.
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "engine/anim/tween.h"
+#include "foundation/cached_behaviour.h"
+#include "foundation/game_enums.h"
 #include "presentation/screens/ui_canvas.h"
+
+namespace ember::ui {
+class Button;
+class Image;
+class Label;
+}  // namespace ember::ui
 
 namespace emberwall {
 
 struct InGameCardDataConfig;
 
-// TODO(card-screen): the unlock-card screen; until it exists nothing opens and the level starts at once.
+// One card kind that was unlocked: the row of its lowest tier and every tier met, in order.
+struct CardUnlockType {
+  const InGameCardDataConfig* config = nullptr;
+  std::vector<HeroTier> tiers;
+};
+
+class UIInGameCardUnlock final : public CachedBehaviour {
+ public:
+  ember::Ref<ember::Node> tfRoot;
+  ember::Ref<ember::Node> goCommon, goRare, goEpic, goLegendary;
+  ember::Ref<ember::ui::Image> imgIcon, imgTitle;
+  ember::Ref<ember::ui::Label> txtName, txtDescription;
+  float animShowDuration = 0.25f;
+  std::string animShowEase = "out-back";
+
+  void Setup(const CardUnlockType& cardUnlockType);
+  void DisableAllTiers();
+  void OnShow();
+  const InGameCardDataConfig* DataConfig() const { return dataConfig; }
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  const InGameCardDataConfig* dataConfig = nullptr;
+  ember::Tween _showTween;
+
+ public:
+  static void DescribeMore(ember::TypeInfo& info);
+  DESCRIBE(UIInGameCardUnlock, CachedBehaviour, animShowDuration, animShowEase)
+};
+
 class CanvasUnlockCard : public UICanvas {
  public:
-  static CanvasUnlockCard* OpenScreen() { return nullptr; }
-  // Whether the screen accepts the cards to present.
-  bool SetupCards(const std::vector<const InGameCardDataConfig*>& cards) { return false; }
+  std::vector<ember::Ref<UIInGameCardUnlock>> cards;
+  float timeDelayShowCard = 0.2f;           // seconds of real time between two cards appearing
+  ember::Ref<ember::ui::Button> btnClosed;  // optional
 
-  DESCRIBE(CanvasUnlockCard, UICanvas)
+  static CanvasUnlockCard* OpenScreen();
+
+  void OnInit() override;
+  // False, showing nothing, for no cards or no card kinds.
+  bool SetupCards(const std::vector<const InGameCardDataConfig*>& dataConfigs);
+  bool IsShowedAllCards() const { return _isShowedAllCards; }
+  const std::vector<CardUnlockType>& UnlockTypes() const { return _cardUnlockTypes; }
+
+ private:
+  ember::Task<> ShowCardsAsync();
+
+  bool _isShowedAllCards = false;
+  int _shownCardCount = 0;
+  std::vector<CardUnlockType> _cardUnlockTypes;
+
+ public:
+  static void DescribeMore(ember::TypeInfo& info);
+  DESCRIBE(CanvasUnlockCard, UICanvas, timeDelayShowCard)
 };
 
 }  // namespace emberwall

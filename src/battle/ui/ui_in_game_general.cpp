@@ -6,6 +6,7 @@
 #include "battle/flow/level_manager.h"
 #include "battle/run/hero_manager.h"
 #include "battle/run/in_game_spin_manager.h"
+#include "battle/ui/canvas_in_game_lucky.h"
 #include "battle/ui/canvas_mythic_recipe.h"
 #include "battle/ui/canvas_notification_in_game.h"
 #include "battle/ui/ui_in_game_slot_machine.h"
@@ -215,8 +216,10 @@ void UIInGameGeneral::SetTextLuckyAvailable(const BigNumber& spirit) {
   if (ember::ui::Label* text = txtLuckyAvailable.Get(); text && any) text->SetText(fmt::format("{}", n));
 }
 
-// TODO(lucky-gate-screen): the in-run lucky gate, reset to its first panel.
-void UIInGameGeneral::OnClickShowLucky() { HeroBoardManager::Ins().DeselectHero(); }
+void UIInGameGeneral::OnClickShowLucky() {
+  HeroBoardManager::Ins().DeselectHero();
+  if (CanvasInGameLucky* screen = UIManager::Ins().OpenUI<CanvasInGameLucky>()) screen->ResetPanelSlot();
+}
 
 void UIInGameGeneral::OnClickShowMythic() {
   HeroBoardManager::Ins().DeselectHero();

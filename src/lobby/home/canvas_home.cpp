@@ -126,8 +126,7 @@ void CanvasHome::OpenCurrentCanvas(EFeature feature) {
     case EFeature::Lobby: {
       screens.OpenUI<CanvasMainMenu>();
       UserTutorialData* tutorial = FeatureUnlockManager::TutorialData();
-      // TODO(chapter-map): open CanvasMapping here once the map is built, when gameplay tutorial 2 is done.
-      static_cast<void>(tutorial);
+      if (tutorial && tutorial->isCompletedGamePlayTutorial2.Value()) OpenRunScreen<CanvasMapping>();
       SetTopBar(VisibleResourcesMainMenu(), true);
       return;
     }

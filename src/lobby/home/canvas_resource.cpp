@@ -4,17 +4,22 @@
 #include <string>
 #include <utility>
 
+#include "config/global_data_config_loader.h"
+#include "config/user_profile_global_data_config.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "foundation/error_reporting.h"
 #include "foundation/time_helper.h"
+#include "lobby/profile/canvas_user_profile.h"
 #include "player/game_resource.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_profile_data.h"
 #include "player/user_resource.h"
 #include "player/user_resource_data.h"
+#include "presentation/screens/ui_manager.h"
 #include "shell/time_manager_utc.h"
 
 namespace emberwall {
@@ -31,12 +36,25 @@ void CanvasResource::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(
       ember::detail::MakeField<&CanvasResource::uiUserProfileInfo>("uiUserProfileInfo", true));
   info.fields.push_back(ember::detail::MakeField<&CanvasResource::txtLevel>("txtLevel", true));
+  info.fields.push_back(ember::detail::MakeField<&CanvasResource::imgAvatar>("imgAvatar", true));
+  info.methods.push_back(EMBER_METHOD(CanvasResource, OnClickProfile));
 }
 
 void CanvasResource::OnInit() {
   UICanvas::OnInit();
   Refresh();
+  UserDataManager* manager = UserDataManager::Find();
+  UserData* data = manager ? manager->GetUserData() : nullptr;
+  if (data && data->ProfileData) {
+    data->ProfileData->selectedAvatarId.Subscribe(ember::Lifetime(*this), [this](const std::string& id) {
+      GlobalDataConfigLoader* loader = GlobalDataConfigLoader::Find();
+      const UserProfileGlobalDataConfig* avatars = loader ? loader->UserProfileConfig() : nullptr;
+      if (imgAvatar && avatars) imgAvatar->SetSprite(avatars->GetAvatarById(id));
+    });
+  }
 }
+
+void CanvasResource::OnClickProfile() { UIManager::Ins().OpenUI<CanvasUserProfile>(); }
 
 void CanvasResource::SetVisibleResourceType(const std::vector<EResourceType>& resourceTypes,
                                             bool isVisibleAvatar) {

@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/node.h"
 #include "engine/core/object.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "foundation/game_enums.h"
 #include "presentation/screens/ui_canvas.h"
@@ -32,12 +33,15 @@ class CanvasResource : public UICanvas {
   ember::Ref<ember::ui::Label> txtCountdownRestoreEnergy;
   ember::Ref<ember::Node> uiUserProfileInfo;
   ember::Ref<ember::ui::Label> txtLevel;
+  ember::Ref<ember::ui::Image> imgAvatar;  // the avatar the player wears
 
   void OnInit() override;
   void SetVisibleResourceType(const std::vector<EResourceType>& resourceTypes, bool isVisibleAvatar);
   void SetVisibleResourcesExceptType(EResourceType exceptType);
   // Redraws every amount from the save.
   void Refresh();
+  // The avatar opens the player's card.
+  void OnClickProfile();
 
   static void DescribeMore(ember::TypeInfo& info);
   DESCRIBE(CanvasResource, UICanvas, uiHomeResources)

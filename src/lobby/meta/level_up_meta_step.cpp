@@ -4,6 +4,7 @@
 #include "config/user_profile_global_data_config.h"
 #include "engine/async/waits.h"
 #include "foundation/error_reporting.h"
+#include "lobby/fortress/canvas_fortress_wall.h"
 #include "lobby/home/canvas_level_up.h"
 #include "lobby/meta/app_focus.h"
 #include "lobby/meta/progression_manager.h"
@@ -99,7 +100,10 @@ ember::Task<> LevelUpMetaStep::Run(std::shared_ptr<LevelUpMetaStep> self, ember:
 }
 
 void LevelUpMetaStep::RefreshLoadedFortressWall() {
-  // TODO(fortress-wall): CanvasFortressWall::HandlePlayerLevelUp once the fortress-wall screen is built.
+  UIManager* screens = UIManager::Find();
+  if (screens && screens->IsLoaded<CanvasFortressWall>()) {
+    if (CanvasFortressWall* wall = screens->GetUI<CanvasFortressWall>()) wall->HandlePlayerLevelUp();
+  }
 }
 
 }  // namespace emberwall

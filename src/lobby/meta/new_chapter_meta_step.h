@@ -10,9 +10,14 @@ class NewChapterAnimationMetaStep final : public IMetaStep {
  public:
   std::string Id() const override { return "NewChapter"; }
   int Priority() const override { return 24; }
-  // TODO(chapter-map): the map's save section and its walk; until the map is built nothing is due.
-  bool ShouldRun() override { return false; }
+  bool ShouldRun() override;
   ember::Task<> RunAsync(ember::CancellationToken token) override;
+
+  // The flat number of the selected sub-chapter when the map has not reached it yet; 0 otherwise.
+  static int PendingChapter();
+
+ private:
+  static ember::Task<> Run(ember::CancellationToken token);
 };
 
 }  // namespace emberwall

@@ -32,7 +32,7 @@ class FxManager final : public Singleton<FxManager> {
   ember::Ref<GameObjectPoolController> poolFxImpact;  // the default impact
   ember::Vec2 offsetImpact;                           // added to an impact's point
   ember::Vec2 offsetFloatText;                        // added to a card trail's arrival for its text
-  PoolEntry poolEntryFxDead;                          // AnimatedFbfEnemyDeadFx
+  PoolEntry poolEntryFxDead{"Fx/EnemyDeadFx"};        // AnimatedFbfEnemyDeadFx
   PoolEntry poolEntryFxBossDead;                      // AnimatedBossDeadFx
   PoolEntry poolEntryFxHeal;                          // AnimatedHealFx
   PoolEntry poolEntryFxShield;                        // AnimatedShieldFx

@@ -1,5 +1,6 @@
 #include "shell/startup/game_startup.h"
 
+#include "battle/abilities/ability_caster.h"
 #include "battle/board/map_bounds_manager.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/game_mode_controller.h"
@@ -239,6 +240,7 @@ void UseTemplates(ember::Templates* templates) {
   PoolManager::SetTemplates(templates);
   UIManager::SetTemplates(templates);
   MobManager::UseTemplates(templates);
+  AbilityCaster::UseTemplates(templates);
   FloatingNotificationInstance::UseTemplates(templates);
   CanvasContentUpdatePending::UseTemplates(templates);
   GameManager::SetTemplates(templates);

@@ -1,27 +1,50 @@
 // A run of the tests' own for enemies: a headless engine with a battlefield scene, a level whose wall records
-// the hits it takes, floating texts that count what they show, small templates of its own (never the shipped
-// ones) and a stat row per test, and helpers to spawn an enemy and step frames.
+// the hits it takes, floating texts that count what they show, small templates of its own and a stat row per
+// test, and helpers to spawn an enemy and step frames. ShippedEnemyField puts the game's own enemies, tables
+// and figures on the same field.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "battle/abilities/ability_caster.h"
 #include "battle/abilities/ability_enums.h"
+#include "battle/board/character_group.h"
+#include "battle/board/character_group_grid.h"
+#include "battle/board/map_bounds_manager.h"
+#include "battle/board/slot_manager.h"
 #include "battle/combat/alive_object.h"
 #include "battle/combat/damage_info.h"
 #include "battle/combat/hero_damage_info.h"
+#include "battle/enemies/enemy_ability_caster.h"
+#include "battle/enemies/enemy_active_ability_base.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/enemies/enemy_status_applier.h"
+#include "battle/enemies/move_component.h"
 #include "battle/flow/level_manager.h"
+#include "battle/heroes/hero_ability_caster.h"
+#include "battle/heroes/hero_animation_controller.h"
+#include "battle/heroes/hero_base.h"
+#include "battle/heroes/hero_basic_stat_modifier.h"
+#include "battle/heroes/hero_status_applier.h"
 #include "battle/wall/player_wall_controller.h"
+#include "battle/waves/mob_manager.h"
+#include "config/global_data_config_loader.h"
 #include "engine/core/engine.h"
 #include "engine/data/templates.h"
+#include "engine/scene/art_library.h"
+#include "engine/scene/sprite_renderer.h"
 #include "foundation/event_dispatcher.h"
 #include "presentation/pools/pool_manager.h"
+#include "presentation/space/game_object_quadtree_root.h"
 #include "presentation/widgets/floating_text_manager.h"
 
 namespace emberwall::testing {
@@ -30,7 +53,9 @@ namespace emberwall::testing {
 class RecordingWall : public PlayerWallController {
  public:
   std::vector<DamageInfo> hits;
+  std::vector<BigNumber> share_hits;  // hits of a share of the wall's maximum, without a record
   void TakeDamage(DamageInfo info) override { hits.push_back(info); }
+  void TakeDamage(BigNumber damage, bool) override { share_hits.push_back(damage); }
   using PlayerWallController::TakeDamage;
   void Dead() override {}
   DESCRIBE(RecordingWall, PlayerWallController)
@@ -65,7 +90,10 @@ inline constexpr const char* kGruntTemplate = R"(
 
 class EnemyFixture : public ::testing::Test {
  protected:
-  EnemyFixture() {
+  EnemyFixture() : EnemyFixture("unused") {}
+  // Templates not added by the test are read from `templates_folder`.
+  explicit EnemyFixture(const std::string& templates_folder) : templates(templates_folder) {
+    wall.maxWallHp.Set(BigNumber(1000));
     wall_node.SetPosition({0, 0});
     level.playerWall = &wall;
     templates.AddSource("Enemy/grunt", kGruntTemplate);
@@ -91,6 +119,83 @@ class EnemyFixture : public ::testing::Test {
     enemy->OnInit(modifiers, &row);
     return *enemy;
   }
+  // An ability of kind T on a child of its own, listed last with the enemy's caster and set up for it.
+  template <typename T>
+  T& Give(EnemyControllerBase& enemy, const std::string& name = "ability") {
+    T& ability = enemy.GetNode().AddChild(name).AddComponent<T>();
+    ability.abilityID = name;
+    ability.Setup(&enemy);
+    enemy.AbilityCaster()->RegisterAbility(&ability);
+    return ability;
+  }
+  // The enemy's first ability of kind T, or null.
+  template <typename T>
+  static T* AbilityOfKind(EnemyControllerBase& enemy) {
+    for (const auto& listed : enemy.AbilityCaster()->abilities) {
+      if (auto* found = dynamic_cast<T*>(listed.Get())) return found;
+    }
+    return nullptr;
+  }
+
+  // The battlefield's bounds, x from -5 to 5 and y from -3 to 17, with one lane point at (0, 15).
+  MapBoundsManager& MakeBounds() {
+    ember::Node& node = scene.AddChild("Bounds");
+    MapBoundsManager& bounds = node.AddComponent<MapBoundsManager>();
+    bounds.boundsMap = {-5, -3, 10, 20};
+    ember::Node& lane = node.AddChild("Lane");
+    lane.SetPosition({0, 15});
+    bounds.tfSpawnPoints.emplace_back(lane);
+    return bounds;
+  }
+
+  // The hero board behind the wall: 3 rows of 6 cells, two units apart, cell 0 at (-5, -5), rows going
+  // down. Set up by the next frame.
+  std::vector<CharacterGroup*> MakeBoard() {
+    ember::Node& board = scene.AddChild("Board");
+    SlotManager& slots = board.AddComponent<SlotManager>();
+    CharacterGroupGrid& grid = board.AddComponent<CharacterGroupGrid>();
+    slots.characterGroupGrid = grid;
+    std::vector<CharacterGroup*> cells;
+    for (int id = 0; id < 18; ++id) {
+      ember::Node& node = board.AddChild("Cell" + std::to_string(id));
+      node.SetPosition(
+          {-5.0f + 2.0f * static_cast<float>(id % 6), -5.0f - 2.0f * static_cast<float>(id / 6)});
+      CharacterGroup& cell = node.AddComponent<CharacterGroup>();
+      cell.tfCharacterContainer = node.AddChild("Heroes");
+      slots.characterGroups.emplace_back(cell);
+      cells.push_back(&cell);
+    }
+    engine.Frame(1.0 / 60);
+    return cells;
+  }
+  // A bare hero standing in the cell.
+  HeroBase& PutHero(CharacterGroup& cell) {
+    ember::Node& node = cell.tfCharacterContainer->AddChild("Hero");
+    node.AddComponent<MoveByWalkComponent>();
+    node.AddComponent<HeroBasicStatModifier>();
+    node.AddComponent<HeroAbilityCaster>();
+    node.AddComponent<HeroAnimationController>();
+    HeroStatusApplier& status = node.AddComponent<HeroStatusApplier>();
+    HeroBase& hero = node.AddComponent<HeroBase>();
+    hero.statusApplier = status;
+    status.Setup(&hero);
+    CharacterGroup::HeroQueue heroes = cell.HeroInGroupQueue();
+    heroes.emplace_back(hero);
+    cell.SetHeroList(heroes);
+    return hero;
+  }
+
+  // As Spawn, with a row of its own: the enemy keeps the row it was given, so rows that differ cannot share
+  // the fixture's one.
+  EnemyControllerBase& SpawnWithRow(const EnemyBasicStatDataConfig& own, ember::Vec2 at = {0, 10}) {
+    auto* enemy = PoolManager::Ins().Spawn<EnemyControllerBase>("Enemy/grunt", at, 0, 1, 20);
+    EXPECT_NE(enemy, nullptr);
+    own_rows_.push_back(own);
+    ModifyStatDataList modifiers;
+    enemy->OnInit(modifiers, &own_rows_.back());
+    return *enemy;
+  }
+
   // How many floating texts were shown so far.
   std::size_t TextsShown() const {
     FloatingTextManager* texts = FloatingTextManager::Instance();
@@ -105,12 +210,67 @@ class EnemyFixture : public ::testing::Test {
   ember::Node& wall_node = scene.AddChild("Wall");
   RecordingWall& wall = wall_node.AddComponent<RecordingWall>();
   LevelManager& level = scene.AddChild("Level").AddComponent<LevelManager>();
-  ember::Templates templates{"unused"};
+  ember::Templates templates;
   EnemyBasicStatDataConfig row = GruntRow();
   std::vector<EnemyControllerBase*> slain;
 
  private:
+  std::deque<EnemyBasicStatDataConfig> own_rows_;
   EventDispatcher::Handle slain_;
+};
+
+// The baked assets the build made (EMBERWALL_ASSETS), or empty when a test runs without them.
+inline std::filesystem::path BakedAssetsFolder() {
+  const char* assets = std::getenv("EMBERWALL_ASSETS");
+  if (!assets || !std::filesystem::exists(std::filesystem::path(assets) / "templates")) return {};
+  return assets;
+}
+
+// The field with the game's own content: the shipped enemy templates, tables and figures, a spawner for
+// summons, a battlefield of 9 x 14 units above the wall and the spatial index. Enemies are spawned as the
+// spawner spawns them, with their own stat rows.
+class ShippedEnemyField : public EnemyFixture {
+ protected:
+  ShippedEnemyField() : EnemyFixture((BakedAssetsFolder() / "templates").string()) {
+    if (BakedAssetsFolder().empty()) return;
+    wall_node.SetPosition({0, -3});  // the wall's front, as on the game's field
+    ember::scene::ArtLibrary::Current().SetFolder(BakedAssetsFolder());
+    GlobalDataConfigLoader& tables = scene.AddChild("Tables").AddComponent<GlobalDataConfigLoader>();
+    tables.SetFolder((BakedAssetsFolder() / "tables").string());
+    tables.Init();
+    MobManager::UseTemplates(&templates);
+    AbilityCaster::UseTemplates(&templates);
+    scene.AddChild("Space").AddComponent<GameObjectQuadtreeRoot>();
+    bounds = &scene.AddChild("Bounds").AddComponent<MapBoundsManager>();
+    bounds->boundsMap = {-4.5f, -3, 9, 14};
+    mob = &scene.AddChild("Mob").AddComponent<MobManager>();
+    mob->Init();
+  }
+  ~ShippedEnemyField() override {
+    MobManager::UseTemplates(nullptr);
+    AbilityCaster::UseTemplates(nullptr);
+  }
+  void SetUp() override {
+    if (BakedAssetsFolder().empty()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  }
+
+  // One of the game's enemies from its pool at `at`, spawned with its own row; null without a template.
+  EnemyControllerBase* SpawnShipped(const std::string& id, ember::Vec2 at) {
+    const PoolEntry* entry = mob->GetEnemyPoolEntry(id);
+    if (!entry) return nullptr;
+    auto* enemy = PoolManager::Ins().Spawn<EnemyControllerBase>(*entry, at);
+    if (!enemy) return nullptr;
+    ModifyStatDataList modifiers;
+    enemy->OnInit(modifiers, nullptr);
+    return enemy;
+  }
+  // How often the enemy was reported slain.
+  int SlainCount(const EnemyControllerBase* enemy) const {
+    return static_cast<int>(std::count(slain.begin(), slain.end(), enemy));
+  }
+
+  MapBoundsManager* bounds = nullptr;
+  MobManager* mob = nullptr;
 };
 
 }  // namespace emberwall::testing

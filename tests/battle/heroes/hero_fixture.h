@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/move_component.h"
 #include "battle/flow/level_manager.h"
 #include "battle/heroes/abilities/hero_ability_unlock_checker.h"
@@ -20,9 +22,12 @@
 #include "battle/run/in_game_artifact_manager.h"
 #include "battle/wall/player_wall_ability_controller.h"
 #include "battle/wall/player_wall_controller.h"
+#include "config/enemy_basic_stat_global_data_config.h"
 #include "config/global_data_config_loader.h"
 #include "config/hero_basic_stat_global_data_config.h"
 #include "engine/core/engine.h"
+#include "engine/data/templates.h"
+#include "presentation/pools/pool_manager.h"
 
 namespace emberwall::testing {
 
@@ -71,12 +76,51 @@ class TestWall : public PlayerWallAbilityController {
   DESCRIBE(TestWall, PlayerWallAbilityController)
 };
 
+// A plain enemy for heroes to hit: it stands where it is put and never reaches the wall. Add its template to
+// the catalogue the pools read, then spawn it with a stat row.
+inline constexpr const char* kTestEnemyPath = "Enemy/test_target";
+inline void AddTestEnemy(ember::Templates& templates) {
+  templates.AddSource(kTestEnemyPath, R"(
+<EnemyControllerBase id="test_target" size="0.35"
+    with="EnemyMoveByWalkComponent EnemyStatModifier EnemyStatusApplier EnemyAbilityCaster CircleCollider"
+    radius="0.35">
+  <EnemyAnimationController id="body"/>
+</EnemyControllerBase>)");
+}
+// A stat row for such an enemy: `hp` hit points, of `type`.
+inline EnemyBasicStatDataConfig TestEnemyRow(double hp, EnemyType type = EnemyType::Normal) {
+  EnemyBasicStatDataConfig row;
+  row.id = "test_target";
+  row.type = type;
+  row.hp.Set(BigNumber(hp));
+  row.attackRange = 0.5f;
+  return row;
+}
+// The rows such enemies read, held apart from the field: a scene's enemies read their row until the engine
+// that holds them is gone, so a fixture lists this before HeroField among its bases.
+struct TestEnemyRows {
+  std::vector<std::unique_ptr<EnemyBasicStatDataConfig>> rows;
+  const EnemyBasicStatDataConfig& EnemyRow(double hp, EnemyType type = EnemyType::Normal) {
+    rows.push_back(std::make_unique<EnemyBasicStatDataConfig>(TestEnemyRow(hp, type)));
+    return *rows.back();
+  }
+};
+inline EnemyControllerBase* SpawnTestEnemy(const EnemyBasicStatDataConfig& row, ember::Vec2 at) {
+  auto* enemy = PoolManager::Ins().Spawn<EnemyControllerBase>(kTestEnemyPath, at, 0, 6, 20);
+  if (!enemy) return nullptr;
+  ModifyStatDataList modifiers;
+  enemy->OnInit(modifiers, &row);
+  return enemy;
+}
+
 class HeroField {
  public:
-  HeroField() {
+  // `tables`: the folder the run's tables come from; the tests' own small hero table unless a test plays the
+  // shipped cast.
+  explicit HeroField(const std::string& tables = HeroTables()) {
     engine.CreateScene("SceneLoading");
     GlobalDataConfigLoader& loader = GlobalDataConfigLoader::Ins();
-    loader.SetFolder(HeroTables());
+    loader.SetFolder(tables);
     loader.Init();
     scene = &engine.CreateScene("SceneGamePlay");
     ember::Node& run = scene->AddChild("Run");

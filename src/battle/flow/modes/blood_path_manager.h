@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/run/in_game_stat_applier.h"
+#include "config/blood_path_global_data_config.h"
 #include "foundation/singleton.h"
 
 namespace emberwall {
@@ -11,6 +12,7 @@ namespace emberwall {
 class BloodPathManager : public Singleton<BloodPathManager> {
  public:
   int ApplyIntStat(EStatKey key, int baseValue) const { return baseValue; }
+  bool HasDebuff(EBloodPathDebuff debuff) const { return false; }
 
   DESCRIBE(BloodPathManager, ember::Component)
 };

@@ -1,13 +1,51 @@
 #include "battle/heroes/abilities/hero_ability_delivery.h"
 
 #include "battle/combat/cached_component.h"
+#include "battle/combat/collision_geometry.h"
 #include "battle/combat/damage_input.h"
 #include "battle/combat/i_damage_dealer.h"
+#include "battle/enemies/enemy_controller_base.h"
+#include "battle/enemies/enemy_neighbours.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
+
+bool EnemyHitSet::Contains(const EnemyControllerBase* enemy) const {
+  if (!enemy) return false;
+  for (const Hit& hit : hits_) {
+    if (hit.enemy.Get() == enemy && hit.life == enemy->LifeCount()) return true;
+  }
+  return false;
+}
+
+void EnemyHitSet::Add(EnemyControllerBase* enemy) {
+  if (enemy && !Contains(enemy))
+    hits_.push_back({ember::Ref<EnemyControllerBase>(enemy), enemy->LifeCount()});
+}
+
+EnemyControllerBase* HeroAbilityDelivery::FirstNewEnemyTouching(ember::Vec2 centre, float radius,
+                                                                const EnemyHitSet& hits) {
+  EnemyControllerBase* found = nullptr;
+  ForEachEnemyInBox(centre, {2 * radius, 2 * radius}, [&](EnemyControllerBase& enemy) {
+    if (enemy.IsDead() || hits.Contains(&enemy)) return true;
+    if (!CollisionGeometry::CircleVsCircle(enemy.CenterPosition(), enemy.Size(), centre, radius)) return true;
+    found = &enemy;
+    return false;
+  });
+  return found;
+}
+
+void HeroAbilityDelivery::StrikeInArea(EnemyControllerBase* enemy) {
+  if (!enemy || enemy->IsDestroying() || enemy->IsDead()) return;
+  if (damageDealer) damageDealer->InflictDamage(*enemy);
+  // A status put on an enemy this hit killed would ride into its next life from the pool.
+  if (!enemy->IsDestroying() && !enemy->IsDead()) {
+    if (HeroAbilityEffectApplier* applier = effectApplier.Get()) applier->ApplyEffect(enemy);
+  }
+  ResetOwnerDamage();
+}
 
 void HeroAbilityDelivery::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(ember::detail::MakeField<&HeroAbilityDelivery::effectApplier>("effectApplier", true));

@@ -7,6 +7,7 @@
 // critical multiplier, inside the damage input) and skips the calls into a hero that is gone.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 namespace emberwall {
 
 class DamageInput;
+class EnemyControllerBase;
 class HeroBase;
 class HeroBasicStatModifier;
 class IDamageDealer;
@@ -45,6 +47,23 @@ struct HeroProjectileLaunch {
     launch.regenMana = regen;
     return launch;
   }
+};
+
+// The enemies a delivery has already struck in one flight or cast, each kept with its life count: a pooled
+// enemy that died and came back is a new enemy.
+class EnemyHitSet {
+ public:
+  bool Contains(const EnemyControllerBase* enemy) const;
+  void Add(EnemyControllerBase* enemy);
+  void Clear() { hits_.clear(); }
+  std::size_t Count() const { return hits_.size(); }
+
+ private:
+  struct Hit {
+    ember::Ref<EnemyControllerBase> enemy;
+    std::uint32_t life = 0;
+  };
+  std::vector<Hit> hits_;
 };
 
 class HeroAbilityDelivery : public CachedBehaviour, public IPooledObject {
@@ -78,6 +97,14 @@ class HeroAbilityDelivery : public CachedBehaviour, public IPooledObject {
   // ResetDamage and RegenMp on the hero, skipped when it is gone.
   void ResetOwnerDamage() const;
   void RegenOwnerMp() const;
+
+  // The first live enemy, in the spatial index's order, that is not in `hits` and whose hit circle meets the
+  // circle of `radius` around `centre`: the one a piercing shot hits next. Null when there is none.
+  static EnemyControllerBase* FirstNewEnemyTouching(ember::Vec2 centre, float radius,
+                                                    const EnemyHitSet& hits);
+  // An area's strike: the prepared damage, then the effects, then the hero's one-hit damage reset; nothing
+  // for an enemy that is gone or dead. No mana.
+  void StrikeInArea(EnemyControllerBase* enemy);
 
   IDamageDealer* DamageDealer() const { return damageDealer; }
   const std::shared_ptr<DamageInput>& Input() const { return damageInput_; }

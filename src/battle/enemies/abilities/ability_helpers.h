@@ -1,0 +1,54 @@
+// Small steps that several enemy abilities share: playing a named clip on the owner's body, stunning or
+// freezing the heroes of a board cell, and choosing the side of a sidestep across the lane.
+#pragma once
+
+#include <string>
+
+#include "battle/abilities/ability_caster.h"
+#include "battle/heroes/hero_status_applier.h"
+#include "engine/core/event.h"
+
+namespace emberwall {
+
+class CharacterGroup;
+class CharacterGroupGrid;
+class EnemyControllerBase;
+
+// Once or looping, at speed 1 on track 0; nothing without a body.
+void PlayOwnerAnimation(EnemyControllerBase* owner, const std::string& name, bool loop = false);
+// The run's board grid; null outside a run.
+CharacterGroupGrid* BoardGrid();
+// Every hero of the cell that has a status applier gets the status for `seconds`.
+void ApplyStatusToHeroesOf(const CharacterGroup& cell, EHeroStatus status, float seconds);
+
+// One subscription of an ability to its caster's per-normal-attack hook: binding again replaces it, so a
+// pooled ability set up at every spawn still counts each attack once.
+class PerAttackHook {
+ public:
+  template <typename Owner>
+  void Bind(AbilityCaster* caster, Owner& owner, void (Owner::*method)()) {
+    Unbind();
+    if (!caster) return;
+    caster_ = caster;
+    id_ = caster->onPerNormalAttack.Add(owner, method);
+  }
+  void Unbind() {
+    if (caster_ && id_) caster_->onPerNormalAttack.Remove(id_);
+    caster_ = nullptr;
+    id_ = {};
+  }
+
+ private:
+  ember::Ref<AbilityCaster> caster_;
+  ember::ListenerId id_;
+};
+
+struct SidestepTarget {
+  float x = 0;
+  bool isLeft = false;
+};
+// A step of `distance` from x within [xMin, xMin + width]: to the right when the left side lacks room, to
+// the left when the right side does, else a coin toss.
+SidestepTarget ChooseSidestep(float x, float xMin, float width, float distance);
+
+}  // namespace emberwall

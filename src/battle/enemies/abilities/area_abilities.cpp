@@ -1,0 +1,258 @@
+#include "battle/enemies/abilities/area_abilities.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/abilities/ability_area.h"
+#include "battle/combat/circle_shape.h"
+#include "battle/combat/shape_2d.h"
+#include "battle/enemies/abilities/ability_helpers.h"
+#include "battle/enemies/enemy_animation_controller.h"
+#include "battle/enemies/enemy_controller_base.h"
+#include "battle/enemies/enemy_neighbours.h"
+#include "battle/enemies/enemy_stat_modifier.h"
+#include "battle/enemies/enemy_status_applier.h"
+#include "battle/modifiers/game_play_event_bus.h"
+#include "battle/modifiers/pre_healing_event.h"
+#include "config/modify_stat_data.h"
+#include "engine/async/waits.h"
+#include "engine/core/node.h"
+#include "presentation/fx/animated_heal_fx.h"
+#include "presentation/fx/fx_manager.h"
+
+namespace emberwall {
+
+bool EnemyMeetsShape(const EnemyControllerBase& enemy, const Shape2D& shape) {
+  const CircleShape body(enemy.Size(), enemy.CenterPosition());
+  return body.Intersects(shape);
+}
+
+namespace {
+
+// Every present enemy whose hit circle meets the ability's area, in the space's order.
+std::vector<EnemyControllerBase*> EnemiesInArea(ActiveAbilityBase& ability) {
+  std::vector<EnemyControllerBase*> found;
+  const Shape2D* shape = ability.abilityArea->GetRuntimeShape(&ability.GetNode());
+  if (!shape) return found;
+  const ember::Box bounds = shape->GetBounds();
+  ForEachEnemyInBox((bounds.min + bounds.max) * 0.5f, bounds.max - bounds.min,
+                    [&](EnemyControllerBase& enemy) {
+                      if (!enemy.IsDead() && EnemyMeetsShape(enemy, *shape)) found.push_back(&enemy);
+                      return true;
+                    });
+  return found;
+}
+
+void ScaleToArea(ember::Node* fx, const ActiveAbilityBase& ability) {
+  if (!fx) return;
+  fx->SetScale(
+      {ability.abilityArea->Get(ShapeParam::Width, 0), ability.abilityArea->Get(ShapeParam::Height, 0)});
+}
+
+}  // namespace
+
+// ---- Priest
+
+void PriestSkillAbility::DescribeMore(ember::TypeInfo& info) {
+  info.fields.push_back(ember::detail::MakeField<&PriestSkillAbility::goFx>("goFx", true));
+}
+
+void PriestSkillAbility::Setup(EnemyControllerBase* enemy) {
+  EnemySkillAbility::Setup(enemy);
+  // A pooled priest may come back while its last area still held allies.
+  for (Affected& entry : _affectedEnemies) {
+    if (StillSame(entry)) RemoveImpactFromEnemy(*entry.enemy);
+  }
+  _affectedEnemies.clear();
+  _modifyArmor = std::make_shared<ModifyStatData>(EStatType::Armor, EValueModifyType::Flat,
+                                                  GetStat(AbilityParam::BuffPercent, 0));
+  if (goFx) goFx->SetActive(false);
+  _maxAffected = static_cast<int>(GetStat(AbilityParam::SummonCount, 5));
+  _durationRemaining = 0;
+}
+
+void PriestSkillAbility::OnStartAbility() {
+  if (_modifyArmor) _modifyArmor->value = GetStat(AbilityParam::BuffPercent, 0);
+  ScaleToArea(goFx.Get(), *this);
+  if (EnemyAnimationController* anim = owner ? owner->AnimationController() : nullptr)
+    anim->PlayAnimAttack(1, {});
+}
+
+void PriestSkillAbility::OnActivate() {
+  _durationRemaining = GetStat(AbilityParam::BuffDuration, 0);
+  if (goFx) goFx->SetActive(true);
+}
+
+void PriestSkillAbility::OnUpdate() {
+  EnemySkillAbility::OnUpdate();
+  if (_durationRemaining <= 0) return;
+  _durationRemaining -= DeltaTime();
+  CheckEnemiesInArea();
+  CheckEnemiesOutOfArea();
+  if (_durationRemaining <= 0) ClearAbility();
+}
+
+bool PriestSkillAbility::StillSame(const Affected& entry) const {
+  return entry.enemy && entry.enemy->LifeCount() == entry.life;
+}
+
+bool PriestSkillAbility::IsAffected(const EnemyControllerBase& enemy) const {
+  return std::any_of(_affectedEnemies.begin(), _affectedEnemies.end(),
+                     [&](const Affected& entry) { return entry.enemy.Get() == &enemy && StillSame(entry); });
+}
+
+void PriestSkillAbility::CheckEnemiesInArea() {
+  if (static_cast<int>(_affectedEnemies.size()) >= _maxAffected) return;
+  const float duration = GetStat(AbilityParam::BuffDuration, 0);
+  for (EnemyControllerBase* enemy : EnemiesInArea(*this)) {
+    if (static_cast<int>(_affectedEnemies.size()) >= _maxAffected) return;
+    if (IsAffected(*enemy)) continue;
+    if (EnemyStatusApplier* status = enemy->StatusApplier()) status->ShowShieldIconFor(duration);
+    _affectedEnemies.push_back({enemy, enemy->LifeCount()});
+    ImpactWithEnemy(*enemy);
+  }
+}
+
+void PriestSkillAbility::CheckEnemiesOutOfArea() {
+  const Shape2D* shape = abilityArea->GetRuntimeShape(&GetNode());
+  for (std::size_t i = _affectedEnemies.size(); i-- > 0;) {
+    const Affected entry = _affectedEnemies[i];
+    if (!StillSame(entry)) {
+      // Gone back to its pool and out again: its modifiers went with its old life.
+      _affectedEnemies.erase(_affectedEnemies.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    EnemyControllerBase& enemy = *entry.enemy;
+    if (enemy.IsDead()) {
+      _affectedEnemies.erase(_affectedEnemies.begin() + static_cast<std::ptrdiff_t>(i));
+      RemoveImpactFromEnemy(enemy);
+      continue;
+    }
+    if (shape && EnemyMeetsShape(enemy, *shape)) continue;
+    if (EnemyStatusApplier* status = enemy.StatusApplier()) status->StopShieldIcon();
+    _affectedEnemies.erase(_affectedEnemies.begin() + static_cast<std::ptrdiff_t>(i));
+    RemoveImpactFromEnemy(enemy);
+  }
+}
+
+void PriestSkillAbility::ImpactWithEnemy(EnemyControllerBase& enemy) {
+  EnemyStatModifier* stats = enemy.StatModifier();
+  if (!stats || !_modifyArmor) return;
+  stats->AddModifyStat(_modifyArmor);
+  stats->ReCalculateFinalStats(EStatType::Armor);
+}
+
+void PriestSkillAbility::RemoveImpactFromEnemy(EnemyControllerBase& enemy) {
+  EnemyStatModifier* stats = enemy.StatModifier();
+  if (!stats || !_modifyArmor) return;
+  stats->RemoveModifyStatData(_modifyArmor->id);
+  stats->ReCalculateFinalStats(EStatType::Armor);
+}
+
+void PriestSkillAbility::ClearAbility() {
+  EnemySkillAbility::ClearAbility();
+  if (goFx) goFx->SetActive(false);
+  const std::vector<Affected> affected = std::move(_affectedEnemies);
+  _affectedEnemies.clear();
+  for (const Affected& entry : affected) {
+    if (StillSame(entry)) RemoveImpactFromEnemy(*entry.enemy);
+  }
+  _durationRemaining = 0;
+}
+
+// ---- Grass
+
+void EnemyAbilityGrassTherapy::DescribeMore(ember::TypeInfo& info) {
+  info.fields.push_back(ember::detail::MakeField<&EnemyAbilityGrassTherapy::goFx>("goFx", true));
+  info.fields.push_back(ember::detail::MakeField<&EnemyAbilityGrassTherapy::grassRig>("grassRig", true));
+}
+
+void EnemyAbilityGrassTherapy::Setup(EnemyControllerBase* enemy) {
+  EnemySkillAbility::Setup(enemy);
+  _tick = GetStat(AbilityParam::TickInterval, 1);
+  _duration = GetStat(AbilityParam::HealTime, 3);
+  _commonPercent = GetStat(AbilityParam::CommonBuffPercent, 15);
+  _elitePercent = GetStat(AbilityParam::EliteBuffPercent, 10);
+  _bossPercent = GetStat(AbilityParam::BossBuffPercent, 5);
+  if (goFx) goFx->SetActive(false);
+  ScaleToArea(goFx.Get(), *this);
+  anim.skeletonAnimation = grassRig;
+  anim.Init();
+  anim.RegisterAnimation(STR_ANIM_END, {}, [this] { OnAnimEndComplete(); }, {});
+  anim.RegisterAnimation(STR_ANIM_LOOP, {}, {}, {});
+  anim.RegisterAnimation(STR_ANIM_START, {}, [this] { OnAnimStartComplete(); }, {});
+}
+
+void EnemyAbilityGrassTherapy::OnStartAbility() {
+  PlayOwnerAnimation(owner, STR_ANIM_OWNER_START);
+  if (goFx) goFx->SetActive(true);
+  anim.Init();  // the rig's state exists once the grass has been shown
+  anim.PlayAnimation(STR_ANIM_START, false, 0, 1);
+}
+
+void EnemyAbilityGrassTherapy::OnActivate() { HealAsync().WithCancellation(_life.Token()); }
+
+void EnemyAbilityGrassTherapy::OnAnimStartComplete() { anim.PlayAnimation(STR_ANIM_LOOP, true, 0, 1); }
+
+void EnemyAbilityGrassTherapy::OnAnimEndComplete() {
+  if (goFx) goFx->SetActive(false);
+}
+
+ember::Task<> EnemyAbilityGrassTherapy::HealAsync() {
+  const int ticks = std::max(1, static_cast<int>(std::nearbyint(_duration / std::max(_tick, 0.0001f))));
+  const float tick = _tick;
+  for (int i = 0; i < ticks; ++i) {
+    co_await ember::Delay(tick);
+    HealAlliesInRange();
+  }
+  if (anim.IsAnimationNull()) {
+    OnAnimEndComplete();
+  } else {
+    anim.PlayAnimation(STR_ANIM_END, false, 0, 1);
+  }
+  EnemySkillAbility::OnComplete();
+}
+
+void EnemyAbilityGrassTherapy::HealAlliesInRange() {
+  for (EnemyControllerBase* ally : GetAlliesInRange()) {
+    EnemyStatModifier* stats = ally->StatModifier();
+    if (!stats) continue;
+    switch (stats->GetEnemyType()) {
+      case EnemyType::Normal: HealAlly(ally, _commonPercent); break;
+      case EnemyType::Elite: HealAlly(ally, _elitePercent); break;
+      case EnemyType::Boss: HealAlly(ally, _bossPercent); break;
+      default: break;  // mini-bosses, golems and world bosses take no heal from the grass
+    }
+  }
+}
+
+std::vector<EnemyControllerBase*> EnemyAbilityGrassTherapy::GetAlliesInRange() {
+  return EnemiesInArea(*this);
+}
+
+void EnemyAbilityGrassTherapy::HealAlly(EnemyControllerBase* ally, float percent) {
+  if (!ally || ally->IsDead() || !ally->StatModifier()) return;
+  EnemyStatModifier& stats = *ally->StatModifier();
+  PreHealingEvent event{ember::Ref<ember::Object>(owner), ally, stats.MaxHp() * BigNumber(percent / 100)};
+  GamePlayEventBus::EmitPreHealing(event);
+  if (event.healAmount <= BigNumber()) return;
+  stats.RestoreHp(event.healAmount);
+  if (FxManager* fx = FxManager::Find()) {
+    const float size = owner ? owner->Size() : ally->Size();
+    fx->PlayFxHeal(ally->WorldPosition() + ember::Vec2{0, 1}, {size, size}, EHealFxType::Heal, false);
+  }
+}
+
+void EnemyAbilityGrassTherapy::ClearAbility() {
+  EnemySkillAbility::ClearAbility();
+  _life.EndLife();
+  if (goFx) goFx->SetActive(false);
+}
+
+void EnemyAbilityGrassTherapy::OnDisable() {
+  _life.EndLife();
+  if (goFx) goFx->SetActive(false);
+  EnemySkillAbility::OnDisable();
+}
+
+}  // namespace emberwall

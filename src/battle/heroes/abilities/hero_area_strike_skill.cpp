@@ -1,0 +1,51 @@
+#include "battle/heroes/abilities/hero_area_strike_skill.h"
+
+#include "battle/heroes/abilities/hero_ability_delivery.h"
+#include "battle/heroes/hero_base.h"
+#include "presentation/pools/pool_manager.h"
+
+namespace emberwall {
+
+void AreaStrikeSkillData::Add(const AbilityData& other) {
+  const auto* upgrade = dynamic_cast<const AreaStrikeSkillData*>(&other);
+  if (!upgrade) return;
+  cooldown += upgrade->cooldown;
+  EffectDataList merged = effectDataList;
+  merged.insert(merged.end(), upgrade->effectDataList.begin(), upgrade->effectDataList.end());
+  effectDataList = std::move(merged);
+}
+
+void HeroAreaStrikeSkill::Setup(HeroBase* hero) {
+  HeroSkillAbility::Setup(hero);
+  data = AreaStrikeSkillData();
+  cooldown = 0;
+}
+
+bool HeroAreaStrikeSkill::CanActivate() { return HeroSkillAbility::CanActivate() && MainTarget() != nullptr; }
+
+void HeroAreaStrikeSkill::OnActivate() {
+  HeroBase* hero = owner.Get();
+  PoolManager* pools = PoolManager::Find();
+  if (!hero || !pools || !poolEntry.HasTemplate()) return;
+  const ember::Vec2 at = FinalPosTarget();
+  auto* strike = pools->Spawn<HeroAbilityDelivery>(poolEntry, at);
+  if (!strike) return;
+  strike->Init(hero, data.effectDataList);
+  strike->SetTargetPosition(at);
+  strike->Activate();
+}
+
+void HeroAreaStrikeSkill::AddData(const AbilityData& other) {
+  if (!dynamic_cast<const AreaStrikeSkillData*>(&other)) return;
+  data.Add(other);
+  cooldown = CalculateFinalCooldown(data.cooldown);
+}
+
+void HeroAreaStrikeSkill::ModifyData(const std::shared_ptr<AbilityData>& record) {
+  const auto* replacement = dynamic_cast<const AreaStrikeSkillData*>(record.get());
+  if (!replacement) return;
+  data = *replacement;
+  cooldown = CalculateFinalCooldown(data.cooldown);
+}
+
+}  // namespace emberwall

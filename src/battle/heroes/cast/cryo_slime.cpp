@@ -1,0 +1,1 @@
+#include "battle/heroes/cast/cryo_slime.h"

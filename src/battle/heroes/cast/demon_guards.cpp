@@ -1,0 +1,1 @@
+#include "battle/heroes/cast/demon_guards.h"

@@ -1,0 +1,3 @@
+#include "battle/heroes/cast/electro_slime.h"
+
+#include "engine/anim/skeleton.h"

@@ -1,0 +1,33 @@
+#include "battle/heroes/cast/pyro_slime.h"
+
+#include "engine/anim/skeleton.h"
+
+namespace emberwall {
+
+void HeroAbilityBlazingBlast::DescribeMore(ember::TypeInfo& info) {
+  info.fields.push_back(ember::detail::MakeField<&HeroAbilityBlazingBlast::_blazingBlastDelivery>(
+      "_blazingBlastDelivery", true));
+}
+
+void BlazingBlastDelivery::Init(HeroBase* hero, const EffectDataList& effectDataList) {
+  HeroAbilityDelivery::Init(hero, effectDataList);
+  SetupDamageDealer(damagePercent, 0, /*canCritical=*/false, EAbilityKind::NormalAttack);
+  SetupEffectApplier(effectDataList);
+  if (!isAssignedAnimation) {
+    HeroAbilityDeliveryAnimated::Init();
+    ember::Ref<BlazingBlastDelivery> self(this);
+    RegisterAnimation("skill", nullptr, [self] {
+      if (BlazingBlastDelivery* blast = self.Get()) blast->ReturnToPool();
+    });
+    isAssignedAnimation = true;
+  }
+}
+
+void BlazingBlastDelivery::Activate() {
+  GetNode().SetActive(true);
+  SetWorldPosition(targetPosition);
+  PlayAnimation("skill", false, 1);
+  if (!skeletonAnimation) ReturnToPool();
+}
+
+}  // namespace emberwall

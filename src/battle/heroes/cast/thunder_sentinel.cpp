@@ -1,0 +1,184 @@
+#include "battle/heroes/cast/thunder_sentinel.h"
+
+#include <algorithm>
+
+#include "battle/combat/collision_geometry.h"
+#include "battle/combat/i_damage_dealer.h"
+#include "battle/enemies/enemy_controller_base.h"
+#include "battle/enemies/enemy_neighbours.h"
+#include "battle/heroes/hero_base.h"
+#include "engine/anim/skeleton.h"
+#include "engine/async/waits.h"
+#include "foundation/extension_text.h"
+#include "presentation/pools/pool_manager.h"
+
+namespace emberwall {
+
+namespace {
+// Every live enemy whose hit circle meets the ellipse of full size `area` around `centre`.
+template <typename Hit>
+void SweepEllipse(ember::Vec2 centre, ember::Vec2 area, Hit&& hit) {
+  ForEachEnemyInBox(centre, area, [&](EnemyControllerBase& enemy) {
+    if (!enemy.IsDead() &&
+        CollisionGeometry::CircleVsEllipse(enemy.CenterPosition(), enemy.Size(), centre, area))
+      hit(&enemy);
+    return true;
+  });
+}
+}  // namespace
+
+void ThunderSpearData::Add(const AbilityData& other) {
+  const auto* upgrade = dynamic_cast<const ThunderSpearData*>(&other);
+  if (!upgrade) return;
+  damagePercent += upgrade->damagePercent;
+  aoeMultiply += upgrade->aoeMultiply;
+  cooldown += upgrade->cooldown;
+  isEffect = isEffect || upgrade->isEffect;
+  duration += upgrade->duration;
+  groundDamagePercent += upgrade->groundDamagePercent;
+  tick += upgrade->tick;
+}
+
+// ---- The skill
+
+void HeroAbilityThunderSpear::Setup(HeroBase* hero) {
+  HeroSkillAbility::Setup(hero);
+  data = ThunderSpearData();
+  cooldown = 0;
+}
+
+bool HeroAbilityThunderSpear::CanActivate() {
+  return HeroSkillAbility::CanActivate() && MainTarget() != nullptr;
+}
+
+void HeroAbilityThunderSpear::OnActivate() {
+  HeroBase* hero = owner.Get();
+  PoolManager* pools = PoolManager::Find();
+  if (!hero || !pools || !poolEntry.HasTemplate()) return;
+  auto* spear = pools->Spawn<ThunderSpearDelivery>(poolEntry, FinalPosTarget());
+  if (!spear) return;
+  spear->SetupData(data);
+  spear->Init(hero, {});
+}
+
+void HeroAbilityThunderSpear::AddData(const AbilityData& other) {
+  if (!dynamic_cast<const ThunderSpearData*>(&other)) return;
+  data.Add(other);
+  cooldown = CalculateFinalCooldown(data.cooldown);
+}
+
+void HeroAbilityThunderSpear::ModifyData(const std::shared_ptr<AbilityData>& record) {
+  const auto* replacement = dynamic_cast<const ThunderSpearData*>(record.get());
+  if (!replacement) return;
+  data = *replacement;
+  cooldown = CalculateFinalCooldown(data.cooldown);
+}
+
+// ---- The spear
+
+void ThunderSpearDelivery::DescribeMore(ember::TypeInfo& info) {
+  info.fields.push_back(ember::detail::MakeField<&ThunderSpearDelivery::tfRenderer>("tfRenderer", true));
+}
+
+void ThunderSpearDelivery::SetupData(const ThunderSpearData& record) {
+  if (ember::Node* look = tfRenderer.Get()) look->SetScale({0.5f, 0.5f});
+  area = areaDefault * (1 + record.aoeMultiply / 100);
+  damage = record.damagePercent;
+  _hasEffect = record.isEffect;
+  _data = record;
+}
+
+void ThunderSpearDelivery::Init(HeroBase* hero, const EffectDataList& effectDataList) {
+  HeroAbilityDelivery::Init(hero, effectDataList);
+  SetupEffectApplier(effectDataList);
+  SetWorldPosition(GetRandomAroundPoint(WorldPosition(), 1));
+  if (!isAssignedAnimation) {
+    HeroAbilityDeliveryAnimated::Init();
+    AssignAnimation();
+    isAssignedAnimation = true;
+  }
+  SetupDamageDealer(damage, 0, /*canCritical=*/false, EAbilityKind::Skill);
+  PlayAnimation("skill", false, 0.8f);
+  if (!skeletonAnimation) {  // no figure: strike and go at once
+    CheckHit();
+    ReturnToPool();
+  }
+}
+
+void ThunderSpearDelivery::AssignAnimation() {
+  ember::Ref<ThunderSpearDelivery> self(this);
+  RegisterAnimation(
+      "skill",
+      [self] {
+        if (ThunderSpearDelivery* spear = self.Get()) spear->CheckHit();
+      },
+      [self] {
+        if (ThunderSpearDelivery* spear = self.Get()) spear->ReturnToPool();
+      });
+}
+
+void ThunderSpearDelivery::CheckHit() {
+  SweepEllipse(WorldPosition(), area, [this](EnemyControllerBase* enemy) { ImpactWithEnemy(enemy); });
+  if (!_hasEffect || !poolEntrySkill.HasTemplate()) return;
+  PoolManager* pools = PoolManager::Find();
+  auto* ground = pools ? pools->Spawn<LightningGroundDelivery>(poolEntrySkill, WorldPosition()) : nullptr;
+  if (!ground) return;
+  ground->SetupData(_data);
+  ground->Init(Owner(), _data.effectDataList);
+  ground->Activate();
+}
+
+// ---- The lightning ground
+
+void LightningGroundDelivery::DescribeMore(ember::TypeInfo& info) {
+  info.fields.push_back(ember::detail::MakeField<&LightningGroundDelivery::tfRenderer>("tfRenderer", true));
+}
+
+void LightningGroundDelivery::SetupData(const ThunderSpearData& record) {
+  const float growth = 1 + record.aoeMultiply / 100;
+  if (ember::Node* look = tfRenderer.Get()) look->SetScale({growth, growth});
+  area = areaDefault * growth;
+  damage = record.groundDamagePercent;
+  duration = record.duration;
+  tickRate = record.tick;
+}
+
+void LightningGroundDelivery::Init(HeroBase* hero, const EffectDataList& effectDataList) {
+  HeroAbilityDelivery::Init(hero, effectDataList);
+  SetupEffectApplier(effectDataList);
+  if (!isAssignedAnimation) {
+    HeroAbilityDeliveryAnimated::Init();
+    AssignAnimation();
+    isAssignedAnimation = true;
+  }
+  SetupDamageDealer(damage, 0, /*canCritical=*/false, EAbilityKind::Passive);
+  PlayAnimation(STR_ANIM_NAME_LOOP, true, 1);
+}
+
+void LightningGroundDelivery::AssignAnimation() { RegisterAnimation(STR_ANIM_NAME_LOOP, nullptr, nullptr); }
+
+void LightningGroundDelivery::Activate() { DealDamageAsync(); }
+
+ember::Task<void> LightningGroundDelivery::DealDamageAsync() {
+  const float tick = std::max(tickRate, kMinTick);
+  while (duration > 0) {
+    CheckHit();
+    duration -= tick;
+    co_await ember::Delay(tick);
+  }
+  ReturnToPool();
+}
+
+void LightningGroundDelivery::CheckHit() {
+  SweepEllipse(WorldPosition(), area, [this](EnemyControllerBase* enemy) { ImpactWithEnemy(enemy); });
+}
+
+void LightningGroundDelivery::ImpactWithEnemy(EnemyControllerBase* enemy) {
+  if (!enemy || enemy->IsDead()) return;
+  if (damageDealer) damageDealer->InflictDamage(*enemy);
+  if (!enemy->IsDead()) {
+    if (HeroAbilityEffectApplier* applier = effectApplier.Get()) applier->ApplyEffect(enemy);
+  }
+}
+
+}  // namespace emberwall

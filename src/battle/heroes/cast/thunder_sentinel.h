@@ -1,0 +1,103 @@
+// Thunder Sentinel, the Epic thunder knight: plain shots at the nearest enemy, and a thunder spear that lands
+// near its target, strikes an oval of the field at once and, upgraded, leaves a lightning ground that hurts
+// whoever stands in it.
+#pragma once
+
+#include "battle/heroes/abilities/hero_ability_delivery_animated.h"
+#include "battle/heroes/abilities/hero_skill_ability.h"
+#include "battle/heroes/hero_base.h"
+#include "engine/async/task.h"
+
+namespace emberwall {
+
+class ThunderSentinel : public HeroRangeBase {
+  DESCRIBE(ThunderSentinel, HeroRangeBase)
+};
+
+class ThunderSpearData : public AbilityData, public IAbilityData {
+ public:
+  float damagePercent = 0;  // of the hero's final damage
+  float aoeMultiply = 0;    // percent by which both areas grow
+  float cooldown = 0;       // seconds, before reductions
+  bool isEffect = false;    // the spear leaves a lightning ground
+  float duration = 0;       // seconds the ground lasts
+  float groundDamagePercent = 0;
+  float tick = 0;                 // seconds between ground hits
+  EffectDataList effectDataList;  // the ground's statuses; stacking leaves them alone
+  void Add(const AbilityData& other) override;
+  DESCRIBE(ThunderSpearData, AbilityData, damagePercent, aoeMultiply, cooldown, isEffect, duration,
+           groundDamagePercent, tick, effectDataList)
+};
+
+class HeroAbilityThunderSpear : public HeroSkillAbility {
+ public:
+  ThunderSpearData data;
+
+  void Setup(HeroBase* hero) override;
+  bool CanActivate() override;
+  void OnActivate() override;
+  void AddData(const AbilityData& other) override;
+  void ModifyData(const std::shared_ptr<AbilityData>& record) override;
+
+  DESCRIBE(HeroAbilityThunderSpear, HeroSkillAbility)
+};
+
+// The spear: it lands within a unit of where it was dropped, strikes the oval `area` as its "skill" clip
+// starts, leaves the ground when its record says so, and goes back to its pool when the clip ends.
+class ThunderSpearDelivery : public HeroAbilityDeliveryAnimated {
+ public:
+  ember::Ref<ember::Node> tfRenderer;     // optional: the picture
+  ember::Vec2 areaDefault{3.25f, 1.45f};  // full size before growth
+  ember::Vec2 area{0, 0};
+  float damage = 0;          // percent
+  PoolEntry poolEntrySkill;  // the lightning ground
+
+  using HeroAbilityDeliveryAnimated::Init;
+  void SetupData(const ThunderSpearData& record);
+  void Init(HeroBase* hero, const EffectDataList& effectDataList) override;
+  void AssignAnimation() override;
+  void CheckHit();
+  void ImpactWithEnemy(EnemyControllerBase* enemy) { StrikeInArea(enemy); }
+  const ThunderSpearData& Data() const { return _data; }
+
+  static void DescribeMore(ember::TypeInfo& info);
+
+ protected:
+  ThunderSpearData _data;
+  bool _hasEffect = false;
+
+  DESCRIBE(ThunderSpearDelivery, HeroAbilityDeliveryAnimated, areaDefault, poolEntrySkill)
+};
+
+// The lightning ground: it hits every live enemy in its oval at once and then every `tickRate` seconds until
+// its duration is spent, then goes back to its pool. A ground with duration d and tick t hits ceil(d / t)
+// times.
+class LightningGroundDelivery : public HeroAbilityDeliveryAnimated {
+ public:
+  static constexpr const char* STR_ANIM_NAME_LOOP = "animation";
+  static constexpr float kMinTick = 0.05f;  // a shorter tick would never spend the duration
+
+  ember::Ref<ember::Node> tfRenderer;  // optional
+  ember::Vec2 areaDefault{4.25f, 2.05f};
+  ember::Vec2 area{0, 0};
+  float damage = 0;  // percent
+  float duration = 0;
+  float tickRate = 0;
+
+  using HeroAbilityDeliveryAnimated::Init;
+  void SetupData(const ThunderSpearData& record);
+  void Init(HeroBase* hero, const EffectDataList& effectDataList) override;
+  void AssignAnimation() override;
+  void Activate() override;
+  void CheckHit();
+  void ImpactWithEnemy(EnemyControllerBase* enemy);
+
+  static void DescribeMore(ember::TypeInfo& info);
+
+ protected:
+  ember::Task<void> DealDamageAsync();
+
+  DESCRIBE(LightningGroundDelivery, HeroAbilityDeliveryAnimated, areaDefault)
+};
+
+}  // namespace emberwall

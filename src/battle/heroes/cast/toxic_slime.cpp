@@ -1,0 +1,1 @@
+#include "battle/heroes/cast/toxic_slime.h"

@@ -1,0 +1,46 @@
+#include "lobby/map/chapter_selection_rules.h"
+
+#include <cmath>
+#include <memory>
+
+#include "config/sub_chapter_wave_data_config.h"
+
+namespace emberwall {
+
+int ChapterEnergyCost(float multiplier, int energyPerPlay) {
+  const float cost = multiplier * static_cast<float>(energyPerPlay);
+  return static_cast<int>(std::nearbyint(cost));  // the default rounding mode is half to even
+}
+
+std::string FirstBuffText(const std::vector<BuffDebuffDataConfig>& buffs) {
+  if (buffs.empty()) return "-";
+  float value = 0;
+  if (const auto* params = dynamic_cast<const FloatValueChapterBuffParams*>(buffs.front().buffParams.get()))
+    value = params->value;
+  const char* sign = value > 0 ? "+" : value < 0 ? "-" : "";
+  float shown = std::fabs(value);
+  std::string number =
+      shown == std::floor(shown) ? std::to_string(static_cast<long long>(shown)) : std::to_string(shown);
+  if (number.find('.') != std::string::npos) {
+    while (number.back() == '0') number.pop_back();
+    if (number.back() == '.') number.pop_back();
+  }
+  return sign + number + "%";
+}
+
+std::optional<std::size_t> AutoScrollTarget(const std::vector<ChapterEntryState>& entries) {
+  std::optional<std::size_t> last;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (!entries[i].unlocked) continue;
+    if (entries[i].crowns < 3) return i;
+    last = i;
+  }
+  return last;
+}
+
+float AutoScrollPosition(float entryTop, float margin) {
+  const float position = std::fabs(entryTop) - margin;
+  return position > 0 ? position : 0;
+}
+
+}  // namespace emberwall

@@ -1,0 +1,30 @@
+// The numbers and texts of the chapter selection, apart from its widgets: the energy a play costs at the
+// chosen reward multiplier, how a sub-chapter's first buff or debuff reads, and which entry the list opens
+// on.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace emberwall {
+
+struct BuffDebuffDataConfig;
+
+// multiplier x energy per play in single precision, rounded half to even: 1.5 x 5 costs 8.
+int ChapterEnergyCost(float multiplier, int energyPerPlay);
+// "-" for none, else the first entry's percent with its sign: "+15%", "-15%", "0%".
+std::string FirstBuffText(const std::vector<BuffDebuffDataConfig>& buffs);
+
+// One list entry as the auto scroll sees it.
+struct ChapterEntryState {
+  bool unlocked = false;  // won at least once
+  int crowns = 0;
+};
+// The first won entry with fewer than three crowns; when all won ones have three, the last won one; none
+// when nothing is won.
+std::optional<std::size_t> AutoScrollTarget(const std::vector<ChapterEntryState>& entries);
+// The list's scroll position that shows an entry `entryTop` below the list's top with `margin` above it.
+float AutoScrollPosition(float entryTop, float margin);
+
+}  // namespace emberwall

@@ -1,0 +1,338 @@
+// Every enemy the game ships, sent against the wall on the real field with its own template, rows and figure:
+// it arrives and hurts the wall, uses each of its abilities, dies and pays once, and, spawned again from its
+// pool, behaves as it did the first time, also after a life that ended in the middle of an ability.
+//
+// An enemy joins by being a row of kCast. Each of its abilities is seen at work by the probe of the
+// ability's class (Probes()): a new kind of ability adds its probe there.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "battle/enemies/enemy_ability_caster.h"
+#include "battle/enemies/enemy_burst_shot_abilities.h"
+#include "battle/enemies/enemy_fire_abilities.h"
+#include "battle/enemies/enemy_fixture.h"
+#include "engine/space/collider.h"
+
+namespace emberwall {
+namespace {
+
+using testing::Hit;
+using testing::ShippedEnemyField;
+
+// What a probe compares against: the field as it was when the probe began.
+struct Before {
+  std::size_t wallHits = 0;
+  std::size_t shareHits = 0;
+  int attacks = 0;
+  std::size_t others = 0;
+  BigNumber hp;
+  float attackSpeed = 0;
+  ember::Vec2 position;
+  ember::Ref<EnemyControllerBase> ally;
+  BigNumber allyHp;
+};
+
+class CastTest;
+
+// How the test sees one kind of ability at work. `onDeath` abilities act when their enemy dies; a normal
+// attack has acted once the enemy has arrived.
+struct Probe {
+  std::function<void(CastTest&, EnemyControllerBase&, Before&)> provoke;
+  std::function<bool(CastTest&, EnemyControllerBase&, ActiveAbilityBase&, const Before&)> acted;
+  bool onDeath = false;
+  bool byArrival = false;
+};
+
+const std::map<std::string, Probe>& Probes();
+
+// The game's enemies. Every shipped enemy template is a row.
+constexpr const char* kCast[] = {
+    "goblin_walker", "goblin_runner",      "goblin_archer", "goblin_spear_thrower",
+    "goblin_shaman", "goblin_beastmaster", "boarlet",       "tusk_boar",
+    "fire_giant",    "lava_bat",           "cinder_hound",  "stone_golem",
+    "fire_golem",    "ice_golem",          "poison_golem",  "thunder_golem",
+    "dark_golem",
+};
+
+constexpr double kFrame = 1.0 / 30;
+constexpr ember::Vec2 kStart{0, 7};
+
+// What a life looked like at its spawn and at its first blow on the wall.
+struct LifeSignature {
+  double hp = 0;
+  float damage = 0;
+  float attackSpeed = 0;
+  float moveSpeed = 0;
+  float firstHit = 0;
+};
+
+class CastTest : public ShippedEnemyField {
+ public:
+  using ShippedEnemyField::SpawnShipped;
+  using ShippedEnemyField::wall;
+  CastTest() {
+    auto& collider = wall_node.AddComponent<ember::BoxCollider>();
+    collider.size = {20, 0.5f};
+  }
+
+  // Frames until `done` holds; false when it did not within `seconds`.
+  bool RunUntil(double seconds, const std::function<bool()>& done) {
+    for (double t = 0; t < seconds; t += kFrame) {
+      if (done()) return true;
+      engine.Frame(kFrame);
+    }
+    return done();
+  }
+
+  std::size_t Others(const EnemyControllerBase& subject) const {
+    std::size_t count = 0;
+    for (EnemyControllerBase* enemy : mob->GetAllEnemiesAlive()) count += enemy != &subject;
+    return count;
+  }
+
+  Before Snapshot(EnemyControllerBase& enemy) {
+    Before before;
+    before.wallHits = wall.hits.size();
+    before.shareHits = wall.share_hits.size();
+    before.attacks = attacks;
+    before.others = Others(enemy);
+    before.hp = enemy.GetCurrentHp();
+    before.attackSpeed = enemy.StatModifier()->FinalAtkSpeed();
+    before.position = enemy.WorldPosition();
+    return before;
+  }
+
+  // Every enemy but none is gone, and nothing is left in flight.
+  void ClearField() {
+    for (EnemyControllerBase* enemy : mob->GetAllEnemiesAlive()) enemy->Kill();
+    Step(3, kFrame);
+    wall.hits.clear();
+    wall.share_hits.clear();
+  }
+
+  EnemyControllerBase& Send(const std::string& id) {
+    EnemyControllerBase* enemy = SpawnShipped(id, kStart);
+    if (!enemy) throw std::runtime_error("no template for " + id);
+    attacks = 0;
+    attack_listener_ = std::make_shared<int>(0);
+    enemy->onAttacked.Add(attack_listener_, [this] { ++attacks; });
+    return *enemy;
+  }
+
+  // Spawns, walks to the wall and strikes it once.
+  LifeSignature Arrive(EnemyControllerBase& enemy, const std::string& id) {
+    LifeSignature life;
+    const EnemyStatModifier& stats = *enemy.StatModifier();
+    life.hp = stats.MaxHp().ToDouble();
+    life.damage = stats.Dmg();
+    life.attackSpeed = stats.FinalAtkSpeed();
+    life.moveSpeed = stats.MoveSpeed();
+    EXPECT_TRUE(RunUntil(40, [&] { return !wall.hits.empty() || !wall.share_hits.empty(); }))
+        << id << " never hurt the wall";
+    if (!wall.hits.empty()) life.firstHit = wall.hits.front().damage;
+    return life;
+  }
+
+  const Probe* ProbeOf(const std::string& id, ActiveAbilityBase& ability) {
+    const std::string kind(ability.Type().name);
+    auto found = Probes().find(kind);
+    EXPECT_NE(found, Probes().end()) << id << ": no probe for " << kind;
+    return found == Probes().end() ? nullptr : &found->second;
+  }
+
+  // Provokes the ability and runs until it acts.
+  bool Use(const std::string& id, EnemyControllerBase& enemy, ActiveAbilityBase& ability,
+           const Probe& probe) {
+    Before before = Snapshot(enemy);
+    if (probe.provoke) probe.provoke(*this, enemy, before);
+    const bool acted = RunUntil(30, [&] { return probe.acted(*this, enemy, ability, before); });
+    EXPECT_TRUE(acted) << id << " never used " << ability.abilityID;
+    return acted;
+  }
+
+  // The whole of one life: every ability used, then the death by a hero's hit and the pay.
+  LifeSignature LiveFully(const std::string& id) {
+    EnemyControllerBase& enemy = Send(id);
+    const std::uint32_t life = enemy.LifeCount();
+    const int slain_before = SlainCount(&enemy);
+    LifeSignature signature = Arrive(enemy, id);
+    std::vector<std::pair<ActiveAbilityBase*, const Probe*>> at_death;
+    for (const auto& entry : Abilities(enemy)) {
+      const Probe* probe = ProbeOf(id, *entry);
+      if (!probe) continue;
+      if (probe->onDeath) {
+        at_death.emplace_back(entry.Get(), probe);
+        continue;
+      }
+      if (enemy.IsDead()) break;  // a self-destructing enemy ends its own life
+      if (!probe->byArrival) Use(id, enemy, *entry, *probe);
+    }
+    Before before = Snapshot(enemy);
+    for (auto& [ability, probe] : at_death) {
+      if (probe->provoke) probe->provoke(*this, enemy, before);
+    }
+    if (!enemy.IsDead()) enemy.TakeDamage(Hit(1e15), ElementType::None);
+    for (auto& [ability, probe] : at_death) {
+      EXPECT_TRUE(RunUntil(5, [&] { return probe->acted(*this, enemy, *ability, before); }))
+          << id << "'s death never set off " << ability->abilityID;
+    }
+    Step(3, kFrame);
+    EXPECT_EQ(SlainCount(&enemy) - slain_before, 1) << id << " pays once";
+    EXPECT_EQ(enemy.LifeCount(), life);
+    EXPECT_FALSE(enemy.IsPresent()) << id << " went back to its pool";
+    return signature;
+  }
+
+  static std::vector<ember::Ref<ActiveAbilityBase>> Abilities(EnemyControllerBase& enemy) {
+    return enemy.AbilityCaster()->abilities;
+  }
+
+  int attacks = 0;
+
+ private:
+  std::shared_ptr<int> attack_listener_;
+};
+
+// The share of the maximum that leaves the enemy at `percent` of its hit points.
+void HurtTo(EnemyControllerBase& enemy, float percent) {
+  const double now = enemy.GetCurrentHp().ToDouble() / enemy.GetMaxHp().ToDouble() * 100;
+  enemy.ReducedCurrentHpByPercentageOfMaxHp(static_cast<float>(now - percent));
+}
+
+Probe WallHit() {
+  Probe probe;
+  probe.acted = [](CastTest& t, EnemyControllerBase&, ActiveAbilityBase&, const Before& b) {
+    return t.wall.hits.size() > b.wallHits;
+  };
+  probe.byArrival = true;
+  return probe;
+}
+
+Probe Summons(bool hurt) {
+  Probe probe;
+  if (hurt) probe.provoke = [](CastTest&, EnemyControllerBase& e, Before&) { HurtTo(e, 40); };
+  probe.acted = [](CastTest& t, EnemyControllerBase& e, ActiveAbilityBase&, const Before& b) {
+    return t.Others(e) > b.others;
+  };
+  return probe;
+}
+
+const std::map<std::string, Probe>& Probes() {
+  static const std::map<std::string, Probe> probes = [] {
+    std::map<std::string, Probe> p;
+    for (const char* attack : {"EnemyMeleeAttackAbility", "EnemyRangeAttackAbility",
+                               "EnemyFireGiantAttackAbility", "EnemyExplodeAbility"}) {
+      p[attack] = WallHit();
+    }
+    p["EnemyAttackSpeedAbility"] = {
+        [](CastTest&, EnemyControllerBase& e, Before&) { HurtTo(e, 40); },
+        [](CastTest&, EnemyControllerBase& e, ActiveAbilityBase&, const Before& b) {
+          return e.StatModifier()->FinalAtkSpeed() > b.attackSpeed;
+        }};
+    p["EnemyRecoveryHpAbility"] = {[](CastTest&, EnemyControllerBase& e, Before& b) {
+                                     HurtTo(e, 40);
+                                     b.hp = e.GetCurrentHp();
+                                   },
+                                   [](CastTest&, EnemyControllerBase& e, ActiveAbilityBase&,
+                                      const Before& b) { return e.GetCurrentHp() > b.hp; }};
+    p["EnemyAbilitySummoning"] = Summons(false);
+    p["EnemyMissingSummonAbility"] = Summons(true);
+    p["EnemyDoubleShootAbility"] = {
+        nullptr, [](CastTest& t, EnemyControllerBase&, ActiveAbilityBase& a, const Before& b) {
+          return static_cast<EnemyDoubleShootAbility&>(a).IsBursting() && t.attacks > b.attacks;
+        }};
+    p["EnemyFireGiantAbility"] = {
+        nullptr, [](CastTest& t, EnemyControllerBase& e, ActiveAbilityBase&, const Before& b) {
+          for (std::size_t i = b.wallHits; i < t.wall.hits.size(); ++i) {
+            if (t.wall.hits[i].damage >= 1.5f * e.StatModifier()->Dmg()) return true;
+          }
+          return false;
+        }};
+    p["EnemyFireWallAbility"] = {nullptr,
+                                 [](CastTest&, EnemyControllerBase&, ActiveAbilityBase& a, const Before&) {
+                                   return static_cast<EnemyFireWallAbility&>(a).DurationRemaining() > 0;
+                                 }};
+    p["EnemyRiverSurfAbility"] = {nullptr,
+                                  [](CastTest&, EnemyControllerBase& e, ActiveAbilityBase&, const Before& b) {
+                                    return std::abs(e.WorldPosition().x - b.position.x) > 0.5f;
+                                  }};
+    Probe death_summon = Summons(false);
+    death_summon.onDeath = true;
+    p["EnemyDeathSummonAbility"] = death_summon;
+    p["EnemyFireGiantExplodeAbility"] = {
+        nullptr,
+        [](CastTest& t, EnemyControllerBase&, ActiveAbilityBase&, const Before& b) {
+          return t.wall.share_hits.size() > b.shareHits && t.wall.share_hits.back() > BigNumber();
+        },
+        true};
+    p["EnemyRecoveryHpOnDeadAbility"] = {
+        [](CastTest& t, EnemyControllerBase&, Before& b) {
+          EnemyControllerBase* ally = t.SpawnShipped("goblin_walker", {2, 9});
+          ASSERT_NE(ally, nullptr);
+          HurtTo(*ally, 30);
+          b.ally = ally;
+          b.allyHp = ally->GetCurrentHp();
+        },
+        [](CastTest&, EnemyControllerBase&, ActiveAbilityBase&, const Before& b) {
+          return b.ally && b.ally->GetCurrentHp() > b.allyHp;
+        },
+        true};
+    return p;
+  }();
+  return probes;
+}
+
+class EveryEnemy : public CastTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryEnemy, ArrivesUsesItsAbilitiesDiesOnceAndComesBackAsNew) {
+  const std::string id = GetParam();
+  const LifeSignature first = LiveFully(id);
+  ClearField();
+
+  // Lives cut short in the middle of each ability in turn.
+  EnemyControllerBase& probe_enemy = Send(id);
+  const auto abilities = CastTest::Abilities(probe_enemy);
+  probe_enemy.Kill();
+  Step(2, kFrame);
+  for (std::size_t i = 0; i < abilities.size(); ++i) {
+    EnemyControllerBase& enemy = Send(id);
+    Arrive(enemy, id);
+    ActiveAbilityBase* ability = CastTest::Abilities(enemy)[i].Get();
+    const Probe* probe = ProbeOf(id, *ability);
+    if (!probe || probe->onDeath || enemy.IsDead()) {
+      if (!enemy.IsDead()) enemy.Kill();
+    } else if ((probe->byArrival || Use(id, enemy, *ability, *probe)) && !enemy.IsDead()) {
+      enemy.TakeDamage(Hit(1e15), ElementType::None);
+    }
+    Step(4, kFrame);
+    ClearField();
+  }
+
+  const LifeSignature again = LiveFully(id);
+  EXPECT_DOUBLE_EQ(again.hp, first.hp) << id;
+  EXPECT_FLOAT_EQ(again.damage, first.damage) << id;
+  EXPECT_FLOAT_EQ(again.attackSpeed, first.attackSpeed) << id;
+  EXPECT_FLOAT_EQ(again.moveSpeed, first.moveSpeed) << id;
+  EXPECT_FLOAT_EQ(again.firstHit, first.firstHit) << id << "'s first blow is as hard as before";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cast, EveryEnemy, ::testing::ValuesIn(kCast));
+
+TEST_F(CastTest, EveryShippedEnemyTemplateIsARowOfTheCast) {
+  const EnemyBasicStatGlobalDataConfig* table = GlobalDataConfigLoader::Ins().EnemyStatConfig();
+  ASSERT_NE(table, nullptr);
+  for (const auto& row : table->enemyBasicStatDataConfigs) {
+    if (!templates.Has("Enemy/" + row.id)) continue;
+    EXPECT_NE(std::find_if(std::begin(kCast), std::end(kCast), [&](const char* id) { return row.id == id; }),
+              std::end(kCast))
+        << row.id << " has a template but no row in the cast";
+  }
+}
+
+}  // namespace
+}  // namespace emberwall

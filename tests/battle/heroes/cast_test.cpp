@@ -1,0 +1,246 @@
+// The cast's own test: every shipped hero, as its template, its tables and its art make it, at level 1 and
+// fully upgraded, fights a few sturdy enemies for a minute of game time. Each of its abilities must start,
+// fire on its clip's event and land hits of its kind (and the statuses its row names); a stun in mid-cast
+// must not stop it for good; selling it with shots in flight must report nothing; and once the dust settles
+// every delivery it spawned is back in its pool.
+//
+// A hero joins by being a row of kCast. What is special to one hero is tested against its numbers in that
+// hero's own test file.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/enemies/enemy_controller_base.h"
+#include "battle/enemies/enemy_stat_modifier.h"
+#include "battle/enemies/enemy_status_applier.h"
+#include "battle/heroes/abilities/hero_ability_delivery.h"
+#include "battle/heroes/abilities/hero_active_ability_base.h"
+#include "battle/heroes/hero_fixture.h"
+#include "battle/modifiers/game_play_event_bus.h"
+#include "config/enemy_basic_stat_global_data_config.h"
+#include "config/hero_upgrade_cost_global_data_config.h"
+#include "engine/data/templates.h"
+#include "engine/scene/art_library.h"
+#include "presentation/pools/pool_manager.h"
+#include "presentation/widgets/floating_text_manager.h"
+
+namespace emberwall {
+namespace {
+
+// One ability of a hero: its id, and the delivery it sends out (the delivery template's id; empty for an
+// ability that sends none, such as an aura on the board).
+struct CastAbility {
+  std::string id;
+  std::string delivery;
+};
+
+struct CastRow {
+  std::string hero;
+  std::vector<CastAbility> abilities;  // every ability the template lists, in its order
+  int upgradedStatuses = 0;            // EEnemyStatus bits its hits put on enemies once fully upgraded
+};
+
+// The statuses rows name; not every one is in use by the rows of the moment.
+[[maybe_unused]] constexpr int kStun = static_cast<int>(EEnemyStatus::Stunned);
+[[maybe_unused]] constexpr int kSlow = static_cast<int>(EEnemyStatus::Slowed);
+[[maybe_unused]] constexpr int kPoison = static_cast<int>(EEnemyStatus::Poisoned);
+[[maybe_unused]] constexpr int kKnock = static_cast<int>(EEnemyStatus::KnockedBack);
+[[maybe_unused]] constexpr int kBlast = static_cast<int>(EEnemyStatus::Exploded);
+
+const std::vector<CastRow> kCast = {
+    {"skeleton_archer", {{"RainArrow", "RainArrow"}, {"NormalAttack", ""}}, kPoison},
+};
+
+std::filesystem::path Baked() {
+  const char* assets = std::getenv("EMBERWALL_ASSETS");
+  return assets ? std::filesystem::path(assets) : std::filesystem::path();
+}
+
+class CastScene : public testing::TestEnemyRows, public testing::HeroField {
+ public:
+  CastScene() : HeroField((Baked() / "tables").string()), templates((Baked() / "templates").string()) {
+    ember::scene::ArtLibrary::Current().SetFolder(Baked());
+    testing::AddTestEnemy(templates);
+    PoolManager::SetTemplates(&templates);
+    FloatingTextManager::UseTemplates(&templates);
+    HeroAbilityUnlockChecker::UseTemplates(&templates);
+    GamePlayEventBus::OnPostDamageDealt.Subscribe<&CastScene::OnHit>(this);
+  }
+  ~CastScene() {
+    GamePlayEventBus::OnPostDamageDealt.Unsubscribe<&CastScene::OnHit>(this);
+    HeroAbilityUnlockChecker::UseTemplates(nullptr);
+    FloatingTextManager::UseTemplates(nullptr);
+    PoolManager::SetTemplates(nullptr);
+  }
+
+  HeroBase& Hero(const std::string& id, int level, int star) {
+    ember::Node& node = templates.Instantiate("Hero/" + id, *scene);
+    node.SetPosition({0, -4.5f});
+    HeroBase* hero = node.GetComponent<HeroBase>();
+    EXPECT_NE(hero, nullptr);
+    hero_ = hero;
+    hero->CustomInit(id, level, star);
+    return *hero;
+  }
+  // Six enemies in two rows within every hero's reach, refilled as they fall.
+  void Refill() {
+    static const ember::Vec2 kSpots[] = {{-1.5f, -0.5f}, {0, -0.5f}, {1.5f, -0.5f},
+                                         {-1.5f, 0.6f},  {0, 0.6f},  {1.5f, 0.6f}};
+    for (std::size_t i = 0; i < std::size(kSpots); ++i) {
+      EnemyControllerBase* kept = enemies[i].Get();
+      if (kept && kept->LifeCount() == lives[i] && !kept->IsDead()) {
+        // Knocked back out of reach: put back where it stood.
+        const ember::Vec2 drift = kept->WorldPosition() - kSpots[i];
+        if (drift.x * drift.x + drift.y * drift.y > 1) kept->SetWorldPosition(kSpots[i]);
+        continue;
+      }
+      EnemyControllerBase* enemy = testing::SpawnTestEnemy(row, kSpots[i]);
+      ASSERT_NE(enemy, nullptr);
+      enemies[i] = enemy;
+      lives[i] = enemy->LifeCount();
+    }
+  }
+  int EnemyStatuses() const {
+    int seen = 0;
+    for (std::size_t i = 0; i < std::size(enemies); ++i) {
+      EnemyControllerBase* enemy = enemies[i].Get();
+      if (!enemy || enemy->LifeCount() != lives[i] || !enemy->StatusApplier()) continue;
+      for (int bit = 1; bit <= 1024; bit <<= 1) {
+        if (enemy->StatusApplier()->HasStatusBits(bit)) seen |= bit;
+      }
+    }
+    return seen;
+  }
+  // Deliveries still out of their pools (a pool switches off what it gets back), by name.
+  std::vector<std::string> DeliveriesOut() {
+    std::vector<std::string> out;
+    std::vector<HeroAbilityDelivery*> found;
+    for (std::size_t i = 0; i < engine.SceneCount(); ++i) engine.SceneAt(i).GetComponentsInChildren(found);
+    engine.Persistent().GetComponentsInChildren(found);
+    for (HeroAbilityDelivery* delivery : found) {
+      if (delivery->GetNode().ActiveInHierarchy() && !delivery->IsDestroying())
+        out.push_back(delivery->GetNode().Name());
+    }
+    return out;
+  }
+
+  ember::Templates templates;
+  const EnemyBasicStatDataConfig& row = EnemyRow(4000);
+  ember::Ref<EnemyControllerBase> enemies[6];
+  std::uint32_t lives[6] = {};
+  int hits = 0;  // landed by the hero under test
+
+ private:
+  void OnHit(const PostDamageEvent& hit) {
+    if (hero_ && hit.attacker.Get() == hero_.Get()) ++hits;
+  }
+  ember::Ref<HeroBase> hero_;
+};
+
+// What one hero did in its minute.
+struct Watch {
+  std::map<std::string, int> casts, fired;
+  std::set<std::string> deliveriesSeen;
+  int castsAfterStun = 0;
+  int statuses = 0;
+  bool stunnedMidCast = false;
+};
+
+void Fight(CastScene& scene, HeroBase& hero, double seconds, Watch& watch) {
+  HeroAbilityCaster& caster = *hero.AbilityCaster();
+  std::map<const HeroActiveAbilityBase*, bool> was_casting;
+  hero.AnimationController()->onAnimationEvent = [&caster, &watch](const std::string& event) {
+    HeroActiveAbilityBase* active = caster.ActiveAbility();
+    if (active && active->IsCasting() && active->FireEventName() == event) ++watch.fired[active->abilityID];
+  };
+  constexpr double kFrame = 1.0 / 30;
+  double stun_ends = -1;
+  for (double t = 0; t < seconds; t += kFrame) {
+    scene.Refill();
+    scene.engine.Frame(kFrame);
+    for (const auto& ref : caster.abilities) {
+      HeroActiveAbilityBase* ability = ref.Get();
+      if (!ability) continue;
+      const bool casting = ability->IsCasting();
+      if (casting && !was_casting[ability]) {
+        ++watch.casts[ability->abilityID];
+        if (stun_ends >= 0 && t > stun_ends) ++watch.castsAfterStun;
+      }
+      was_casting[ability] = casting;
+    }
+    watch.statuses |= scene.EnemyStatuses();
+    for (const std::string& out : scene.DeliveriesOut()) watch.deliveriesSeen.insert(out);
+    const HeroActiveAbilityBase* active = caster.ActiveAbility();
+    if (!watch.stunnedMidCast && t > seconds / 3 && active && active->IsCasting()) {
+      hero.StatusApplier()->ApplyStatusFor(EHeroStatus::Stunned, 1.0f);
+      watch.stunnedMidCast = true;
+      stun_ends = t + 1.0;
+    }
+  }
+  hero.AnimationController()->onAnimationEvent = nullptr;
+}
+
+class CastTest : public ::testing::TestWithParam<CastRow> {};
+
+TEST_P(CastTest, EachAbilityFiresAndLandsAtLevelOneAndFullyUpgraded) {
+  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  const CastRow& row = GetParam();
+  for (const bool upgraded : {false, true}) {
+    SCOPED_TRACE(upgraded ? "fully upgraded" : "level 1");
+    CastScene scene;
+    const HeroBasicStatDataConfig& stats = scene.Row(row.hero);
+    const HeroUpgradeCostGlobalDataConfig* costs = GlobalDataConfigLoader::Ins().HeroUpgradeCostConfig();
+    ASSERT_NE(costs, nullptr);
+    const int level = upgraded ? costs->GetHeroMaxLevel(stats.tier) : 1;
+    const int star = upgraded ? costs->GetHeroMaxStar(stats.tier) : 0;
+    HeroBase& hero = scene.Hero(row.hero, level, star);
+
+    std::vector<std::string> listed;
+    for (const auto& ref : hero.AbilityCaster()->abilities) listed.push_back(ref ? ref->abilityID : "?");
+    std::vector<std::string> expected;
+    for (const CastAbility& ability : row.abilities) expected.push_back(ability.id);
+    ASSERT_EQ(listed, expected) << "the row names every ability, in the caster's order";
+
+    Watch watch;
+    Fight(scene, hero, 60, watch);
+    for (const CastAbility& ability : row.abilities) {
+      EXPECT_GT(watch.casts[ability.id], 0) << ability.id << " never started";
+      EXPECT_GT(watch.fired[ability.id], 0) << ability.id << " never fired on its event";
+      if (!ability.delivery.empty()) {
+        EXPECT_TRUE(watch.deliveriesSeen.count(ability.delivery))
+            << ability.id << " sent out no " << ability.delivery;
+      }
+    }
+    EXPECT_GT(scene.hits, 0) << "no hit landed";
+    EXPECT_TRUE(watch.stunnedMidCast);
+    EXPECT_GE(watch.castsAfterStun, 3) << "a stun in mid-cast stopped the hero";
+    if (upgraded) {
+      EXPECT_EQ(watch.statuses & row.upgradedStatuses, row.upgradedStatuses)
+          << "statuses seen " << watch.statuses << ", expected at least " << row.upgradedStatuses;
+    }
+
+    // Sold while something of it is out: its shots land or fade quietly, and all go home.
+    for (int frame = 0; frame < 300 && scene.DeliveriesOut().empty(); ++frame) {
+      scene.Refill();
+      scene.engine.Frame(1.0 / 30);
+    }
+    EXPECT_FALSE(scene.DeliveriesOut().empty()) << "nothing in flight to sell it with";
+    hero.GetNode().Destroy();
+    for (int frame = 0; frame < 240; ++frame) {
+      scene.Refill();
+      scene.engine.Frame(1.0 / 30);
+    }
+    EXPECT_EQ(scene.DeliveriesOut(), std::vector<std::string>{}) << "deliveries left out of their pools";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cast, CastTest, ::testing::ValuesIn(kCast),
+                         [](const ::testing::TestParamInfo<CastRow>& info) { return info.param.hero; });
+
+}  // namespace
+}  // namespace emberwall

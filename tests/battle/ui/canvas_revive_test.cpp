@@ -1,0 +1,115 @@
+// The revive offer takes one answer, and reviving into an empty field wins only when the final wave has
+// nothing left to spawn.
+#include "battle/ui/canvas_revive.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/flow/game_manager.h"
+#include "battle/waves/mob_manager.h"
+#include "engine/ui/button.h"
+#include "foundation/event_dispatcher.h"
+#include "run_ui_fixture.h"
+
+namespace emberwall {
+namespace {
+
+// A spawner whose wave the test says is (or is not) fully spawned.
+class StubMobManager final : public MobManager {
+ public:
+  bool fullySpawned = false;
+  bool IsWaveFullySpawned() const override { return fullySpawned; }
+  DESCRIBE(StubMobManager, MobManager)
+};
+
+// A level that is in its final wave.
+class FinalWaveLevel final : public LevelManager {
+ public:
+  bool IsFinalWave() const override { return true; }
+  DESCRIBE(FinalWaveLevel, LevelManager)
+};
+
+struct CanvasReviveTest : testing::RunUiFixture {
+  CanvasRevive* screen = nullptr;
+  int completed = 0;
+  int failed = 0;
+  std::vector<std::pair<EventID, EventDispatcher::Handle>> listeners;
+
+  CanvasReviveTest() {
+    CanvasRevive& made = AddTemplate<CanvasRevive>();
+    ember::Node& node = made.GetNode();
+    made.btnRevive = &node.AddChild("revive").AddComponent<ember::ui::Button>();
+    made.btnContinue = &node.AddChild("continue").AddComponent<ember::ui::Button>();
+    made.txtCountdown = &AddLabel(node, "countdown");
+    made.timecountdown = 0.5f;
+    StartManager();
+    auto count = [this](EventID id, int& counter) {
+      listeners.emplace_back(
+          id, EventDispatcher::Instance().RegisterListener(id, [&counter](const std::any&) { ++counter; }));
+    };
+    count(EventID::SubChapterCompleted, completed);
+    count(EventID::SubChapterFailed, failed);
+  }
+  ~CanvasReviveTest() override {
+    for (auto& [id, handle] : listeners) EventDispatcher::Instance().RemoveListener(id, handle);
+  }
+  CanvasRevive& Offer() {
+    EXPECT_TRUE(level.TryShowReviveOption());
+    screen = manager->GetUI<CanvasRevive>();
+    Frame();
+    return *screen;
+  }
+};
+
+TEST_F(CanvasReviveTest, TheFirstAnswerSwitchesBothButtonsOffSoASecondTapDoesNothing) {
+  Offer();
+  EXPECT_TRUE(GameManager::Ins().IsPaused());
+  screen->btnRevive->Click();
+  EXPECT_EQ(level.ReviveCount(), 1);
+  EXPECT_FALSE(GameManager::Ins().IsPaused());
+  screen->OnClickRevive();
+  screen->Continue();
+  EXPECT_EQ(level.ReviveCount(), 1) << "a second tap during the close pays for no second revive";
+  EXPECT_EQ(failed, 0) << "nor gives up the run just paid for";
+
+  Offer();
+  EXPECT_TRUE(screen->btnContinue->IsInteractable()) << "the next offer takes an answer again";
+  screen->Continue();
+  screen->OnClickRevive();
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(level.ReviveCount(), 1);
+}
+
+TEST_F(CanvasReviveTest, TheCountdownWritesTwoDecimalsInRealTimeThenHides) {
+  Offer();
+  EXPECT_EQ(screen->txtCountdown->Text(), "0.48") << "two decimals, one frame of real time in";
+  Frames(0.6);
+  EXPECT_FALSE(screen->txtCountdown->GetNode().ActiveSelf());
+  EXPECT_TRUE(screen->GetNode().ActiveSelf()) << "the offer does not expire";
+}
+
+struct FinalWaveReviveTest : CanvasReviveTest {
+  FinalWaveLevel& finalLevel = scene.AddChild("FinalLevel").AddComponent<FinalWaveLevel>();
+  StubMobManager& mobs = scene.AddChild("Mobs").AddComponent<StubMobManager>();
+  FinalWaveReviveTest() {
+    level.GetNode().Destroy();
+    Frame();
+    finalLevel.playerWall = &wall;
+  }
+};
+
+// The final wave's flag is set when the wave begins: a field that is empty for a moment between its profiles
+// used to win the level on a revive.
+TEST_F(FinalWaveReviveTest, AnEmptyFieldWinsOnlyOnceTheFinalWaveHasSpawnedEverything) {
+  ASSERT_EQ(&LevelManager::Ins(), &finalLevel);
+  ASSERT_TRUE(finalLevel.TryShowReviveOption());
+  manager->GetUI<CanvasRevive>()->OnClickRevive();
+  EXPECT_EQ(completed, 0) << "enemies are still to come: the revive is an ordinary one";
+
+  mobs.fullySpawned = true;
+  ASSERT_TRUE(finalLevel.TryShowReviveOption());
+  manager->GetUI<CanvasRevive>()->OnClickRevive();
+  EXPECT_EQ(completed, 1);
+}
+
+}  // namespace
+}  // namespace emberwall

@@ -1,0 +1,47 @@
+// The numbers and texts of the chapter selection.
+#include "lobby/map/chapter_selection_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "config/sub_chapter_wave_data_config.h"
+
+namespace emberwall {
+namespace {
+
+TEST(ChapterSelectionRulesTest, TheEnergyCostRoundsHalfToEven) {
+  EXPECT_EQ(ChapterEnergyCost(1.5f, 5), 8);  // 7.5
+  EXPECT_EQ(ChapterEnergyCost(2.5f, 1), 2);  // 2.5
+  EXPECT_EQ(ChapterEnergyCost(1, 5), 5);
+  EXPECT_EQ(ChapterEnergyCost(3, 5), 15);
+}
+
+TEST(ChapterSelectionRulesTest, OnlyTheFirstBuffShowsWithItsSign) {
+  auto buff = [](float value) {
+    BuffDebuffDataConfig row;
+    auto params = std::make_shared<FloatValueChapterBuffParams>();
+    params->value = value;
+    row.buffParams = params;
+    return row;
+  };
+  EXPECT_EQ(FirstBuffText({}), "-");
+  EXPECT_EQ(FirstBuffText({buff(-15)}), "-15%");
+  EXPECT_EQ(FirstBuffText({buff(0)}), "0%");
+  EXPECT_EQ(FirstBuffText({buff(12.5f), buff(40)}), "+12.5%");
+  EXPECT_EQ(FirstBuffText({BuffDebuffDataConfig{}}), "0%") << "parameters of another kind read as 0";
+}
+
+TEST(ChapterSelectionRulesTest, TheListOpensOnTheFirstWonSubChapterStillMissingCrowns) {
+  using States = std::vector<ChapterEntryState>;
+  EXPECT_EQ(AutoScrollTarget(States{{true, 3}, {true, 1}, {false, 0}}), 1u);
+  EXPECT_EQ(AutoScrollTarget(States{{true, 3}, {true, 3}, {false, 0}}), 1u)
+      << "all won ones full: the last won";
+  EXPECT_EQ(AutoScrollTarget(States{{false, 0}, {false, 0}}), std::nullopt);
+  EXPECT_FLOAT_EQ(AutoScrollPosition(-500, 120), 380);
+  EXPECT_FLOAT_EQ(AutoScrollPosition(-100, 120), 0) << "within the margin of the top";
+}
+
+}  // namespace
+}  // namespace emberwall

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Plays the campaign by autoplay over many seeds and prints how often each kind of player wins, how long a run
+# takes and how far the board gets: the balance table. Not part of ./test; run after ./run --build or ./test.
+# Usage: tools/balance.sh [SEEDS] (default 20)
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+seeds="${1:-20}"
+playtest="${PLAYTEST:-$ROOT/build/release/playtest}"
+export EMBERWALL_ASSETS="${EMBERWALL_ASSETS:-$ROOT/build/release/assets}" SDL_AUDIODRIVER=dummy
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# A new player's save, made by the game itself, then moved on to a later stage with nothing else changed.
+"$playtest" --data-dir "$work/new" "$ROOT/tests/play/to_lobby.play" >/dev/null 2>&1
+stage_save() {  # CHAPTER SUB OUT: the new player's save with every stage before CHAPTER-SUB won
+  python3 - "$work/new/userdata.json" "$1" "$2" "$3" <<'PY'
+import copy, json, sys
+save = json.load(open(sys.argv[1]))
+chapter, sub, out = int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
+campaign = save["CampaignData"]
+chapters = campaign["UserChapterDataList"]
+template = copy.deepcopy(chapters[-1])
+while len(chapters) <= chapter:
+    entry = copy.deepcopy(template)
+    entry["id"] = len(chapters)
+    chapters.append(entry)
+for entry in chapters:
+    if entry["id"] == 0:
+        continue
+    entry["status"] = 2 if entry["id"] <= chapter else 1
+    for s in entry["subChapters"]:
+        before = (entry["id"], s["id"]) < (chapter, sub)
+        s["status"] = 3 if before else (2 if (entry["id"], s["id"]) == (chapter, sub) else 1)
+        s["bestWave"] = 10 if before else 0
+campaign.update(ChapterId=chapter, SelectedChapter=chapter, SelectedSubChapter=sub)
+json.dump(save, open(out, "w"))
+PY
+}
+stage_save 2 3 "$work/new_2_3.json"
+
+# One run: from SAVE (or a new player), into the selected stage by the battle button, then autoplay.
+run_once() {  # SEED SAVE|- IDLE
+  local script="$work/run_$1.play"
+  {
+    [[ "$2" != "-" ]] && echo "save $2"
+    echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 15"
+    echo "wait 2"
+    for _ in 1 2 3 4; do echo "tap-if CanvasUnlockFeature/btnClose"; echo "tap-if CanvasLevelUp/btnClaim"; done
+    echo "until CanvasMainMenu/btnPlay 10"
+    echo "tap CanvasMainMenu/btnPlay"
+    echo "until SceneGamePlay/GamePlay/MapBounds 15"
+    echo "autoplay $3 1500"
+  } >"$script"
+  "$playtest" --seed "$1" --data-dir "$work/data_$1" "$script" 2>/dev/null | grep -o 'result=.*' || echo "result=error"
+  rm -rf "$work/data_$1"
+}
+
+row() {  # NAME LEVEL SAVE IDLE
+  local wins=0 total=0 seconds=0 won_seconds=0
+  for seed in $(seq "$seeds"); do
+    local line
+    line="$(run_once "$seed" "$3" "$4")"
+    total=$((total + 1))
+    local s="${line##*seconds=}"
+    [[ "$s" =~ ^[0-9]+$ ]] || s=0
+    seconds=$((seconds + s))
+    if [[ "$line" == result=win* ]]; then
+      wins=$((wins + 1))
+      won_seconds=$((won_seconds + s))
+    fi
+  done
+  local mean=$((seconds / total)) won_mean=0
+  ((wins > 0)) && won_mean=$((won_seconds / wins))
+  printf '| %-36s | %-5s | %3d%% (%d/%d) | %5d s | %5d s |\n' "$1" "$2" $((100 * wins / total)) "$wins" "$total" \
+    "$mean" "$won_mean"
+}
+
+echo "| Player                               | Level | Wins          | mean run | mean win |"
+echo "|---|---|---|---|---|"
+row "new" "1-1" - ""
+row "new, --idle" "1-1" - "--idle"
+row "new heroes and wall, no upgrades" "2-3" "$work/new_2_3.json" ""
+if [[ -f "$ROOT/tests/saves/midgame.json" ]]; then
+  row "tests/saves/midgame.json" "2-3" "$ROOT/tests/saves/midgame.json" ""
+fi
