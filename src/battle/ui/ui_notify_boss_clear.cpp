@@ -31,7 +31,8 @@ ember::Task<void> UINotifyBossClear::Setup(int reward, int currentBossWave) {
   const MobManager* mob = GameManager::Ins().GetMobManager();
   if (mob && mob->HasEnemyBossAlive()) co_return;
   if (feedback) co_await ember::Delay(feedback->GetDuration());
-  if (CanvasBossSlainReward* choice = CanvasBossSlainReward::Open()) choice->SetupBossReward(currentBossWave);
+  if (CanvasBossSlainReward* choice = CanvasBossSlainReward::OpenScreen())
+    choice->SetupBossReward(currentBossWave);
 }
 
 }  // namespace emberwall
