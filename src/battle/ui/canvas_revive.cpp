@@ -149,14 +149,13 @@ ember::Task<> CanvasRevive::ShowDescriptionsAsync() {
 
 ember::Task<> CanvasRevive::StartCountdown(float duration) {
   float left = duration;
-  ember::ui::Label& text = *txtCountdown;
-  text.GetNode().SetActive(true);
+  if (txtCountdown) txtCountdown->GetNode().SetActive(true);
   while (left > 0) {
-    text.SetText(fmt::format("{:.2f}", left));
+    if (txtCountdown) txtCountdown->SetText(fmt::format("{:.2f}", left));
     co_await ember::NextFrame();
     left -= static_cast<float>(Time().unscaled_delta);
   }
-  text.GetNode().SetActive(false);
+  if (txtCountdown) txtCountdown->GetNode().SetActive(false);
   EnableButtonContinue();
 }
 

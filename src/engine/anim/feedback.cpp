@@ -222,7 +222,14 @@ double Feedback::Duration() {
 }
 
 Node* Feedback::Target(const Step& step) const {
-  Node* node = GetNode().Find(step.target);
+  // A target below the feedback's node, or, with leading "../", below one of its parents (a sibling button).
+  const Node* from = &GetNode();
+  std::string_view path = step.target;
+  while (from && (path == ".." || path.starts_with("../"))) {
+    from = from->Parent();
+    path.remove_prefix(path.size() > 2 ? 3 : 2);
+  }
+  Node* node = from ? from->Find(path) : nullptr;
   if (!node) throw ContentError(GetNode().Path(), "steps", "no node at '" + step.target + "'");
   return node;
 }

@@ -16,8 +16,9 @@
 //   call method=Open                  a method by name on the first component of the target that has it
 //   wait time=0.2
 //   active value=false
-// Every step may say target=PATH (a path of names from the feedback's node), at=SECONDS (its start; by
-// default it starts when the step before it ends) or `with` (it starts with the step before it).
+// Every step may say target=PATH (a path of names from the feedback's node; "../" climbs to its parent),
+// at=SECONDS (its start; by default it starts when the step before it ends) or `with` (it starts with the
+// step before it).
 #pragma once
 
 #include <cstdint>

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/enemies/abilities/area_abilities.h"
+#include "battle/enemies/abilities/hide_on_bush_ability.h"
+#include "battle/enemies/abilities/wall_strike_abilities.h"
 #include "battle/enemies/enemy_ability_caster.h"
 #include "battle/enemies/enemy_burst_shot_abilities.h"
 #include "battle/enemies/enemy_fire_abilities.h"
@@ -52,11 +55,14 @@ const std::map<std::string, Probe>& Probes();
 
 // The game's enemies. Every shipped enemy template is a row.
 constexpr const char* kCast[] = {
-    "goblin_walker", "goblin_runner",      "goblin_archer", "goblin_spear_thrower",
-    "goblin_shaman", "goblin_beastmaster", "boarlet",       "tusk_boar",
-    "fire_giant",    "lava_bat",           "cinder_hound",  "stone_golem",
-    "fire_golem",    "ice_golem",          "poison_golem",  "thunder_golem",
-    "dark_golem",
+    "goblin_walker",       "goblin_runner",      "goblin_archer", "goblin_spear_thrower",
+    "goblin_shaman",       "goblin_beastmaster", "boarlet",       "tusk_boar",
+    "fire_giant",          "lava_bat",           "cinder_hound",  "stone_golem",
+    "fire_golem",          "ice_golem",          "poison_golem",  "thunder_golem",
+    "dark_golem",          "goblin_brute",       "goblin_bomber", "thorn_wasp",
+    "goblin_warchief",     "ironbark_treant",    "kobold_miner",  "kobold_slinger",
+    "kobold_shieldbearer", "kobold_driller",     "ember_priest",  "ember_wisp",
+    "cinder_witch",        "magma_wyrm",
 };
 
 constexpr double kFrame = 1.0 / 30;
@@ -282,6 +288,34 @@ const std::map<std::string, Probe>& Probes() {
           return b.ally && b.ally->GetCurrentHp() > b.allyHp;
         },
         true};
+    // Attacks whose own hit, or the arrival they make, is the blow on the wall.
+    for (const char* arrival : {"AssassinAttackAbility", "BomberAttackAbility", "W16AttackAbility",
+                                "W16PassiveAbility", "W17PassiveAbility", "DrillerAttackAbility"}) {
+      p[arrival] = WallHit();
+    }
+    p["W17AttackAbility"] = {nullptr, [](CastTest& t, EnemyControllerBase&, ActiveAbilityBase&,
+                                         const Before& b) { return t.attacks > b.attacks; }};
+    p["WarriorAttackAbility"] = {nullptr,
+                                 [](CastTest&, EnemyControllerBase&, ActiveAbilityBase& a, const Before&) {
+                                   return static_cast<WarriorAttackAbility&>(a).IsBurning();
+                                 }};
+    p["HideOnBushAbility"] = {nullptr, [](CastTest&, EnemyControllerBase& e, ActiveAbilityBase&,
+                                          const Before&) { return e.GetIsHidden(); }};
+    p["PriestSkillAbility"] = {nullptr,
+                               [](CastTest&, EnemyControllerBase&, ActiveAbilityBase& a, const Before&) {
+                                 return static_cast<PriestSkillAbility&>(a).DurationRemaining() > 0;
+                               }};
+    p["EnemyAbilityGrassTherapy"] = p["EnemyRecoveryHpAbility"];
+    // Strikes over the wall, cleaves and bows: the field has no board, so a cast is what is seen.
+    for (const char* cast : {"MinerSkillAbility", "DwaftSkillAbility", "EnemyBetterElderSkillAbility",
+                             "EnemyAbilityOverBow", "EnemyAbillityOverbow"}) {
+      p[cast] = {nullptr, [](CastTest&, EnemyControllerBase&, ActiveAbilityBase& a, const Before&) {
+                   return a.IsCasting();
+                 }};
+    }
+    p["EnemyAbilityHornHorn"] = Summons(false);
+    p["EnemyAbilityCrazyGoose"] = Summons(true);
+    p["EnemyAbilityItchyFeet"] = p["EnemyRiverSurfAbility"];
     return p;
   }();
   return probes;

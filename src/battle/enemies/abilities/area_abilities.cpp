@@ -7,6 +7,7 @@
 #include "battle/combat/circle_shape.h"
 #include "battle/combat/shape_2d.h"
 #include "battle/enemies/abilities/ability_helpers.h"
+#include "battle/enemies/enemy_ability_rules.h"
 #include "battle/enemies/enemy_animation_controller.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_neighbours.h"
@@ -17,8 +18,6 @@
 #include "config/modify_stat_data.h"
 #include "engine/async/waits.h"
 #include "engine/core/node.h"
-#include "presentation/fx/animated_heal_fx.h"
-#include "presentation/fx/fx_manager.h"
 
 namespace emberwall {
 
@@ -236,11 +235,8 @@ void EnemyAbilityGrassTherapy::HealAlly(EnemyControllerBase* ally, float percent
   PreHealingEvent event{ember::Ref<ember::Object>(owner), ally, stats.MaxHp() * BigNumber(percent / 100)};
   GamePlayEventBus::EmitPreHealing(event);
   if (event.healAmount <= BigNumber()) return;
-  stats.RestoreHp(event.healAmount);
-  if (FxManager* fx = FxManager::Find()) {
-    const float size = owner ? owner->Size() : ally->Size();
-    fx->PlayFxHeal(ally->WorldPosition() + ember::Vec2{0, 1}, {size, size}, EHealFxType::Heal, false);
-  }
+  HealCapped(*ally, event.healAmount);
+  PlayHealFx(ally->WorldPosition(), owner ? owner->Size() : ally->Size());
 }
 
 void EnemyAbilityGrassTherapy::ClearAbility() {

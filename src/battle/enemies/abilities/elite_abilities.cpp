@@ -40,8 +40,8 @@ bool HasStatRow(const std::string& id) {
 
 void EnemyMeleeSkillAbility::OnActivate() {
   if (!owner) return;
-  HitWallDirect(*owner, GetStat(AbilityParam::DamagePercent, 100) / 100 * FinalDamageOf(owner));
-  PlayEnemyAttackFx(WorldPosition());
+  HitWallDirect(*owner, GetStat(AbilityParam::DamagePercent, 100) / 100 * FinalDamageOf(owner),
+                WorldPosition());
 }
 
 void EnemyBetterElderSkillAbility::OnStartAbility() {
@@ -135,11 +135,9 @@ ember::Task<> EnemyAbilityCrazyGoose::SummonCrazyGooseDelay(std::uint32_t life) 
 }
 
 void EnemyAbilityCrazyGoose::SummonCrazyGoose() {
-  MobManager* mobs = MobManager::Find();
-  if (!owner || !mobs || !HasStatRow(summonId)) return;
-  EnemyControllerBase* summoned =
-      mobs->SpawnAndReturnSummoningEnemy(*owner, summonId, owner->WorldPosition(), nullptr);
-  if (summoned) ApplySkin(*summoned, owner->skinID);
+  if (!owner) return;
+  if (EnemyControllerBase* summoned = SpawnSummon(*owner, summonId, owner->WorldPosition()))
+    ApplySkin(*summoned, owner->skinID);
 }
 
 void EnemyAbilityCrazyGoose::ApplySkin(EnemyControllerBase& summoned, const std::string& skinName) {

@@ -188,8 +188,7 @@ void W17PassiveAbility::OnUpdate() {
 
 void W17PassiveAbility::DealDamageWithBaseDmg() {
   if (!owner || !owner->StatModifier()) return;
-  HitWallDirect(*owner, owner->StatModifier()->Dmg());
-  PlayEnemyAttackFx(owner->WorldPosition());
+  HitWallDirect(*owner, owner->StatModifier()->Dmg(), owner->WorldPosition());
 }
 
 void W17PassiveAbility::ClearDebuff() {

@@ -24,8 +24,8 @@ float FinalDamageOf(const EnemyControllerBase* owner) {
 bool StrikeWall(EnemyNormalAttackAbility& ability, EnemyControllerBase* owner) {
   ability.EnemyNormalAttackAbility::OnActivate();
   if (!owner || (ability.abilityCaster && ability.abilityCaster->ShouldCancelNormalAttack())) return false;
-  HitWallDirect(*owner, FinalDamageOf(owner) * ability.GetStat(AbilityParam::DamagePercent, 100) / 100);
-  PlayEnemyAttackFx(ability.WorldPosition());
+  HitWallDirect(*owner, FinalDamageOf(owner) * ability.GetStat(AbilityParam::DamagePercent, 100) / 100,
+                ability.WorldPosition());
   return true;
 }
 
@@ -93,8 +93,7 @@ ember::Task<> WarriorAttackAbility::RunDot(float duration, float interval) {
 void WarriorAttackAbility::DealDotTick() {
   const float percent = GetStat(AbilityParam::DotDmgPercent, 100);
   if (percent <= 0 || !owner) return;
-  HitWallDirect(*owner, percent / 100 * FinalDamageOf(owner));
-  PlayEnemyAttackFx(WorldPosition());
+  HitWallDirect(*owner, percent / 100 * FinalDamageOf(owner), WorldPosition());
 }
 
 // ---- Assassin
