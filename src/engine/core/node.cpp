@@ -85,14 +85,10 @@ Node* Node::Find(std::string_view path) const {
     std::size_t slash = path.find('/');
     std::string_view part = path.substr(0, slash);
     const Node* next = nullptr;
-    if (part == "..") {
-      next = node->parent_;  // as in a template's reference paths
-    } else {
-      for (const auto& child : node->children_) {
-        if (child->name_ == part) {
-          next = child.get();
-          break;
-        }
+    for (const auto& child : node->children_) {
+      if (child->name_ == part) {
+        next = child.get();
+        break;
       }
     }
     node = next;
