@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/abilities/ability_caster.h"
 #include "battle/abilities/ability_enums.h"
 #include "battle/board/map_bounds_manager.h"
 #include "battle/combat/alive_object.h"
@@ -149,17 +148,13 @@ class ShippedEnemyField : public EnemyFixture {
     tables.SetFolder((BakedAssetsFolder() / "tables").string());
     tables.Init();
     MobManager::UseTemplates(&templates);
-    AbilityCaster::UseTemplates(&templates);
     scene.AddChild("Space").AddComponent<GameObjectQuadtreeRoot>();
     bounds = &scene.AddChild("Bounds").AddComponent<MapBoundsManager>();
     bounds->boundsMap = {-4.5f, -3, 9, 14};
     mob = &scene.AddChild("Mob").AddComponent<MobManager>();
     mob->Init();
   }
-  ~ShippedEnemyField() override {
-    MobManager::UseTemplates(nullptr);
-    AbilityCaster::UseTemplates(nullptr);
-  }
+  ~ShippedEnemyField() override { MobManager::UseTemplates(nullptr); }
   void SetUp() override {
     if (BakedAssetsFolder().empty()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   }
