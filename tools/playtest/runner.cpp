@@ -19,6 +19,8 @@
 #include "engine/data/json.h"
 #include "engine/data/templates.h"
 #include "engine/render/image.h"
+#include "engine/scene/camera.h"
+#include "engine/space/collider.h"
 #include "engine/ui/ui_input.h"
 #include "engine/ui/ui_system.h"
 #include "engine/window/window.h"
@@ -151,10 +153,15 @@ Runner::Runner(RunOptions options) : options_(std::move(options)) {
     return app_->GetEngine().Service<ui::UiInput>().HitTest(at);
   };
   pointing_.screen_rect = [this](const Node& node) -> std::optional<Box> {
-    app_->GetEngine().Service<ui::UiSystem>().Layout();
+    ui::UiSystem& ui = app_->GetEngine().Service<ui::UiSystem>();
+    ui.Layout();
     Box rect = app_->GetEngine().Service<ui::UiInput>().ScreenRectOf(node);
-    if (rect.Size().x <= 0 || rect.Size().y <= 0) return std::nullopt;
-    return rect;
+    if (rect.Size().x > 0 && rect.Size().y > 0) return rect;
+    // A thing on the battlefield that takes presses (a board cell): its place through the main camera.
+    const scene::Camera* camera = scene::Camera::Main();
+    if (!camera || !node.GetComponent<Collider>()) return std::nullopt;
+    const Vec2 at = camera->WorldToWindow(node.WorldPosition(), ui.Space());
+    return Box{at - Vec2{1, 1}, at + Vec2{1, 1}};
   };
   std::string error;
   data_ = platform::DataFolder::Open(data_path_, error);
@@ -451,6 +458,8 @@ Vec2 Runner::TapPoint(const Command& command, Node& node) {
   if (at.x < 0 || at.y < 0 || at.x >= size.x || at.y >= size.y)
     throw ScriptError(command, "'" + node.Path() + "' is off screen");
   Node* hit = pointing_.hit_test(at);
+  // The battlefield takes what no screen covers.
+  if (!hit && node.GetComponent<Collider>()) return at;
   if (!hit) throw ScriptError(command, "'" + node.Path() + "' does not take taps");
   if (hit != &node && !hit->IsDescendantOf(node))
     throw ScriptError(command, "'" + node.Path() + "' is covered by '" + hit->Path() + "'");

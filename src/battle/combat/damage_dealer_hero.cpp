@@ -5,6 +5,7 @@
 #include "battle/combat/damage_input.h"
 #include "battle/combat/i_take_damage_able.h"
 #include "battle/modifiers/game_play_event_bus.h"
+#include "battle/wall/player_wall_controller.h"
 #include "config/boss_raid_global_data_config.h"
 #include "engine/core/node.h"
 
@@ -27,8 +28,7 @@ void DamageDealerHero::InflictDamage(ITakeDamageAble& take_damage_able) {
   std::shared_ptr<DamageInput> input = damageInput;
   input->target = &take_damage_able;
   DamageResult result = DamageCalculator::Ins().Calculate(*input);
-  // TODO(player-wall): `wall` names the run's wall once the level keeps one; the listeners read `attacker`.
-  PreWallDamageEvent hit{input->attacker, {}, result.finalDamage};
+  PreWallDamageEvent hit{input->attacker, CurrentLevelWall(), result.finalDamage};
   GamePlayEventBus::EmitPreWallDamage(hit);
   DamageInfo info(hit.damage.ToFloat(), take_damage_able.GetGameObject().WorldPosition(), result.isCritical);
   info.attacker = input->attacker;

@@ -5,6 +5,7 @@
 #include "battle/heroes/hero_buff_condition.h"
 #include "battle/heroes/hero_buffs.h"
 #include "battle/run/hero_buff_manager.h"
+#include "battle/run/ultimate_pulse_delivery.h"
 #include "battle/ui/canvas_boss_slain_reward.h"
 #include "battle/wall/player_wall_ability_controller.h"
 #include "battle/wall/player_wall_controller.h"
@@ -14,6 +15,7 @@
 #include "engine/core/engine.h"
 #include "foundation/time_helper.h"
 #include "player/user_resource.h"
+#include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
 namespace {
@@ -76,6 +78,27 @@ void UnitEnhanceInGameReviveBlessing::Active() {
       std::make_shared<TimedHeroBuffAttackSpeedPercent>(attackSpeedIncreasePercent, everyone, end), true);
 }
 
+void UltimatePulseInGameReviveBlessing::Setup(const InGameReviveBlessingDataConfig& config) {
+  const auto* params = ParamsOf<UltimatePulseBlessingParams>(config);
+  if (!params) return;
+  radius = params->radius;
+  angleDeg = params->angleDeg;
+  poolEntry = PoolEntry(params->poolEntry);
+  effectData = params->effectData;
+  hpPercentage = params->hpPercentage;
+}
+
+void UltimatePulseInGameReviveBlessing::Active() {
+  const PlayerWallController* wall = CurrentLevelWall();
+  PoolManager* pools = PoolManager::Find();
+  if (!wall || !pools) return;
+  const ember::Vec2 at = wall->WorldPosition() - ember::Vec2{0, 1};
+  if (auto* pulse = pools->Spawn<UltimatePulseDelivery>(poolEntry, at)) {
+    pulse->Setup(radius, angleDeg, hpPercentage, effectData);
+    pulse->Activate();
+  }
+}
+
 void LegionSelectionInGameReviveBlessing::Active() {
   LevelManager* level = Level();
   if (!level) return;
@@ -104,6 +127,7 @@ std::unique_ptr<InGameReviveBlessingBase> IngameReviveBlessingFactory::CreateInG
     case EInGameReviveBlessing::ReceiveInGameResource:
       return std::make_unique<ReceiveInGameResourceInGameReviveBlessing>();
     case EInGameReviveBlessing::UnitEnhancement: return std::make_unique<UnitEnhanceInGameReviveBlessing>();
+    case EInGameReviveBlessing::UltimatePulse: return std::make_unique<UltimatePulseInGameReviveBlessing>();
     case EInGameReviveBlessing::LegionSelection:
       return std::make_unique<LegionSelectionInGameReviveBlessing>();
     case EInGameReviveBlessing::FortressWallRestoreHpOverTime:

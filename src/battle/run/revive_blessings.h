@@ -7,6 +7,7 @@
 
 #include "config/in_game_revive_blessing_global_data_config.h"
 #include "player/game_resource.h"
+#include "presentation/pools/pool_entry.h"
 
 namespace emberwall {
 
@@ -62,6 +63,21 @@ class UnitEnhanceInGameReviveBlessing final : public InGameReviveBlessingBase {
   float duration = 0;
 };
 
+// A pulse from just before the wall: the enemies in its cone lose a share of their maximum hit points
+// (bosses and world bosses are spared that) and all of them take its statuses.
+class UltimatePulseInGameReviveBlessing final : public InGameReviveBlessingBase {
+ public:
+  UltimatePulseInGameReviveBlessing() : InGameReviveBlessingBase(EInGameReviveBlessing::UltimatePulse) {}
+  void Setup(const InGameReviveBlessingDataConfig& config) override;
+  void Active() override;
+
+  PoolEntry poolEntry;
+  float radius = 0;
+  float angleDeg = 0;
+  float hpPercentage = 0;
+  std::vector<std::shared_ptr<EffectData>> effectData;
+};
+
 // Opens the boss-slain reward choice two seconds of game time after the revive.
 class LegionSelectionInGameReviveBlessing final : public InGameReviveBlessingBase {
  public:
@@ -82,7 +98,7 @@ class WallRestoreHpOverTimeInGameReviveBlessing final : public InGameReviveBless
 
 class IngameReviveBlessingFactory {
  public:
-  // The blessing of a kind 1..7 but the pulse (5), not set up; null for any other value.
+  // The blessing of a kind 1..7, not set up; null for any other value.
   static std::unique_ptr<InGameReviveBlessingBase> CreateInGameReviveBlessingEffect(
       EInGameReviveBlessing blessing);
 };

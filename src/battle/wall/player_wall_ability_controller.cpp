@@ -2,10 +2,20 @@
 
 #include <algorithm>
 
+#include "battle/flow/level_manager.h"
+#include "battle/heroes/hero_buff_condition.h"
+#include "battle/heroes/hero_buffs.h"
+#include "battle/run/hero_buff_manager.h"
+#include "battle/run/in_game_fortress_wall_manager.h"
+#include "battle/ui/canvas_floating_object.h"
+#include "battle/wall/minefield_delivery.h"
 #include "battle/wall/player_wall_animation_controller.h"
 #include "battle/wall/player_wall_controller.h"
 #include "engine/async/waits.h"
 #include "engine/core/engine.h"
+#include "engine/core/node.h"
+#include "presentation/pools/pool_manager.h"
+#include "presentation/screens/ui_manager.h"
 
 namespace emberwall {
 
@@ -20,14 +30,64 @@ float PlayerWallAbilityController::Product(const std::map<int, Timed>& entries) 
   return product;
 }
 
-void PlayerWallAbilityController::Setup(PlayerWallController& wall) {
-  owner = &wall;
-  // TODO(fortress-wall-talents): the run's Fortify value and the Courage, Invulnerable, Triumph and Minefield
-  // talents, once the run keeps its learned talents.
-  wall.currentWallHp.Subscribe(*this, [this](const BigNumber& hp) { HandleHpChange(hp); });
+void PlayerWallAbilityController::DescribeMore(ember::TypeInfo& info) {
+  info.fields.push_back(
+      ember::detail::MakeField<&PlayerWallAbilityController::mineLocation>("mineLocation", true));
 }
 
-void PlayerWallAbilityController::OnDestroy() { ToggleRestoreHpUntilFull(false); }
+void PlayerWallAbilityController::Setup(PlayerWallController& wall) {
+  owner = &wall;
+  const InGameFortressWallManager* talents = InGameFortressWallManager::Find();
+  auto has = [talents](EMajorFortressWallNodeType type) { return talents && talents->HasMajorNode(type); };
+  _hpRegenFlatAmount = talents ? talents->GetMinorNodeValue(EMinorFortressWallNodeType::Fortify) : 0;
+  if (has(EMajorFortressWallNodeType::Courage)) {
+    _courageDamageBuff = std::make_shared<HeroBuffAttackDamagePercent>(
+        std::make_shared<HeroBuffNoCondition>(), kCourageDamagePercent, true);
+    isCourage = false;
+  }
+  _hasInvulnerableTalent = has(EMajorFortressWallNodeType::Invulnerable);
+  _invulnerableFortressWallUsed = false;
+  _hasTriumphTalent = has(EMajorFortressWallNodeType::Triumph);
+  if (!bossSlain_) {
+    // The dispatcher outlives the run: the listener holds the controller weakly.
+    ember::Ref<PlayerWallAbilityController> self(this);
+    bossSlain_ = EventDispatcher::Instance().RegisterListener(EventID::BossSlain, [self](const std::any&) {
+      if (PlayerWallAbilityController* controller = self.Get()) controller->HandleEventBossKilled();
+    });
+  }
+  wall.currentWallHp.Subscribe(*this, [this](const BigNumber& hp) { HandleHpChange(hp); });
+  if (has(EMajorFortressWallNodeType::Minefield)) {
+    _minefieldDamagePercent = kMinefieldDamagePercent;
+    MinefieldSpawn();
+  }
+}
+
+void PlayerWallAbilityController::OnDestroy() {
+  ToggleRestoreHpUntilFull(false);
+  if (bossSlain_) EventDispatcher::Instance().RemoveListener(EventID::BossSlain, bossSlain_);
+  bossSlain_.reset();
+}
+
+void PlayerWallAbilityController::HandleEventBossKilled() {
+  if (_hasTriumphTalent) RestoreHpPercent(kTriumphHealPercent);
+}
+
+ember::Task<void> PlayerWallAbilityController::MinefieldSpawn() {
+  // The mines' damage is fixed when they are laid out, from the maximum of that moment.
+  const float damage =
+      CanAccessOwnerHealth() ? owner->maxWallHp.Value().ToFloat() * _minefieldDamagePercent / 100 : 0.0f;
+  const std::vector<ember::Ref<ember::Node>> markers = mineLocation;
+  co_await ember::Delay(kMinefieldFirstDelay);
+  for (const ember::Ref<ember::Node>& marker : markers) {
+    if (!marker) continue;
+    auto* mine = PoolManager::Ins().Spawn<MinefieldDelivery>(poolEntry, marker->WorldPosition());
+    // No mine from the pools (the entry or its template is missing): the rest are not laid either.
+    if (!mine) co_return;
+    mine->Init({});
+    mine->Setup(damage);
+    co_await ember::Delay(kMinefieldNextDelay);
+  }
+}
 
 void PlayerWallAbilityController::SetupHpRegen(float amount) {
   _hpRegenFlatAmount = amount;
@@ -36,11 +96,31 @@ void PlayerWallAbilityController::SetupHpRegen(float amount) {
 
 void PlayerWallAbilityController::HandleHpChange(const BigNumber& hp) {
   if (_hpRegenFlatAmount > 0) HandleRegenState(hp);
+  HandleHpPercentage();
+}
+
+void PlayerWallAbilityController::HandleHpPercentage() {
+  if (!CanAccessOwnerHealth()) return;
+  const PlayerWallController& wall = *owner;
+  if (_courageDamageBuff) {
+    if (wall.IsCurrentHpUnderOrEqual(kCourageHpThreshold) && !isCourage) {
+      isCourage = true;
+      HeroBuffManager::Ins().AddPermaBuff(_courageDamageBuff, /*canApply=*/true);
+    } else if (wall.IsCurrentHpOver(kCourageHpThreshold) && isCourage) {
+      isCourage = false;
+      HeroBuffManager::Ins().RemovePermaBuff(*_courageDamageBuff);
+    }
+  }
+  if (_hasInvulnerableTalent && !_invulnerableFortressWallUsed &&
+      wall.IsCurrentHpUnderOrEqual(kInvulnerableThreshold)) {
+    _invulnerableFortressWallUsed = true;
+    GrantInvulnerability(kInvulnerableDuration, INVULNERABLE_SOURCE_FORTRESS_WALL);
+  }
 }
 
 void PlayerWallAbilityController::HandleRegenState(const BigNumber& hp) {
-  // TODO(level-flow): also stop once the current level has ended (won or lost).
-  if (!CanAccessOwnerHealth() || owner->HasDead()) {
+  const LevelManager* level = LevelManager::Find();
+  if (!CanAccessOwnerHealth() || owner->HasDead() || (level && level->IsEndgame())) {
     ToggleRestoreHpUntilFull(false);
     return;
   }
@@ -75,7 +155,7 @@ ember::Task<void> PlayerWallAbilityController::RestoreHpUntilFull(float amount,
                                                                   ember::CancellationToken token) {
   while (CanAccessOwnerHealth() && !owner->HasDead() &&
          owner->currentWallHp.Value() < owner->maxWallHp.Value()) {
-    co_await ember::Delay(5);
+    co_await ember::Delay(kRegenInterval);
     if (token.IsCancelled() || !CanAccessOwnerHealth() || owner->HasDead()) co_return;
     RestoreHpFlat(BigNumber(amount));
   }
@@ -156,12 +236,21 @@ bool PlayerWallAbilityController::CanAccessOwnerHealth() const { return static_c
 void PlayerWallAbilityController::RestoreHpFlat(const BigNumber& value) {
   if (!CanAccessOwnerHealth()) return;
   PlayerWallController& wall = *owner;
-  // TODO(floating-texts): the restore text at the wall's target point, once the floating-text screen exists.
+  ShowRestoreText(value);
   BigNumber current = wall.currentWallHp.Value() + value;
   if (current > wall.maxWallHp.Value()) current = wall.maxWallHp.Value();
   wall.currentHp = current;
   wall.currentWallHp.Set(current);
   if (PlayerWallAnimationController* look = wall.animationController.Get()) look->PlayAnimationRestoreHp();
+}
+
+void PlayerWallAbilityController::ShowRestoreText(const BigNumber& amount) {
+  UIManager* screens = UIManager::Find();
+  ember::Node* point = owner->tfTargetPoint.Get();
+  // Shown on the run's combat texts when they are up; a heal never builds that screen itself.
+  if (!screens || !point || !screens->IsOpened<CanvasFloatingObject>()) return;
+  if (CanvasFloatingObject* texts = screens->OpenUI<CanvasFloatingObject>())
+    texts->ShowHpRestoreText(point->WorldPosition(), amount);
 }
 
 void PlayerWallAbilityController::RestoreHpPercent(float value) {

@@ -19,6 +19,8 @@ void PlayerWallAnimationController::Start() {
     skeleton->State().on_complete.Add(*this,
                                       [this](ember::anim::TrackEntry&) { EnableSkeletonAnimation(false); });
   }
+  // Shown only while a heal plays.
+  EnableSkeletonAnimation(false);
 }
 
 void PlayerWallAnimationController::PlayAnimationTakeHit(int index) {

@@ -4,11 +4,15 @@
 #include <cmath>
 
 #include "battle/combat/damage_info.h"
+#include "battle/enemies/enemy_controller_base.h"
+#include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/flow/level_manager.h"
 #include "battle/modifiers/game_play_event_bus.h"
 #include "battle/modifiers/player_wall_health_modifier_pipeline.h"
 #include "battle/modifiers/player_wall_max_hp_modifier_pipeline.h"
 #include "battle/modifiers/wall_damage_events.h"
+#include "battle/run/in_game_fortress_wall_manager.h"
+#include "battle/ui/canvas_floating_object.h"
 #include "battle/wall/player_wall_ability_controller.h"
 #include "battle/wall/player_wall_animation_controller.h"
 #include "config/audio_global_data_config.h"
@@ -25,6 +29,7 @@
 #include "player/user_data_manager.h"
 #include "player/user_tutorial_data.h"
 #include "presentation/audio/audio_mixer_manager.h"
+#include "presentation/screens/ui_manager.h"
 #include "presentation/ui_custom_text.h"
 #include "presentation/widgets/image_progress.h"
 
@@ -53,6 +58,13 @@ bool TutorialsComplete() {
   return !data || !data->TutorialData || data->TutorialData->IsCompletedGamePlayTutorial();
 }
 
+// The kind of the enemy that struck: its row's, Normal for any other attacker or a row without a kind.
+EnemyType EnemyTypeOf(const EnemyControllerBase* enemy) {
+  const EnemyStatModifier* stats = enemy ? enemy->StatModifier() : nullptr;
+  const EnemyType type = stats ? stats->GetEnemyType() : EnemyType::None;
+  return type == EnemyType::None ? EnemyType::Normal : type;
+}
+
 }  // namespace
 
 void PlayerWallController::DescribeMore(ember::TypeInfo& info) {
@@ -79,8 +91,10 @@ void PlayerWallController::OnInit(EGamePlayMode mode) {
   currentWallHp.Set(BigNumber());
   maxWallHp.Set(BigNumber());
   const GamePlayGlobalDataConfig* table = GlobalDataConfigLoader::Ins().GamePlayConfig();
-  // TODO(fortress-wall-talents): add the run's Durability talent once the run keeps its learned talents.
-  _baseMaxHp = table ? table->basePlayerWallHp : BigNumber(1000);
+  const InGameFortressWallManager* talents = InGameFortressWallManager::Find();
+  const float durability =
+      talents ? std::trunc(talents->GetMinorNodeValue(EMinorFortressWallNodeType::Durability)) : 0.0f;
+  _baseMaxHp = (table ? table->basePlayerWallHp : BigNumber(1000)) + BigNumber(durability);
   maxWallHp.Set(_baseMaxHp);
   if (ember::Node* line = tfPreDefinedPoint.Get()) preDefinedY = line->WorldPosition().y;
   currentWallHp.Subscribe(*this, [this](const BigNumber&) { UpdateHp(); });
@@ -202,7 +216,8 @@ void PlayerWallController::LoseHp(const BigNumber& final_damage) {
 
 void PlayerWallController::TakeDamage(DamageInfo info) {
   if (IgnoresHits() || info.damage <= 0) return;
-  if (info.attacker) {
+  const auto* enemy = dynamic_cast<const EnemyControllerBase*>(info.attacker.Get());
+  if (enemy) {
     GamePlayEventBus::EmitWallDamaged(
         WallDamagedEvent{info.attacker, ember::Ref<PlayerWallController>(this), BigNumber(info.damage)});
   }
@@ -220,8 +235,9 @@ void PlayerWallController::TakeDamage(DamageInfo info) {
   const ember::Vec2 p = GetHitPosition(info);
   if (PlayerWallAnimationController* look = animationController.Get())
     look->PlayAnimationTakeHit(GetWallPart(p));
+  enemyType = EnemyTypeOf(enemy);
   const double whole = std::trunc(final_damage.ToDouble());
-  info.ShowTextDamage(p, static_cast<int>(std::clamp(whole, -2147483648.0, 2147483647.0)), EnemyType::Normal);
+  info.ShowTextDamage(p, static_cast<int>(std::clamp(whole, -2147483648.0, 2147483647.0)), enemyType);
   PlayAudioTakeDamage();
   if (HasDead()) Dead();
 }
@@ -234,6 +250,8 @@ void PlayerWallController::TakeDamage(BigNumber damage, bool isCritical) {
   const ember::Vec2 p{CenterPoint().x, preDefinedY};
   if (PlayerWallAnimationController* look = animationController.Get())
     look->PlayAnimationTakeHit(GetWallPart(p));
+  if (UIManager* screens = UIManager::Find(); screens && screens->IsOpened<CanvasFloatingObject>())
+    screens->GetUI<CanvasFloatingObject>()->ShowTextDamage(p, final_damage);
   PlayAudioTakeDamage();
   if (HasDead()) Dead();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/combat/alive_object.h"
+#include "config/shared_enums.h"
 #include "engine/anim/tween.h"
 #include "engine/core/property.h"
 #include "foundation/game_enums.h"
@@ -41,6 +42,7 @@ class PlayerWallController : public AliveObject {
   float artifactReductionPercent = 0;
   ember::Color healColor{0.4f, 1, 0.4f, 1};
   ember::Color damageColor{1, 0.4f, 0.4f, 1};
+  EnemyType enemyType = EnemyType::Normal;  // the kind of the enemy that dealt the last hit
 
   // Once per run: the base maximum (the table's wall hit points plus the Durability talent), the hit line,
   // the artifact multipliers, a full wall, then the ability controller and the mode's wall sprites.

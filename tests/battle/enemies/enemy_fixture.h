@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,16 @@ class RecordingWall : public PlayerWallController {
   using PlayerWallController::TakeDamage;
   void Dead() override {}
   DESCRIBE(RecordingWall, PlayerWallController)
+};
+
+// The level: a test says what its loss does.
+class TestLevel : public LevelManager {
+ public:
+  std::function<void()> onLose;
+  void Lose() override {
+    if (onLose) onLose();
+  }
+  DESCRIBE(TestLevel, LevelManager)
 };
 
 inline EnemyBasicStatDataConfig GruntRow() {
@@ -209,7 +220,7 @@ class EnemyFixture : public ::testing::Test {
   ember::Node& scene = engine.CreateScene("SceneGamePlay");
   ember::Node& wall_node = scene.AddChild("Wall");
   RecordingWall& wall = wall_node.AddComponent<RecordingWall>();
-  LevelManager& level = scene.AddChild("Level").AddComponent<LevelManager>();
+  TestLevel& level = scene.AddChild("Level").AddComponent<TestLevel>();
   ember::Templates templates;
   EnemyBasicStatDataConfig row = GruntRow();
   std::vector<EnemyControllerBase*> slain;

@@ -1,0 +1,48 @@
+#include "battle/projectiles/piercing_hero_projectile.h"
+
+#include "battle/combat/collision_geometry.h"
+#include "battle/enemies/enemy_controller_base.h"
+
+namespace emberwall {
+
+void PiercingHeroProjectile::Setup(float damagerPercent, EAbilityKind abilityKind, bool isCrit) {
+  SetupDamageDealer(damagerPercent, 0, isCrit, abilityKind);
+}
+
+bool PiercingHeroProjectile::WasHit(const EnemyControllerBase& enemy) const {
+  for (const Hit& hit : _hitEnemies) {
+    if (hit.enemy.Get() == &enemy && hit.life == enemy.LifeCount()) return true;
+  }
+  return false;
+}
+
+void PiercingHeroProjectile::CheckHit() {
+  if (IsExpired()) return;
+  const ember::Vec2 at = WorldPosition();
+  for (EnemyControllerBase* enemy : EnemiesNear()) {
+    if (WasHit(*enemy)) continue;
+    if (!CollisionGeometry::CircleVsCircle(enemy->CenterPosition(), enemy->size, at, size)) continue;
+    ImpactWithEnemy(enemy);
+    return;
+  }
+}
+
+void PiercingHeroProjectile::ImpactWithEnemy(EnemyControllerBase* enemy) {
+  if (!enemy || enemy->IsDestroying()) return;
+  StrikeEnemy(*enemy);
+  _hitEnemies.push_back({ember::Ref<EnemyControllerBase>(enemy), enemy->LifeCount()});
+  if (ImpactCallback) {
+    std::function<void(EnemyControllerBase*)> callback = ImpactCallback;
+    callback(enemy);
+  }
+}
+
+void PiercingHeroProjectile::ReturnToPool() {
+  _hitEnemies.clear();
+  ImpactCallback = nullptr;
+  isMoving = false;
+  lifeTimeCounter = 0;
+  HeroAbilityDelivery::ReturnToPool();
+}
+
+}  // namespace emberwall
