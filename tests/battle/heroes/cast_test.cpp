@@ -45,15 +45,44 @@ struct CastRow {
   int upgradedStatuses = 0;            // EEnemyStatus bits its hits put on enemies once fully upgraded
 };
 
-// The statuses rows name; not every one is in use by the rows of the moment.
-[[maybe_unused]] constexpr int kStun = static_cast<int>(EEnemyStatus::Stunned);
-[[maybe_unused]] constexpr int kSlow = static_cast<int>(EEnemyStatus::Slowed);
-[[maybe_unused]] constexpr int kPoison = static_cast<int>(EEnemyStatus::Poisoned);
-[[maybe_unused]] constexpr int kKnock = static_cast<int>(EEnemyStatus::KnockedBack);
-[[maybe_unused]] constexpr int kBlast = static_cast<int>(EEnemyStatus::Exploded);
+// The statuses rows name.
+constexpr int kStun = static_cast<int>(EEnemyStatus::Stunned);
+constexpr int kSlow = static_cast<int>(EEnemyStatus::Slowed);
+constexpr int kPoison = static_cast<int>(EEnemyStatus::Poisoned);
+constexpr int kKnock = static_cast<int>(EEnemyStatus::KnockedBack);
+constexpr int kBlast = static_cast<int>(EEnemyStatus::Exploded);
 
 const std::vector<CastRow> kCast = {
-    {"skeleton_archer", {{"RainArrow", "RainArrow"}, {"NormalAttack", ""}}, kPoison},
+    {"skeleton_archer", {{"RainArrow", "RainArrow"}, {"NormalAttack", "Arrow"}}, kPoison},
+    {"pyro_slime", {{"BlazingBlast", "BlazingBlast"}, {"NormalAttack", "FlameBurst"}}, kBlast},
+    {"cryo_slime", {{"ChillWave", "ChillWave"}, {"NormalAttack", "FrostChill"}}, kSlow},
+    {"electro_slime", {{"NormalAttack", "Shock"}}, kStun},
+    {"toxic_slime", {{"NormalAttack", "ToxicOoze"}}, kPoison},
+    {"dark_slime", {{"NormalAttack", "Digging"}}, kSlow | kKnock},
+    {"demon_guards", {{"NormalAttack", "Trident"}}, kBlast},
+    {"spark_keeper", {{"Thunderbolt", "Thunderbolt"}, {"NormalAttack", "LanternSpark"}}, kStun | kSlow},
+    {"blaze_blade", {{"NormalAttack", "BlazeBladeShot"}}, kBlast},
+    {"voodoll", {{"ParalyzingSkull", "ParalyzingSkull"}, {"NormalAttack", "VoodollPin"}}, kPoison},
+    {"ghost_blade", {{"ReapCall", "ReapBoomerang"}, {"NormalAttack", "GhostBladeShot"}}, kSlow},
+    {"dagger_imp", {{"BrutalAura", ""}, {"BrutalSign", "BrutalSign"}, {"NormalAttack", "ImpDagger"}}, kKnock},
+    {"hellfire_demon", {{"Meteor", "Meteor"}, {"NormalAttack", "HellfireShot"}}, kBlast},
+    {"thunder_sentinel", {{"ThunderSpear", "ThunderSpear"}, {"NormalAttack", "SentinelShot"}}, kStun},
+    {"saw_alligator", {{"NormalAttack", "GiantSaw"}}, 0},
+    {"evil_sword", {{"FlameAwaken", ""}, {"FlameSlash", "FlameSlash"}, {"NormalAttack", "EvilSwordShot"}}, 0},
+    {"glacier_spirit",
+     {{"IcyFortress", ""}, {"IceFields", "IceFields"}, {"NormalAttack", "GlacierSpiritShot"}},
+     kSlow},
+    {"medusa", {{"SplitShot", "MedusaSplitShot"}, {"NormalAttack", "MedusaShot"}}, 0},
+    {"mother_arachne", {{"SpinWeb", "SpinWeb"}, {"NormalAttack", "ArachneShot"}}, kPoison},
+    {"blizzard_queen",
+     {{"FrozenStream", "FrozenStream"}, {"IcePath", "IcePath"}, {"NormalAttack", "BlizzardShot"}},
+     kSlow},
+    {"hellfist",
+     {{"GiantFist", "GiantFist"}, {"PowerPunch", "PowerPunch"}, {"NormalAttack", "HellfistJabFront"}},
+     kStun},
+    {"queen_slime",
+     {{"TsunamiSword", "TsunamiSword"}, {"TideBlade", "TideBlade"}, {"NormalAttack", "QueenSlimeShot"}},
+     kSlow},
 };
 
 std::filesystem::path Baked() {
