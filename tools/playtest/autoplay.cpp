@@ -16,7 +16,10 @@
 #include "engine/app/app.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
+#include "engine/scene/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_input.h"
+#include "engine/ui/ui_system.h"
 #include "engine/window/window.h"
 #include "node_path.h"
 #include "runner.h"
@@ -48,6 +51,23 @@ bool ResultShows(const Engine& engine) {
 }
 
 }  // namespace
+
+bool Runner::TryTapWorld(const Command& command, Node& node) {
+  Engine& engine = app_->GetEngine();
+  scene::Camera* camera = scene::Camera::Main();
+  if (!camera || !node.ActiveInHierarchy()) return false;
+  ui::UiSystem& ui = engine.Service<ui::UiSystem>();
+  ui.Layout();
+  const Vec2 at = camera->WorldToWindow(node.WorldPosition(), ui.Space());
+  const Vec2 size = app_->GetWindow().Size();
+  if (at.x < 0 || at.y < 0 || at.x >= size.x || at.y >= size.y) return false;
+  if (engine.Service<ui::UiInput>().HitTest(at)) return false;  // a screen or a button lies over it
+  Pointer(static_cast<int>(window::InputType::PointerDown), at);
+  Frames(command, 1);
+  Pointer(static_cast<int>(window::InputType::PointerUp), at);
+  Frames(command, 1);
+  return true;
+}
 
 // The boss reward: the hero close to merging (or the gamble when that slot is off), then the button that
 // takes it. False while the screen is not up.
@@ -148,7 +168,7 @@ void Runner::Autoplay(const Command& command) {
           std::vector<Node*> cells = FindNodes(engine, "CharacterGroup");
           if (!cells.empty() && step % 3 == 0) {
             Node* cell = cells[static_cast<std::size_t>(step / 3) % cells.size()];
-            TryTap(command, cell->Path());
+            TryTapWorld(command, *cell);
           }
           if (step % 40 == 10) TryTap(command, "btnMythic");
           if (step % 40 == 30 && TryTap(command, "btnLucky")) {

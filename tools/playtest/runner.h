@@ -79,6 +79,8 @@ class Runner {
   void Autoplay(const Command& command);
   // Taps the node when a player could: false when it is not on screen, covered or takes no taps.
   bool TryTap(const Command& command, const std::string& path);
+  // In autoplay.cpp: taps a node of the battlefield (a board cell) where it shows, unless UI covers it.
+  bool TryTapWorld(const Command& command, Node& node);
   // Takes a reward on the boss reward screen when it is up: false when it is not.
   bool AnswerBossReward(const Command& command);
   // In autoplay.cpp: taps a mythic summon the board can make now; closes a recipe screen that has none.

@@ -27,12 +27,6 @@ CharacterGroupAnimationController* CharacterGroup::AnimationController() const {
   return animationController.Get();
 }
 
-void CharacterGroup::PlayAnimationBuff() {
-  HeroBase* hero = HeroRepresentative();
-  CharacterGroupAnimationController* overlays = AnimationController();
-  if (hero && overlays) overlays->PlayAnimationBuff(hero->GetTier());
-}
-
 void CharacterGroup::Setup(int id, int startingLayerOrder) {
   slotPreviewAlwaysUp = false;
   groupId = id;

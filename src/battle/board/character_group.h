@@ -15,14 +15,13 @@
 #include "battle/board/item_drag_and_drop.h"
 #include "engine/core/node.h"
 #include "foundation/game_enums.h"
-#include "presentation/fx/card_buff_target.h"
 
 namespace emberwall {
 
 class HeroBase;
 class InGameResource;
 
-class CharacterGroup final : public ItemDragAndDrop, public ICardBuffTarget {
+class CharacterGroup final : public ItemDragAndDrop {
  public:
   using HeroQueue = std::deque<ember::Ref<HeroBase>>;
 
@@ -45,9 +44,7 @@ class CharacterGroup final : public ItemDragAndDrop, public ICardBuffTarget {
   int HeroInstanceId() const { return heroInstanceId; }
   void SetHeroInstanceId(int id) { heroInstanceId = id; }
   const HeroQueue& HeroInGroupQueue() const { return _heroInGroupQueue; }
-  bool IsEmpty() const override { return _heroInGroupQueue.empty(); }
-  // The card-buff flourish in the tier of the cell's hero.
-  void PlayAnimationBuff() override;
+  bool IsEmpty() const { return _heroInGroupQueue.empty(); }
   bool IsLocked() const { return isLocked; }
   void SetLocked(bool locked) { isLocked = locked; }
   bool IsStatusLocked() const { return _statusLocked; }

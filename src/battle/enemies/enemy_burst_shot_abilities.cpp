@@ -157,6 +157,8 @@ void WaterRig::OnUpdateLocal(ember::anim::Skeleton& skeleton) {
 }
 
 void WaterRig::Active() {
+  // The chain starts switched off, so it may not have woken yet.
+  if (!skeletonAnimation) skeletonAnimation = GetNode().GetComponent<ember::anim::Skeleton>();
   ember::anim::Skeleton* skeleton = skeletonAnimation.Get();
   if (!skeleton) return;
   skeleton->GetNode().SetActive(true);

@@ -161,6 +161,12 @@ std::string HeroManager::GetHeroId(const HeroBase& hero) {
 
 // ---- Picks
 
+bool HeroManager::HasHeroToSummonByTier(HeroTier tier) {
+  if (!_prefabsBuilt) InitializeHeroPrefabs();
+  auto found = _heroPrefabDictByTier.find(tier);
+  return found != _heroPrefabDictByTier.end() && !found->second.empty();
+}
+
 HeroManager::Hero HeroManager::GetRandomHeroPrefabToSummonByTier(HeroTier tier) {
   if (!_prefabsBuilt) InitializeHeroPrefabs();
   auto found = _heroPrefabDictByTier.find(tier);
@@ -392,6 +398,8 @@ void HeroManager::ShowFullSlotNotice() const {
 void HeroManager::MergeHeroAtGroup(CharacterGroup* cell) {
   if (!cell || cell->IsEmpty() || !cell->CanMerge()) return;
   const auto tier = static_cast<HeroTier>(static_cast<int>(cell->HeroRepresentative()->GetTier()) + 1);
+  // Three heroes are never given up for nothing.
+  if (!HasHeroToSummonByTier(tier)) return;
   const ember::Vec2 position = cell->WorldPosition();
   if (CharacterGroupAnimationController* overlays = cell->AnimationController())
     overlays->EnableSkeletonAnimationMerge(false);

@@ -104,6 +104,8 @@ class HeroManager : public Singleton<HeroManager> {
   // Whether a hero was placed, and its id.
   std::pair<bool, std::string> TrySpawnHeroSafely(HeroTier tier);
   Hero GetRandomHeroPrefabToSummonByTier(HeroTier tier);
+  // Whether the run has any hero of the tier to summon: a merge into a tier without one makes nothing.
+  bool HasHeroToSummonByTier(HeroTier tier);
   Hero GetHeroToSummonById(const std::string& heroId);
   // Pays the template's sell resource instead of a hero.
   void ConvertHeroToResource(const Hero& prefab);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/board/character_group.h"
+#include "battle/board/character_group_animation_controller.h"
 #include "battle/board/slot_manager.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
@@ -21,6 +22,7 @@
 #include "config/global_data_config_loader.h"
 #include "engine/core/node.h"
 #include "player/user_resource.h"
+#include "presentation/fx/card_buff_target.h"
 #include "presentation/fx/fx_manager.h"
 
 namespace emberwall {
@@ -43,6 +45,35 @@ void RegisterEndAction(const Effect& effect) {
   }
 }
 
+// A board cell as the card trail's target: whether it still holds a hero, and its card-buff flash in the tier
+// of the hero it holds.
+class CardTrailCellTarget final : public ember::Component, public ICardBuffTarget {
+ public:
+  ember::Ref<CharacterGroup> cell;
+
+  bool IsEmpty() const override {
+    const CharacterGroup* held = cell.Get();
+    return !held || held->IsEmpty();
+  }
+  void PlayAnimationBuff() override {
+    CharacterGroup* held = cell.Get();
+    HeroBase* hero = held ? held->HeroRepresentative() : nullptr;
+    CharacterGroupAnimationController* overlays = held ? held->AnimationController() : nullptr;
+    if (hero && overlays) overlays->PlayAnimationBuff(hero->GetTier());
+  }
+
+  DESCRIBE(CardTrailCellTarget, ember::Component)
+};
+
+ember::Ref<ember::Component> TrailTargetOf(CharacterGroup& cell) {
+  auto* target = cell.GetNode().GetComponent<CardTrailCellTarget>();
+  if (!target) {
+    target = &cell.GetNode().AddComponent<CardTrailCellTarget>();
+    target->cell = &cell;
+  }
+  return ember::Ref<ember::Component>(target);
+}
+
 // Trails from the picked card to the board cells whose hero the condition accepts (every occupied cell
 // without one), each showing the value and the cell's card-buff flash on arrival.
 void PlayBuffWithTrail(const HeroBuffConditionBase* condition, ECardTier tier, float value) {
@@ -55,7 +86,7 @@ void PlayBuffWithTrail(const HeroBuffConditionBase* condition, ECardTier tier, f
     if (!cell || cell->IsEmpty()) continue;
     HeroBase* hero = cell->HeroRepresentative();
     if (condition && (!hero || !condition->IsSatisfied(*hero))) continue;
-    cells.emplace_back(cell);
+    cells.push_back(TrailTargetOf(*cell));
   }
   if (cells.empty()) return;
   ember::Vec2 start{0, 0};

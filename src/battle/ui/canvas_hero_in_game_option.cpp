@@ -112,7 +112,11 @@ void CanvasHeroInGameOption::SetSellInfo(CharacterGroup& cell) {
 }
 
 void CanvasHeroInGameOption::SetMergeInfo(CharacterGroup& cell) {
-  const bool merge = !cell.HeroRepresentative()->IsTier(HeroTier::Mythic) && cell.CanMerge();
+  HeroBase* head = cell.HeroRepresentative();
+  const auto next = static_cast<HeroTier>(static_cast<int>(head->GetTier()) + 1);
+  HeroManager* heroes = HeroManager::Find();
+  const bool merge =
+      !head->IsTier(HeroTier::Mythic) && cell.CanMerge() && heroes && heroes->HasHeroToSummonByTier(next);
   SetShown(btnMerge, merge);
   if (ember::ui::Button* button = btnMerge.Get(); button && merge) button->SetInteractable(true);
 }

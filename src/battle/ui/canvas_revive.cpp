@@ -9,6 +9,7 @@
 #include "battle/run/revive_blessings.h"
 #include "battle/ui/canvas_notification_in_game.h"
 #include "battle/ui/ui_revive.h"
+#include "battle/waves/campaign_mob_manager.h"
 #include "battle/waves/mob_manager.h"
 #include "config/color_global_data_config.h"
 #include "config/global_data_config_loader.h"
@@ -31,6 +32,16 @@
 
 namespace emberwall {
 namespace {
+
+// The wave in hand has nothing left to spawn: in the campaign, its last profile has spawned all its enemies.
+bool IsWaveFullySpawned(const MobManager& mobs) {
+  const auto* campaign = dynamic_cast<const CampaignMobManager*>(&mobs);
+  if (!campaign) return !mobs.IsSpawning();
+  const auto& profiles = campaign->EnemyPoolDataList();
+  const int last = static_cast<int>(profiles.size()) - 1;
+  if (campaign->WaveProfileIndex() > last) return true;
+  return campaign->WaveProfileIndex() == last && profiles.back()->IsFullySpawned();
+}
 
 bool IsFree(const ReviveOption& option) {
   return option.resourceType == EResourceType::None || option.value <= 0;
@@ -244,7 +255,7 @@ void CanvasRevive::Revive() {
   // A field that is empty only for a moment (the final wave still has enemies to come) is no win: the
   // shortcut waits for the final wave's last profile to have spawned, and the tower settles its floors
   // itself.
-  if (!tower && level.IsFinalWave() && mobs && mobs->IsWaveFullySpawned() &&
+  if (!tower && level.IsFinalWave() && mobs && IsWaveFullySpawned(*mobs) &&
       mobs->GetAllEnemyAliveAmount() < 1) {
     CloseDirectly();
     GameManager::Ins().SetPauseState(false);

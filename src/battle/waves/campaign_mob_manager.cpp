@@ -160,12 +160,6 @@ ember::Task<> CampaignMobManager::SpawnEnemiesRoutine(std::shared_ptr<EnemyPoolD
 
 ember::Task<> CampaignMobManager::CountDown(float seconds) { co_await ember::Delay(seconds); }
 
-bool CampaignMobManager::IsWaveFullySpawned() const {
-  const int last = static_cast<int>(enemyPoolDataList.size()) - 1;
-  if (waveProfileIndex > last) return true;
-  return waveProfileIndex == last && enemyPoolDataList.back()->IsFullySpawned();
-}
-
 ember::Task<> CampaignMobManager::MonitorBossHalfTimeAsync(float bossLimitTime) {
   if (bossLimitTime <= 0) co_return;
   co_await ember::Delay(bossLimitTime * 0.5);

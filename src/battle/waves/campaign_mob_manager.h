@@ -28,8 +28,6 @@ class CampaignMobManager : public MobManager {
   int WaveProfileIndex() const { return waveProfileIndex; }
   const std::vector<std::shared_ptr<EnemyPoolData>>& EnemyPoolDataList() const { return enemyPoolDataList; }
   bool IsProfileCompleted() const { return isProfileCompleted; }
-  // The wave's last profile has spawned all its enemies (or the wave has none).
-  bool IsWaveFullySpawned() const override;
 
  protected:
   void OnDestroy() override;

@@ -45,8 +45,6 @@ class MobManager : public Singleton<MobManager> {
   virtual void SpawnRaidBoss(const std::string& bossId) {}
   virtual void SpawnGolem(const std::string& golemId);
   virtual bool HasEnemyBossAlive() const;
-  // Whether the wave in hand has nothing left to spawn.
-  virtual bool IsWaveFullySpawned() const { return !isSpawning; }
   virtual int GetEnemyBossAliveAmount() const;
 
   // ---- Templates and pools

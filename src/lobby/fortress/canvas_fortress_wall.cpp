@@ -20,15 +20,13 @@
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_profile_data.h"
+#include "player/user_resource.h"
 #include "presentation/ui_anim/ui_ease.h"
 
 namespace emberwall {
 namespace {
 
-UserData* Data() {
-  UserDataManager* save = UserDataManager::Find();
-  return save ? save->GetUserData() : nullptr;
-}
+UserData* Data() { return UserResource::Data(); }
 
 FortressWallData* Learned() {
   UserData* data = Data();

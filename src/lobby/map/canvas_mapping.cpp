@@ -19,6 +19,7 @@
 #include "player/user_campaign_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
+#include "player/user_resource.h"
 #include "player/user_tutorial_data.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/ui_anim/ui_ease.h"
@@ -26,10 +27,7 @@
 namespace emberwall {
 namespace {
 
-UserData* Data() {
-  UserDataManager* save = UserDataManager::Find();
-  return save ? save->GetUserData() : nullptr;
-}
+UserData* Data() { return UserResource::Data(); }
 
 GlobalDataConfigLoader& Tables() { return GlobalDataConfigLoader::Ins(); }
 

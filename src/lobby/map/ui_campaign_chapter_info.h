@@ -23,8 +23,13 @@ class UICampaignChapterInfo : public UIComponent {
   void Setup(int chapterId);
   void UpdateTextChapterId(int chapterId);
 
-  DESCRIBE(UICampaignChapterInfo, UIComponent, imgChapterBg, imgDimed, imgLock, txtChapterIdLse, txtChapterId,
-           txtChapterName)
+  // The localised chapter number is optional: without it the plain label shows the number.
+  static void DescribeMore(ember::TypeInfo& info) {
+    info.fields.push_back(
+        ember::detail::MakeField<&UICampaignChapterInfo::txtChapterIdLse>("txtChapterIdLse",
+                                                                          /*optional=*/true));
+  }
+  DESCRIBE(UICampaignChapterInfo, UIComponent, imgChapterBg, imgDimed, imgLock, txtChapterId, txtChapterName)
 };
 
 }  // namespace emberwall

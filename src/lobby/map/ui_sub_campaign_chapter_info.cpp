@@ -97,7 +97,8 @@ int UISubCampaignChapterInfo::GetEnergyConsumed() const {
 void UISubCampaignChapterInfo::RefreshEnergy() {
   if (!txtEnergy) return;
   const int cost = GetEnergyConsumed();
-  txtEnergy->SetText("<sprite index=2>x" + std::to_string(cost));
+  // The energy icon stands beside the text.
+  txtEnergy->SetText("x" + std::to_string(cost));
   ember::Color color{1, 1, 1, 1};
   if (!UserResource::IsEnoughResource(EResourceType::Energy, BigNumber(cost))) {
     const ColorGlobalDataConfig* colors = Tables().ColorConfig();

@@ -4,6 +4,7 @@
 
 #include "battle/formulas.h"
 #include "engine/async/waits.h"
+#include "engine/async/when.h"
 #include "lobby/home/canvas_home.h"
 #include "lobby/map/canvas_mapping.h"
 #include "lobby/meta/new_chapter_meta_step.h"
@@ -39,6 +40,13 @@ int NewChapterAnimationMetaStep::PendingChapter() {
 
 bool NewChapterAnimationMetaStep::ShouldRun() { return PendingChapter() > 0; }
 
+namespace {
+// The longest the map's walk may hold the lobby's taps: a walk that never ends must not lock the player out.
+constexpr double kLongestWalk = 8;
+
+ember::Task<> WalkTimeLimit(ember::Ref<CanvasMapping> map) { co_await ember::DelayRealtime(kLongestWalk); }
+}  // namespace
+
 ember::Task<> NewChapterAnimationMetaStep::RunAsync(ember::CancellationToken token) { return Run(token); }
 
 ember::Task<> NewChapterAnimationMetaStep::Run(ember::CancellationToken token) {
@@ -65,7 +73,7 @@ ember::Task<> NewChapterAnimationMetaStep::Run(ember::CancellationToken token) {
         live->CloseDirectly();
     }
   } lift{coverRef};
-  co_await mapRef->NextChapter(chapter);
+  co_await ember::WhenAny(mapRef->NextChapter(chapter), WalkTimeLimit(mapRef));
 }
 
 int MainMenuTutorialMetaStep::Priority() const {

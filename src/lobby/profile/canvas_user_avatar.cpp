@@ -15,14 +15,14 @@
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_profile_data.h"
+#include "player/user_resource.h"
 #include "presentation/screens/ui_manager.h"
 
 namespace emberwall {
 namespace {
 
 UserProfileData* Profile() {
-  UserDataManager* save = UserDataManager::Find();
-  UserData* data = save ? save->GetUserData() : nullptr;
+  UserData* data = UserResource::Data();
   return data ? data->ProfileData.get() : nullptr;
 }
 

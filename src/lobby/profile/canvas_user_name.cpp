@@ -19,8 +19,7 @@ namespace emberwall {
 namespace {
 
 UserProfileData* Profile() {
-  UserDataManager* save = UserDataManager::Find();
-  UserData* data = save ? save->GetUserData() : nullptr;
+  UserData* data = UserResource::Data();
   return data ? data->ProfileData.get() : nullptr;
 }
 

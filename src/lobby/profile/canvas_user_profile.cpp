@@ -16,6 +16,7 @@
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_profile_data.h"
+#include "player/user_resource.h"
 #include "presentation/screens/ui_manager.h"
 
 namespace emberwall {
@@ -28,10 +29,7 @@ std::string Grouped(int value) {
   return value < 0 ? "-" + digits : digits;
 }
 
-UserData* Data() {
-  UserDataManager* save = UserDataManager::Find();
-  return save ? save->GetUserData() : nullptr;
-}
+UserData* Data() { return UserResource::Data(); }
 
 }  // namespace
 

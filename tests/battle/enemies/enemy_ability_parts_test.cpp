@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "battle/abilities/ability_area.h"
+#include "battle/combat/circle_shape.h"
+#include "battle/combat/shape_2d.h"
 #include "battle/combat/stat_block.h"
 #include "battle/enemies/enemy_ability_caster.h"
 #include "battle/enemies/enemy_animation_controller.h"
@@ -315,6 +317,37 @@ TEST_F(FireWallTest, ACasterKilledWhileItsAreaBurnsTakesTheAreaWithItIntoThePool
   EXPECT_FLOAT_EQ(Fire(next).DurationRemaining(), 0) << "the old area does not resume";
   EXPECT_FALSE(Fire(next).goFx->ActiveSelf());
   EXPECT_FLOAT_EQ(crowd[1]->StatModifier()->Dmg(), 8);
+}
+
+TEST(AbilityAreaShapes, EachKindIsBuiltFromItsSizesAtTheNodeAndFollowsItsModifiers) {
+  ember::Engine engine;
+  ember::Node& node = engine.CreateScene("Field").AddChild("area");
+  node.SetPosition({2, 3});
+  node.SetRotation(90);  // faces -x
+  struct Case {
+    ShapeKind kind;
+    std::vector<StatBlockBase<ShapeParam>> sizes;
+    ember::Vec2 inside, outside;
+  } cases[] = {
+      {ShapeKind::Circle, {{ShapeParam::Radius, 1}}, {2.9f, 3}, {3.2f, 3}},
+      {ShapeKind::Rect, {{ShapeParam::Width, 4}, {ShapeParam::Height, 2}}, {2, 4.9f}, {3.2f, 3}},
+      {ShapeKind::Ellipse, {{ShapeParam::Width, 4}, {ShapeParam::Height, 2}}, {2, 4.9f}, {3.2f, 3}},
+      {ShapeKind::Cone, {{ShapeParam::Radius, 2}, {ShapeParam::AngleDeg, 60}}, {0.5f, 3}, {3.5f, 3}},
+  };
+  for (const Case& c : cases) {
+    AbilityArea area;
+    area.InitAreaBase(c.kind, c.sizes);
+    Shape2D* shape = area.GetRuntimeShape(&node);
+    ASSERT_NE(shape, nullptr);
+    EXPECT_TRUE(shape->Intersects(CircleShape(0.05f, c.inside))) << static_cast<int>(c.kind);
+    EXPECT_FALSE(shape->Intersects(CircleShape(0.05f, c.outside))) << static_cast<int>(c.kind);
+    EXPECT_EQ(area.GetRuntimeShape(&node), shape) << "one shape, placed anew";
+  }
+  AbilityArea grown;
+  grown.InitAreaBase(ShapeKind::Circle, {{ShapeParam::Radius, 1}});
+  grown.GetRuntimeShape(&node);
+  grown.AddAreaModifier({{ShapeParam::Radius, StatModKind::Flat, 1}}, "aura");
+  EXPECT_TRUE(grown.GetRuntimeShape(&node)->Intersects(CircleShape(0.05f, ember::Vec2{3.8f, 3})));
 }
 
 // ---- Bursts

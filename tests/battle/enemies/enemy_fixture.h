@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/abilities/ability_caster.h"
 #include "battle/abilities/ability_enums.h"
 #include "battle/board/character_group.h"
 #include "battle/board/character_group_grid.h"
@@ -250,17 +249,13 @@ class ShippedEnemyField : public EnemyFixture {
     tables.SetFolder((BakedAssetsFolder() / "tables").string());
     tables.Init();
     MobManager::UseTemplates(&templates);
-    AbilityCaster::UseTemplates(&templates);
     scene.AddChild("Space").AddComponent<GameObjectQuadtreeRoot>();
     bounds = &scene.AddChild("Bounds").AddComponent<MapBoundsManager>();
     bounds->boundsMap = {-4.5f, -3, 9, 14};
     mob = &scene.AddChild("Mob").AddComponent<MobManager>();
     mob->Init();
   }
-  ~ShippedEnemyField() override {
-    MobManager::UseTemplates(nullptr);
-    AbilityCaster::UseTemplates(nullptr);
-  }
+  ~ShippedEnemyField() override { MobManager::UseTemplates(nullptr); }
   void SetUp() override {
     if (BakedAssetsFolder().empty()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   }

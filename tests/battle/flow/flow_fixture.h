@@ -59,7 +59,7 @@ class FlowFixture {
   }
   // A screen of class T that the run's screen manager can open (the manager is made with the first one).
   template <typename T>
-  void AddRunScreen() {
+  T& AddRunScreen() {
     if (!screens_) {
       ember::Node& node = scene_->AddChild("UIManager");
       node.SetActive(false);
@@ -73,6 +73,7 @@ class FlowFixture {
     T& prefab = shelf_->AddChild(std::string(ember::TypeOf<T>().name)).template AddComponent<T>();
     screens_->canvasPrefabs.push_back(&prefab);
     screens_->GetNode().SetActive(true);
+    return prefab;
   }
   // Runs frames of 1/60 s until `seconds` of real time have passed.
   void Run(double seconds) {

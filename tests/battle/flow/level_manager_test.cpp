@@ -5,6 +5,7 @@
 #include "battle/flow/flow_fixture.h"
 #include "battle/ui/canvas_revive.h"
 #include "config/in_game_revive_blessing_global_data_config.h"
+#include "engine/ui/label.h"
 #include "platform/connectivity.h"
 #include "shell/game_service_manager.h"
 
@@ -75,7 +76,8 @@ TEST_F(LevelManagerEndTest, WithoutARevivalScreenAFallIsTheLossAndTheRunIsNotHel
 }
 
 TEST_F(LevelManagerEndTest, RevivesFollowTheConfiguredOptionsInIndexOrder) {
-  flow.AddRunScreen<CanvasRevive>();
+  CanvasRevive& revive = flow.AddRunScreen<CanvasRevive>();
+  revive.txtCountdown = &revive.GetNode().AddChild("countdown").AddComponent<ember::ui::Label>();
   // The table lists indexes 2, (empty), 0, 1.
   std::vector<ReviveOption> offered;
   for (int fall = 0; fall < 4; ++fall) {

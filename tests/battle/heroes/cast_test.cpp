@@ -8,6 +8,7 @@
 // hero's own test file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -20,6 +21,7 @@
 #include "battle/enemies/enemy_status_applier.h"
 #include "battle/heroes/abilities/hero_ability_delivery.h"
 #include "battle/heroes/abilities/hero_active_ability_base.h"
+#include "battle/heroes/hero_basic_stat_modifier.h"
 #include "battle/heroes/hero_fixture.h"
 #include "battle/modifiers/game_play_event_bus.h"
 #include "config/enemy_basic_stat_global_data_config.h"
@@ -33,10 +35,12 @@ namespace emberwall {
 namespace {
 
 // One ability of a hero: its id, and the delivery it sends out (the delivery template's id; empty for an
-// ability that sends none, such as an aura on the board).
+// ability that sends none, such as an aura on the board). A channelled ability pours its delivery when its
+// start clip ends, on no event.
 struct CastAbility {
   std::string id;
   std::string delivery;
+  bool channelled = false;
 };
 
 struct CastRow {
@@ -75,7 +79,7 @@ const std::vector<CastRow> kCast = {
     {"medusa", {{"SplitShot", "MedusaSplitShot"}, {"NormalAttack", "MedusaShot"}}, 0},
     {"mother_arachne", {{"SpinWeb", "SpinWeb"}, {"NormalAttack", "ArachneShot"}}, kPoison},
     {"blizzard_queen",
-     {{"FrozenStream", "FrozenStream"}, {"IcePath", "IcePath"}, {"NormalAttack", "BlizzardShot"}},
+     {{"FrozenStream", "FrozenStream", true}, {"IcePath", "IcePath"}, {"NormalAttack", "BlizzardShot"}},
      kSlow},
     {"hellfist",
      {{"GiantFist", "GiantFist"}, {"PowerPunch", "PowerPunch"}, {"NormalAttack", "HellfistJabFront"}},
@@ -114,12 +118,16 @@ class CastScene : public testing::TestEnemyRows, public testing::HeroField {
     EXPECT_NE(hero, nullptr);
     hero_ = hero;
     hero->CustomInit(id, level, star);
+    // Sturdy enough that a fully upgraded hero needs many hits: a status lives as long as its enemy does.
+    if (HeroBasicStatModifier* stats = hero->StatModifier())
+      row = &EnemyRow(std::max(4000.0, 40 * stats->FinalDamage().ToDouble()));
     return *hero;
   }
-  // Six enemies in two rows within every hero's reach, refilled as they fall.
+  // Six enemies in two rows at the wall's front, as a run's crowd stands, within every hero's reach (the
+  // shortest, half the range that a flame slash looks in), refilled as they fall.
   void Refill() {
-    static const ember::Vec2 kSpots[] = {{-1.5f, -0.5f}, {0, -0.5f}, {1.5f, -0.5f},
-                                         {-1.5f, 0.6f},  {0, 0.6f},  {1.5f, 0.6f}};
+    static const ember::Vec2 kSpots[] = {{-1.5f, -2.2f}, {0, -2.2f}, {1.5f, -2.2f},
+                                         {-1.5f, -1.1f}, {0, -1.1f}, {1.5f, -1.1f}};
     for (std::size_t i = 0; i < std::size(kSpots); ++i) {
       EnemyControllerBase* kept = enemies[i].Get();
       if (kept && kept->LifeCount() == lives[i] && !kept->IsDead()) {
@@ -128,7 +136,7 @@ class CastScene : public testing::TestEnemyRows, public testing::HeroField {
         if (drift.x * drift.x + drift.y * drift.y > 1) kept->SetWorldPosition(kSpots[i]);
         continue;
       }
-      EnemyControllerBase* enemy = testing::SpawnTestEnemy(row, kSpots[i]);
+      EnemyControllerBase* enemy = testing::SpawnTestEnemy(*row, kSpots[i]);
       ASSERT_NE(enemy, nullptr);
       enemies[i] = enemy;
       lives[i] = enemy->LifeCount();
@@ -159,7 +167,7 @@ class CastScene : public testing::TestEnemyRows, public testing::HeroField {
   }
 
   ember::Templates templates;
-  const EnemyBasicStatDataConfig& row = EnemyRow(4000);
+  const EnemyBasicStatDataConfig* row = &EnemyRow(4000);
   ember::Ref<EnemyControllerBase> enemies[6];
   std::uint32_t lives[6] = {};
   int hits = 0;  // landed by the hero under test
@@ -239,7 +247,8 @@ TEST_P(CastTest, EachAbilityFiresAndLandsAtLevelOneAndFullyUpgraded) {
     Fight(scene, hero, 60, watch);
     for (const CastAbility& ability : row.abilities) {
       EXPECT_GT(watch.casts[ability.id], 0) << ability.id << " never started";
-      EXPECT_GT(watch.fired[ability.id], 0) << ability.id << " never fired on its event";
+      if (!ability.channelled)
+        EXPECT_GT(watch.fired[ability.id], 0) << ability.id << " never fired on its event";
       if (!ability.delivery.empty()) {
         EXPECT_TRUE(watch.deliveriesSeen.count(ability.delivery))
             << ability.id << " sent out no " << ability.delivery;

@@ -13,11 +13,10 @@
 namespace emberwall {
 namespace {
 
-// A spawner whose wave the test says is (or is not) fully spawned.
+// A spawner that the test says is still spawning its wave, or done.
 class StubMobManager final : public MobManager {
  public:
-  bool fullySpawned = false;
-  bool IsWaveFullySpawned() const override { return fullySpawned; }
+  void SetSpawning(bool spawning) { isSpawning = spawning; }
   DESCRIBE(StubMobManager, MobManager)
 };
 
@@ -91,6 +90,7 @@ struct FinalWaveReviveTest : CanvasReviveTest {
   FinalWaveLevel& finalLevel = scene.AddChild("FinalLevel").AddComponent<FinalWaveLevel>();
   StubMobManager& mobs = scene.AddChild("Mobs").AddComponent<StubMobManager>();
   FinalWaveReviveTest() {
+    mobs.SetSpawning(true);
     level.GetNode().Destroy();
     Frame();
     finalLevel.playerWall = &wall;
@@ -105,7 +105,7 @@ TEST_F(FinalWaveReviveTest, AnEmptyFieldWinsOnlyOnceTheFinalWaveHasSpawnedEveryt
   manager->GetUI<CanvasRevive>()->OnClickRevive();
   EXPECT_EQ(completed, 0) << "enemies are still to come: the revive is an ordinary one";
 
-  mobs.fullySpawned = true;
+  mobs.SetSpawning(false);
   ASSERT_TRUE(finalLevel.TryShowReviveOption());
   manager->GetUI<CanvasRevive>()->OnClickRevive();
   EXPECT_EQ(completed, 1);

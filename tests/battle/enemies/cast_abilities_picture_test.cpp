@@ -1,0 +1,135 @@
+// The enemies' abilities caught in the act on the real field, drawn as the game draws them: one picture per
+// ability, kept for a person to look at (their paths are printed). Each scene also checks that the ability
+// is at work when its picture is taken.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <string>
+
+#include "battle/enemies/enemy_burst_shot_abilities.h"
+#include "battle/enemies/enemy_fire_abilities.h"
+#include "battle/enemies/enemy_fixture.h"
+#include "engine/anim/skeleton.h"
+#include "engine/render/render_target.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/world_draw.h"
+#include "engine/window/window.h"
+
+namespace emberwall {
+namespace {
+
+using testing::ShippedEnemyField;
+
+class AbilityPictures : public ShippedEnemyField {
+ protected:
+  void SetUp() override {
+    ShippedEnemyField::SetUp();
+    if (IsSkipped()) return;
+    ember::window::WindowOptions options;
+    options.width = options.height = 64;
+    options.headless = true;
+    options.vsync = false;
+    opened_ = ember::window::Window::Open(options);
+    if (!opened_.window) GTEST_SKIP() << "no GL context here: " << opened_.error;
+    renderer_ = std::make_unique<ember::render::Renderer>();
+    target_ = std::make_unique<ember::render::RenderTarget>(540, 960);
+    ember::scene::WorldDraw::Current().SetCollecting(true);
+    ember::Node& eye = scene.AddChild("Camera");
+    eye.SetPosition({0, 3.5f});
+    eye.AddComponent<ember::scene::Camera>().zoom = 1.4f;
+  }
+  void TearDown() override {
+    for (auto* enemy : mob->GetAllEnemiesAlive()) enemy->Kill();
+    engine.DestroyAll();
+    target_.reset();
+    renderer_.reset();
+  }
+
+  // Draws the field into NAME.png.
+  void Shoot(const std::string& name) {
+    engine.Frame(1.0 / 60);
+    target_->Bind();
+    renderer_->BeginFrame(target_->Size(), ember::Color::Hex(0x35506b));
+    auto& draw = ember::scene::WorldDraw::Current();
+    renderer_->Draw(draw.List(), draw.View().ToClip());
+    ember::render::RenderTarget::BindWindow();
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / (name + ".png");
+    target_->SavePng(file.string());
+    std::cout << "picture: " << file.string() << "\n";
+  }
+  bool RunUntil(double seconds, const std::function<bool()>& done) {
+    for (double t = 0; t < seconds; t += 1.0 / 30) {
+      if (done()) return true;
+      engine.Frame(1.0 / 30);
+    }
+    return done();
+  }
+
+ private:
+  ember::window::OpenResult opened_;
+  std::unique_ptr<ember::render::Renderer> renderer_;
+  std::unique_ptr<ember::render::RenderTarget> target_;
+};
+
+TEST_F(AbilityPictures, TheFireGiantsBurningGroundShowsAroundItWhileItLasts) {
+  EnemyControllerBase* giant = SpawnShipped("fire_giant", {0, 4});
+  ASSERT_NE(giant, nullptr);
+  SpawnShipped("goblin_walker", {1.2f, 4.5f});
+  auto& fire = *giant->GetNode().GetComponentInChildren<EnemyFireWallAbility>();
+  ASSERT_TRUE(RunUntil(20, [&] { return fire.DurationRemaining() > 0; }));
+  engine.Frame(0.3);
+  Shoot("fire_giant_fire_wall");
+  EXPECT_TRUE(fire.goFx->ActiveInHierarchy());
+}
+
+TEST_F(AbilityPictures, TheCinderHoundsSurfMarksWhereItLeaptAndWhereItLands) {
+  EnemyControllerBase* hound = SpawnShipped("cinder_hound", {-2, 5});
+  ASSERT_NE(hound, nullptr);
+  auto& surf = *hound->GetNode().GetComponentInChildren<EnemyRiverSurfAbility>();
+  const ember::Vec2 from = hound->WorldPosition();
+  surf.OnStartAbility();
+  for (int i = 0; i < 6; ++i) engine.Frame(1.0 / 30);
+  Shoot("cinder_hound_surf");
+  auto* chain = hound->GetNode().GetComponentInChildren<WaterRig>();
+  ASSERT_NE(chain, nullptr);
+  auto* trail = chain->GetNode().GetComponent<ember::anim::Skeleton>();
+  ASSERT_TRUE(trail->GetNode().ActiveInHierarchy() && trail->HasRig());
+  EXPECT_NEAR(trail->BoneWorldPosition("unit").x, hound->WorldPosition().x, 1e-3)
+      << "the splash rides with it";
+  EXPECT_NE(trail->BoneWorldPosition("target").x, from.x) << "the ring waits where it lands";
+}
+
+TEST_F(AbilityPictures, TheBeastmastersBoarletAndTheTuskBoarsLitterRunIn) {
+  EnemyControllerBase* master = SpawnShipped("goblin_beastmaster", {-1.5f, 6});
+  EnemyControllerBase* boar = SpawnShipped("tusk_boar", {1.5f, 6});
+  ASSERT_TRUE(master && boar);
+  boar->ReducedCurrentHpByPercentageOfMaxHp(60);
+  ASSERT_TRUE(RunUntil(12, [&] { return mob->GetAllEnemiesAlive().size() >= 5; }));
+  Shoot("summons");
+}
+
+TEST_F(AbilityPictures, TheShamanRaisesItsStaffAsItMends) {
+  EnemyControllerBase* shaman = SpawnShipped("goblin_shaman", {0, 5});
+  ASSERT_NE(shaman, nullptr);
+  engine.Frame(0.5);
+  shaman->ReducedCurrentHpByPercentageOfMaxHp(60);
+  const BigNumber hurt = shaman->GetCurrentHp();
+  engine.Frame(0.3);
+  Shoot("goblin_shaman_mend");
+  EXPECT_GT(shaman->GetCurrentHp(), hurt);
+}
+
+TEST_F(AbilityPictures, TheSpearThrowersVolleyFliesAtTheWall) {
+  EnemyControllerBase* thrower = SpawnShipped("goblin_spear_thrower", {0, 4});
+  ASSERT_NE(thrower, nullptr);
+  auto& volley = *thrower->GetNode().GetComponentInChildren<EnemyDoubleShootAbility>();
+  ASSERT_TRUE(RunUntil(30, [&] { return volley.IsBursting(); }));
+  engine.Frame(0.1);
+  Shoot("goblin_spear_thrower_volley");
+}
+
+}  // namespace
+}  // namespace emberwall

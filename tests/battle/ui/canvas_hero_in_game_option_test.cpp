@@ -1,0 +1,74 @@
+// The options of a selected cell: sell shows the refund of one hero, merge shows only for three of a kind
+// that can become a hero of the next tier, a mythic shows neither, and the tutorials never offer the sale.
+#include "battle/ui/canvas_hero_in_game_option.h"
+
+#include <gtest/gtest.h>
+
+#include "../board/board_fixture.h"
+#include "battle/board/character_group.h"
+#include "battle/flow/game_manager.h"
+#include "battle/run/hero_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "presentation/screens/ui_manager.h"
+
+namespace emberwall {
+namespace {
+
+struct HeroOptionTest : ::testing::Test {
+  testing::BoardField field;
+  CanvasHeroInGameOption* options = UIManager::Ins().GetUI<CanvasHeroInGameOption>();
+  ember::ui::Label* amount = nullptr;
+
+  HeroOptionTest() {
+    ember::Node& node = options->GetNode();
+    options->tfContent = &node.AddChild("content");
+    options->btnSell = &node.AddChild("btnSell").AddComponent<ember::ui::Button>();
+    options->btnMerge = &node.AddChild("btnMerge").AddComponent<ember::ui::Button>();
+    amount = &node.AddChild("amount").AddComponent<ember::ui::Label>();
+    options->txtSellAmount = amount;
+  }
+  bool SellShown() const { return options->btnSell->GetNode().ActiveSelf(); }
+  bool MergeShown() const { return options->btnMerge->GetNode().ActiveSelf(); }
+};
+
+TEST_F(HeroOptionTest, SellShowsTheRefundAndMergeNeedsThreeOfAKind) {
+  GameManager::Ins().SetPlayModeForTesting(EGamePlayMode::Campaign);
+  field.Fill("ash_squire", 2);
+  CharacterGroup& cell = field.Cell(0);
+  options->SetHeroInfo(cell);
+  EXPECT_TRUE(SellShown());
+  EXPECT_EQ(amount->Text(), "+" + std::to_string(cell.GetSellAmount()));
+  EXPECT_FALSE(MergeShown()) << "two heroes do not merge";
+  field.Fill("ash_squire", 1);
+  options->SetHeroInfo(cell);
+  EXPECT_TRUE(MergeShown());
+}
+
+TEST_F(HeroOptionTest, AMythicShowsNeitherAndTheTutorialsNeverSell) {
+  GameManager::Ins().SetPlayModeForTesting(EGamePlayMode::Campaign);
+  field.Fill("phoenix_queen", 1);
+  options->SetHeroInfo(field.Cell(0));
+  EXPECT_FALSE(SellShown());
+  EXPECT_FALSE(MergeShown());
+  GameManager::Ins().SetPlayModeForTesting(EGamePlayMode::Tutorial);
+  field.Fill("cinder_scout", 1);
+  options->SetHeroInfo(field.Cell(1));
+  EXPECT_FALSE(SellShown());
+}
+
+TEST_F(HeroOptionTest, ThreeHeroesWithNothingToBecomeAreNeitherOfferedNorLostToAMerge) {
+  GameManager::Ins().SetPlayModeForTesting(EGamePlayMode::Campaign);
+  // The roster's only Rare template is the flame warden: take it away and a Common merge makes nothing.
+  field.roster->heroPrefabs.erase(field.roster->heroPrefabs.begin() + 2);
+  field.roster->Init();
+  field.Fill("ash_squire", 3);
+  CharacterGroup& cell = field.Cell(0);
+  options->SetHeroInfo(cell);
+  EXPECT_FALSE(MergeShown());
+  field.roster->MergeHeroAtGroup(&cell);
+  EXPECT_EQ(cell.GetHeroInGroupQueueCount(), 3);
+}
+
+}  // namespace
+}  // namespace emberwall
