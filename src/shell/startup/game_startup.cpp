@@ -238,12 +238,12 @@ void UseTextGlyphs(ember::Engine& engine) {
   glyphs[4] = "icon/resource/devil_stone";
   glyphs[5] = "icon/resource/ad";
   glyphs[6] = "icon/resource/key";
+  glyphs[7] = "icon/resource/coin_run";
   glyphs[9] = "icon/resource/scroll";
+  glyphs[10] = "icon/resource/spirit";
   glyphs[13] = "icon/resource/crown";
   glyphs[14] = "icon/resource/blood_stone";
   glyphs[15] = "icon/resource/blood_ticket";
-  glyphs[7] = "icon/resource/coin_run";
-  glyphs[10] = "icon/resource/spirit";
   glyphs[16] = "icon/stat/attack";
   engine.Service<ember::ui::UiSystem>().SetTextSprites(std::move(glyphs));
 }
