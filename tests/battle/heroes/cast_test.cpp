@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -27,7 +28,12 @@
 #include "config/enemy_basic_stat_global_data_config.h"
 #include "config/hero_upgrade_cost_global_data_config.h"
 #include "engine/data/templates.h"
+#include "engine/render/render_target.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/art_library.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/world_draw.h"
+#include "engine/window/window.h"
 #include "presentation/pools/pool_manager.h"
 #include "presentation/widgets/floating_text_manager.h"
 
@@ -275,6 +281,69 @@ TEST_P(CastTest, EachAbilityFiresAndLandsAtLevelOneAndFullyUpgraded) {
     }
     EXPECT_EQ(scene.DeliveriesOut(), std::vector<std::string>{}) << "deliveries left out of their pools";
   }
+}
+
+// Each ability of a fully upgraded hero caught as it hits, drawn as the game draws the field: one picture per
+// ability, kept for a person to look at (their paths are printed). Drawing takes a while, so only on request.
+TEST_P(CastTest, PicturesOfEachAbilityAsItHits) {
+  if (!std::getenv("EMBERWALL_PICTURES")) GTEST_SKIP() << "pictures are drawn when EMBERWALL_PICTURES is set";
+  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  const CastRow& row = GetParam();
+  CastScene scene;
+  ember::window::WindowOptions options;
+  options.width = options.height = 64;
+  options.headless = true;
+  options.vsync = false;
+  ember::window::OpenResult opened = ember::window::Window::Open(options);
+  if (!opened.window) GTEST_SKIP() << "no GL context here: " << opened.error;
+  {
+    ember::render::Renderer renderer;
+    ember::render::RenderTarget target(540, 960);
+    ember::scene::WorldDraw::Current().SetCollecting(true);
+    ember::Node& eye = scene.scene->AddChild("Camera");
+    eye.SetPosition({0, -3.2f});
+    eye.AddComponent<ember::scene::Camera>().zoom = 2.2f;
+    const HeroBasicStatDataConfig& stats = scene.Row(row.hero);
+    const HeroUpgradeCostGlobalDataConfig* costs = GlobalDataConfigLoader::Ins().HeroUpgradeCostConfig();
+    ASSERT_NE(costs, nullptr);
+    HeroBase& hero =
+        scene.Hero(row.hero, costs->GetHeroMaxLevel(stats.tier), costs->GetHeroMaxStar(stats.tier));
+    HeroAbilityCaster& caster = *hero.AbilityCaster();
+
+    std::map<std::string, double> shoot_at;  // ability id -> when its picture is due
+    std::set<std::string> shot;
+    for (double t = 0; t < 60 && shot.size() < row.abilities.size(); t += 1.0 / 30) {
+      scene.Refill();
+      scene.engine.Frame(1.0 / 30);
+      const std::vector<std::string> out = scene.DeliveriesOut();
+      for (const CastAbility& ability : row.abilities) {
+        if (shot.count(ability.id) || shoot_at.count(ability.id)) continue;
+        const bool sent =
+            !ability.delivery.empty() && std::find(out.begin(), out.end(), ability.delivery) != out.end();
+        const HeroActiveAbilityBase* active = caster.ActiveAbility();
+        const bool cast =
+            ability.delivery.empty() && active && active->abilityID == ability.id && active->IsCasting();
+        // A shot is caught in flight, an area as it lands.
+        if (sent || cast) shoot_at[ability.id] = t + (ability.id == "NormalAttack" ? 0.1 : 0.25);
+      }
+      for (auto& [id, when] : shoot_at) {
+        if (shot.count(id) || t < when) continue;
+        scene.engine.Frame(1.0 / 60);
+        target.Bind();
+        renderer.BeginFrame(target.Size(), ember::Color::Hex(0x35506b));
+        auto& draw = ember::scene::WorldDraw::Current();
+        renderer.Draw(draw.List(), draw.View().ToClip());
+        ember::render::RenderTarget::BindWindow();
+        const std::filesystem::path file =
+            std::filesystem::path(::testing::TempDir()) / (row.hero + "_" + id + ".png");
+        target.SavePng(file.string());
+        std::cout << "picture: " << file.string() << "\n";
+        shot.insert(id);
+      }
+    }
+    EXPECT_EQ(shot.size(), row.abilities.size()) << "an ability never showed in time for its picture";
+  }
+  ember::scene::WorldDraw::Current().SetCollecting(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cast, CastTest, ::testing::ValuesIn(kCast),
