@@ -15,8 +15,10 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "battle/enemies/effect_data.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/enemies/enemy_status_applier.h"
@@ -176,11 +178,14 @@ class CastScene : public testing::TestEnemyRows, public testing::HeroField {
   const EnemyBasicStatDataConfig* row = &EnemyRow(4000);
   ember::Ref<EnemyControllerBase> enemies[6];
   std::uint32_t lives[6] = {};
-  int hits = 0;  // landed by the hero under test
+  int hits = 0;       // landed by the hero under test
+  double damage = 0;  // what they dealt
 
  private:
   void OnHit(const PostDamageEvent& hit) {
-    if (hero_ && hit.attacker.Get() == hero_.Get()) ++hits;
+    if (!hero_ || hit.attacker.Get() != hero_.Get()) return;
+    ++hits;
+    damage += hit.finalDmg.ToDouble();
   }
   ember::Ref<HeroBase> hero_;
 };
@@ -344,6 +349,61 @@ TEST_P(CastTest, PicturesOfEachAbilityAsItHits) {
     EXPECT_EQ(shot.size(), row.abilities.size()) << "an ability never showed in time for its picture";
   }
   ember::scene::WorldDraw::Current().SetCollecting(false);
+}
+
+// An enemy that a hero's blow left exploding bursts from the shipped pool when its fuse runs out, and the
+// burst hurts the enemy beside it.
+TEST(CastExplosionTest, AnExplodingEnemyBurstsOnItsNeighbours) {
+  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  CastScene scene;
+  HeroBase& hero = scene.Hero("demon_guards", 1, 0);
+  hero.GetNode().SetActive(false);  // it only stands behind the blow
+  EnemyControllerBase* struck = testing::SpawnTestEnemy(*scene.row, {0, -1});
+  EnemyControllerBase* beside = testing::SpawnTestEnemy(*scene.row, {0.5f, -1});
+  ASSERT_TRUE(struck && beside);
+  scene.engine.Frame(0.05);
+  const BigNumber before = beside->GetCurrentHp();
+  struck->SetLastAttackerHero(&hero);
+  struck->StatusApplier()->ApplyEffect(ExplosionEffectData(100));
+  for (int frame = 0; frame < 60; ++frame) scene.engine.Frame(1.0 / 30);
+  EXPECT_LT(beside->GetCurrentHp(), before);
+}
+
+// Each hero at level 1 against the same crowd for a minute: within its tier, none deals more than twice or
+// less than half the tier's median, unless holding enemies back or lifting others is its job; and a merge
+// pays, the median of a tier clearly above three heroes of the tier below.
+TEST(CastBalanceTest, HeroesDealNearTheirTiersMedianAndAMergeIsWorthMaking) {
+  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  static const std::set<std::string> kControlOrSupport = {"cryo_slime", "electro_slime", "dagger_imp",
+                                                          "glacier_spirit", "mother_arachne"};
+  std::map<HeroTier, std::vector<std::pair<std::string, double>>> dealt;
+  for (const CastRow& row : kCast) {
+    CastScene scene;
+    HeroBase& hero = scene.Hero(row.hero, 1, 0);
+    Watch watch;
+    Fight(scene, hero, 60, watch);
+    dealt[scene.Row(row.hero).tier].push_back({row.hero, scene.damage});
+  }
+  std::map<HeroTier, double> medians;
+  for (auto& [tier, heroes] : dealt) {
+    std::vector<double> sorted;
+    for (const auto& [hero, damage] : heroes) sorted.push_back(damage);
+    std::sort(sorted.begin(), sorted.end());
+    const std::size_t half = sorted.size() / 2;
+    const double median = sorted.size() % 2 ? sorted[half] : (sorted[half - 1] + sorted[half]) / 2;
+    medians[tier] = median;
+    for (const auto& [hero, damage] : heroes) {
+      if (kControlOrSupport.count(hero)) continue;
+      EXPECT_LE(damage, 2 * median) << hero << " against its tier's median";
+      EXPECT_GE(damage, median / 2) << hero << " against its tier's median";
+    }
+  }
+  // Three of a kind below Legend merge into one hero of the next tier.
+  const HeroTier merges[] = {HeroTier::Common, HeroTier::Rare, HeroTier::Epic, HeroTier::Legend};
+  for (std::size_t i = 0; i + 1 < std::size(merges); ++i) {
+    EXPECT_GT(medians[merges[i + 1]], 1.3 * 3 * medians[merges[i]])
+        << "a merge into tier " << static_cast<int>(merges[i + 1]) << " is not worth making";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cast, CastTest, ::testing::ValuesIn(kCast),
