@@ -24,6 +24,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/window/window.h"
 #include "node_path.h"
+#include "player/user_resource.h"
 #include "runner.h"
 #include "script.h"
 
@@ -197,6 +198,28 @@ void Runner::Autoplay(const Command& command) {
     Frames(command, kStepFrames);
     ++step;
   }
+}
+
+// A run brought to a state a script needs (a board that can beat the boss, spirit for the lucky gate) the
+// way the run's own income brings it: coins or spirit into its wallet.
+void Runner::RunResource(const Command& command) {
+  emberwall::GameManager* game = emberwall::GameManager::Find();
+  if (!game || !game->GetLevelManager()) throw ScriptError(command, "no run is being played");
+  const std::string& kind = command.args[0];
+  emberwall::EInGameResourceType type = emberwall::EInGameResourceType::None;
+  if (kind == "Coin") type = emberwall::EInGameResourceType::Coin;
+  if (kind == "Spirit") type = emberwall::EInGameResourceType::Spirit;
+  if (type == emberwall::EInGameResourceType::None)
+    throw ScriptError(command, "expected Coin or Spirit, got '" + kind + "'");
+  double amount = 0;
+  try {
+    amount = std::stod(command.args[1]);
+  } catch (const std::exception&) {
+    throw ScriptError(command, "expected an amount, got '" + command.args[1] + "'");
+  }
+  if (amount <= 0) throw ScriptError(command, "expected an amount above 0, got '" + command.args[1] + "'");
+  emberwall::UserResource::AddInGameResource(type, emberwall::BigNumber(amount));
+  Frames(command, 1);
 }
 
 }  // namespace ember::playtest

@@ -8,6 +8,7 @@
 // hero's own test file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -20,6 +21,7 @@
 #include "battle/enemies/enemy_status_applier.h"
 #include "battle/heroes/abilities/hero_ability_delivery.h"
 #include "battle/heroes/abilities/hero_active_ability_base.h"
+#include "battle/heroes/hero_basic_stat_modifier.h"
 #include "battle/heroes/hero_fixture.h"
 #include "battle/modifiers/game_play_event_bus.h"
 #include "config/enemy_basic_stat_global_data_config.h"
@@ -33,10 +35,12 @@ namespace emberwall {
 namespace {
 
 // One ability of a hero: its id, and the delivery it sends out (the delivery template's id; empty for an
-// ability that sends none, such as an aura on the board).
+// ability that sends none, such as an aura on the board). A channelled ability pours its delivery when its
+// start clip ends, on no event.
 struct CastAbility {
   std::string id;
   std::string delivery;
+  bool channelled = false;
 };
 
 struct CastRow {
@@ -45,15 +49,44 @@ struct CastRow {
   int upgradedStatuses = 0;            // EEnemyStatus bits its hits put on enemies once fully upgraded
 };
 
-// The statuses rows name; not every one is in use by the rows of the moment.
-[[maybe_unused]] constexpr int kStun = static_cast<int>(EEnemyStatus::Stunned);
-[[maybe_unused]] constexpr int kSlow = static_cast<int>(EEnemyStatus::Slowed);
-[[maybe_unused]] constexpr int kPoison = static_cast<int>(EEnemyStatus::Poisoned);
-[[maybe_unused]] constexpr int kKnock = static_cast<int>(EEnemyStatus::KnockedBack);
-[[maybe_unused]] constexpr int kBlast = static_cast<int>(EEnemyStatus::Exploded);
+// The statuses rows name.
+constexpr int kStun = static_cast<int>(EEnemyStatus::Stunned);
+constexpr int kSlow = static_cast<int>(EEnemyStatus::Slowed);
+constexpr int kPoison = static_cast<int>(EEnemyStatus::Poisoned);
+constexpr int kKnock = static_cast<int>(EEnemyStatus::KnockedBack);
+constexpr int kBlast = static_cast<int>(EEnemyStatus::Exploded);
 
 const std::vector<CastRow> kCast = {
-    {"skeleton_archer", {{"RainArrow", "RainArrow"}, {"NormalAttack", ""}}, kPoison},
+    {"skeleton_archer", {{"RainArrow", "RainArrow"}, {"NormalAttack", "Arrow"}}, kPoison},
+    {"pyro_slime", {{"BlazingBlast", "BlazingBlast"}, {"NormalAttack", "FlameBurst"}}, kBlast},
+    {"cryo_slime", {{"ChillWave", "ChillWave"}, {"NormalAttack", "FrostChill"}}, kSlow},
+    {"electro_slime", {{"NormalAttack", "Shock"}}, kStun},
+    {"toxic_slime", {{"NormalAttack", "ToxicOoze"}}, kPoison},
+    {"dark_slime", {{"NormalAttack", "Digging"}}, kSlow | kKnock},
+    {"demon_guards", {{"NormalAttack", "Trident"}}, kBlast},
+    {"spark_keeper", {{"Thunderbolt", "Thunderbolt"}, {"NormalAttack", "LanternSpark"}}, kStun | kSlow},
+    {"blaze_blade", {{"NormalAttack", "BlazeBladeShot"}}, kBlast},
+    {"voodoll", {{"ParalyzingSkull", "ParalyzingSkull"}, {"NormalAttack", "VoodollPin"}}, kPoison},
+    {"ghost_blade", {{"ReapCall", "ReapBoomerang"}, {"NormalAttack", "GhostBladeShot"}}, kSlow},
+    {"dagger_imp", {{"BrutalAura", ""}, {"BrutalSign", "BrutalSign"}, {"NormalAttack", "ImpDagger"}}, kKnock},
+    {"hellfire_demon", {{"Meteor", "Meteor"}, {"NormalAttack", "HellfireShot"}}, kBlast},
+    {"thunder_sentinel", {{"ThunderSpear", "ThunderSpear"}, {"NormalAttack", "SentinelShot"}}, kStun},
+    {"saw_alligator", {{"NormalAttack", "GiantSaw"}}, 0},
+    {"evil_sword", {{"FlameAwaken", ""}, {"FlameSlash", "FlameSlash"}, {"NormalAttack", "EvilSwordShot"}}, 0},
+    {"glacier_spirit",
+     {{"IcyFortress", ""}, {"IceFields", "IceFields"}, {"NormalAttack", "GlacierSpiritShot"}},
+     kSlow},
+    {"medusa", {{"SplitShot", "MedusaSplitShot"}, {"NormalAttack", "MedusaShot"}}, 0},
+    {"mother_arachne", {{"SpinWeb", "SpinWeb"}, {"NormalAttack", "ArachneShot"}}, kPoison},
+    {"blizzard_queen",
+     {{"FrozenStream", "FrozenStream", true}, {"IcePath", "IcePath"}, {"NormalAttack", "BlizzardShot"}},
+     kSlow},
+    {"hellfist",
+     {{"GiantFist", "GiantFist"}, {"PowerPunch", "PowerPunch"}, {"NormalAttack", "HellfistJabFront"}},
+     kStun},
+    {"queen_slime",
+     {{"TsunamiSword", "TsunamiSword"}, {"TideBlade", "TideBlade"}, {"NormalAttack", "QueenSlimeShot"}},
+     kSlow},
 };
 
 std::filesystem::path Baked() {
@@ -85,12 +118,16 @@ class CastScene : public testing::TestEnemyRows, public testing::HeroField {
     EXPECT_NE(hero, nullptr);
     hero_ = hero;
     hero->CustomInit(id, level, star);
+    // Sturdy enough that a fully upgraded hero needs many hits: a status lives as long as its enemy does.
+    if (HeroBasicStatModifier* stats = hero->StatModifier())
+      row = &EnemyRow(std::max(4000.0, 40 * stats->FinalDamage().ToDouble()));
     return *hero;
   }
-  // Six enemies in two rows within every hero's reach, refilled as they fall.
+  // Six enemies in two rows at the wall's front, as a run's crowd stands, within every hero's reach (the
+  // shortest, half the range that a flame slash looks in), refilled as they fall.
   void Refill() {
-    static const ember::Vec2 kSpots[] = {{-1.5f, -0.5f}, {0, -0.5f}, {1.5f, -0.5f},
-                                         {-1.5f, 0.6f},  {0, 0.6f},  {1.5f, 0.6f}};
+    static const ember::Vec2 kSpots[] = {{-1.5f, -2.2f}, {0, -2.2f}, {1.5f, -2.2f},
+                                         {-1.5f, -1.1f}, {0, -1.1f}, {1.5f, -1.1f}};
     for (std::size_t i = 0; i < std::size(kSpots); ++i) {
       EnemyControllerBase* kept = enemies[i].Get();
       if (kept && kept->LifeCount() == lives[i] && !kept->IsDead()) {
@@ -99,7 +136,7 @@ class CastScene : public testing::TestEnemyRows, public testing::HeroField {
         if (drift.x * drift.x + drift.y * drift.y > 1) kept->SetWorldPosition(kSpots[i]);
         continue;
       }
-      EnemyControllerBase* enemy = testing::SpawnTestEnemy(row, kSpots[i]);
+      EnemyControllerBase* enemy = testing::SpawnTestEnemy(*row, kSpots[i]);
       ASSERT_NE(enemy, nullptr);
       enemies[i] = enemy;
       lives[i] = enemy->LifeCount();
@@ -130,7 +167,7 @@ class CastScene : public testing::TestEnemyRows, public testing::HeroField {
   }
 
   ember::Templates templates;
-  const EnemyBasicStatDataConfig& row = EnemyRow(4000);
+  const EnemyBasicStatDataConfig* row = &EnemyRow(4000);
   ember::Ref<EnemyControllerBase> enemies[6];
   std::uint32_t lives[6] = {};
   int hits = 0;  // landed by the hero under test
@@ -210,7 +247,8 @@ TEST_P(CastTest, EachAbilityFiresAndLandsAtLevelOneAndFullyUpgraded) {
     Fight(scene, hero, 60, watch);
     for (const CastAbility& ability : row.abilities) {
       EXPECT_GT(watch.casts[ability.id], 0) << ability.id << " never started";
-      EXPECT_GT(watch.fired[ability.id], 0) << ability.id << " never fired on its event";
+      if (!ability.channelled)
+        EXPECT_GT(watch.fired[ability.id], 0) << ability.id << " never fired on its event";
       if (!ability.delivery.empty()) {
         EXPECT_TRUE(watch.deliveriesSeen.count(ability.delivery))
             << ability.id << " sent out no " << ability.delivery;
