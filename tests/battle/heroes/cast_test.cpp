@@ -11,11 +11,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "battle/enemies/effect_data.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/enemies/enemy_status_applier.h"
@@ -27,7 +30,12 @@
 #include "config/enemy_basic_stat_global_data_config.h"
 #include "config/hero_upgrade_cost_global_data_config.h"
 #include "engine/data/templates.h"
+#include "engine/render/render_target.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/art_library.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/world_draw.h"
+#include "engine/window/window.h"
 #include "presentation/pools/pool_manager.h"
 #include "presentation/widgets/floating_text_manager.h"
 
@@ -170,11 +178,14 @@ class CastScene : public testing::TestEnemyRows, public testing::HeroField {
   const EnemyBasicStatDataConfig* row = &EnemyRow(4000);
   ember::Ref<EnemyControllerBase> enemies[6];
   std::uint32_t lives[6] = {};
-  int hits = 0;  // landed by the hero under test
+  int hits = 0;       // landed by the hero under test
+  double damage = 0;  // what they dealt
 
  private:
   void OnHit(const PostDamageEvent& hit) {
-    if (hero_ && hit.attacker.Get() == hero_.Get()) ++hits;
+    if (!hero_ || hit.attacker.Get() != hero_.Get()) return;
+    ++hits;
+    damage += hit.finalDmg.ToDouble();
   }
   ember::Ref<HeroBase> hero_;
 };
@@ -274,6 +285,124 @@ TEST_P(CastTest, EachAbilityFiresAndLandsAtLevelOneAndFullyUpgraded) {
       scene.engine.Frame(1.0 / 30);
     }
     EXPECT_EQ(scene.DeliveriesOut(), std::vector<std::string>{}) << "deliveries left out of their pools";
+  }
+}
+
+// Each ability of a fully upgraded hero caught as it hits, drawn as the game draws the field: one picture per
+// ability, kept for a person to look at (their paths are printed). Drawing takes a while, so only on request.
+TEST_P(CastTest, PicturesOfEachAbilityAsItHits) {
+  if (!std::getenv("EMBERWALL_PICTURES")) GTEST_SKIP() << "pictures are drawn when EMBERWALL_PICTURES is set";
+  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  const CastRow& row = GetParam();
+  CastScene scene;
+  ember::window::WindowOptions options;
+  options.width = options.height = 64;
+  options.headless = true;
+  options.vsync = false;
+  ember::window::OpenResult opened = ember::window::Window::Open(options);
+  if (!opened.window) GTEST_SKIP() << "no GL context here: " << opened.error;
+  {
+    ember::render::Renderer renderer;
+    ember::render::RenderTarget target(540, 960);
+    ember::scene::WorldDraw::Current().SetCollecting(true);
+    ember::Node& eye = scene.scene->AddChild("Camera");
+    eye.SetPosition({0, -3.2f});
+    eye.AddComponent<ember::scene::Camera>().zoom = 2.2f;
+    const HeroBasicStatDataConfig& stats = scene.Row(row.hero);
+    const HeroUpgradeCostGlobalDataConfig* costs = GlobalDataConfigLoader::Ins().HeroUpgradeCostConfig();
+    ASSERT_NE(costs, nullptr);
+    HeroBase& hero =
+        scene.Hero(row.hero, costs->GetHeroMaxLevel(stats.tier), costs->GetHeroMaxStar(stats.tier));
+    HeroAbilityCaster& caster = *hero.AbilityCaster();
+
+    std::map<std::string, double> shoot_at;  // ability id -> when its picture is due
+    std::set<std::string> shot;
+    for (double t = 0; t < 60 && shot.size() < row.abilities.size(); t += 1.0 / 30) {
+      scene.Refill();
+      scene.engine.Frame(1.0 / 30);
+      const std::vector<std::string> out = scene.DeliveriesOut();
+      for (const CastAbility& ability : row.abilities) {
+        if (shot.count(ability.id) || shoot_at.count(ability.id)) continue;
+        const bool sent =
+            !ability.delivery.empty() && std::find(out.begin(), out.end(), ability.delivery) != out.end();
+        const HeroActiveAbilityBase* active = caster.ActiveAbility();
+        const bool cast =
+            ability.delivery.empty() && active && active->abilityID == ability.id && active->IsCasting();
+        // A shot is caught in flight, an area as it lands.
+        if (sent || cast) shoot_at[ability.id] = t + (ability.id == "NormalAttack" ? 0.1 : 0.25);
+      }
+      for (auto& [id, when] : shoot_at) {
+        if (shot.count(id) || t < when) continue;
+        scene.engine.Frame(1.0 / 60);
+        target.Bind();
+        renderer.BeginFrame(target.Size(), ember::Color::Hex(0x35506b));
+        auto& draw = ember::scene::WorldDraw::Current();
+        renderer.Draw(draw.List(), draw.View().ToClip());
+        ember::render::RenderTarget::BindWindow();
+        const std::filesystem::path file =
+            std::filesystem::path(::testing::TempDir()) / (row.hero + "_" + id + ".png");
+        target.SavePng(file.string());
+        std::cout << "picture: " << file.string() << "\n";
+        shot.insert(id);
+      }
+    }
+    EXPECT_EQ(shot.size(), row.abilities.size()) << "an ability never showed in time for its picture";
+  }
+  ember::scene::WorldDraw::Current().SetCollecting(false);
+}
+
+// An enemy that a hero's blow left exploding bursts from the shipped pool when its fuse runs out, and the
+// burst hurts the enemy beside it.
+TEST(CastExplosionTest, AnExplodingEnemyBurstsOnItsNeighbours) {
+  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  CastScene scene;
+  HeroBase& hero = scene.Hero("demon_guards", 1, 0);
+  hero.GetNode().SetActive(false);  // it only stands behind the blow
+  EnemyControllerBase* struck = testing::SpawnTestEnemy(*scene.row, {0, -1});
+  EnemyControllerBase* beside = testing::SpawnTestEnemy(*scene.row, {0.5f, -1});
+  ASSERT_TRUE(struck && beside);
+  scene.engine.Frame(0.05);
+  const BigNumber before = beside->GetCurrentHp();
+  struck->SetLastAttackerHero(&hero);
+  struck->StatusApplier()->ApplyEffect(ExplosionEffectData(100));
+  for (int frame = 0; frame < 60; ++frame) scene.engine.Frame(1.0 / 30);
+  EXPECT_LT(beside->GetCurrentHp(), before);
+}
+
+// Each hero at level 1 against the same crowd for a minute: within its tier, none deals more than twice or
+// less than half the tier's median, unless holding enemies back or lifting others is its job; and a merge
+// pays, the median of a tier clearly above three heroes of the tier below.
+TEST(CastBalanceTest, HeroesDealNearTheirTiersMedianAndAMergeIsWorthMaking) {
+  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  static const std::set<std::string> kControlOrSupport = {"cryo_slime", "electro_slime", "dagger_imp",
+                                                          "glacier_spirit", "mother_arachne"};
+  std::map<HeroTier, std::vector<std::pair<std::string, double>>> dealt;
+  for (const CastRow& row : kCast) {
+    CastScene scene;
+    HeroBase& hero = scene.Hero(row.hero, 1, 0);
+    Watch watch;
+    Fight(scene, hero, 60, watch);
+    dealt[scene.Row(row.hero).tier].push_back({row.hero, scene.damage});
+  }
+  std::map<HeroTier, double> medians;
+  for (auto& [tier, heroes] : dealt) {
+    std::vector<double> sorted;
+    for (const auto& [hero, damage] : heroes) sorted.push_back(damage);
+    std::sort(sorted.begin(), sorted.end());
+    const std::size_t half = sorted.size() / 2;
+    const double median = sorted.size() % 2 ? sorted[half] : (sorted[half - 1] + sorted[half]) / 2;
+    medians[tier] = median;
+    for (const auto& [hero, damage] : heroes) {
+      if (kControlOrSupport.count(hero)) continue;
+      EXPECT_LE(damage, 2 * median) << hero << " against its tier's median";
+      EXPECT_GE(damage, median / 2) << hero << " against its tier's median";
+    }
+  }
+  // Three of a kind below Legend merge into one hero of the next tier.
+  const HeroTier merges[] = {HeroTier::Common, HeroTier::Rare, HeroTier::Epic, HeroTier::Legend};
+  for (std::size_t i = 0; i + 1 < std::size(merges); ++i) {
+    EXPECT_GT(medians[merges[i + 1]], 1.3 * 3 * medians[merges[i]])
+        << "a merge into tier " << static_cast<int>(merges[i + 1]) << " is not worth making";
   }
 }
 
