@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/ui/canvas_floating_object.h"
 #include "config/boss_raid_global_data_config.h"
 #include "config/enemy_basic_stat_global_data_config.h"
 #include "config/table_enums.h"
@@ -25,14 +26,42 @@ void HeroDamageInfo::SetDamageInfo(const std::string& id, BigNumber dam, bool cr
   chainIndex = 0;
 }
 
-// TODO(floating-texts): the floating-text screen shows these once it exists; until then a hit shows no
-// number. The overload table is kept so that callers need not change.
-void HeroDamageInfo::ShowTextDamage(ember::Vec2 position, const BigNumber& dam) const {}
-void HeroDamageInfo::ShowTextDamage(ember::Vec2 position, const BigNumber& dam, EnemyType type) const {}
+// The number of the hit on the run's floating-text screen: the critical look for a critical hit (styled by
+// the enemy's type when one is given), else the plain number with the relation and type given.
+void HeroDamageInfo::ShowTextDamage(ember::Vec2 position, const BigNumber& dam) const {
+  CanvasFloatingObject* texts = CanvasFloatingObject::Shown();
+  if (!texts) return;
+  if (isCritical)
+    texts->ShowTextCriticalDamage(position, dam);
+  else
+    texts->ShowTextDamage(position, dam);
+}
+void HeroDamageInfo::ShowTextDamage(ember::Vec2 position, const BigNumber& dam, EnemyType type) const {
+  CanvasFloatingObject* texts = CanvasFloatingObject::Shown();
+  if (!texts) return;
+  if (isCritical)
+    texts->ShowTextCriticalDamage(position, dam, type);
+  else
+    texts->ShowTextDamage(position, dam, type);
+}
 void HeroDamageInfo::ShowTextDamage(ember::Vec2 position, const BigNumber& dam,
-                                    EElementRelation relation) const {}
+                                    EElementRelation relation) const {
+  CanvasFloatingObject* texts = CanvasFloatingObject::Shown();
+  if (!texts) return;
+  if (isCritical)
+    texts->ShowTextCriticalDamage(position, dam);
+  else
+    texts->ShowTextDamage(position, dam, relation);
+}
 void HeroDamageInfo::ShowTextDamage(ember::Vec2 position, const BigNumber& dam, EElementRelation relation,
-                                    EnemyType type) const {}
+                                    EnemyType type) const {
+  CanvasFloatingObject* texts = CanvasFloatingObject::Shown();
+  if (!texts) return;
+  if (isCritical)
+    texts->ShowTextCriticalDamage(position, dam, type);
+  else
+    texts->ShowTextDamage(position, dam, relation, type);
+}
 void HeroDamageInfo::ShowTextDamage(ember::Vec2 position, const BigNumber& dam, ElementType element) const {
   ShowTextDamage(position, dam);
 }

@@ -16,6 +16,7 @@
 #include "battle/run/hero_manager.h"
 #include "battle/run/hero_statistical_manager.h"
 #include "battle/run/in_game_artifact_manager.h"
+#include "battle/ui/canvas_floating_object.h"
 #include "battle/wall/player_wall_controller.h"
 #include "engine/async/waits.h"
 #include "engine/core/error.h"
@@ -24,7 +25,6 @@
 #include "presentation/audio/enemy_audio_getter.h"
 #include "presentation/fx/fx_manager.h"
 #include "presentation/pools/pool_manager.h"
-#include "presentation/widgets/floating_text_manager.h"
 
 namespace emberwall {
 
@@ -297,7 +297,8 @@ void EnemyControllerBase::ShowTextDamage(const HeroDamageInfo& damageInfo, const
                                          ElementType element, EnemyType enemyType) const {
   const ember::Vec2 at = TextPoint();
   if (damageInfo.statusSource) {
-    ShowStatusDamageText(at, damage, *damageInfo.statusSource);
+    if (CanvasFloatingObject* texts = CanvasFloatingObject::Shown())
+      texts->ShowTextDamage(at, damage, *damageInfo.statusSource, enemyType);
     return;
   }
   damageInfo.ShowTextDamage(at, damage, element, enemyType);
@@ -305,27 +306,6 @@ void EnemyControllerBase::ShowTextDamage(const HeroDamageInfo& damageInfo, const
 
 ember::Vec2 EnemyControllerBase::TextPoint() const {
   return tfTargetPoint ? tfTargetPoint->WorldPosition() : WorldPosition();
-}
-
-namespace {
-
-// A status's damage shows in the status's own colour.
-ember::Color StatusTextColor(EEnemyStatus status) {
-  switch (status) {
-    case EEnemyStatus::Poisoned: return {0.55f, 0.9f, 0.3f, 1};
-    case EEnemyStatus::Frozen: return {0.55f, 0.85f, 1, 1};
-    case EEnemyStatus::Exploded: return {1, 0.55f, 0.2f, 1};
-    default: return {1, 1, 1, 1};
-  }
-}
-
-}  // namespace
-
-void EnemyControllerBase::ShowStatusDamageText(ember::Vec2 at, const BigNumber& damage, EEnemyStatus status) {
-  FloatingTextManager* texts = FloatingTextManager::Instance();
-  if (!texts) return;
-  texts->ShowFloatingText(at, damage.ToStringUI(), StatusTextColor(status),
-                          static_cast<float>(texts->defaultFontSize));
 }
 
 void EnemyControllerBase::EnterDeath(bool clear_abilities) {
@@ -405,10 +385,7 @@ bool EnemyControllerBase::ShouldMissHeroProjectile() {
 }
 
 void EnemyControllerBase::ShowMissText() {
-  FloatingTextManager* texts = FloatingTextManager::Instance();
-  if (!texts) return;
-  texts->ShowFloatingText(TextPoint(), std::string(constants::STR_TEXT_MISS), texts->normalDmgColor,
-                          static_cast<float>(texts->defaultFontSize));
+  if (CanvasFloatingObject* texts = CanvasFloatingObject::Shown()) texts->ShowTextMiss(TextPoint());
 }
 
 void EnemyControllerBase::EnableMove(bool value) {

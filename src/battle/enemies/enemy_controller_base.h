@@ -199,7 +199,6 @@ class EnemyControllerBase : public CharacterBase {
   ember::Vec2 TextPoint() const;
   void ShowTextDamage(const HeroDamageInfo& damageInfo, const BigNumber& damage, ElementType element,
                       EnemyType enemyType) const;
-  static void ShowStatusDamageText(ember::Vec2 at, const BigNumber& damage, EEnemyStatus status);
   // The end of every hit, read after the hit points' observers ran: while the enemy lives, a real hit shows
   // its number and the take-hit animation (a hit of 0 ends silently); a killing hit shows its number and
   // starts the death. Either is counted for the hero.

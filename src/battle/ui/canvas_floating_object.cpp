@@ -17,6 +17,7 @@
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_setting_data.h"
+#include "presentation/screens/ui_manager.h"
 
 namespace emberwall {
 namespace {
@@ -111,6 +112,13 @@ ember::Color CanvasFloatingObject::ElementColor(ElementType element) {
     case ElementType::Air: return {0.9f, 0.9f, 0.9f, 1};
     default: return ember::Color::White();
   }
+}
+
+CanvasFloatingObject* CanvasFloatingObject::Shown() {
+  UIManager* screens = UIManager::Find();
+  if (!screens) return nullptr;
+  if (screens->IsOpened<CanvasFloatingObject>()) return screens->GetUI<CanvasFloatingObject>();
+  return screens->HasScreen<CanvasFloatingObject>() ? screens->OpenUI<CanvasFloatingObject>() : nullptr;
 }
 
 void CanvasFloatingObject::ShowTextDamage(ember::Vec2 position, const BigNumber& amount) {

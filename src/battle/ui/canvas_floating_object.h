@@ -34,6 +34,9 @@ class CanvasFloatingObject final : public UICanvas {
   float criticalTextExtraYOffset = 0.45f;
   bool criticalTextAlwaysOnTop = true;
 
+  // The run's floating-text screen, opened on first use; null where the scene has none (outside a run).
+  static CanvasFloatingObject* Shown();
+
   void ShowTextDamage(ember::Vec2 position, const BigNumber& amount);
   void ShowTextDamage(ember::Vec2 position, const BigNumber& amount, EnemyType type);
   void ShowTextDamage(ember::Vec2 position, const BigNumber& amount, EElementRelation relation);

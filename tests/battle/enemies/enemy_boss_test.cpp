@@ -81,10 +81,11 @@ TEST_F(BossTest, TheShruggingBossKeepsATenthOfAnOrdinaryHeroHitAndNothingAboveAH
   auto& tus = static_cast<EnemyBossTus&>(Spawn({0, 10}, "Enemy/tus"));
   tus.TakeDamage(Hit(100, ""), ElementType::Fire);
   EXPECT_NEAR(tus.GetCurrentHp().ToDouble(), 90, 1e-3) << "the element is ignored; 90 % is shrugged off";
+  EXPECT_EQ(TextsShown(), 1u) << "the part that lands shows its number";
   tus.unitDrPercent = 150;
   tus.TakeDamage(Hit(100, ""));
   EXPECT_NEAR(tus.GetCurrentHp().ToDouble(), 90, 1e-3);
-  EXPECT_EQ(TextsShown(), 0u);
+  EXPECT_EQ(TextsShown(), 1u) << "a hit shrugged off whole shows none";
   tus.unitDrPercent = -5;
   tus.TakeDamage(Hit(30, ""));
   EXPECT_NEAR(tus.GetCurrentHp().ToDouble(), 60, 1e-3) << "a negative share reduces nothing";

@@ -100,6 +100,7 @@ TEST_F(EnemyUnitTest, WithNoDyingDelayTheEnemyIsPooledBeforeEnemySlainIsPosted) 
 TEST_F(EnemyUnitTest, PercentLossThresholdsAndMissChances) {
   EnemyControllerBase& enemy = Spawn();
   enemy.TakeDamage(Hit(50), ElementType::None);
+  EXPECT_EQ(TextsShown(), 1u) << "the hit's number";
   EXPECT_FALSE(enemy.IsEnemyBelowHpPercentage(50)) << "strictly below";
   EXPECT_TRUE(enemy.IsEnemyBelowHpPercentage(51));
 
@@ -109,10 +110,10 @@ TEST_F(EnemyUnitTest, PercentLossThresholdsAndMissChances) {
   EXPECT_FALSE(enemy.ShouldMissHeroProjectile()) << "held at 0";
 
   enemy.ShowMissText();
-  EXPECT_EQ(TextsShown(), 1u) << "the miss text";
+  EXPECT_EQ(TextsShown(), 2u) << "the miss text";
   enemy.ReducedCurrentHpByPercentageOfMaxHp(100);
   EXPECT_TRUE(enemy.IsDead());
-  EXPECT_EQ(TextsShown(), 1u) << "a percentage loss shows no text";
+  EXPECT_EQ(TextsShown(), 2u) << "a percentage loss shows no text";
   EXPECT_EQ(slain.size(), 1u);
 }
 

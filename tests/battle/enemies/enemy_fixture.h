@@ -35,6 +35,7 @@
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
 #include "battle/heroes/hero_status_applier.h"
+#include "battle/ui/canvas_floating_object.h"
 #include "battle/wall/player_wall_controller.h"
 #include "battle/waves/mob_manager.h"
 #include "config/global_data_config_loader.h"
@@ -44,10 +45,11 @@
 #include "engine/scene/art_library.h"
 #include "engine/scene/sprite_renderer.h"
 #include "foundation/event_dispatcher.h"
+#include "foundation/object_pool.h"
 #include "presentation/camera/camera_shake_controller.h"
 #include "presentation/pools/pool_manager.h"
+#include "presentation/screens/ui_manager.h"
 #include "presentation/space/game_object_quadtree_root.h"
-#include "presentation/widgets/floating_text_manager.h"
 
 namespace emberwall::testing {
 
@@ -109,10 +111,13 @@ class EnemyFixture : public ::testing::Test {
     wall_node.SetPosition({0, 0});
     level.playerWall = &wall;
     templates.AddSource("Enemy/grunt", kGruntTemplate);
-    templates.AddSource(FloatingTextManager::kTemplate, R"(<FloatingTextManager id="texts"/>)");
-    templates.AddSource(FloatingTextManager::kTextTemplate, R"(<UIFloatingText id="pop" active="false"/>)");
+    templates.AddSource(kTextsTemplate, R"(
+<Canvas id="CanvasFloatingObject" with="CanvasFloatingObject" uiFloatingTextPool="texts" floatingTextPrefab="prefabs/text">
+  <Rect id="texts" with="GameObjectPoolController"/>
+  <Rect id="prefabs" active="false"><UIFloatingText id="text"/></Rect>
+</Canvas>)");
     PoolManager::SetTemplates(&templates);
-    FloatingTextManager::UseTemplates(&templates);
+    AddScreens();
     slain_ = EventDispatcher::Instance().RegisterListener(
         EventID::EnemySlain,
         [this](const std::any& payload) { slain.push_back(Payload<EnemyControllerBase*>(payload)); });
@@ -120,7 +125,6 @@ class EnemyFixture : public ::testing::Test {
   ~EnemyFixture() override {
     EventDispatcher::Instance().RemoveListener(EventID::EnemySlain, slain_);
     PoolManager::SetTemplates(nullptr);
-    FloatingTextManager::UseTemplates(nullptr);
   }
 
   // An enemy from the pool at (x, y), spawned with the row.
@@ -208,10 +212,31 @@ class EnemyFixture : public ::testing::Test {
     return *enemy;
   }
 
-  // How many floating texts were shown so far.
+  static constexpr const char* kTextsTemplate = "Test/FloatingTexts";
+
+  // A screen manager whose shelf carries the run's floating-text screen, as the gameplay scene's does.
+  void AddScreens() {
+    ember::Node& shelf = scene.AddChild("Shelf");
+    shelf.SetActive(false);
+    ember::Node& texts = templates.Instantiate(kTextsTemplate, shelf);
+    ember::Node& canvases = scene.AddChild("Canvases");
+    ember::Node& node = scene.AddChild("UIManager");
+    node.SetActive(false);
+    screens = &node.AddComponent<UIManager>();
+    screens->tfMainCanvasParent = &canvases;
+    screens->tfSubCanvasParent = &canvases;
+    screens->tfCanvasWorldSpaceParent = &canvases;
+    screens->canvasPrefabs.push_back(texts.GetComponent<UICanvas>());
+    node.SetActive(true);
+  }
+
+  // How many floating texts the run's floating-text screen has made so far (each shown text takes a free
+  // one).
   std::size_t TextsShown() const {
-    FloatingTextManager* texts = FloatingTextManager::Instance();
-    return texts ? texts->uiFloatingTexts.size() : 0;
+    CanvasFloatingObject* texts =
+        screens->IsOpened<CanvasFloatingObject>() ? screens->GetUI<CanvasFloatingObject>() : nullptr;
+    auto* pool = texts ? texts->uiFloatingTextPool.Get() : nullptr;
+    return pool ? pool->ObjectList().size() : 0;
   }
   void Step(double seconds, double frame = 1.0 / 60) {
     for (double t = 0; t < seconds - 1e-9; t += frame) engine.Frame(frame);
@@ -223,6 +248,7 @@ class EnemyFixture : public ::testing::Test {
   RecordingWall& wall = wall_node.AddComponent<RecordingWall>();
   TestLevel& level = scene.AddChild("Level").AddComponent<TestLevel>();
   ember::Templates templates;
+  UIManager* screens = nullptr;
   EnemyBasicStatDataConfig row = GruntRow();
   std::vector<EnemyControllerBase*> slain;
 

@@ -108,14 +108,12 @@ class CastScene : public testing::TestEnemyRows, public testing::HeroField {
     ember::scene::ArtLibrary::Current().SetFolder(Baked());
     testing::AddTestEnemy(templates);
     PoolManager::SetTemplates(&templates);
-    FloatingTextManager::UseTemplates(&templates);
     HeroAbilityUnlockChecker::UseTemplates(&templates);
     GamePlayEventBus::OnPostDamageDealt.Subscribe<&CastScene::OnHit>(this);
   }
   ~CastScene() {
     GamePlayEventBus::OnPostDamageDealt.Unsubscribe<&CastScene::OnHit>(this);
     HeroAbilityUnlockChecker::UseTemplates(nullptr);
-    FloatingTextManager::UseTemplates(nullptr);
     PoolManager::SetTemplates(nullptr);
   }
 
