@@ -70,7 +70,8 @@ void Batch::AddQuad(const Quad& quad) {
   if (!commands_.empty()) {
     DrawCommand& last = commands_.back();
     if (last.kind == DrawCommand::Draw && last.texture == quad.texture && last.blend == quad.blend &&
-        last.stencil == quad.stencil && last.first_quad + last.quad_count == index) {
+        last.stencil == quad.stencil && last.outside_mask == quad.outside_mask &&
+        last.first_quad + last.quad_count == index) {
       ++last.quad_count;
       return;
     }
@@ -78,6 +79,7 @@ void Batch::AddQuad(const Quad& quad) {
   DrawCommand& command = commands_.emplace_back();
   command.blend = quad.blend;
   command.stencil = quad.stencil;
+  command.outside_mask = quad.outside_mask && quad.stencil > 0;
   command.texture = quad.texture;
   command.first_quad = index;
   command.quad_count = 1;

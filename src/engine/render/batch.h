@@ -27,6 +27,7 @@ struct DrawCommand {
   bool clip_space = false;  // its vertices are already in clip space: the fill of the whole view
   Blend blend = Blend::Alpha;
   std::uint16_t stencil = 0;  // the stencil value it draws at; 0 on a Draw means masks do not apply
+  bool outside_mask = false;  // a Draw at the value below `stencil`: outside its innermost mask
   TextureId texture = 0;
   std::uint32_t first_quad = 0;
   std::uint32_t quad_count = 0;

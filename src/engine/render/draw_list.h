@@ -33,6 +33,9 @@ struct Quad {
   TextureId texture = 0;
   Blend blend = Blend::Alpha;
   std::uint16_t stencil = 0;  // mask depth this quad is clipped to; 0 is unmasked
+  // Drawn where its innermost mask hides what it clips (inside the masks around that one), not where it
+  // shows.
+  bool outside_mask = false;
   SortKey key;
 };
 

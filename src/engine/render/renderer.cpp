@@ -230,7 +230,7 @@ void Renderer::Run(const DrawCommand& command, const Affine& to_clip) {
       glDisable(GL_STENCIL_TEST);
     } else {
       glEnable(GL_STENCIL_TEST);
-      glStencilFunc(GL_EQUAL, command.stencil, 0xff);
+      glStencilFunc(GL_EQUAL, command.outside_mask ? command.stencil - 1 : command.stencil, 0xff);
       glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     }
   } else {

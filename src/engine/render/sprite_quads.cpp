@@ -20,6 +20,7 @@ void AddPart(DrawList& list, const Quad& style, const Affine& transform, const B
   q.greyscale = style.greyscale;
   q.blend = style.blend;
   q.stencil = style.stencil;
+  q.outside_mask = style.outside_mask;
   q.key = style.key;
   list.Add(q);
 }

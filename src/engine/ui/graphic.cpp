@@ -22,6 +22,7 @@ render::Quad Graphic::Style(const DrawContext& context, Color tint) const {
   style.tint = tint.WithAlpha(tint.a * context.alpha);
   style.key = context.key;
   style.stencil = context.stencil;
+  style.outside_mask = ShowsOutsideMask() && context.stencil > 0;
   return style;
 }
 
@@ -73,6 +74,7 @@ void Image::Emit(DrawContext& context) {
     render::Quad quad = render::MakeQuad(world, box, {{0, 0}, {1, 1}}, 0, style.tint);
     quad.key = style.key;
     quad.stencil = style.stencil;
+    quad.outside_mask = style.outside_mask;
     context.list->Add(quad);
     return;
   }
@@ -96,6 +98,7 @@ void Image::Emit(DrawContext& context) {
     render::Quad quad = render::MakeQuad(world, box, found->uv, found->texture, style.tint);
     quad.key = style.key;
     quad.stencil = style.stencil;
+    quad.outside_mask = style.outside_mask;
     quad.greyscale = style.greyscale;
     context.list->Add(quad);
   }
@@ -120,6 +123,7 @@ void Image::EmitTiled(DrawContext& context, const render::Sprite& found, const B
       render::Quad quad = render::MakeQuad(world, piece, uv, found.texture, style.tint);
       quad.key = style.key;
       quad.stencil = style.stencil;
+      quad.outside_mask = style.outside_mask;
       quad.greyscale = style.greyscale;
       context.list->Add(quad);
     }

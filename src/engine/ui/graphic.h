@@ -39,6 +39,8 @@ class Graphic : public Component {
   virtual void Emit(DrawContext& context) = 0;
   // Whether a point in the node's own space lands on this graphic: its rectangle, by default.
   virtual bool Hits(Vec2 local) const;
+  // Whether it shows (and takes taps) only where its innermost mask hides, instead of where it shows.
+  virtual bool ShowsOutsideMask() const { return false; }
   Rect& GetRect() const;
 
   // The quad style shared by a graphic's quads: tint with the groups' alpha, key and mask depth.
@@ -50,7 +52,7 @@ class Graphic : public Component {
 
 EMBER_ENUM(ImageFill, None, Horizontal, Vertical, Radial);
 
-class Image final : public Graphic {
+class Image : public Graphic {
  public:
   std::string sprite;  // "ID" in the UI atlas, "ATLAS:ID" in another, "" for a flat colour
   bool sliced = true;  // nine-slice when the sprite has borders
@@ -91,6 +93,15 @@ class Image final : public Graphic {
 }  // namespace ember::ui
 
 namespace ember::ui {
+
+// An Image turned inside out by the mask around it: it shows, and takes taps, only where that mask hides
+// its other children, and still inside the masks further out. Under a mask shaped like a hole it is the dim
+// cover around the hole; with no mask above it is a plain Image.
+class ImageCustomMask final : public Image {
+ public:
+  bool ShowsOutsideMask() const override { return true; }
+  DESCRIBE(ImageCustomMask, Image)
+};
 
 // Catches taps over its rectangle and draws nothing: the empty ground of a scroll view, a modal's backdrop.
 class HitArea final : public Graphic {

@@ -13,7 +13,11 @@ namespace ember::ui {
 
 namespace {
 
-Node* HitNode(Node& node, Vec2 point, bool canvas_root) {
+// Where a node lies with respect to its innermost mask at the point: under no mask, where that mask shows
+// what it clips, or where it hides it (which only graphics shown outside their mask can be hit at).
+enum class MaskSide { None, Shown, Hidden };
+
+Node* HitNode(Node& node, Vec2 point, bool canvas_root, MaskSide side = MaskSide::None) {
   if (!node.ActiveInHierarchy() || node.IsDestroying()) return nullptr;
   const Mask* mask = nullptr;
   for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
@@ -24,9 +28,10 @@ Node* HitNode(Node& node, Vec2 point, bool canvas_root) {
     if (!canvas_root && dynamic_cast<Canvas*>(&component)) return nullptr;  // searched in its own turn
     if (auto* found = dynamic_cast<Mask*>(&component)) mask = found;
   }
-  if (!mask || mask->Passes(point)) {
+  if (side != MaskSide::Hidden || !mask) {  // a mask where an outer one hides clips all below it
+    MaskSide inner = !mask ? side : mask->Passes(point) ? MaskSide::Shown : MaskSide::Hidden;
     for (std::size_t i = node.ChildCount(); i-- > 0;) {
-      if (Node* hit = HitNode(node.Child(i), point, false)) return hit;
+      if (Node* hit = HitNode(node.Child(i), point, false, inner)) return hit;
     }
   }
   const Rect* rect = node.GetComponent<Rect>();
@@ -34,7 +39,10 @@ Node* HitNode(Node& node, Vec2 point, bool canvas_root) {
   Vec2 local = rect->UiToLocal(point);
   for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
     auto* graphic = dynamic_cast<Graphic*>(&node.ComponentAt(i));
-    if (graphic && graphic->Enabled() && graphic->raycast_target && graphic->Hits(local)) return &node;
+    if (!graphic || !graphic->Enabled() || !graphic->raycast_target) continue;
+    bool outside = graphic->ShowsOutsideMask() && side != MaskSide::None;
+    if (outside != (side == MaskSide::Hidden)) continue;
+    if (graphic->Hits(local)) return &node;
   }
   return nullptr;
 }

@@ -89,9 +89,9 @@ std::string AudioMixerManager::ClipOf(EAudioType id) const {
   return tables_ ? tables_->Clip(id) : std::string();
 }
 
-void AudioMixerManager::PlayAudioOneShot(EAudioType id) {
+void AudioMixerManager::PlayAudioOneShot(EAudioType id, float pitch) {
   if (is_mute_sfx_) return;
-  independenceAudioSource.PlayOneShot(ClipOf(id));
+  independenceAudioSource.PlayOneShot(ClipOf(id), pitch);
 }
 
 void AudioMixerManager::PlayAudioOneShot(EButtonAudioType kind) {

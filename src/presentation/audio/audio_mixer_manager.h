@@ -52,7 +52,8 @@ class AudioMixerManager final : public Singleton<AudioMixerManager> {
   void Init() override;
 
   void PlayAudioByGameTheme(EAudioGameThemeType type);
-  void PlayAudioOneShot(EAudioType id);
+  // `pitch` is the playback rate of this one play: 2 is an octave up.
+  void PlayAudioOneShot(EAudioType id, float pitch = 1);
   void PlayAudioOneShot(EButtonAudioType kind);
   void PlayAudioOneShot(const std::string& clip);
   // At a uniform random volume in [minVolumeRange, maxVolumeRange], which stays on the one-shot source.

@@ -27,9 +27,9 @@ void AudioSource::Play(std::string_view clip) {
   });
 }
 
-void AudioSource::PlayOneShot(std::string_view clip) {
+void AudioSource::PlayOneShot(std::string_view clip, float pitch) {
   if (!audio_ || clip.empty()) return;
-  ember::Guarded("AudioSource", [&] { audio_->Play(clip, {.volume = volume_}); });
+  ember::Guarded("AudioSource", [&] { audio_->Play(clip, {.volume = volume_, .pitch = pitch}); });
 }
 
 std::string AudioSource::Clip() const {

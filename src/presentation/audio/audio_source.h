@@ -24,7 +24,8 @@ class AudioSource {
   void SetVolume(float volume) { volume_ = volume; }
   // Music: the track replaces what plays. Effects: one voice at the source's volume.
   void Play(std::string_view clip);
-  void PlayOneShot(std::string_view clip);
+  // `pitch` is the playback rate: 2 is an octave up.
+  void PlayOneShot(std::string_view clip, float pitch = 1);
   std::string Clip() const;
 
  private:

@@ -13,9 +13,8 @@
 namespace emberwall {
 namespace {
 
-void PlayOnMixer(EAudioType sound, float /*pitch*/) {
-  // TODO(audio-pitch): the mixer plays one-shots at their authored pitch until it takes one per call.
-  if (AudioMixerManager* mixer = AudioMixerManager::Find()) mixer->PlayAudioOneShot(sound);
+void PlayOnMixer(EAudioType sound, float pitch) {
+  if (AudioMixerManager* mixer = AudioMixerManager::Find()) mixer->PlayAudioOneShot(sound, pitch);
 }
 
 CanvasRewardRecap::SoundPlayer sound_player = &PlayOnMixer;

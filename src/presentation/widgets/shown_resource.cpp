@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "player/game_resource.h"
 
@@ -63,7 +64,9 @@ namespace {
 ResourceTooltip::Opener tooltip_opener = nullptr;
 }
 
-void ResourceTooltip::SetOpener(Opener opener) { tooltip_opener = opener; }
+ResourceTooltip::Opener ResourceTooltip::SetOpener(Opener opener) {
+  return std::exchange(tooltip_opener, opener);
+}
 
 bool ResourceTooltip::Open(EResourceType type, ember::Node& beside) {
   if (!tooltip_opener) return false;

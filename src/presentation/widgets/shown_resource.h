@@ -63,7 +63,8 @@ namespace emberwall {
 class ResourceTooltip {
  public:
   using Opener = void (*)(EResourceType type, ember::Node& beside);
-  static void SetOpener(Opener opener);
+  // Answers the opener it replaces.
+  static Opener SetOpener(Opener opener);
   static bool Open(EResourceType type, ember::Node& beside);
 };
 

@@ -5,6 +5,7 @@
 #include "engine/async/waits.h"
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_input.h"
 #include "presentation/widgets/ui_view_group.h"
 
 namespace emberwall {
@@ -12,6 +13,7 @@ namespace emberwall {
 void UIView::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(ember::detail::MakeField<&UIView::showFeedback>("showFeedback", /*optional=*/true));
   info.fields.push_back(ember::detail::MakeField<&UIView::hideFeedback>("hideFeedback", /*optional=*/true));
+  info.fields.push_back(ember::detail::MakeField<&UIView::firstSelected>("firstSelected", /*optional=*/true));
 }
 
 UIViewGroup* UIView::Group() const { return group_.Get(); }
@@ -85,6 +87,8 @@ void UIView::CompleteShow() {
   show_listener_ = {};
   SetInput(true);
   onShowEnd.Invoke();
+  if (ember::ui::PointerTarget* target = firstSelected.Get(); target && ember::Engine::Exists())
+    ember::Engine::Current().Service<ember::ui::UiInput>().Focus(target);
 }
 
 void UIView::Hide(bool instant) {

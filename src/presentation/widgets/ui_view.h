@@ -22,7 +22,8 @@
 
 namespace ember::ui {
 class CanvasGroup;
-}
+class PointerTarget;
+}  // namespace ember::ui
 
 namespace emberwall {
 
@@ -41,6 +42,8 @@ class UIView : public CachedBehaviour {
   bool useCanvasGroup = false;
   ember::Ref<ember::anim::Feedback> showFeedback;
   ember::Ref<ember::anim::Feedback> hideFeedback;
+  // The control that takes the keyboard when a show completes (a name field that is typed into at once).
+  ember::Ref<ember::ui::PointerTarget> firstSelected;
   ember::Event<> onShowStart;
   ember::Event<> onShowEnd;
   ember::Event<> onHideStart;

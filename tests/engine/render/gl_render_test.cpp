@@ -136,6 +136,7 @@ TEST_F(GlFrame, MasksClipInsideOutsideAndNested) {
     const char* name;
     std::vector<std::pair<MaskOp, Box>> masks;  // pushed in order, content at the innermost depth
     Rgba left_bottom, middle_left, middle_right, right_top;
+    bool outside = false;  // the content shows where its innermost mask hides
   };
   const Rgba red{255, 0, 0, 255}, black{0, 0, 0, 255};
   const Case cases[] = {
@@ -149,12 +150,22 @@ TEST_F(GlFrame, MasksClipInsideOutsideAndNested) {
        black,
        red,
        black},
+      {"outside a mask", {{MaskOp::Push, kLeft}}, black, black, red, red, true},
+      {"outside an inverse mask", {{MaskOp::PushInverse, kLeft}}, red, red, black, black, true},
+      {"outside the inner mask only",
+       {{MaskOp::Push, kLeft}, {MaskOp::Push, middle}},
+       red,
+       black,
+       black,
+       black,
+       true},
   };
   for (const Case& c : cases) {
     DrawList list;
     for (const auto& [op, box] : c.masks) list.Mask(op, Rect(box), {});
     Quad content = Rect(kWhole, {1, 0, 0, 1});
     content.stencil = static_cast<std::uint16_t>(c.masks.size());
+    content.outside_mask = c.outside;
     list.Add(content);
     for (std::size_t i = 0; i < c.masks.size(); ++i) list.PopMask({});
     // After the pops nothing is clipped at depth 1 any more: a depth-1 quad draws nowhere, a depth-0 one

@@ -118,6 +118,40 @@ TEST_F(InputFixture, TheSpotlightsHoleLetsTapsThroughToTheOneButtonBeneath) {
   EXPECT_EQ(masks[1].op, render::MaskOp::Pop);
 }
 
+TEST_F(InputFixture, AnImageOutsideItsMaskCoversAllButTheMasksShape) {
+  AddButton(canvas_node, "Target");
+  AddButton(canvas_node, "Other", {0, -400});
+  // A plain mask shaped like the hole, and under it a cover that shows only outside that shape; the
+  // label beside the cover is clipped by the mask as usual.
+  Node& tutorial = MakeCanvas("Tutorial", 50);
+  Rect& hole = AddRect(tutorial, "Hole", {320, 140});
+  hole.GetNode().AddComponent<Mask>();
+  Rect& cover = AddRect(hole.GetNode(), "Cover", {2400, 4000});
+  ImageCustomMask& dim = cover.GetNode().AddComponent<ImageCustomMask>();
+  dim.color = Color{0, 0, 0, 0.7f};
+  Image& inside = AddPanel(hole.GetNode(), "Inside", {40, 40}, {0, 400});
+  Frame();
+
+  Tap(centre + Vec2(0, -400));
+  EXPECT_TRUE(clicked.empty()) << "outside the hole the cover takes the tap";
+  Tap(centre);
+  EXPECT_EQ(clicked, std::vector<std::string>{"Target"}) << "inside it the tap reaches the button";
+  EXPECT_EQ(input.HitTestUi(centre + Vec2(0, 400)), &cover.GetNode()) << "the clipped panel takes none";
+
+  Frame();
+  std::vector<bool> outside;
+  for (const render::Quad& quad : ui.DrawList().Quads()) {
+    if (quad.stencil == 1) outside.push_back(quad.outside_mask);
+  }
+  EXPECT_EQ(outside, (std::vector<bool>{true, false})) << "the cover outside the mask, the panel inside";
+
+  // With no mask above it, it is a plain image.
+  hole.GetNode().GetComponent<Mask>()->SetEnabled(false);
+  Frame();
+  EXPECT_EQ(input.HitTestUi(centre), &cover.GetNode());
+  EXPECT_EQ(input.HitTestUi(centre + Vec2(0, 400)), &inside.GetNode());
+}
+
 TEST_F(InputFixture, AMaskClipsTapsOnWhatItHides) {
   Rect& window = AddRect(canvas_node, "Window", {400, 200});
   window.GetNode().AddComponent<Mask>();

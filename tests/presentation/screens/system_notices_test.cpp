@@ -4,11 +4,19 @@
 
 #include <filesystem>
 
+#include "config/global_data_config_loader.h"
+#include "config/resource_global_data_config.h"
 #include "engine/data/templates.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect.h"
+#include "foundation/string_tables.h"
 #include "presentation/screens/application_quit.h"
 #include "presentation/screens/canvas_content_update_pending.h"
 #include "presentation/screens/canvas_insufficient_resource.h"
 #include "presentation/screens/canvas_notice_update_version.h"
+#include "presentation/screens/canvas_resource_info.h"
+#include "presentation/widgets/shown_resource.h"
 #include "screen_fixture.h"
 
 namespace emberwall {
@@ -16,6 +24,13 @@ namespace {
 
 int quits = 0;
 void CountQuit() { ++quits; }
+
+std::filesystem::path AssetsFolder() {
+  std::filesystem::path folder = std::filesystem::current_path();
+  while (!std::filesystem::exists(folder / "assets/templates") && folder != folder.parent_path())
+    folder = folder.parent_path();
+  return folder / "assets";
+}
 
 TEST(InsufficientResource, MissingResourcesPickTheirShopSector) {
   struct Case {
@@ -100,10 +115,7 @@ TEST_F(NoticeTest, AnyCloseOfTheUpdateNoticeEndsTheGame) {
 
 TEST(ContentUpdatePending, ShowFillsTheChapterAndReusesOnePopup) {
   ember::Engine engine;
-  std::filesystem::path folder = std::filesystem::current_path();
-  while (!std::filesystem::exists(folder / "assets/templates") && folder != folder.parent_path())
-    folder = folder.parent_path();
-  ember::Templates templates((folder / "assets/templates").string());
+  ember::Templates templates((AssetsFolder() / "templates").string());
   CanvasContentUpdatePending::UseTemplates(&templates);
   CanvasContentUpdatePending::Show(3, 2);
   CanvasContentUpdatePending* first = CanvasContentUpdatePending::Instance();
@@ -118,6 +130,48 @@ TEST(ContentUpdatePending, ShowFillsTheChapterAndReusesOnePopup) {
   EXPECT_TRUE(first->Content()->ActiveSelf());
   EXPECT_NE(first->Message()->Text().find("4-1"), std::string::npos);
   CanvasContentUpdatePending::UseTemplates(nullptr);
+}
+
+struct ResourceInfoTest : testing::ScreenFixture {
+  ember::Templates templates{(AssetsFolder() / "templates").string()};
+  ResourceInfoTest() {
+    StringTables::Of(engine).LoadFolder(AssetsFolder() / "strings");
+    StringTables::Of(engine).SelectLocale("en-US");
+    UIManager::SetTemplates(&templates);
+    StartManager();
+  }
+  ~ResourceInfoTest() override { UIManager::SetTemplates(nullptr); }
+  ember::ui::Rect& Cell(ember::Vec2 offset) {
+    ember::Node& canvas = main_parent.AddChild("Cells");
+    canvas.AddComponent<ember::ui::Canvas>();
+    ember::ui::Rect& cell = canvas.AddChild("cell").AddComponent<ember::ui::Rect>();
+    cell.size = {160, 160};
+    cell.offset = offset;
+    return cell;
+  }
+};
+
+TEST_F(ResourceInfoTest, ATappedCellNamesAndDescribesItsResourceAboveIt) {
+  ember::ui::Rect& cell = Cell({-200, 300});
+  Frame();
+  ASSERT_TRUE(ResourceTooltip::Open(EResourceType::Gem, cell.GetNode())) << "the bubble opens for every cell";
+  auto* info = manager->GetUI<CanvasResourceInfo>();
+  ASSERT_NE(info, nullptr);
+  EXPECT_TRUE(info->GetNode().ActiveInHierarchy());
+  EXPECT_EQ(info->txtResourceName->Text(), "Gems");
+  EXPECT_FALSE(info->txtResourceDesc->Text().empty());
+  const auto& table = GlobalDataConfigLoader::Instance<ResourceGlobalDataConfig>("ResourceGlobalDataConfig");
+  EXPECT_EQ(info->txtResourceName->color, table.GetResourceInfoDataConfig(EResourceType::Gem).cColor);
+  EXPECT_EQ(info->rectTfContent->offset, ember::Vec2(-200, 420)) << "over the cell's centre, by the offset";
+
+  // Every kind of resource has its texts, a type without a row of its own among them.
+  for (const auto& member : ember::EnumTableOf<EResourceType>().members) {
+    const auto type = static_cast<EResourceType>(member.value);
+    if (type == EResourceType::None) continue;
+    info->ShowResourceInfo(type, cell);
+    EXPECT_FALSE(info->txtResourceName->Text().empty()) << ember::EnumName(type);
+    EXPECT_FALSE(info->txtResourceDesc->Text().empty()) << ember::EnumName(type);
+  }
 }
 
 }  // namespace

@@ -34,15 +34,16 @@ struct CellTest : ::testing::Test {
   TestArt art;
   int tooltips = 0;
   static inline int* opened = nullptr;
+  ResourceTooltip::Opener game_opener = nullptr;
 
   CellTest() {
     ResourceArt::Set(&art);
     opened = &tooltips;
-    ResourceTooltip::SetOpener([](EResourceType, ember::Node&) { ++*opened; });
+    game_opener = ResourceTooltip::SetOpener([](EResourceType, ember::Node&) { ++*opened; });
   }
   ~CellTest() override {
     ResourceArt::Set(nullptr);
-    ResourceTooltip::SetOpener(nullptr);
+    ResourceTooltip::SetOpener(game_opener);
   }
   template <typename T>
   static ember::Ref<T> Add(ember::Node& parent, const char* name) {

@@ -9,6 +9,8 @@
 #include "engine/anim/feedback.h"
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text_input.h"
+#include "engine/ui/ui_input.h"
 #include "presentation/widgets/ui_view_group.h"
 
 namespace emberwall {
@@ -80,6 +82,17 @@ TEST_F(ViewTest, HidingDuringTheShowFeedbackCompletesTheShowFirst) {
   Frames(0.4);
   EXPECT_EQ(log.back(), "Panel hide end");
   EXPECT_FALSE(view.GetNode().ActiveSelf());
+}
+
+TEST_F(ViewTest, TheFirstSelectedControlTakesTheKeyboardWhenTheShowCompletes) {
+  UIView& view = MakeView("Panel", ViewState::DoNothing, 0.3);
+  auto& field = view.GetNode().AddChild("field").AddComponent<ember::ui::TextInput>();
+  view.firstSelected = &field;
+  const ember::ui::UiInput& input = engine.Service<ember::ui::UiInput>();
+  view.Show();
+  EXPECT_EQ(input.Focused(), nullptr) << "not while the show feedback plays";
+  Frames(0.4);
+  EXPECT_EQ(input.Focused(), &field);
 }
 
 TEST_F(ViewTest, InputIsSwitchedThroughTheCanvasGroupAtTheEndsOfTransitions) {
