@@ -35,24 +35,6 @@ std::vector<ember::Ref<EnemyControllerBase>> LiveEnemiesOnField() {
   return LiveEnemiesIn(ember::Box::Around({0, 0}, {kFar, kFar}));
 }
 
-KeptEnemy::KeptEnemy(EnemyControllerBase* enemy) : enemy_(enemy), life_(enemy ? enemy->LifeCount() : 0) {}
-
-EnemyControllerBase* KeptEnemy::Get() const {
-  EnemyControllerBase* enemy = enemy_.Get();
-  return enemy && enemy->LifeCount() == life_ ? enemy : nullptr;
-}
-
-EnemyControllerBase* KeptEnemy::Alive() const {
-  EnemyControllerBase* enemy = Get();
-  return enemy && !enemy->IsDead() ? enemy : nullptr;
-}
-
-bool KeptEnemy::Is(const EnemyControllerBase* enemy) const { return enemy && Get() == enemy; }
-
-bool Holds(const std::vector<KeptEnemy>& list, const EnemyControllerBase* enemy) {
-  return std::any_of(list.begin(), list.end(), [enemy](const KeptEnemy& kept) { return kept.Is(enemy); });
-}
-
 void StrikeWithDelivery(HeroAbilityDelivery& delivery, EnemyControllerBase& enemy) {
   if (enemy.IsDead()) return;
   if (IDamageDealer* dealer = delivery.DamageDealer()) dealer->InflictDamage(enemy);
