@@ -25,6 +25,17 @@ std::vector<ember::Ref<EnemyControllerBase>> LiveEnemiesIn(const ember::Box& box
   return enemies;
 }
 
+std::vector<ember::Ref<EnemyControllerBase>> LiveEnemiesInEllipse(ember::Vec2 centre, ember::Vec2 area) {
+  std::vector<ember::Ref<EnemyControllerBase>> enemies;
+  ForEachEnemyInBox(centre, area, [&](EnemyControllerBase& enemy) {
+    if (!enemy.IsDead() &&
+        CollisionGeometry::CircleVsEllipse(enemy.CenterPosition(), enemy.Size(), centre, area))
+      enemies.emplace_back(&enemy);
+    return true;
+  });
+  return enemies;
+}
+
 std::vector<ember::Ref<EnemyControllerBase>> LiveEnemiesOnField() {
   const MapBoundsManager* bounds = MapBoundsManager::Find();
   if (bounds && bounds->BoundsMap().width > 0 && bounds->BoundsMap().height > 0) {

@@ -31,6 +31,9 @@ using EffectDataList = std::vector<std::shared_ptr<EffectData>>;
 // spawns while the caller walks it changes nothing in it.
 std::vector<ember::Ref<EnemyControllerBase>> LiveEnemiesIn(const ember::Box& box);
 
+// The live enemies whose hit circle meets the ellipse of full size `area` about `centre`; a snapshot.
+std::vector<ember::Ref<EnemyControllerBase>> LiveEnemiesInEllipse(ember::Vec2 centre, ember::Vec2 area);
+
 // The live enemies inside the battlefield's bounds (the whole space when it has none), in the space's order.
 std::vector<ember::Ref<EnemyControllerBase>> LiveEnemiesOnField();
 
