@@ -9,18 +9,11 @@ void PiercingHeroProjectile::Setup(float damagerPercent, EAbilityKind abilityKin
   SetupDamageDealer(damagerPercent, 0, isCrit, abilityKind);
 }
 
-bool PiercingHeroProjectile::WasHit(const EnemyControllerBase& enemy) const {
-  for (const Hit& hit : _hitEnemies) {
-    if (hit.enemy.Get() == &enemy && hit.life == enemy.LifeCount()) return true;
-  }
-  return false;
-}
-
 void PiercingHeroProjectile::CheckHit() {
   if (IsExpired()) return;
   const ember::Vec2 at = WorldPosition();
   for (EnemyControllerBase* enemy : EnemiesNear()) {
-    if (WasHit(*enemy)) continue;
+    if (Holds(_hitEnemies, enemy)) continue;
     if (!CollisionGeometry::CircleVsCircle(enemy->CenterPosition(), enemy->size, at, size)) continue;
     ImpactWithEnemy(enemy);
     return;
@@ -30,7 +23,7 @@ void PiercingHeroProjectile::CheckHit() {
 void PiercingHeroProjectile::ImpactWithEnemy(EnemyControllerBase* enemy) {
   if (!enemy || enemy->IsDestroying()) return;
   StrikeEnemy(*enemy);
-  _hitEnemies.push_back({ember::Ref<EnemyControllerBase>(enemy), enemy->LifeCount()});
+  Keep(_hitEnemies, enemy);
   if (ImpactCallback) {
     std::function<void(EnemyControllerBase*)> callback = ImpactCallback;
     callback(enemy);

@@ -2,9 +2,7 @@
 // dodged and never regenerating mana, and ends only with its life time or its flight path.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
+#include "battle/heroes/abilities/kept_enemy.h"
 #include "battle/projectiles/hero_projectile.h"
 
 namespace emberwall {
@@ -18,13 +16,7 @@ class PiercingHeroProjectile : public HeroProjectile {
   std::size_t HitCount() const { return _hitEnemies.size(); }
 
  private:
-  struct Hit {
-    ember::Ref<EnemyControllerBase> enemy;
-    std::uint32_t life = 0;
-  };
-  bool WasHit(const EnemyControllerBase& enemy) const;
-
-  std::vector<Hit> _hitEnemies;
+  KeptEnemies _hitEnemies;
 
   DESCRIBE(PiercingHeroProjectile, HeroProjectile)
 };

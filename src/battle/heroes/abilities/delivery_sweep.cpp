@@ -25,6 +25,17 @@ std::vector<ember::Ref<EnemyControllerBase>> LiveEnemiesIn(const ember::Box& box
   return enemies;
 }
 
+std::vector<ember::Ref<EnemyControllerBase>> LiveEnemiesInEllipse(ember::Vec2 centre, ember::Vec2 area) {
+  std::vector<ember::Ref<EnemyControllerBase>> enemies;
+  ForEachEnemyInBox(centre, area, [&](EnemyControllerBase& enemy) {
+    if (!enemy.IsDead() &&
+        CollisionGeometry::CircleVsEllipse(enemy.CenterPosition(), enemy.Size(), centre, area))
+      enemies.emplace_back(&enemy);
+    return true;
+  });
+  return enemies;
+}
+
 std::vector<ember::Ref<EnemyControllerBase>> LiveEnemiesOnField() {
   const MapBoundsManager* bounds = MapBoundsManager::Find();
   if (bounds && bounds->BoundsMap().width > 0 && bounds->BoundsMap().height > 0) {
@@ -33,24 +44,6 @@ std::vector<ember::Ref<EnemyControllerBase>> LiveEnemiesOnField() {
   }
   constexpr float kFar = 1000;  // world units: farther than any battlefield
   return LiveEnemiesIn(ember::Box::Around({0, 0}, {kFar, kFar}));
-}
-
-KeptEnemy::KeptEnemy(EnemyControllerBase* enemy) : enemy_(enemy), life_(enemy ? enemy->LifeCount() : 0) {}
-
-EnemyControllerBase* KeptEnemy::Get() const {
-  EnemyControllerBase* enemy = enemy_.Get();
-  return enemy && enemy->LifeCount() == life_ ? enemy : nullptr;
-}
-
-EnemyControllerBase* KeptEnemy::Alive() const {
-  EnemyControllerBase* enemy = Get();
-  return enemy && !enemy->IsDead() ? enemy : nullptr;
-}
-
-bool KeptEnemy::Is(const EnemyControllerBase* enemy) const { return enemy && Get() == enemy; }
-
-bool Holds(const std::vector<KeptEnemy>& list, const EnemyControllerBase* enemy) {
-  return std::any_of(list.begin(), list.end(), [enemy](const KeptEnemy& kept) { return kept.Is(enemy); });
 }
 
 void StrikeWithDelivery(HeroAbilityDelivery& delivery, EnemyControllerBase& enemy) {

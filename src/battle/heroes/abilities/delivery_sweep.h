@@ -1,9 +1,7 @@
 // What every area of a hero ability repeats: finding the live enemies near a shape, holding on to an enemy
 // across frames, and striking one. An area asks the battlefield's space for a box around its shape, then
 // tests each live enemy's hit circle (centre and size) against the shape itself.
-//
-// Enemies are pooled, so one kept from an earlier frame may since have died and come back as another enemy:
-// a KeptEnemy remembers the life it saw and answers null once that life is over.
+// Enemies kept across frames are KeptEnemy (kept_enemy.h).
 #pragma once
 
 #include <any>
@@ -12,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/heroes/abilities/kept_enemy.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "foundation/event_dispatcher.h"
@@ -32,27 +31,11 @@ using EffectDataList = std::vector<std::shared_ptr<EffectData>>;
 // spawns while the caller walks it changes nothing in it.
 std::vector<ember::Ref<EnemyControllerBase>> LiveEnemiesIn(const ember::Box& box);
 
+// The live enemies whose hit circle meets the ellipse of full size `area` about `centre`; a snapshot.
+std::vector<ember::Ref<EnemyControllerBase>> LiveEnemiesInEllipse(ember::Vec2 centre, ember::Vec2 area);
+
 // The live enemies inside the battlefield's bounds (the whole space when it has none), in the space's order.
 std::vector<ember::Ref<EnemyControllerBase>> LiveEnemiesOnField();
-
-// One enemy, held for as long as the life it was seen in lasts.
-class KeptEnemy {
- public:
-  KeptEnemy() = default;
-  explicit KeptEnemy(EnemyControllerBase* enemy);
-  // The enemy while it still lives the life it was kept in (alive or dying), else null.
-  EnemyControllerBase* Get() const;
-  // Get() and not dead.
-  EnemyControllerBase* Alive() const;
-  bool Is(const EnemyControllerBase* enemy) const;
-
- private:
-  ember::Ref<EnemyControllerBase> enemy_;
-  std::uint32_t life_ = 0;
-};
-
-// Whether the list holds the enemy in its current life.
-bool Holds(const std::vector<KeptEnemy>& list, const EnemyControllerBase* enemy);
 
 // One hit of an area on one live enemy: the delivery's damage, then its effects, then the hero's one-hit
 // damage reset (skipped when the hero is gone).
@@ -93,13 +76,13 @@ class HeldEnemies {
   void ReleaseAll(const Act& onLeave);
   // The held enemies that are alive, in the order they came.
   std::vector<EnemyControllerBase*> Alive() const;
-  const std::vector<KeptEnemy>& List() const { return held_; }
+  const KeptEnemies& List() const { return held_; }
 
  private:
   void Forget(const std::any& payload);
   void StopListening();
 
-  std::vector<KeptEnemy> held_;
+  KeptEnemies held_;
   Act on_slain_;
   EventDispatcher::Handle slain_listener_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -12,24 +12,11 @@
 
 namespace emberwall {
 
-bool EnemyHitSet::Contains(const EnemyControllerBase* enemy) const {
-  if (!enemy) return false;
-  for (const Hit& hit : hits_) {
-    if (hit.enemy.Get() == enemy && hit.life == enemy->LifeCount()) return true;
-  }
-  return false;
-}
-
-void EnemyHitSet::Add(EnemyControllerBase* enemy) {
-  if (enemy && !Contains(enemy))
-    hits_.push_back({ember::Ref<EnemyControllerBase>(enemy), enemy->LifeCount()});
-}
-
 EnemyControllerBase* HeroAbilityDelivery::FirstNewEnemyTouching(ember::Vec2 centre, float radius,
-                                                                const EnemyHitSet& hits) {
+                                                                const KeptEnemies& hits) {
   EnemyControllerBase* found = nullptr;
   ForEachEnemyInBox(centre, {2 * radius, 2 * radius}, [&](EnemyControllerBase& enemy) {
-    if (enemy.IsDead() || hits.Contains(&enemy)) return true;
+    if (enemy.IsDead() || Holds(hits, &enemy)) return true;
     if (!CollisionGeometry::CircleVsCircle(enemy.CenterPosition(), enemy.Size(), centre, radius)) return true;
     found = &enemy;
     return false;

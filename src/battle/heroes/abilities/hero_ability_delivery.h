@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "battle/abilities/ability_enums.h"
+#include "battle/heroes/abilities/kept_enemy.h"
 #include "battle/heroes/hero_ability_effect_applier.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -47,23 +48,6 @@ struct HeroProjectileLaunch {
     launch.regenMana = regen;
     return launch;
   }
-};
-
-// The enemies a delivery has already struck in one flight or cast, each kept with its life count: a pooled
-// enemy that died and came back is a new enemy.
-class EnemyHitSet {
- public:
-  bool Contains(const EnemyControllerBase* enemy) const;
-  void Add(EnemyControllerBase* enemy);
-  void Clear() { hits_.clear(); }
-  std::size_t Count() const { return hits_.size(); }
-
- private:
-  struct Hit {
-    ember::Ref<EnemyControllerBase> enemy;
-    std::uint32_t life = 0;
-  };
-  std::vector<Hit> hits_;
 };
 
 class HeroAbilityDelivery : public CachedBehaviour, public IPooledObject {
@@ -101,7 +85,7 @@ class HeroAbilityDelivery : public CachedBehaviour, public IPooledObject {
   // The first live enemy, in the spatial index's order, that is not in `hits` and whose hit circle meets the
   // circle of `radius` around `centre`: the one a piercing shot hits next. Null when there is none.
   static EnemyControllerBase* FirstNewEnemyTouching(ember::Vec2 centre, float radius,
-                                                    const EnemyHitSet& hits);
+                                                    const KeptEnemies& hits);
   // An area's strike: the prepared damage, then the effects, then the hero's one-hit damage reset; nothing
   // for an enemy that is gone or dead. No mana.
   void StrikeInArea(EnemyControllerBase* enemy);

@@ -10,6 +10,7 @@
 // replace (ModifyData); a record of another type is ignored.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "battle/abilities/ability_enums.h"
@@ -32,6 +33,20 @@ class IAbilityData {
   virtual ~IAbilityData() = default;
   virtual void Add(const AbilityData& other) = 0;
 };
+
+// The record of an unlock row when it is of the ability's own type (`Record`), else null.
+template <typename Record>
+const Record* RecordOf(const AbilityData& row) {
+  return dynamic_cast<const Record*>(&row);
+}
+
+// ModifyData's rule: a whole record of the ability's own type replaces the ability's; true when it did.
+template <typename Record>
+bool TakeRecord(Record& own, const std::shared_ptr<AbilityData>& row) {
+  const Record* record = row ? RecordOf<Record>(*row) : nullptr;
+  if (record) own = *record;
+  return record != nullptr;
+}
 
 class HeroActiveAbilityBase : public CachedBehaviour, public IAnimationListener {
  public:

@@ -71,11 +71,11 @@ void BlazeSlashDelivery::CheckHit() {
 void BlazeSlashDelivery::ImpactWithEnemy(EnemyControllerBase* enemy) {
   if (!enemy || enemy->IsDestroying()) return;
   StrikeEnemy(*enemy);
-  _hitEnemies.Add(enemy);
+  Keep(_hitEnemies, enemy);
 }
 
 void BlazeSlashDelivery::ReturnToPool() {
-  _hitEnemies.Clear();
+  _hitEnemies.clear();
   HeroProjectile::ReturnToPool();
 }
 

@@ -48,10 +48,10 @@ class BlazeSlashDelivery : public HeroProjectile {
   void CheckHit() override;
   void ImpactWithEnemy(EnemyControllerBase* enemy) override;
   void ReturnToPool() override;
-  std::size_t HitCount() const { return _hitEnemies.Count(); }
+  std::size_t HitCount() const { return _hitEnemies.size(); }
 
  protected:
-  EnemyHitSet _hitEnemies;
+  KeptEnemies _hitEnemies;
 
   DESCRIBE(BlazeSlashDelivery, HeroProjectile)
 };

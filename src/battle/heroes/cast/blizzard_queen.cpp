@@ -28,7 +28,7 @@ namespace {}  // namespace
 // ---- Normal attack
 
 void BlizzardQueenNormalAttackData::Add(const AbilityData& other) {
-  const auto* upgrade = dynamic_cast<const BlizzardQueenNormalAttackData*>(&other);
+  const auto* upgrade = RecordOf<BlizzardQueenNormalAttackData>(other);
   if (!upgrade) return;
   chanceActive += upgrade->chanceActive;
   effectDataList = Joined(effectDataList, upgrade->effectDataList);
@@ -53,14 +53,13 @@ void BlizzardQueenNormalAttack::AddData(const AbilityData& other) {
 
 void BlizzardQueenNormalAttack::ModifyData(const std::shared_ptr<AbilityData>& data) {
   HeroNormalAttackAbility::ModifyData(data);
-  if (const auto* record = dynamic_cast<const BlizzardQueenNormalAttackData*>(data.get()))
-    blizzardQueenNormalAttackData = *record;
+  TakeRecord(blizzardQueenNormalAttackData, data);
 }
 
 // ---- Ice path
 
 void IcePathData::Add(const AbilityData& other) {
-  const auto* upgrade = dynamic_cast<const IcePathData*>(&other);
+  const auto* upgrade = RecordOf<IcePathData>(other);
   if (!upgrade) return;
   cooldown += upgrade->cooldown;
   damagePercent += upgrade->damagePercent;
@@ -77,9 +76,7 @@ void HeroAbilityIcePath::AddData(const AbilityData& other) {
 }
 
 void HeroAbilityIcePath::ModifyData(const std::shared_ptr<AbilityData>& data) {
-  const auto* record = dynamic_cast<const IcePathData*>(data.get());
-  if (!record) return;
-  icePathData = *record;
+  if (!TakeRecord(icePathData, data)) return;
   cooldown = CalculateFinalCooldown(icePathData.cooldown);
 }
 
@@ -157,7 +154,7 @@ void IcePathDelivery::ReturnToPool() {
 // ---- Frozen stream
 
 void FrozenStreamData::Add(const AbilityData& other) {
-  const auto* upgrade = dynamic_cast<const FrozenStreamData*>(&other);
+  const auto* upgrade = RecordOf<FrozenStreamData>(other);
   if (!upgrade) return;
   lifeTime += upgrade->lifeTime;
   damagePercent += upgrade->damagePercent;
@@ -285,7 +282,7 @@ void HeroAbilityFrozenStream::OnEndComplete() {
 void HeroAbilityFrozenStream::AddData(const AbilityData& other) { frozenStreamData.Add(other); }
 
 void HeroAbilityFrozenStream::ModifyData(const std::shared_ptr<AbilityData>& data) {
-  if (const auto* record = dynamic_cast<const FrozenStreamData*>(data.get())) frozenStreamData = *record;
+  TakeRecord(frozenStreamData, data);
 }
 
 void FrozenStreamDelivery::Setup(const FrozenStreamData& data, bool isSide, bool mirrored) {

@@ -81,7 +81,7 @@ class IcePathDelivery : public HeroLoopingAreaDelivery {
   void Setup(const IcePathData& data);
   void Activate() override;
   void ReturnToPool() override;
-  const std::vector<KeptEnemy>& AffectedEnemies() const { return _affectedEnemies.List(); }
+  const KeptEnemies& AffectedEnemies() const { return _affectedEnemies.List(); }
 
  protected:
   bool ActFrame(float dt) override;

@@ -138,7 +138,7 @@ void HeroAbilityDaggerImpNormalAttack::ModifyData(const std::shared_ptr<AbilityD
 
 void CursedDaggerDelivery::Setup(const DaggerImpNormalAttackData& data) {
   SetupDamageDealer(100, 0, /*canCritical=*/false, EAbilityKind::Passive);
-  _hitEnemies.Clear();
+  _hitEnemies.clear();
   _data = data;
   SetExpired(false);
 }
@@ -159,15 +159,15 @@ void CursedDaggerDelivery::ImpactWithEnemy(EnemyControllerBase* enemy) {
       mark->SetupEffect(enemy, _data);
     }
   }
-  _hitEnemies.Add(enemy);
-  if (static_cast<float>(_hitEnemies.Count()) >= _data.numberOfEnemies) {
+  Keep(_hitEnemies, enemy);
+  if (static_cast<float>(_hitEnemies.size()) >= _data.numberOfEnemies) {
     SetExpired(true);
     ReturnToPool();
   }
 }
 
 void CursedDaggerDelivery::ReturnToPool() {
-  _hitEnemies.Clear();
+  _hitEnemies.clear();
   HeroProjectile::ReturnToPool();
 }
 

@@ -83,10 +83,10 @@ class CursedDaggerDelivery : public HeroProjectile {
   void CheckHit() override;
   void ImpactWithEnemy(EnemyControllerBase* enemy) override;
   void ReturnToPool() override;
-  std::size_t HitCount() const { return _hitEnemies.Count(); }
+  std::size_t HitCount() const { return _hitEnemies.size(); }
 
  protected:
-  EnemyHitSet _hitEnemies;
+  KeptEnemies _hitEnemies;
   DaggerImpNormalAttackData _data;
 
   DESCRIBE(CursedDaggerDelivery, HeroProjectile, poolEntryEffect)

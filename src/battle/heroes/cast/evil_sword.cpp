@@ -19,7 +19,7 @@ namespace emberwall {
 // ---- Normal attack
 
 void EvilSwordNormalAttackData::Add(const AbilityData& other) {
-  const auto* upgrade = dynamic_cast<const EvilSwordNormalAttackData*>(&other);
+  const auto* upgrade = RecordOf<EvilSwordNormalAttackData>(other);
   if (!upgrade) return;
   chanceActive += upgrade->chanceActive;
   damagePercent += upgrade->damagePercent;
@@ -55,14 +55,13 @@ void EvilSwordNormalAttack::AddData(const AbilityData& other) {
 
 void EvilSwordNormalAttack::ModifyData(const std::shared_ptr<AbilityData>& data) {
   HeroNormalAttackAbility::ModifyData(data);
-  if (const auto* record = dynamic_cast<const EvilSwordNormalAttackData*>(data.get()))
-    evilSwordNormalAttackData = *record;
+  TakeRecord(evilSwordNormalAttackData, data);
 }
 
 // ---- Flame slash
 
 void FlameSlashData::Add(const AbilityData& other) {
-  const auto* upgrade = dynamic_cast<const FlameSlashData*>(&other);
+  const auto* upgrade = RecordOf<FlameSlashData>(other);
   if (!upgrade) return;
   damagePercent += upgrade->damagePercent;
   cooldown += upgrade->cooldown;
@@ -83,9 +82,7 @@ void HeroAbilityFlameSlash::AddData(const AbilityData& other) {
 }
 
 void HeroAbilityFlameSlash::ModifyData(const std::shared_ptr<AbilityData>& data) {
-  const auto* record = dynamic_cast<const FlameSlashData*>(data.get());
-  if (!record) return;
-  flameSlashData = *record;
+  if (!TakeRecord(flameSlashData, data)) return;
   cooldown = CalculateFinalCooldown(flameSlashData.cooldown);
 }
 
@@ -199,7 +196,7 @@ void FlameSlashDelivery::CheckHit() {
 // ---- Flame awaken
 
 void FlameAwakenData::Add(const AbilityData& other) {
-  const auto* upgrade = dynamic_cast<const FlameAwakenData*>(&other);
+  const auto* upgrade = RecordOf<FlameAwakenData>(other);
   if (!upgrade) return;
   damagePercentage += upgrade->damagePercentage;
   atkSpeedPercentage += upgrade->atkSpeedPercentage;
@@ -273,7 +270,7 @@ void HeroAbilityFlameAwaken::FlameAwaken() {
 void HeroAbilityFlameAwaken::AddData(const AbilityData& other) { flameAwakenData.Add(other); }
 
 void HeroAbilityFlameAwaken::ModifyData(const std::shared_ptr<AbilityData>& data) {
-  if (const auto* record = dynamic_cast<const FlameAwakenData*>(data.get())) flameAwakenData = *record;
+  TakeRecord(flameAwakenData, data);
 }
 
 }  // namespace emberwall

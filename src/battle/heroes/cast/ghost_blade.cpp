@@ -72,11 +72,11 @@ void BoomerangDelivery::CheckHit() {
 void BoomerangDelivery::ImpactWithEnemy(EnemyControllerBase* enemy) {
   if (!enemy || enemy->IsDestroying()) return;
   StrikeEnemy(*enemy);
-  _hitEnemies.Add(enemy);
+  Keep(_hitEnemies, enemy);
 }
 
 void BoomerangDelivery::ReturnToPool() {
-  _hitEnemies.Clear();
+  _hitEnemies.clear();
   HeroProjectile::ReturnToPool();
 }
 

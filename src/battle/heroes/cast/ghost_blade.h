@@ -48,10 +48,10 @@ class BoomerangDelivery : public HeroProjectile {
   void ImpactWithEnemy(EnemyControllerBase* enemy) override;
   void ReturnToPool() override;
   float CurrentSize() const { return _currentSize; }
-  std::size_t HitCount() const { return _hitEnemies.Count(); }
+  std::size_t HitCount() const { return _hitEnemies.size(); }
 
  protected:
-  EnemyHitSet _hitEnemies;
+  KeptEnemies _hitEnemies;
   float _currentSize = 0;
 
   DESCRIBE(BoomerangDelivery, HeroProjectile)

@@ -23,7 +23,7 @@ namespace emberwall {
 // ---- Normal attack
 
 void GlacierSpiritNormalAttackData::Add(const AbilityData& other) {
-  const auto* upgrade = dynamic_cast<const GlacierSpiritNormalAttackData*>(&other);
+  const auto* upgrade = RecordOf<GlacierSpiritNormalAttackData>(other);
   if (!upgrade) return;
   hasPassive = upgrade->hasPassive;
   chanceActive += upgrade->chanceActive;
@@ -58,14 +58,13 @@ void GlacierSpiritNormalAttack::AddData(const AbilityData& other) {
 
 void GlacierSpiritNormalAttack::ModifyData(const std::shared_ptr<AbilityData>& data) {
   HeroNormalAttackAbility::ModifyData(data);
-  if (const auto* record = dynamic_cast<const GlacierSpiritNormalAttackData*>(data.get()))
-    glacierSpiritNormalAttackData = *record;
+  TakeRecord(glacierSpiritNormalAttackData, data);
 }
 
 // ---- Ice fields
 
 void IceFieldsData::Add(const AbilityData& other) {
-  const auto* upgrade = dynamic_cast<const IceFieldsData*>(&other);
+  const auto* upgrade = RecordOf<IceFieldsData>(other);
   if (!upgrade) return;
   cooldown += upgrade->cooldown;
   lifeTime += upgrade->lifeTime;
@@ -91,9 +90,7 @@ void HeroAbilityIceFields::AddData(const AbilityData& other) {
 }
 
 void HeroAbilityIceFields::ModifyData(const std::shared_ptr<AbilityData>& data) {
-  const auto* record = dynamic_cast<const IceFieldsData*>(data.get());
-  if (!record) return;
-  iceFieldsData = *record;
+  if (!TakeRecord(iceFieldsData, data)) return;
   cooldown = CalculateFinalCooldown(iceFieldsData.cooldown);
 }
 
@@ -200,7 +197,7 @@ void IceFieldsDelivery::ReturnToPool() {
 // ---- Icy fortress
 
 void IcyFortressData::Add(const AbilityData& other) {
-  const auto* upgrade = dynamic_cast<const IcyFortressData*>(&other);
+  const auto* upgrade = RecordOf<IcyFortressData>(other);
   if (!upgrade) return;
   lifeTime += upgrade->lifeTime;
   hasPassive = upgrade->hasPassive;
@@ -228,7 +225,7 @@ void HeroAbilityIcyFortress::OnActivate() {
 void HeroAbilityIcyFortress::AddData(const AbilityData& other) { icyFortressData.Add(other); }
 
 void HeroAbilityIcyFortress::ModifyData(const std::shared_ptr<AbilityData>& data) {
-  if (const auto* record = dynamic_cast<const IcyFortressData*>(data.get())) icyFortressData = *record;
+  TakeRecord(icyFortressData, data);
 }
 
 void IcyFortressDelivery::SetData(float lifeTime, float lifeRecovery, int recoveryTime, bool hasPassive) {

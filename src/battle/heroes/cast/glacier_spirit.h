@@ -91,7 +91,7 @@ class IceFieldsDelivery : public HeroLoopingAreaDelivery {
   void Activate() override;
   void ReturnToPool() override;
   ember::Vec2 CurrentArea() const { return _currentArea; }
-  const std::vector<KeptEnemy>& AffectedEnemies() const { return _affectedEnemies.List(); }
+  const KeptEnemies& AffectedEnemies() const { return _affectedEnemies.List(); }
 
  protected:
   const char* ClipName(Clip clip) const override;

@@ -10,6 +10,7 @@
 #include "battle/enemies/effect_data.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_neighbours.h"
+#include "battle/heroes/abilities/delivery_sweep.h"
 #include "battle/projectiles/projectile_movements.h"
 #include "engine/anim/skeleton.h"
 #include "engine/anim/tween.h"
@@ -25,16 +26,6 @@ namespace {
 
 // Where a meteor starts when the field has no meteor points: high above and to the left of its target.
 constexpr ember::Vec2 kSkyOffset{-4, 9};
-
-template <typename Hit>
-void SweepEllipse(ember::Vec2 centre, ember::Vec2 area, Hit&& hit) {
-  ForEachEnemyInBox(centre, area, [&](EnemyControllerBase& enemy) {
-    if (!enemy.IsDead() &&
-        CollisionGeometry::CircleVsEllipse(enemy.CenterPosition(), enemy.Size(), centre, area))
-      hit(&enemy);
-    return true;
-  });
-}
 
 }  // namespace
 
@@ -130,54 +121,9 @@ void HellfireNormalAttackDelivery::CheckHit() {
 
 // ---- The burning ground
 
-void BurningGroundDelivery::DescribeMore(ember::TypeInfo& info) {
-  info.fields.push_back(ember::detail::MakeField<&BurningGroundDelivery::tfRenderer>("tfRenderer", true));
-}
-
 void BurningGroundDelivery::SetupData(const AbilityMeteorData& record) {
-  if (ember::Node* look = tfRenderer.Get()) look->SetScale({record.areaTickMulti, record.areaTickMulti});
-  area = areaDefault * (1 + record.areaTickMulti / 100);
-  damage = record.damageTickPercent;
-  duration = record.duration;
-  tickRate = record.tick;
-}
-
-void BurningGroundDelivery::Init(HeroBase* hero, const EffectDataList& effectDataList) {
-  HeroAbilityDelivery::Init(hero, effectDataList);
-  SetupEffectApplier(effectDataList);
-  if (!isAssignedAnimation) {
-    HeroAbilityDeliveryAnimated::Init();
-    AssignAnimation();
-    isAssignedAnimation = true;
-  }
-  SetupDamageDealer(damage, 0, /*canCritical=*/false, EAbilityKind::Passive);
-  PlayAnimation(STR_ANIM_NAME_LOOP, true, 1);
-}
-
-void BurningGroundDelivery::AssignAnimation() { RegisterAnimation(STR_ANIM_NAME_LOOP, nullptr, nullptr); }
-
-void BurningGroundDelivery::Activate() { DealDamage(); }
-
-ember::Task<void> BurningGroundDelivery::DealDamage() {
-  const float tick = std::max(tickRate, kMinTick);
-  while (duration > 0) {
-    CheckHit();
-    duration -= tick;
-    co_await ember::Delay(tick);
-  }
-  ReturnToPool();
-}
-
-void BurningGroundDelivery::CheckHit() {
-  SweepEllipse(WorldPosition(), area, [this](EnemyControllerBase* enemy) { ImpactWithEnemy(enemy); });
-}
-
-void BurningGroundDelivery::ImpactWithEnemy(EnemyControllerBase* enemy) {
-  if (!enemy || enemy->IsDead()) return;
-  if (damageDealer) damageDealer->InflictDamage(*enemy);
-  if (!enemy->IsDead()) {
-    if (HeroAbilityEffectApplier* applier = effectApplier.Get()) applier->ApplyEffect(enemy);
-  }
+  Lay(record.areaTickMulti, 1 + record.areaTickMulti / 100, record.damageTickPercent, record.duration,
+      record.tick);
 }
 
 // ---- The meteor
@@ -314,7 +260,8 @@ void MeteorDelivery::InflictDamage() {
 }
 
 void MeteorDelivery::CheckHit() {
-  SweepEllipse(WorldPosition(), area, [this](EnemyControllerBase* enemy) { ImpactWithEnemy(enemy); });
+  for (const ember::Ref<EnemyControllerBase>& found : LiveEnemiesInEllipse(WorldPosition(), area))
+    ImpactWithEnemy(found.Get());
 }
 
 void MeteorDelivery::ReturnToPool() {

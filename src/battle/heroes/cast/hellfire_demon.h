@@ -8,6 +8,7 @@
 #include "battle/heroes/abilities/hero_ability_delivery_animated.h"
 #include "battle/heroes/abilities/hero_normal_attack_ability.h"
 #include "battle/heroes/abilities/hero_skill_ability.h"
+#include "battle/heroes/abilities/ticking_ground_delivery.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/projectiles/hero_projectile.h"
 #include "engine/async/task.h"
@@ -74,32 +75,17 @@ class HellfireNormalAttackDelivery : public HeroProjectile {
 
 // The burning ground: one tick at once and then one each `tickRate` seconds until `duration` is spent, on
 // every live enemy in its oval; then back to its pool.
-class BurningGroundDelivery : public HeroAbilityDeliveryAnimated {
+class BurningGroundDelivery : public TickingGroundDelivery {
  public:
   static constexpr const char* STR_ANIM_NAME_LOOP = "loop2";
-  static constexpr float kMinTick = 0.05f;  // a shorter tick would never spend the duration
 
-  ember::Ref<ember::Node> tfRenderer;   // optional
-  ember::Vec2 areaDefault{3.8f, 1.8f};  // full size at factor 0
-  ember::Vec2 area{0, 0};
-  float damage = 0;  // percent
-  float duration = 0;
-  float tickRate = 0;
-
-  using HeroAbilityDeliveryAnimated::Init;
+  // `areaTickMulti` scales the look as a factor and the oval as a percent.
   void SetupData(const AbilityMeteorData& record);
-  void Init(HeroBase* hero, const EffectDataList& effectDataList) override;
-  void AssignAnimation() override;
-  void Activate() override;
-  void CheckHit();
-  void ImpactWithEnemy(EnemyControllerBase* enemy);
-
-  static void DescribeMore(ember::TypeInfo& info);
 
  protected:
-  ember::Task<void> DealDamage();
+  const char* LoopClip() const override { return STR_ANIM_NAME_LOOP; }
 
-  DESCRIBE(BurningGroundDelivery, HeroAbilityDeliveryAnimated, areaDefault)
+  DESCRIBE(BurningGroundDelivery, TickingGroundDelivery)
 };
 
 class HeroAbilityMeteor : public HeroSkillAbility {

@@ -28,7 +28,7 @@ ember::Box PunchConeBox(ember::Vec2 origin, float radius, ember::Vec2 direction)
 // ---- Punch chain
 
 void HellfistNormalAttackData::Add(const AbilityData& other) {
-  const auto* upgrade = dynamic_cast<const HellfistNormalAttackData*>(&other);
+  const auto* upgrade = RecordOf<HellfistNormalAttackData>(other);
   if (!upgrade) return;
   comboChance += upgrade->comboChance;
   extraAttackCount += upgrade->extraAttackCount;
@@ -118,14 +118,13 @@ void HeroAbilityHellfistNormalAttack::AddData(const AbilityData& other) {
 
 void HeroAbilityHellfistNormalAttack::ModifyData(const std::shared_ptr<AbilityData>& data) {
   HeroNormalAttackAbility::ModifyData(data);
-  if (const auto* record = dynamic_cast<const HellfistNormalAttackData*>(data.get()))
-    hellfistNormalAttackData = *record;
+  TakeRecord(hellfistNormalAttackData, data);
 }
 
 // ---- Power punch
 
 void PowerPunchData::Add(const AbilityData& other) {
-  const auto* upgrade = dynamic_cast<const PowerPunchData*>(&other);
+  const auto* upgrade = RecordOf<PowerPunchData>(other);
   if (!upgrade) return;
   cooldown += upgrade->cooldown;
   damageMultiply += upgrade->damageMultiply;
@@ -187,9 +186,7 @@ void HeroAbilityPowerPunch::AddData(const AbilityData& other) {
 }
 
 void HeroAbilityPowerPunch::ModifyData(const std::shared_ptr<AbilityData>& data) {
-  const auto* record = dynamic_cast<const PowerPunchData*>(data.get());
-  if (!record) return;
-  powerPunchData = *record;
+  if (!TakeRecord(powerPunchData, data)) return;
   cooldown = CalculateFinalCooldown(powerPunchData.cooldown);
 }
 
@@ -240,7 +237,7 @@ void PowerPunchDelivery::CheckHit() {
 // ---- Giant fist
 
 void GiantFistData::Add(const AbilityData& other) {
-  const auto* upgrade = dynamic_cast<const GiantFistData*>(&other);
+  const auto* upgrade = RecordOf<GiantFistData>(other);
   if (!upgrade) return;
   fistCount += upgrade->fistCount;
   damageMultiply += upgrade->damageMultiply;
@@ -293,7 +290,7 @@ void HeroAbilityGiantFist::SetGiantFist(ember::Vec2 target) {
 void HeroAbilityGiantFist::AddData(const AbilityData& other) { giantFistData.Add(other); }
 
 void HeroAbilityGiantFist::ModifyData(const std::shared_ptr<AbilityData>& data) {
-  if (const auto* record = dynamic_cast<const GiantFistData*>(data.get())) giantFistData = *record;
+  TakeRecord(giantFistData, data);
 }
 
 void GiantFistDelivery::DescribeMore(ember::TypeInfo& info) {

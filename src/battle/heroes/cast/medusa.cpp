@@ -14,7 +14,7 @@ namespace emberwall {
 // ---- Normal attack
 
 void MedusaNormalAttackData::Add(const AbilityData& other) {
-  const auto* upgrade = dynamic_cast<const MedusaNormalAttackData*>(&other);
+  const auto* upgrade = RecordOf<MedusaNormalAttackData>(other);
   if (!upgrade) return;
   bounceCount += upgrade->bounceCount;
   bounceRange += upgrade->bounceRange;
@@ -53,14 +53,13 @@ void MedusaNormalAttack::AddData(const AbilityData& other) {
 
 void MedusaNormalAttack::ModifyData(const std::shared_ptr<AbilityData>& data) {
   HeroNormalAttackAbility::ModifyData(data);
-  if (const auto* record = dynamic_cast<const MedusaNormalAttackData*>(data.get()))
-    medusaNormalAttackData = *record;
+  TakeRecord(medusaNormalAttackData, data);
 }
 
 // ---- Split shot
 
 void SplitShotData::Add(const AbilityData& other) {
-  const auto* upgrade = dynamic_cast<const SplitShotData*>(&other);
+  const auto* upgrade = RecordOf<SplitShotData>(other);
   if (!upgrade) return;
   cooldown += upgrade->cooldown;
   chanceActive += upgrade->chanceActive;
@@ -87,9 +86,7 @@ void HeroAbilitySplitShot::AddData(const AbilityData& other) {
 }
 
 void HeroAbilitySplitShot::ModifyData(const std::shared_ptr<AbilityData>& data) {
-  const auto* record = dynamic_cast<const SplitShotData*>(data.get());
-  if (!record) return;
-  splitShotData = *record;
+  if (!TakeRecord(splitShotData, data)) return;
   cooldown = CalculateFinalCooldown(splitShotData.cooldown);
 }
 

@@ -18,7 +18,7 @@ namespace emberwall {
 // ---- Normal attack
 
 void MotherArachneNormalAttackData::Add(const AbilityData& other) {
-  const auto* upgrade = dynamic_cast<const MotherArachneNormalAttackData*>(&other);
+  const auto* upgrade = RecordOf<MotherArachneNormalAttackData>(other);
   if (!upgrade) return;
   chanceActive += upgrade->chanceActive;
   EffectDataList joined = effectDataList;
@@ -52,14 +52,13 @@ void MotherArachneNormalAttack::AddData(const AbilityData& other) {
 
 void MotherArachneNormalAttack::ModifyData(const std::shared_ptr<AbilityData>& data) {
   HeroNormalAttackAbility::ModifyData(data);
-  if (const auto* record = dynamic_cast<const MotherArachneNormalAttackData*>(data.get()))
-    motherArachneNormalAttackData = *record;
+  TakeRecord(motherArachneNormalAttackData, data);
 }
 
 // ---- Spin web
 
 void SpinWebData::Add(const AbilityData& other) {
-  const auto* upgrade = dynamic_cast<const SpinWebData*>(&other);
+  const auto* upgrade = RecordOf<SpinWebData>(other);
   if (!upgrade) return;
   cooldown += upgrade->cooldown;
   numberBullet += upgrade->numberBullet;
@@ -88,9 +87,7 @@ void HeroAbilitySpinWeb::AddData(const AbilityData& other) {
 }
 
 void HeroAbilitySpinWeb::ModifyData(const std::shared_ptr<AbilityData>& data) {
-  const auto* record = dynamic_cast<const SpinWebData*>(data.get());
-  if (!record) return;
-  spinWebData = *record;
+  if (!TakeRecord(spinWebData, data)) return;
   cooldown = CalculateFinalCooldown(spinWebData.cooldown);
 }
 

@@ -30,7 +30,7 @@ ember::Vec2 UpAxis(const CachedBehaviour& behaviour) {
 // ---- Normal attack and the tide bringer
 
 void TideBringerData::Add(const AbilityData& other) {
-  const auto* upgrade = dynamic_cast<const TideBringerData*>(&other);
+  const auto* upgrade = RecordOf<TideBringerData>(other);
   if (!upgrade) return;
   chanceActive += upgrade->chanceActive;
   coneRadius += upgrade->coneRadius;
@@ -58,7 +58,7 @@ void QueenSlimeNormalAttack::AddData(const AbilityData& other) {
 
 void QueenSlimeNormalAttack::ModifyData(const std::shared_ptr<AbilityData>& data) {
   HeroNormalAttackAbility::ModifyData(data);
-  if (const auto* record = dynamic_cast<const TideBringerData*>(data.get())) tideBringerData = *record;
+  TakeRecord(tideBringerData, data);
 }
 
 void TideBringerDelivery::Awake() {
@@ -104,7 +104,7 @@ void TideBringerDelivery::CheckHit() { StrikeConeAround(*this, coneRadius, coneA
 // ---- Tide blade
 
 void TideBladeData::Add(const AbilityData& other) {
-  const auto* upgrade = dynamic_cast<const TideBladeData*>(&other);
+  const auto* upgrade = RecordOf<TideBladeData>(other);
   if (!upgrade) return;
   cooldown += upgrade->cooldown;
   damagePercent += upgrade->damagePercent;
@@ -134,9 +134,7 @@ void HeroAbilityTideBlade::AddData(const AbilityData& other) {
 }
 
 void HeroAbilityTideBlade::ModifyData(const std::shared_ptr<AbilityData>& data) {
-  const auto* record = dynamic_cast<const TideBladeData*>(data.get());
-  if (!record) return;
-  tideBladeData = *record;
+  if (!TakeRecord(tideBladeData, data)) return;
   cooldown = CalculateFinalCooldown(tideBladeData.cooldown);
 }
 
@@ -159,7 +157,7 @@ void HeroAbilityTideBlade::OnActivate() {
 // ---- Tsunami sword
 
 void TsunamiSwordData::Add(const AbilityData& other) {
-  const auto* upgrade = dynamic_cast<const TsunamiSwordData*>(&other);
+  const auto* upgrade = RecordOf<TsunamiSwordData>(other);
   if (!upgrade) return;
   coneRadius += upgrade->coneRadius;
   coneAngleDeg += upgrade->coneAngleDeg;
@@ -191,7 +189,7 @@ void HeroAbilityTsunamiSword::OnActivate() {
 void HeroAbilityTsunamiSword::AddData(const AbilityData& other) { data.Add(other); }
 
 void HeroAbilityTsunamiSword::ModifyData(const std::shared_ptr<AbilityData>& record) {
-  if (const auto* sword = dynamic_cast<const TsunamiSwordData*>(record.get())) data = *sword;
+  TakeRecord(data, record);
 }
 
 void TsunamiSwordDelivery::Awake() {

@@ -79,7 +79,7 @@ void GiantSawDelivery::Setup(const SawAlligatorNormalAttackData& data) {
   _enableDotAfterTravel = data.EnableDotAfterTravel;
   _tickTimer = _dotTimer = 0;
   _isDotActive = false;
-  _hitEnemies.Clear();
+  _hitEnemies.clear();
   SetExpired(false);
 }
 
@@ -108,9 +108,9 @@ void GiantSawDelivery::CheckHit() {
 void GiantSawDelivery::CheckTravelHit() {
   const ember::Vec2 at = WorldPosition();
   ForEachEnemyInBox(at, {2 * size, 2 * size}, [&](EnemyControllerBase& enemy) {
-    if (enemy.IsDead() || _hitEnemies.Contains(&enemy)) return true;
+    if (enemy.IsDead() || Holds(_hitEnemies, &enemy)) return true;
     if (!CollisionGeometry::CircleVsCircle(enemy.CenterPosition(), enemy.Size(), at, size)) return true;
-    _hitEnemies.Add(&enemy);
+    Keep(_hitEnemies, &enemy);
     ImpactWithEnemy(&enemy);
     return !IsExpired();
   });
@@ -139,7 +139,7 @@ void GiantSawDelivery::ImpactWithEnemy(EnemyControllerBase* enemy) {
 }
 
 void GiantSawDelivery::ReturnToPool() {
-  _hitEnemies.Clear();
+  _hitEnemies.clear();
   _isDotActive = false;
   HeroProjectile::ReturnToPool();
 }

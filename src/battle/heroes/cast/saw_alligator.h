@@ -60,7 +60,7 @@ class GiantSawDelivery : public HeroProjectile {
   bool IsDotActive() const { return _isDotActive; }
 
  protected:
-  EnemyHitSet _hitEnemies;
+  KeptEnemies _hitEnemies;
   float _travelDistance = 0;
   float _travelDistanceSqr = 0;
   float _tickInterval = 0;

@@ -6,6 +6,7 @@
 #include "battle/combat/i_damage_dealer.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_neighbours.h"
+#include "battle/heroes/abilities/delivery_sweep.h"
 #include "battle/heroes/hero_base.h"
 #include "engine/anim/skeleton.h"
 #include "engine/async/waits.h"
@@ -13,19 +14,6 @@
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
-
-namespace {
-// Every live enemy whose hit circle meets the ellipse of full size `area` around `centre`.
-template <typename Hit>
-void SweepEllipse(ember::Vec2 centre, ember::Vec2 area, Hit&& hit) {
-  ForEachEnemyInBox(centre, area, [&](EnemyControllerBase& enemy) {
-    if (!enemy.IsDead() &&
-        CollisionGeometry::CircleVsEllipse(enemy.CenterPosition(), enemy.Size(), centre, area))
-      hit(&enemy);
-    return true;
-  });
-}
-}  // namespace
 
 void ThunderSpearData::Add(const AbilityData& other) {
   const auto* upgrade = dynamic_cast<const ThunderSpearData*>(&other);
@@ -118,7 +106,8 @@ void ThunderSpearDelivery::AssignAnimation() {
 }
 
 void ThunderSpearDelivery::CheckHit() {
-  SweepEllipse(WorldPosition(), area, [this](EnemyControllerBase* enemy) { ImpactWithEnemy(enemy); });
+  for (const ember::Ref<EnemyControllerBase>& found : LiveEnemiesInEllipse(WorldPosition(), area))
+    ImpactWithEnemy(found.Get());
   if (!_hasEffect || !poolEntrySkill.HasTemplate()) return;
   PoolManager* pools = PoolManager::Find();
   auto* ground = pools ? pools->Spawn<LightningGroundDelivery>(poolEntrySkill, WorldPosition()) : nullptr;
@@ -130,55 +119,9 @@ void ThunderSpearDelivery::CheckHit() {
 
 // ---- The lightning ground
 
-void LightningGroundDelivery::DescribeMore(ember::TypeInfo& info) {
-  info.fields.push_back(ember::detail::MakeField<&LightningGroundDelivery::tfRenderer>("tfRenderer", true));
-}
-
 void LightningGroundDelivery::SetupData(const ThunderSpearData& record) {
   const float growth = 1 + record.aoeMultiply / 100;
-  if (ember::Node* look = tfRenderer.Get()) look->SetScale({growth, growth});
-  area = areaDefault * growth;
-  damage = record.groundDamagePercent;
-  duration = record.duration;
-  tickRate = record.tick;
-}
-
-void LightningGroundDelivery::Init(HeroBase* hero, const EffectDataList& effectDataList) {
-  HeroAbilityDelivery::Init(hero, effectDataList);
-  SetupEffectApplier(effectDataList);
-  if (!isAssignedAnimation) {
-    HeroAbilityDeliveryAnimated::Init();
-    AssignAnimation();
-    isAssignedAnimation = true;
-  }
-  SetupDamageDealer(damage, 0, /*canCritical=*/false, EAbilityKind::Passive);
-  PlayAnimation(STR_ANIM_NAME_LOOP, true, 1);
-}
-
-void LightningGroundDelivery::AssignAnimation() { RegisterAnimation(STR_ANIM_NAME_LOOP, nullptr, nullptr); }
-
-void LightningGroundDelivery::Activate() { DealDamageAsync(); }
-
-ember::Task<void> LightningGroundDelivery::DealDamageAsync() {
-  const float tick = std::max(tickRate, kMinTick);
-  while (duration > 0) {
-    CheckHit();
-    duration -= tick;
-    co_await ember::Delay(tick);
-  }
-  ReturnToPool();
-}
-
-void LightningGroundDelivery::CheckHit() {
-  SweepEllipse(WorldPosition(), area, [this](EnemyControllerBase* enemy) { ImpactWithEnemy(enemy); });
-}
-
-void LightningGroundDelivery::ImpactWithEnemy(EnemyControllerBase* enemy) {
-  if (!enemy || enemy->IsDead()) return;
-  if (damageDealer) damageDealer->InflictDamage(*enemy);
-  if (!enemy->IsDead()) {
-    if (HeroAbilityEffectApplier* applier = effectApplier.Get()) applier->ApplyEffect(enemy);
-  }
+  Lay(growth, growth, record.groundDamagePercent, record.duration, record.tick);
 }
 
 }  // namespace emberwall

@@ -5,6 +5,7 @@
 
 #include "battle/heroes/abilities/hero_ability_delivery_animated.h"
 #include "battle/heroes/abilities/hero_skill_ability.h"
+#include "battle/heroes/abilities/ticking_ground_delivery.h"
 #include "battle/heroes/hero_base.h"
 #include "engine/async/task.h"
 
@@ -72,32 +73,17 @@ class ThunderSpearDelivery : public HeroAbilityDeliveryAnimated {
 // The lightning ground: it hits every live enemy in its oval at once and then every `tickRate` seconds until
 // its duration is spent, then goes back to its pool. A ground with duration d and tick t hits ceil(d / t)
 // times.
-class LightningGroundDelivery : public HeroAbilityDeliveryAnimated {
+class LightningGroundDelivery : public TickingGroundDelivery {
  public:
   static constexpr const char* STR_ANIM_NAME_LOOP = "animation";
-  static constexpr float kMinTick = 0.05f;  // a shorter tick would never spend the duration
 
-  ember::Ref<ember::Node> tfRenderer;  // optional
-  ember::Vec2 areaDefault{4.25f, 2.05f};
-  ember::Vec2 area{0, 0};
-  float damage = 0;  // percent
-  float duration = 0;
-  float tickRate = 0;
-
-  using HeroAbilityDeliveryAnimated::Init;
+  // Look and oval both grow with the spear's `aoeMultiply` percent.
   void SetupData(const ThunderSpearData& record);
-  void Init(HeroBase* hero, const EffectDataList& effectDataList) override;
-  void AssignAnimation() override;
-  void Activate() override;
-  void CheckHit();
-  void ImpactWithEnemy(EnemyControllerBase* enemy);
-
-  static void DescribeMore(ember::TypeInfo& info);
 
  protected:
-  ember::Task<void> DealDamageAsync();
+  const char* LoopClip() const override { return STR_ANIM_NAME_LOOP; }
 
-  DESCRIBE(LightningGroundDelivery, HeroAbilityDeliveryAnimated, areaDefault)
+  DESCRIBE(LightningGroundDelivery, TickingGroundDelivery)
 };
 
 }  // namespace emberwall
