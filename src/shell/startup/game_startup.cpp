@@ -1,5 +1,8 @@
 #include "shell/startup/game_startup.h"
 
+#include <cctype>
+#include <stdexcept>
+
 #include "battle/abilities/ability_caster.h"
 #include "battle/board/map_bounds_manager.h"
 #include "battle/flow/game_manager.h"
@@ -63,6 +66,22 @@ namespace {
 UserData* LiveData() {
   UserDataManager* manager = UserDataManager::Find();
   return manager ? manager->GetUserData() : nullptr;
+}
+
+// The language whose locale code starts with `code`, in any case; None for an empty code.
+ELanguage LanguageOfCode(std::string_view code) {
+  if (code.empty()) return ELanguage::None;
+  for (ELanguage language :
+       {ELanguage::English, ELanguage::Japanese, ELanguage::Vietnamese, ELanguage::Korean}) {
+    const std::string_view locale = LocaleCodeOf(language);
+    bool same = locale.size() >= code.size();
+    for (std::size_t i = 0; i < code.size() && same; ++i) {
+      same = std::tolower(static_cast<unsigned char>(code[i])) ==
+             std::tolower(static_cast<unsigned char>(locale[i]));
+    }
+    if (same) return language;
+  }
+  throw std::invalid_argument("no language has the locale code '" + std::string(code) + "'");
 }
 
 void RequestSave(std::string_view reason) {
@@ -225,12 +244,25 @@ std::string ActiveGameScene() {
 }
 
 // The glyphs that texts of the game show inline: <sprite index=0> a critical hit, 7 a run coin, 10 spirit,
-// 16 a buff.
+// 16 a buff, and the wallet's resources at the indexes their price tags use (ToRichTextTag): 1 Gold, 2
+// Energy, 3 Gems, 4 Devil Stone, 5 an ad, 6 a key, 9 a scroll, 12 a fortune token, 13 a crown, 14 Blood
+// Stone, 15 a Blood Ticket. A tag without a glyph would draw an empty box.
 void UseTextGlyphs(ember::Engine& engine) {
   std::vector<std::string> glyphs(17);
   glyphs[0] = "icon/stat/critical";
+  glyphs[1] = "icon/resource/gold_coin";
+  glyphs[2] = "icon/resource/energy";
+  glyphs[3] = "icon/resource/gem";
+  glyphs[4] = "icon/resource/devil_stone";
+  glyphs[5] = "icon/resource/ad";
+  glyphs[6] = "icon/resource/key";
   glyphs[7] = "icon/resource/coin_run";
+  glyphs[9] = "icon/resource/scroll";
   glyphs[10] = "icon/resource/spirit";
+  glyphs[12] = "icon/resource/ticket";
+  glyphs[13] = "icon/resource/crown";
+  glyphs[14] = "icon/resource/blood_stone";
+  glyphs[15] = "icon/resource/blood_ticket";
   glyphs[16] = "icon/stat/attack";
   engine.Service<ember::ui::UiSystem>().SetTextSprites(std::move(glyphs));
 }
@@ -260,7 +292,8 @@ class TemplateDoors final : public ember::Component {
 
 const char* GameVersion() { return EMBERWALL_VERSION; }
 
-void StartGame(ember::app::App& app, const std::filesystem::path& data_folder) {
+void StartGame(ember::app::App& app, const std::filesystem::path& data_folder, std::string_view language) {
+  const ELanguage chosen = LanguageOfCode(language);
   ember::Engine& engine = app.GetEngine();
   ember::Templates& templates = app.GetTemplates();
   const std::filesystem::path& assets = app.Setup().assets;
@@ -395,13 +428,16 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder) {
   started.init_utc_time = [clock_ref] { clock_ref->Init(); };
   ember::Ref<UserDataManager> save_ref(&save);
   ember::Ref<AppLocalizationBridge> bridge_ref(&bridge);
-  started.init_login_service = [clock_ref, save_ref, bridge_ref] {
+  started.init_login_service = [clock_ref, save_ref, bridge_ref, chosen] {
     clock_ref->OnNewUtcDay(*save_ref, [save_ref](DateTime) {
       if (save_ref) save_ref->OnNewUtcDay();
     });
     // The saved language applies from here on; the bridge's first value asks for a save, which also
     // re-arms what the save schedules on the clock.
-    if (UserData* data = LiveData()) bridge_ref->Bind(data->SettingData->languageSetting, &RequestSave);
+    if (UserData* data = LiveData()) {
+      if (chosen != ELanguage::None) data->SettingData->languageSetting.Set(chosen);
+      bridge_ref->Bind(data->SettingData->languageSetting, &RequestSave);
+    }
   };
   ember::Ref<GameModeManager> modes_ref(&modes);
   started.init_game_mode = [modes_ref] { modes_ref->Init(); };
