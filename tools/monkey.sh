@@ -11,7 +11,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 actions="${1:-5000}"
 seeds="${2:-10}"
 shift $(($# < 2 ? $# : 2))
-saves=("$@")
+saves=()
+for save in "$@"; do saves+=("$(realpath "$save")"); done
 if ((${#saves[@]} == 0)) && [[ -f "$ROOT/tests/saves/midgame.json" ]]; then saves=("$ROOT/tests/saves/midgame.json"); fi
 if [[ -z "${PLAYTEST:-}" ]]; then
   PLAYTEST="$ROOT/build/release/playtest"

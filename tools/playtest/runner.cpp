@@ -556,9 +556,13 @@ void Runner::Monkey(const Command& command) {
       at = random_point();
       answered = pointing_.hit_test(at) != nullptr;
     }
-    if (!answered)
-      throw ScriptError(command,
-                        "after " + std::to_string(i) + " actions nothing on screen answers any more");
+    if (!answered) {
+      std::string shown;
+      for (Node* canvas : FindNodes(app_->GetEngine(), "Canvas"))
+        shown += (shown.empty() ? "" : ", ") + canvas->Name();
+      throw ScriptError(command, "after " + std::to_string(i) +
+                                     " actions nothing on screen answers any more (showing: " + shown + ")");
+    }
     double roll = monkey_rng_->NextDouble();
     Pointer(static_cast<int>(window::InputType::PointerDown), at);
     Frames(command, 1);
