@@ -7,6 +7,7 @@
 #include "battle/board/map_bounds_manager.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/game_mode_controller.h"
+#include "battle/heroes/abilities/hero_ability_unlock_checker.h"
 #include "battle/ui/result/run_rewards_at_quit.h"
 #include "battle/waves/mob_manager.h"
 #include "config/global_data_config_loader.h"
@@ -49,6 +50,7 @@
 #include "presentation/screens/ui_manager.h"
 #include "presentation/settings/presentation_settings.h"
 #include "presentation/widgets/floating_notification.h"
+#include "presentation/widgets/floating_text_manager.h"
 #include "shell/game_event_analytics.h"
 #include "shell/game_service_manager.h"
 #include "shell/startup/scene_handler.h"
@@ -243,10 +245,9 @@ std::string ActiveGameScene() {
   return {};
 }
 
-// The glyphs that texts of the game show inline: <sprite index=0> a critical hit, 7 a run coin, 10 spirit,
-// 16 a buff, and the wallet's resources at the indexes their price tags use (ToRichTextTag): 1 Gold, 2
-// Energy, 3 Gems, 4 Devil Stone, 5 an ad, 6 a key, 9 a scroll, 12 a fortune token, 13 a crown, 14 Blood
-// Stone, 15 a Blood Ticket. A tag without a glyph would draw an empty box.
+// The glyphs that texts of the game show inline: <sprite index=0> a critical hit, 7 a run coin, 10 spirit
+// (a potion's tag too), 16 a buff, and the resources' own tags (ToRichTextTag): 1 gold, 2 energy, 3 gems,
+// 4 devil stones, 5 an ad, 6 keys, 9 scrolls, 12 fortune tokens, 13 crowns, 14 blood stones, 15 blood tickets.
 void UseTextGlyphs(ember::Engine& engine) {
   std::vector<std::string> glyphs(17);
   glyphs[0] = "icon/stat/critical";
@@ -277,6 +278,8 @@ void UseTemplates(ember::Templates* templates) {
   CanvasContentUpdatePending::UseTemplates(templates);
   GameManager::SetTemplates(templates);
   MapBoundsManager::UseTemplates(templates);
+  HeroAbilityUnlockChecker::UseTemplates(templates);
+  FloatingTextManager::UseTemplates(templates);
 }
 
 // Lives as long as the game's services: when the engine ends, the doors close, so that nothing reaches a

@@ -4,57 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include "../run_ui_fixture.h"
 #include "battle/flow/game_manager.h"
-#include "battle/flow/level_result.h"
-#include "engine/ui/button.h"
-#include "player/save_fixture.h"
-#include "player/user_data_manager.h"
-#include "player/user_resource.h"
-#include "presentation/widgets/ui_game_resource.h"
+#include "result_screen_fixture.h"
 
 namespace emberwall {
 namespace {
 
-GameResourcePtr Res(EResourceType type, double amount) {
-  return std::make_shared<GameResource>(type, BigNumber(amount));
-}
+using testing::Res;
+using testing::Wallet;
 
-double Wallet(EResourceType type) {
-  GameResourcePtr held = UserResource::GetResource(type);
-  return held ? held->GetAmount().ToDouble() : 0;
-}
-
-struct CanvasLoseTest : testing::RunUiFixture {
-  testing::UseSmallCampaign campaign;
-  CanvasLose* screen = nullptr;
-  LevelResult result;
-
+struct CanvasLoseTest : testing::ResultScreenFixture<CanvasLose> {
   CanvasLoseTest() {
-    UserDataManager::Ins().SetData(testing::EverySectionFilled());
-    UserDataManager::Ins().SetFileWriterForTesting([](const std::string&, std::string_view) {});
-    CanvasLose& made = AddTemplate<CanvasLose>();
-    ember::Node& node = made.GetNode();
-    made.tfResourceRewards = &node.AddChild("rewards");
-    ember::Node& cell = node.AddChild("cell");
-    auto& prefab = cell.AddComponent<UIGameResource>();
-    prefab.tfRoot = &cell.AddChild("root");
-    prefab.txtAmount = &AddLabel(cell, "amount");
-    cell.SetActive(false);
-    made.uiGameResourcePrefab = &prefab;
-    made.txtWave = &AddLabel(node, "txtWave");
-    made.btnBonus = &node.AddChild("btnBonus").AddComponent<ember::ui::Button>();
-    made.btnContinue = &node.AddChild("btnContinue").AddComponent<ember::ui::Button>();
-    made.btnContinueNoX2 = &node.AddChild("btnContinueNoX2").AddComponent<ember::ui::Button>();
-    made.timeDelay = 0.1f;
-    made.delayBetweenReward = 0.1f;
-    StartManager();
-    result.rewards = std::make_shared<GameResourceList>(GameResourceList{
-        Res(EResourceType::Gold, 100), Res(EResourceType::Gold, 50), Res(EResourceType::Gem, 3)});
-    result.maxWave = 7;
-    result.totalWave = 20;
-    result.hasWave = true;
-    screen = manager->OpenUI<CanvasLose>();
+    made.btnContinueNoX2 = &AddButton(made.GetNode(), "btnContinueNoX2");
+    Open(EResourceType::Gem, 3, 7, 20);
   }
 };
 
