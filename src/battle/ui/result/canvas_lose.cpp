@@ -5,21 +5,64 @@
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_result.h"
 #include "battle/ui/canvas_notification_in_game.h"
+#include "battle/ui/result/ui_navigation.h"
+#include "config/hero_upgrade_cost_global_data_config.h"
 #include "engine/async/waits.h"
 #include "engine/core/node.h"
 #include "engine/core/type_info.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "foundation/extension_text.h"
+#include "lobby/fortress/fortress_wall_manager.h"
+#include "lobby/legion/legion_queries.h"
+#include "lobby/legion/legion_upgrade_plan.h"
+#include "player/user_data.h"
+#include "player/user_data_manager.h"
+#include "player/user_resource.h"
+#include "player/user_tutorial_data.h"
 #include "presentation/feedback/utility_feedback.h"
 #include "presentation/screens/ui_manager.h"
+#include "presentation/widgets/ui_notification.h"
 
 namespace emberwall {
 
 void CanvasLose::DescribeMore(ember::TypeInfo& info) {
   using ember::detail::MakeField;
   info.fields.push_back(MakeField<&CanvasLose::btnContinueNoX2>("btnContinueNoX2"));
+  info.fields.push_back(MakeField<&CanvasLose::navLegion>("navLegion", true));
+  info.fields.push_back(MakeField<&CanvasLose::navRecruit>("navRecruit", true));
+  info.fields.push_back(MakeField<&CanvasLose::navArtifact>("navArtifact", true));
+  info.fields.push_back(MakeField<&CanvasLose::navFortress>("navFortress", true));
 }
+
+namespace {
+
+bool IsFeatureUnlocked(EFeatureUnlock feature) {
+  UserDataManager* save = UserDataManager::Find();
+  UserData* data = save ? save->GetUserData() : nullptr;
+  return data && data->TutorialData && data->TutorialData->IsFeatureUnlocked(feature);
+}
+
+// The legion tab's own rule: its upgrade-all press is there and affordable.
+bool LegionCanUpgrade() {
+  UserLegionData* legion = PlayerLegion();
+  const HeroUpgradeCostGlobalDataConfig* costs = HeroUpgradeCosts();
+  if (!legion || !costs) return false;
+  LegionUpgradePlan plan = PlanUpgradeAllLevels(legion->GetLegionDataList(), *costs);
+  return !plan.cost.empty() && UserResource::IsEnoughResources(plan.cost);
+}
+
+void ShowDot(UINavigation* navigation, ENotificationType type) {
+  UINotification* dot = navigation ? navigation->Notification() : nullptr;
+  if (!dot) return;
+  if (type == ENotificationType::None) {
+    dot->HideNotification();
+  } else {
+    dot->SetNotification(type);
+  }
+}
+
+}  // namespace
 
 void CanvasLose::OnInit() {
   CanvasRunResult::OnInit();
@@ -32,9 +75,37 @@ void CanvasLose::SetResult(const LevelResult& levelResult) {
   ClearRewardCells();
   RememberWaves(levelResult);
   ShowRewardCells(levelResult);
+  SetupNavigation();
   TaskOpenAnimated();
   PlayBanner();
-  // TODO(result-navigation): the legion, recruit, artifact and fortress shortcuts with their red dots.
+}
+
+std::vector<UINavigation*> CanvasLose::Navigations() const {
+  std::vector<UINavigation*> all;
+  for (const auto* ref : {&navLegion, &navRecruit, &navArtifact, &navFortress})
+    if (UINavigation* navigation = ref->Get()) all.push_back(navigation);
+  return all;
+}
+
+void CanvasLose::SetupNavigation() {
+  _shownNavigations.clear();
+  for (UINavigation* navigation : Navigations()) navigation->GetNode().SetActive(false);
+  if (UINavigation* legion = navLegion.Get()) {
+    ShowDot(legion, LegionCanUpgrade() ? ENotificationType::Upgrade : ENotificationType::None);
+    _shownNavigations.push_back(legion);
+  }
+  // TODO(recruit): the recruit shortcut, with its New dot, once recruiting is built.
+  if (UINavigation* artifact = navArtifact.Get(); artifact && IsFeatureUnlocked(EFeatureUnlock::Artifact)) {
+    // TODO(artifact-upgrade-dots): Upgrade when an artifact's upgrade is affordable, else New when a draw is.
+    ShowDot(artifact, ENotificationType::None);
+    _shownNavigations.push_back(artifact);
+  }
+  if (UINavigation* fortress = navFortress.Get();
+      fortress && IsFeatureUnlocked(EFeatureUnlock::FortressWall)) {
+    FortressWallManager* tree = FortressWallManager::Find();
+    ShowDot(fortress, tree && tree->HasLearnableNode() ? ENotificationType::New : ENotificationType::None);
+    _shownNavigations.push_back(fortress);
+  }
 }
 
 ember::Task<void> CanvasLose::TaskOpenAnimated() {
@@ -55,12 +126,21 @@ ember::Task<void> CanvasLose::TaskOpenAnimated() {
   if (UtilityFeedback* ending =
           (HasNoBonus(mode) ? feedbackPostDynamicNoX2Reward : feedbackPostDynamic).Get())
     ending->PlayFeedbacksInstant();
+  // The shortcuts come in one after another.
+  const std::vector<ember::Ref<UINavigation>> shown = _shownNavigations;
+  for (const auto& ref : shown) {
+    UINavigation* navigation = ref.Get();
+    if (!navigation) continue;
+    navigation->GetNode().SetActive(true);
+    co_await navigation->ShowNavigation();
+  }
   co_await ember::NextFrame();
 }
 
 void CanvasLose::DisableButtons() {
   CanvasRunResult::DisableButtons();
   if (ember::ui::Button* button = btnContinueNoX2.Get()) button->SetInteractable(false);
+  for (UINavigation* navigation : Navigations()) navigation->DisableButton();
 }
 
 void CanvasLose::OnClickContinue() {

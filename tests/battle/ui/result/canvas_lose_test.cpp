@@ -1,10 +1,13 @@
-// The lose screen shows the merged rewards and the waves survived; the rewards reach the wallet once, and a
-// granted bonus doubles the gold.
+// The lose screen shows the merged rewards and the waves survived; the rewards reach the wallet once, a
+// granted bonus doubles the gold, and the shortcuts to the lobby come in as their features allow.
 #include "battle/ui/result/canvas_lose.h"
 
 #include <gtest/gtest.h>
 
 #include "battle/flow/game_manager.h"
+#include "battle/ui/result/ui_navigation.h"
+#include "player/user_data.h"
+#include "player/user_tutorial_data.h"
 #include "result_screen_fixture.h"
 
 namespace emberwall {
@@ -16,7 +19,18 @@ using testing::Wallet;
 struct CanvasLoseTest : testing::ResultScreenFixture<CanvasLose> {
   CanvasLoseTest() {
     made.btnContinueNoX2 = &AddButton(made.GetNode(), "btnContinueNoX2");
+    made.navLegion = &AddNavigation("navLegion", ENavigation::Legion);
+    made.navRecruit = &AddNavigation("navRecruit", ENavigation::Recruit);
+    made.navArtifact = &AddNavigation("navArtifact", ENavigation::Artifact);
+    made.navFortress = &AddNavigation("navFortress", ENavigation::Fortress);
     Open(EResourceType::Gem, 3, 7, 20);
+  }
+  UINavigation& AddNavigation(const std::string& name, ENavigation to) {
+    ember::Node& node = made.GetNode().AddChild(name);
+    UINavigation& navigation = node.AddComponent<UINavigation>();
+    navigation.navigation = to;
+    navigation.btnNav = &AddButton(node, "btn");
+    return navigation;
   }
 };
 
@@ -30,6 +44,26 @@ TEST_F(CanvasLoseTest, ShowsTheMergedRewardsAndTheWavesSurvived) {
   EXPECT_EQ(screen->RewardCells().size(), 2u);
   EXPECT_EQ(screen->txtWave->Text(), "6/20") << "the wave that was lost does not count";
   EXPECT_DOUBLE_EQ(Wallet(EResourceType::Gold), before) << "nothing is paid before the player leaves";
+}
+
+TEST_F(CanvasLoseTest, TheShortcutsComeInAsTheirFeaturesAllowAndOneOfThemLeavesPayingOnce) {
+  GameManager::Ins().ChangeGameState(EGameState::GamePlay, EGamePlayMode::Campaign);
+  UserTutorialData& tutorials = *UserDataManager::Ins().GetUserData()->TutorialData;
+  tutorials.unlockedFeatures = {EFeatureUnlock::FortressWall};
+  screen->SetResult(result);
+  EXPECT_FALSE(screen->navLegion->GetNode().ActiveSelf()) << "the shortcuts wait for the reveal";
+  Frames(3);
+  EXPECT_TRUE(screen->navLegion->GetNode().ActiveSelf());
+  EXPECT_FALSE(screen->navRecruit->GetNode().ActiveSelf()) << "recruiting is not open in runs yet";
+  EXPECT_FALSE(screen->navArtifact->GetNode().ActiveSelf()) << "the artifacts are still locked";
+  EXPECT_TRUE(screen->navFortress->GetNode().ActiveSelf());
+
+  const double before = Wallet(EResourceType::Gold);
+  screen->navLegion->SetNavigate();
+  EXPECT_EQ(GameManager::Ins().Navigation(), ENavigation::Legion);
+  EXPECT_DOUBLE_EQ(Wallet(EResourceType::Gold) - before, 150);
+  EXPECT_FALSE(screen->navFortress->btnNav->IsInteractable()) << "no second way out";
+  EXPECT_FALSE(screen->btnContinue->IsInteractable());
 }
 
 TEST_F(CanvasLoseTest, ARaidHasNoWavesLine) {
