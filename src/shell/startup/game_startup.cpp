@@ -247,7 +247,8 @@ std::string ActiveGameScene() {
 
 // The glyphs that texts of the game show inline: <sprite index=0> a critical hit, 7 a run coin, 10 spirit
 // (a potion's tag too), 16 a buff, and the resources' own tags (ToRichTextTag): 1 gold, 2 energy, 3 gems,
-// 4 devil stones, 5 an ad, 6 keys, 9 scrolls, 12 fortune tokens, 13 crowns, 14 blood stones, 15 blood tickets.
+// 4 devil stones, 5 an ad, 6 keys, 9 scrolls, 12 fortune tokens, 13 crowns, 14 blood stones, 15 blood
+// tickets.
 void UseTextGlyphs(ember::Engine& engine) {
   std::vector<std::string> glyphs(17);
   glyphs[0] = "icon/stat/critical";
