@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 #include "engine/app/app_options.h"
 #include "engine/core/clock.h"
@@ -35,7 +36,7 @@ int Check(const std::filesystem::path& assets) {
 
 int Main(int argc, char** argv) {
   CLI::App cli("Plays a script against the game with no display, on a virtual clock.", "playtest");
-  std::string data_dir, utc, size, script, templates, screen;
+  std::string data_dir, utc, size, script, templates, screen, locale;
   std::uint64_t seed = 1;
   bool check = false, window = false;
   cli.add_option("--data-dir", data_dir,
@@ -43,6 +44,14 @@ int Main(int argc, char** argv) {
   cli.add_option("--seed", seed, "the game's random seed (default 1)");
   cli.add_option("--utc", utc, "the game's date and time at the start, e.g. 2026-03-01T12:00:00Z");
   cli.add_option("--size", size, "window size in pixels, WxH (default 540x960)");
+  cli.add_option("--locale", locale,
+                 "the player's language from login on: en-US, ja-JP, vi-VN or ko-KR (or en, ja, vi, ko)")
+      ->check([](const std::string& code) {
+        for (std::string_view known : {"en-US", "ja-JP", "vi-VN", "ko-KR"}) {
+          if (!code.empty() && known.substr(0, code.size()) == code) return std::string();
+        }
+        return "expected en-US, ja-JP, vi-VN or ko-KR (or en, ja, vi, ko), got '" + code + "'";
+      });
   cli.add_flag("--check", check, "load all content strictly and report every problem");
   cli.add_flag("--window", window, "play in a real window on the display");
   cli.add_option("--templates", templates,
@@ -86,6 +95,7 @@ int Main(int argc, char** argv) {
   if (!data_dir.empty()) options.data_dir = data_dir;
   if (!templates.empty()) options.templates = templates;
   options.screen = screen;
+  options.locale = locale;
   if (check) {
     int checked = Check(options.assets);
     if (checked != 0 || script.empty()) return checked;

@@ -27,6 +27,8 @@
 #include "node_path.h"
 #include "platform/connectivity.h"
 #include "platform/data_folder.h"
+#include "platform/links.h"
+#include "platform/platform_services.h"
 #include "shell/platform_screens.h"
 #include "shell/startup/game_startup.h"
 
@@ -134,6 +136,19 @@ void PrintTree(const Node& node, int depth, std::ostream& out) {
   for (std::size_t i = 0; i < node.ChildCount(); ++i) PrintTree(node.Child(i), depth + 1, out);
 }
 
+// Links the game opens go to the log, never to a browser: a script (or the monkey) may tap every button.
+class LoggedLinks final : public platform::LinkOpener {
+ public:
+  bool Open(std::string_view url) override {
+    if (!platform::IsWebLink(url)) {
+      LogWarning("Link refused: only http and https addresses are opened: " + std::string(url));
+      return false;
+    }
+    LogInfo("playtest: the game opens " + std::string(url));
+    return true;
+  }
+};
+
 }  // namespace
 
 Runner::Runner(RunOptions options) : options_(std::move(options)) {
@@ -218,9 +233,10 @@ void Runner::Start() {
   }
   app_->GetEngine().Service<platform::Connectivity>().SetOnline(online_);
   emberwall::InstallDesktopPlatform(app_->GetEngine(), app_->GetTemplates(), data_path_);
+  app_->GetEngine().Service<platform::PlatformServices>().SetLinks(std::make_shared<LoggedLinks>());
   if (options_.templates) AddTemplates(*options_.templates);
   if (options_.screen.empty()) {
-    emberwall::StartGame(*app_, data_path_);
+    emberwall::StartGame(*app_, data_path_, options_.locale);
   } else {
     app_->ShowScreen(options_.screen);
   }
@@ -307,6 +323,7 @@ void Runner::Execute(const Command& command) {
   if (name == "expect-save") return ExpectSave(command);
   if (name == "shot") return Shot(command);
   if (name == "tree") return Tree(command);
+  if (name == "where") return Where(command);
   if (name == "tap") return Tap(command);
   if (name == "tap-if") {
     // A pop-up that may or may not come (a level-up, a feature unlocked): tapped only when it shows.
@@ -415,6 +432,7 @@ void Runner::Shot(const Command& command) {
   if (file.extension() != ".png")
     throw ScriptError(command, "expected a .png file, got '" + file.string() + "'");
   try {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     render::WritePng(file.string(), app_->Shot());
   } catch (const std::exception& error) {
     throw ScriptError(command, error.what());
@@ -428,6 +446,16 @@ void Runner::Tree(const Command& command) {
   } else {
     for (std::size_t i = 0; i < engine.SceneCount(); ++i) PrintTree(engine.SceneAt(i), 0, std::cout);
   }
+  std::cout.flush();
+}
+
+void Runner::Where(const Command& command) {
+  Node& node = Need(command, command.args[0]);
+  auto rect = pointing_.screen_rect ? pointing_.screen_rect(node) : std::nullopt;
+  if (!rect) throw ScriptError(command, "'" + node.Path() + "' has no place on screen");
+  const Vec2 centre = rect->Centre();
+  std::cout << "where " << command.args[0] << " " << std::lround(centre.x) << " " << std::lround(centre.y)
+            << "\n";
   std::cout.flush();
 }
 
@@ -529,9 +557,13 @@ void Runner::Monkey(const Command& command) {
       at = random_point();
       answered = pointing_.hit_test(at) != nullptr;
     }
-    if (!answered)
-      throw ScriptError(command,
-                        "after " + std::to_string(i) + " actions nothing on screen answers any more");
+    if (!answered) {
+      std::string shown;
+      for (Node* canvas : FindNodes(app_->GetEngine(), "Canvas"))
+        shown += (shown.empty() ? "" : ", ") + canvas->Name();
+      throw ScriptError(command, "after " + std::to_string(i) +
+                                     " actions nothing on screen answers any more (showing: " + shown + ")");
+    }
     double roll = monkey_rng_->NextDouble();
     Pointer(static_cast<int>(window::InputType::PointerDown), at);
     Frames(command, 1);

@@ -39,6 +39,7 @@ struct RunOptions {
   // More templates, as if they were shipped (test screens), and the one to open in place of the title.
   std::optional<std::filesystem::path> templates;
   std::string screen;
+  std::string locale;  // the player's language from login on ("ja", "ko-KR"); empty keeps the saved one
 };
 
 // What the UI answers about the screen, for real input by hit testing.
@@ -70,6 +71,7 @@ class Runner {
   void ExpectSave(const Command& command);
   void Shot(const Command& command);
   void Tree(const Command& command);
+  void Where(const Command& command);
   void UseSave(const Command& command);
   void Tap(const Command& command);
   void Drag(const Command& command);

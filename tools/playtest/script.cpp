@@ -31,6 +31,7 @@ const std::map<std::string, Arity, std::less<>>& Commands() {
       {"expect-report", {1, kAny, "expect-report TEXT"}},
       {"shot", {1, 1, "shot FILE.png"}},
       {"tree", {0, 1, "tree [NODE]"}},
+      {"where", {1, 1, "where NODE"}},
       {"save", {1, 1, "save FILE"}},
       {"restart", {0, 0, "restart"}},
       {"clock", {1, 1, "clock +DURATION"}},

@@ -25,6 +25,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
 #include "foundation/enum_table.h"
+#include "foundation/localization.h"
 #include "foundation/object_pool.h"
 #include "lobby/legion/ui_stars.h"
 #include "player/legion_save_data.h"
@@ -236,9 +237,9 @@ void CanvasMythicRecipe::ShowDetails(const HeroBasicStatDataConfig* row) {
     const HeroUpgradeCostGlobalDataConfig* costs = tables ? tables->HeroUpgradeCostConfig() : nullptr;
     stars->Show(UIStarsData{saved ? saved->star : 0, costs ? costs->GetHeroMaxStar(row->tier) : 0, 0}, true);
   }
-  SetText(txtTier, fmt::format("{}", EnumText(row->tier)));
-  SetText(txtOrigin, fmt::format("{}", EnumText(row->origin)));
-  SetText(txtElement, fmt::format("{}", EnumText(row->element)));
+  SetText(txtTier, ExtensionLocalization::GetEnumString("HeroTier", row->tier, ""));
+  SetText(txtOrigin, ExtensionLocalization::GetEnumString("HeroOrigin", row->origin, ""));
+  SetText(txtElement, ExtensionLocalization::GetEnumString("ElementType", row->element, ""));
   const ColorGlobalDataConfig* colors = tables ? tables->ColorConfig() : nullptr;
   if (colors) {
     if (ember::ui::Label* element = txtElement.Get())

@@ -210,7 +210,8 @@ void UIInGameSlotMachine::ShowCardResult(HeroTier tier) {
 
 void UIInGameSlotMachine::AppendBanner(EInGameResourceType type, HeroTier tier) {
   Append([type, tier] {
-    CanvasNotification* banner = UIManager::Ins().OpenUI<CanvasNotification>();
+    // The run may have ended while the spin played out: then there is no banner to show.
+    CanvasNotification* banner = OpenRunScreen<CanvasNotification>();
     if (!banner) return;
     if (tier == HeroTier::Legend)
       banner->ShowLegendaryNotification(type);

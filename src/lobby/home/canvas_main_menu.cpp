@@ -206,7 +206,8 @@ void CanvasMainMenu::SetChapterInfo() {
     const int total = table ? table->GetSubChapterTotalWaves(chapter, subChapter) : 0;
     UserData* data = LiveData();
     const int best = data && data->CampaignData ? data->CampaignData->GetBestWave() : 0;
-    txtBestWave->SetText("Wave: (" + std::to_string(best) + "/" + std::to_string(total) + ")");
+    txtBestWave->SetText(Format1(ExtensionLocalization::GetString("Lobby", "BestWave", "Wave: ({0})"),
+                                 std::to_string(best) + "/" + std::to_string(total)));
   }
 }
 

@@ -1,14 +1,15 @@
 #include "lobby/home/canvas_settings.h"
 
-#include <SDL.h>
-
 #include <cctype>
 
+#include "engine/core/engine.h"
 #include "engine/core/error.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "foundation/localization.h"
 #include "foundation/string_tables.h"
+#include "platform/links.h"
+#include "platform/platform_services.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_setting_data.h"
@@ -44,10 +45,9 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
-// Only web pages: the links are the game's own pages, opened in the system's browser.
+// The game's own pages, in the system's browser: the platform's link service opens web addresses only.
 void OpenUrl(const std::string& link) {
-  if (!StartsWithNoCase(link, "https://")) return;
-  SDL_OpenURL(link.c_str());
+  ember::Engine::Current().Service<ember::platform::PlatformServices>().Links().Open(link);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ void CanvasHeroInfo::SetupGeneral() {
     txtElement->SetText(ExtensionLocalization::GetEnumString("ElementType", row->element, ""));
     if (colors) txtElement->color = colors->GetColorByElement(row->element);
   }
-  if (txtOrigin) txtOrigin->SetText(EnumText(row->origin));
+  if (txtOrigin) txtOrigin->SetText(ExtensionLocalization::GetEnumString("HeroOrigin", row->origin, ""));
   if (imgTierFrame && colors) imgTierFrame->color = colors->GetColorByHeroTier(row->tier);
   if (imgElement && sprites) imgElement->SetSprite(sprites->GetElementIcon(row->element));
   SetupPortrait();

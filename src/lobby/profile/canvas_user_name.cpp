@@ -6,6 +6,7 @@
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_input.h"
+#include "foundation/localization.h"
 #include "lobby/profile/user_name_rules.h"
 #include "player/game_resource.h"
 #include "player/user_data.h"
@@ -36,7 +37,10 @@ void CanvasUserName::OnInit() {
   if (btnOutsideClick) btnOutsideClick->onClick.Add(ember::Lifetime(*this), close);
   if (btnConfirm) btnConfirm->onClick.Add(ember::Lifetime(*this), [this] { ConfirmUserName(); });
   SetUpGoFirstGem();
-  if (inputUserName) inputUserName->SetText("");
+  if (inputUserName) {
+    inputUserName->placeholder = ExtensionLocalization::GetString("Profile", "NamePlaceholder", "Your name");
+    inputUserName->SetText("");
+  }
 }
 
 void CanvasUserName::SetUpGoFirstGem() {

@@ -1,5 +1,8 @@
 #include "shell/startup/game_startup.h"
 
+#include <cctype>
+#include <stdexcept>
+
 #include "battle/abilities/ability_caster.h"
 #include "battle/board/map_bounds_manager.h"
 #include "battle/flow/game_manager.h"
@@ -65,6 +68,22 @@ namespace {
 UserData* LiveData() {
   UserDataManager* manager = UserDataManager::Find();
   return manager ? manager->GetUserData() : nullptr;
+}
+
+// The language whose locale code starts with `code`, in any case; None for an empty code.
+ELanguage LanguageOfCode(std::string_view code) {
+  if (code.empty()) return ELanguage::None;
+  for (ELanguage language :
+       {ELanguage::English, ELanguage::Japanese, ELanguage::Vietnamese, ELanguage::Korean}) {
+    const std::string_view locale = LocaleCodeOf(language);
+    bool same = locale.size() >= code.size();
+    for (std::size_t i = 0; i < code.size() && same; ++i) {
+      same = std::tolower(static_cast<unsigned char>(code[i])) ==
+             std::tolower(static_cast<unsigned char>(locale[i]));
+    }
+    if (same) return language;
+  }
+  throw std::invalid_argument("no language has the locale code '" + std::string(code) + "'");
 }
 
 void RequestSave(std::string_view reason) {
@@ -228,7 +247,8 @@ std::string ActiveGameScene() {
 
 // The glyphs that texts of the game show inline: <sprite index=0> a critical hit, 7 a run coin, 10 spirit
 // (a potion's tag too), 16 a buff, and the resources' own tags (ToRichTextTag): 1 gold, 2 energy, 3 gems,
-// 4 devil stones, 5 an ad, 6 keys, 9 scrolls, 13 crowns, 14 blood stones, 15 blood tickets.
+// 4 devil stones, 5 an ad, 6 keys, 9 scrolls, 12 fortune tokens, 13 crowns, 14 blood stones, 15 blood
+// tickets.
 void UseTextGlyphs(ember::Engine& engine) {
   std::vector<std::string> glyphs(17);
   glyphs[0] = "icon/stat/critical";
@@ -241,6 +261,7 @@ void UseTextGlyphs(ember::Engine& engine) {
   glyphs[7] = "icon/resource/coin_run";
   glyphs[9] = "icon/resource/scroll";
   glyphs[10] = "icon/resource/spirit";
+  glyphs[12] = "icon/resource/ticket";
   glyphs[13] = "icon/resource/crown";
   glyphs[14] = "icon/resource/blood_stone";
   glyphs[15] = "icon/resource/blood_ticket";
@@ -275,7 +296,8 @@ class TemplateDoors final : public ember::Component {
 
 const char* GameVersion() { return EMBERWALL_VERSION; }
 
-void StartGame(ember::app::App& app, const std::filesystem::path& data_folder) {
+void StartGame(ember::app::App& app, const std::filesystem::path& data_folder, std::string_view language) {
+  const ELanguage chosen = LanguageOfCode(language);
   ember::Engine& engine = app.GetEngine();
   ember::Templates& templates = app.GetTemplates();
   const std::filesystem::path& assets = app.Setup().assets;
@@ -410,13 +432,16 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder) {
   started.init_utc_time = [clock_ref] { clock_ref->Init(); };
   ember::Ref<UserDataManager> save_ref(&save);
   ember::Ref<AppLocalizationBridge> bridge_ref(&bridge);
-  started.init_login_service = [clock_ref, save_ref, bridge_ref] {
+  started.init_login_service = [clock_ref, save_ref, bridge_ref, chosen] {
     clock_ref->OnNewUtcDay(*save_ref, [save_ref](DateTime) {
       if (save_ref) save_ref->OnNewUtcDay();
     });
     // The saved language applies from here on; the bridge's first value asks for a save, which also
     // re-arms what the save schedules on the clock.
-    if (UserData* data = LiveData()) bridge_ref->Bind(data->SettingData->languageSetting, &RequestSave);
+    if (UserData* data = LiveData()) {
+      if (chosen != ELanguage::None) data->SettingData->languageSetting.Set(chosen);
+      bridge_ref->Bind(data->SettingData->languageSetting, &RequestSave);
+    }
   };
   ember::Ref<GameModeManager> modes_ref(&modes);
   started.init_game_mode = [modes_ref] { modes_ref->Init(); };

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace ember::app {
 class App;
@@ -23,8 +24,11 @@ const char* GameVersion();
 
 // Lays the start-up scene on `app` and starts start-up. `data_folder` holds the save and the platform's
 // files; the app's templates must outlive its scenes. Throws ContentError when the start-up scene's template
-// or the string tables are wrong.
-void StartGame(ember::app::App& app, const std::filesystem::path& data_folder);
+// or the string tables are wrong. A `language` (a locale code such as "ja-JP", or its first letters: "ja")
+// becomes the player's language setting at login, as if chosen in the settings; empty keeps the saved one.
+// Throws std::invalid_argument when it names none of the game's languages.
+void StartGame(ember::app::App& app, const std::filesystem::path& data_folder,
+               std::string_view language = {});
 // Runs frames until the window closes, the app is asked to quit or `stop` says so, then QuitGame.
 void RunGame(ember::app::App& app, const std::function<bool()>& stop = {});
 // Writes what is pending (the save, the last-login time) the way the game does as it goes away. Call before

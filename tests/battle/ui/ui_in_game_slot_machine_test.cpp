@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/run/in_game_spin_manager.h"
+#include "battle/ui/canvas_notification.h"
 #include "battle/ui/ui_slot_machine_slot.h"
 #include "config/weighted_table.h"
 #include "run_ui_fixture.h"
@@ -113,6 +114,16 @@ TEST_F(SlotMachineTest, ThePressIsRefusedWhileASpinRunsAndTheButtonComesBackWhen
   Frames(3);
   EXPECT_FALSE(machine->IsSpinning());
   EXPECT_EQ(interactable, (std::vector<bool>{false, true}));
+}
+
+TEST_F(SlotMachineTest, ABigWinWhoseBannerScreenIsGoneSpinsOnQuietly) {
+  // The screen manager carries no banner (a run being left while its last spin played out): the banner is
+  // skipped, never opened as a missing screen.
+  StartManager();
+  ASSERT_TRUE(machine->TrySpin(EInGameResourceType::None));
+  machine->ShowResultSummonCoin(HeroTier::Legend);
+  Frames(5);
+  EXPECT_FALSE(manager->IsLoaded<CanvasNotification>());
 }
 
 TEST_F(SlotMachineTest, AnUnknownResultIsRefused) {

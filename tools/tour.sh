@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Takes the screenshot tour (tests/play/tour.play) at both phone shapes and in the four languages, into
+# build/shots/<size>-<locale>/, and makes one contact sheet of each set beside it (<size>-<locale>.png) for a
+# quick look. Not part of ./test; run after ./run --build or ./test.
+# Usage: tools/tour.sh [SIZE...]   (default 1080x1920 1080x2400). LOCALES overrides the languages
+# (default "en ja vi ko"), JOBS how many tours run at once (default 2).
+set -uo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+sizes=("$@")
+((${#sizes[@]} == 0)) && sizes=(1080x1920 1080x2400)
+read -r -a locales <<<"${LOCALES:-en ja vi ko}"
+jobs="${JOBS:-2}"
+playtest="${PLAYTEST:-$ROOT/build/release/playtest}"
+export EMBERWALL_ASSETS="${EMBERWALL_ASSETS:-$ROOT/build/release/assets}" SDL_AUDIODRIVER=dummy
+export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+tour() {  # SIZE LOCALE
+  local name="$1-$2" out="$ROOT/build/shots/$1-$2"
+  mkdir -p "$work/$name/build/shots"
+  if (cd "$work/$name" && "$playtest" --size "$1" --locale "$2" "$ROOT/tests/play/tour.play") \
+    >"$work/$name.log" 2>&1; then
+    echo "$name: $(ls "$work/$name/build/shots" | wc -l) shots"
+  else
+    echo "$name: FAILED: $(grep -m1 '^playtest: ' "$work/$name.log")"
+  fi
+  rm -rf "$out"
+  mkdir -p "$out"
+  mv "$work/$name/build/shots/"*.png "$out/" 2>/dev/null
+  if command -v montage >/dev/null && compgen -G "$out/*.png" >/dev/null; then
+    montage -label '%t' "$out"/*.png -tile 8x -geometry 270x+4+4 "$out.png" 2>/dev/null
+  fi
+}
+
+running=0
+for size in "${sizes[@]}"; do
+  for locale in "${locales[@]}"; do
+    tour "$size" "$locale" &
+    running=$((running + 1))
+    if ((running >= jobs)); then
+      wait -n
+      running=$((running - 1))
+    fi
+  done
+done
+wait
