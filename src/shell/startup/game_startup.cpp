@@ -225,10 +225,20 @@ std::string ActiveGameScene() {
 }
 
 // The glyphs that texts of the game show inline: <sprite index=0> a critical hit, 7 a run coin, 10 spirit,
-// 16 a buff.
+// 16 a buff; the lobby's prices and counters use the wallet's, as ToRichTextTag numbers them.
 void UseTextGlyphs(ember::Engine& engine) {
   std::vector<std::string> glyphs(17);
   glyphs[0] = "icon/stat/critical";
+  glyphs[1] = "icon/resource/gold_coin";
+  glyphs[2] = "icon/resource/energy";
+  glyphs[3] = "icon/resource/gem";
+  glyphs[4] = "icon/resource/devil_stone";
+  glyphs[5] = "icon/resource/ad";
+  glyphs[6] = "icon/resource/key";
+  glyphs[9] = "icon/resource/scroll";
+  glyphs[13] = "icon/resource/crown";
+  glyphs[14] = "icon/resource/blood_stone";
+  glyphs[15] = "icon/resource/blood_ticket";
   glyphs[7] = "icon/resource/coin_run";
   glyphs[10] = "icon/resource/spirit";
   glyphs[16] = "icon/stat/attack";
