@@ -11,6 +11,8 @@
 #include "config/shop_global_data_config.h"
 #include "config/sprite_global_data_config.h"
 #include "config/tutorial_main_menu_global_data_config.h"
+#include "engine/async/waits.h"
+#include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "engine/data/clone.h"
 #include "engine/data/templates.h"
@@ -278,6 +280,53 @@ UIArtifactSelector* CanvasArtifact::GetArtifactSelector(int id) const {
     if (cell && cell->ID() == id) return cell.Get();
   }
   return nullptr;
+}
+
+ember::Task<ember::Vec2> CanvasArtifact::ScrollToArtifactAsync(int id, ember::CancellationToken token) {
+  UIArtifactSelector* cell = GetArtifactSelector(id);
+  if (!cell) co_return ember::Vec2{};
+  ember::Ref<ember::Node> target(&cell->GetNode());
+  if (rectTfContainer) rectTfContainer->Rebuild();
+  co_await ember::NextFrame();
+  if (token.IsCancelled() || !target) co_return ember::Vec2{};
+  if (scrollRect) co_await ScrollToTargetAsync(target, tutorialScrollDuration, token).WithCancellation(token);
+  co_return target ? target->WorldPosition() : ember::Vec2{};
+}
+
+ember::Task<> CanvasArtifact::ScrollToTargetAsync(ember::Ref<ember::Node> target, float duration,
+                                                  ember::CancellationToken token) {
+  ember::ui::ScrollView* view = scrollRect.Get();
+  auto* view_rect = view ? view->GetNode().GetComponent<ember::ui::Rect>() : nullptr;
+  auto* target_rect = target ? target->GetComponent<ember::ui::Rect>() : nullptr;
+  if (!view || !view_rect || !target_rect) co_return;
+  view->StopMovement();
+  ember::Box viewport = view_rect->UiBounds();
+  ember::Box cell = target_rect->UiBounds();
+  ember::Vec2 start = view->Position();
+  ember::Vec2 destination = start;
+  // Positions grow downwards: a cell below the middle of the view needs a larger one.
+  if (view->vertical) {
+    float shift = (viewport.min.y + viewport.max.y) * 0.5f - (cell.min.y + cell.max.y) * 0.5f;
+    destination.y = std::clamp(start.y + shift, 0.0f, std::max(0.0f, view->MaxPosition().y));
+  }
+  if (view->horizontal) {
+    float shift = (cell.min.x + cell.max.x) * 0.5f - (viewport.min.x + viewport.max.x) * 0.5f;
+    destination.x = std::clamp(start.x + shift, 0.0f, std::max(0.0f, view->MaxPosition().x));
+  }
+  if (duration <= 0) {
+    view->SetPosition(destination);
+    co_return;
+  }
+  double elapsed = 0;
+  while (elapsed < duration) {
+    if (token.IsCancelled()) co_return;
+    float t = std::clamp(static_cast<float>(elapsed / duration), 0.0f, 1.0f);
+    float eased = t * t * (3 - 2 * t);
+    view->SetPosition(start + (destination - start) * eased);
+    co_await ember::NextFrame();
+    elapsed += ember::Engine::Current().Time().unscaled_delta;
+  }
+  view->SetPosition(destination);
 }
 
 ember::Vec2 CanvasArtifact::GetArtifactHighlightSize(int id) const {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "config/shared_enums.h"
+#include "engine/async/cancellation.h"
+#include "engine/async/task.h"
 #include "engine/core/event.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
@@ -99,6 +101,9 @@ class CanvasArtifact : public UICanvas {
   void UpdateTextAdsRemain(int amount);
   void UpdateTextKeyGacha(const BigNumber& amount);
   UIArtifactSelector* GetArtifactSelector(int id) const;
+  // The tutorial's way to an artifact: brings its cell into view, then answers where it stands (zero for an
+  // artifact without a cell).
+  ember::Task<ember::Vec2> ScrollToArtifactAsync(int id, ember::CancellationToken token);
   ember::Vec2 GetArtifactHighlightSize(int id) const;
   ember::Vec2 CraftPos() const;
 
@@ -123,6 +128,8 @@ class CanvasArtifact : public UICanvas {
   void OnArtifactUpdate(const ArtifactUpdateSignal& signal);
   void FollowAdRecord();
   void OpenChest(int keys, int fixed_id);
+  ember::Task<> ScrollToTargetAsync(ember::Ref<ember::Node> target, float duration,
+                                    ember::CancellationToken token);
 
   int max_time_refresh_by_ads_ = 0;
   int maximum_key_ = 0;
