@@ -18,6 +18,7 @@
 #include "foundation/localization.h"
 #include "lobby/gacha/canvas_recruit_new.h"
 #include "lobby/home/canvas_settings.h"
+#include "lobby/home/ui_main_menu_feature.h"
 #include "lobby/map/canvas_select_chapter.h"
 #include "lobby/meta/feature_unlock_manager.h"
 #include "lobby/modes/canvas_dungeon.h"
@@ -85,6 +86,7 @@ void CanvasMainMenu::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(MakeField<&CanvasMainMenu::goWaveReward>("goWaveReward", true));
   info.fields.push_back(MakeField<&CanvasMainMenu::goRecon>("goRecon", true));
   info.fields.push_back(MakeField<&CanvasMainMenu::goCrown>("goCrown", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::feature>("feature", true));
   info.methods.push_back(EMBER_METHOD(CanvasMainMenu, OnClickPlay));
   info.methods.push_back(EMBER_METHOD(CanvasMainMenu, OnMinusMultiplierClick));
   info.methods.push_back(EMBER_METHOD(CanvasMainMenu, OnPlusMultiplierClick));
@@ -101,6 +103,7 @@ void CanvasMainMenu::OnInit() {
   SetupRewardMulti();
   // Features can open before this screen exists: read every gate now.
   ApplyFeatureGates();
+  if (UIMainMenuFeature* column = feature.Get()) column->Setup();
 }
 
 void CanvasMainMenu::OnEnable() {

@@ -15,6 +15,7 @@
 namespace emberwall {
 
 struct FeatureUnlockEvent;
+class UIMainMenuFeature;
 
 class CanvasMainMenu : public UICanvas {
  public:
@@ -29,6 +30,7 @@ class CanvasMainMenu : public UICanvas {
   ember::Ref<ember::Node> goWaveReward;
   ember::Ref<ember::Node> goRecon;
   ember::Ref<ember::Node> goCrown;
+  ember::Ref<UIMainMenuFeature> feature;  // the column of feature buttons
   EGamePlayMode btnPlayMode = EGamePlayMode::Campaign;
 
   void OnInit() override;
