@@ -9,15 +9,18 @@
 #include "lobby/home/canvas_main_menu.h"
 #include "lobby/home/canvas_resource.h"
 #include "lobby/home/canvas_settings.h"
+#include "lobby/home/canvas_speed_play.h"
 #include "lobby/home/ui_main_menu_feature.h"
 #include "lobby/home/ui_tab_home.h"
 #include "lobby/meta/feature_unlock_manager.h"
 #include "lobby/quests/canvas_campaign_wave_reward.h"
 #include "player/legion_save_data.h"
 #include "player/user_artifact_data.h"
+#include "player/user_campaign_data.h"
 #include "player/user_legion_data.h"
 #include "player/user_setting_data.h"
 #include "presentation/screens/canvas_block_raycast.h"
+#include "presentation/screens/canvas_reward_recap.h"
 #include "presentation/widgets/ui_game_resource.h"
 #include "support/reports.h"
 #include "tutorials/feature_unlock_event.h"
@@ -224,6 +227,34 @@ TEST_F(HomeScreensTest, TheBagButtonShowsWithItsFeatureAndOpensTheBag) {
   feature.btnBag->Click();
   ASSERT_TRUE(Opened<CanvasInventory>());
   EXPECT_GE(screens->GetUI<CanvasInventory>()->Cells().size(), 10u);
+}
+
+TEST_F(HomeScreensTest, TheFirstSwitchToDoubleSpeedGivesItsGemsOnceAndTheMenuFollows) {
+  AddTemplate<CanvasMainMenu>();
+  AddTemplate<CanvasSpeedPlay>();
+  AddTemplate<CanvasRewardRecap>();
+  StartManager();
+  GameManager::Ins().SetSpeed(false);
+  CanvasMainMenu* menu = screens->OpenUI<CanvasMainMenu>();
+  ASSERT_NE(menu, nullptr);
+  CanvasSpeedPlay* dialog = screens->OpenUI<CanvasSpeedPlay>();
+  ASSERT_NE(dialog, nullptr);
+  Frames(1);
+  const double gems = Amount(EResourceType::Gem);
+  const int before = writes;
+
+  dialog->OnChangeStatus(false);  // the switch leaves normal speed
+  EXPECT_TRUE(GameManager::Ins().IsSpeed());
+  EXPECT_TRUE(data->CampaignData->HasClaimedFirstX2SpeedReward);
+  EXPECT_EQ(Amount(EResourceType::Gem), gems + CanvasSpeedPlay::kFirstSpeedGems);
+  EXPECT_GT(writes, before) << "the gift is saved before its recap plays";
+
+  dialog->OnChangeStatus(true);
+  EXPECT_FALSE(GameManager::Ins().IsSpeed());
+  dialog->OnChangeStatus(false);
+  EXPECT_EQ(Amount(EResourceType::Gem), gems + CanvasSpeedPlay::kFirstSpeedGems) << "once per save";
+  EXPECT_EQ(CanvasMainMenu::GetTextSpeed(GameManager::Ins().IsSpeed()), "X2");
+  GameManager::Ins().SetSpeed(false);
 }
 
 }  // namespace
