@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/ui/canvas_floating_object.h"
 #include "config/boss_raid_global_data_config.h"
 #include "config/enemy_basic_stat_global_data_config.h"
 #include "config/table_enums.h"
@@ -25,14 +26,46 @@ void HeroDamageInfo::SetDamageInfo(const std::string& id, BigNumber dam, bool cr
   chainIndex = 0;
 }
 
-// TODO(floating-texts): the floating-text screen shows these once it exists; until then a hit shows no
-// number. The overload table is kept so that callers need not change.
-void HeroDamageInfo::ShowTextDamage(ember::Vec2 position, const BigNumber& dam) const {}
-void HeroDamageInfo::ShowTextDamage(ember::Vec2 position, const BigNumber& dam, EnemyType type) const {}
+// A critical hit always shows the critical text, with the enemy's kind where the overload has one; the
+// element never colours the number.
+void HeroDamageInfo::ShowTextDamage(ember::Vec2 position, const BigNumber& dam) const {
+  CanvasFloatingObject* texts = CanvasFloatingObject::Shown();
+  if (!texts) return;
+  if (isCritical) {
+    texts->ShowTextCriticalDamage(position, dam);
+  } else {
+    texts->ShowTextDamage(position, dam);
+  }
+}
+void HeroDamageInfo::ShowTextDamage(ember::Vec2 position, const BigNumber& dam, EnemyType type) const {
+  CanvasFloatingObject* texts = CanvasFloatingObject::Shown();
+  if (!texts) return;
+  if (isCritical) {
+    texts->ShowTextCriticalDamage(position, dam, type);
+  } else {
+    texts->ShowTextDamage(position, dam, type);
+  }
+}
 void HeroDamageInfo::ShowTextDamage(ember::Vec2 position, const BigNumber& dam,
-                                    EElementRelation relation) const {}
+                                    EElementRelation relation) const {
+  CanvasFloatingObject* texts = CanvasFloatingObject::Shown();
+  if (!texts) return;
+  if (isCritical) {
+    texts->ShowTextCriticalDamage(position, dam);
+  } else {
+    texts->ShowTextDamage(position, dam, relation);
+  }
+}
 void HeroDamageInfo::ShowTextDamage(ember::Vec2 position, const BigNumber& dam, EElementRelation relation,
-                                    EnemyType type) const {}
+                                    EnemyType type) const {
+  CanvasFloatingObject* texts = CanvasFloatingObject::Shown();
+  if (!texts) return;
+  if (isCritical) {
+    texts->ShowTextCriticalDamage(position, dam, type);
+  } else {
+    texts->ShowTextDamage(position, dam, relation, type);
+  }
+}
 void HeroDamageInfo::ShowTextDamage(ember::Vec2 position, const BigNumber& dam, ElementType element) const {
   ShowTextDamage(position, dam);
 }

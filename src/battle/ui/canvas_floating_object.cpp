@@ -17,6 +17,7 @@
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_setting_data.h"
+#include "presentation/screens/ui_manager.h"
 
 namespace emberwall {
 namespace {
@@ -43,6 +44,13 @@ void CanvasFloatingObject::DescribeMore(ember::TypeInfo& info) {
   using ember::detail::MakeField;
   info.fields.push_back(MakeField<&CanvasFloatingObject::uiFloatingTextPool>("uiFloatingTextPool"));
   info.fields.push_back(MakeField<&CanvasFloatingObject::floatingTextPrefab>("floatingTextPrefab", true));
+}
+
+CanvasFloatingObject* CanvasFloatingObject::Shown() {
+  UIManager* screens = UIManager::Find();
+  if (!screens) return nullptr;
+  if (screens->IsOpened<CanvasFloatingObject>()) return screens->GetUI<CanvasFloatingObject>();
+  return screens->HasScreen<CanvasFloatingObject>() ? screens->OpenUI<CanvasFloatingObject>() : nullptr;
 }
 
 // The setting is read as the screen is made, before the caller's first text: it may have changed in the

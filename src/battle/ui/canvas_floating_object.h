@@ -34,6 +34,10 @@ class CanvasFloatingObject final : public UICanvas {
   float criticalTextExtraYOffset = 0.45f;
   bool criticalTextAlwaysOnTop = true;
 
+  // The run's screen, opened when it is not yet: null when there is no screen manager or it has no such
+  // screen (a test's field).
+  static CanvasFloatingObject* Shown();
+
   void ShowTextDamage(ember::Vec2 position, const BigNumber& amount);
   void ShowTextDamage(ember::Vec2 position, const BigNumber& amount, EnemyType type);
   void ShowTextDamage(ember::Vec2 position, const BigNumber& amount, EElementRelation relation);
