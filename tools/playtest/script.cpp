@@ -37,7 +37,8 @@ const std::map<std::string, Arity, std::less<>>& Commands() {
       {"offline", {0, 0, "offline"}},
       {"online", {0, 0, "online"}},
       {"monkey", {1, 1, "monkey N"}},
-      {"autoplay", {0, 2, "autoplay [--idle] [SECONDS]"}},
+      {"autoplay", {0, 4, "autoplay [--idle] [--until NODE] [SECONDS]"}},
+      {"run-resource", {2, 2, "run-resource Coin|Spirit N"}},
       {"include", {1, 1, "include FILE"}},
   };
   return commands;
