@@ -13,7 +13,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "foundation/object_pool.h"
-#include "foundation/random_draw.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_setting_data.h"
@@ -185,8 +184,8 @@ void CanvasFloatingObject::Spawn(ember::Vec2 position, const std::string& text, 
   UIFloatingText* floating = TakeText(uiFloatingTextPool);
   if (!floating) return;
   if (randomizeDamageTextSpawn) {
-    position.x += RandomReal(damageTextRandomOffsetMin.x, damageTextRandomOffsetMax.x);
-    position.y += RandomReal(damageTextRandomOffsetMin.y, damageTextRandomOffsetMax.y);
+    position.x += _scatter.Range(damageTextRandomOffsetMin.x, damageTextRandomOffsetMax.x);
+    position.y += _scatter.Range(damageTextRandomOffsetMin.y, damageTextRandomOffsetMax.y);
   }
   if (look == Look::Critical) position.y += criticalTextExtraYOffset;
   floating->Activate(BattlefieldToUi(ember::scene::Camera::Main(), position));

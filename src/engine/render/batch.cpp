@@ -102,10 +102,13 @@ void Batch::GatherRuns(const DrawList& list, std::size_t from, std::size_t to) {
     const Quad& head = quads[items_[i].index];
     Run run{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i), BoundsOf(head), -1};
     std::size_t j = i + 1;
+    // A run keeps to one place: a quad elsewhere (the next figure) starts a run of its own, free to move.
     for (; j < to; ++j) {
       const Quad& next = quads[items_[j].index];
       if (next.texture != head.texture || next.blend != head.blend || next.stencil != head.stencil) break;
-      run.bounds = Union(run.bounds, BoundsOf(next));
+      const Box bounds = BoundsOf(next);
+      if (!Meet(run.bounds, bounds)) break;
+      run.bounds = Union(run.bounds, bounds);
     }
     run.last = static_cast<std::uint32_t>(j - 1);
     i = j;
