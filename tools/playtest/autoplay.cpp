@@ -2,7 +2,8 @@
 // screens that stop the game (picks the first card, takes the boss reward of the hero closest to merging,
 // gives up instead of paying for a revive, closes ad offers), and, unless told to idle, spins, merges, makes
 // mythics and tries the lucky gate. With --idle it only uses the free spins. It ends when the level's result
-// screen shows, and prints "result=win|lose wave=N/M seconds=S" (S in game seconds).
+// screen shows, and prints "result=win|lose wave=N/M seconds=S" (S in game seconds); with --until NODE it
+// ends, printing nothing, as soon as that node shows, and fails if the run ends first.
 #include <cmath>
 #include <iostream>
 #include <string>
@@ -118,14 +119,19 @@ bool Runner::TryTap(const Command& command, const std::string& path) {
 void Runner::Autoplay(const Command& command) {
   bool idle = false;
   double limit = kDefaultLimit;
-  for (const std::string& arg : command.args) {
+  std::string until;  // a node that ends the play as soon as it shows, before anything is tapped
+  for (std::size_t i = 0; i < command.args.size(); ++i) {
+    const std::string& arg = command.args[i];
     if (arg == "--idle") {
       idle = true;
+    } else if (arg == "--until") {
+      if (i + 1 == command.args.size()) throw ScriptError(command, "expected a node after --until");
+      until = command.args[++i];
     } else {
       try {
         limit = std::stod(arg);
       } catch (const std::exception&) {
-        throw ScriptError(command, "expected --idle or seconds, got '" + arg + "'");
+        throw ScriptError(command, "expected --idle, --until NODE or seconds, got '" + arg + "'");
       }
     }
   }
@@ -137,7 +143,9 @@ void Runner::Autoplay(const Command& command) {
     emberwall::GameManager* game = emberwall::GameManager::Find();
     emberwall::LevelManager* level = game ? game->GetLevelManager() : nullptr;
     const double played = engine.Time().time - start;
+    if (!until.empty() && FindNode(engine, until)) return;
     if (level && level->IsEndgame()) {
+      if (!until.empty()) throw ScriptError(command, "the run ended before '" + until + "' showed");
       if (ended_at < 0) ended_at = played;
       if (ResultShows(engine) || played - ended_at > kResultGrace) {
         bool win = level->LevelStatus() == emberwall::ELevelStatus::Win;
@@ -148,8 +156,9 @@ void Runner::Autoplay(const Command& command) {
     }
     if (!level && played > kNoRunGrace) throw ScriptError(command, "no run is being played");
     if (played > limit)
-      throw ScriptError(command,
-                        "the run did not end within " + std::to_string(static_cast<long>(limit)) + " s");
+      throw ScriptError(
+          command, (until.empty() ? std::string("the run did not end") : "'" + until + "' did not show") +
+                       " within " + std::to_string(static_cast<long>(limit)) + " s");
 
     bool answered = false;
     for (const std::string& answer : Answers()) answered = answered || TryTap(command, answer);

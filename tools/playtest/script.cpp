@@ -27,6 +27,7 @@ const std::map<std::string, Arity, std::less<>>& Commands() {
       {"back", {0, 0, "back"}},
       {"expect", {1, kAny, "expect NODE [TEXT]"}},
       {"expect-no", {1, 1, "expect-no NODE"}},
+      {"expect-count", {2, 2, "expect-count NODE N"}},
       {"expect-save", {2, kAny, "expect-save POINTER VALUE"}},
       {"expect-report", {1, kAny, "expect-report TEXT"}},
       {"shot", {1, 1, "shot FILE.png"}},
@@ -37,7 +38,7 @@ const std::map<std::string, Arity, std::less<>>& Commands() {
       {"offline", {0, 0, "offline"}},
       {"online", {0, 0, "online"}},
       {"monkey", {1, 1, "monkey N"}},
-      {"autoplay", {0, 2, "autoplay [--idle] [SECONDS]"}},
+      {"autoplay", {0, 4, "autoplay [--idle] [--until NODE] [SECONDS]"}},
       {"include", {1, 1, "include FILE"}},
   };
   return commands;
