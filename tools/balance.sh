@@ -47,6 +47,8 @@ run_once() {  # SEED SAVE|- IDLE
     echo "wait 2"
     for _ in 1 2 3 4; do echo "tap-if CanvasUnlockFeature/btnClose"; echo "tap-if CanvasLevelUp/btnClaim"; done
     echo "until CanvasMainMenu/btnPlay 10"
+    echo "wait 9"  # the walk to a newly opened chapter holds the lobby's taps for up to 8 s
+    echo "tap-if CanvasUnlockFeature/btnClose"
     echo "tap CanvasMainMenu/btnPlay"
     echo "until SceneGamePlay/GamePlay/MapBounds 15"
     echo "autoplay $3 1500"

@@ -2,8 +2,9 @@
 // screens that stop the game (picks the first card, takes the boss reward of the hero closest to merging,
 // gives up instead of paying for a revive, closes ad offers), and, unless told to idle, spins, merges, makes
 // mythics and tries the lucky gate. With --idle it only uses the free spins. It ends when the level's result
-// screen shows, and prints "result=win|lose wave=N/M seconds=S" (S in game seconds); with --until NODE it
-// ends, printing nothing, as soon as that node shows, and fails if the run ends first.
+// screen shows, and prints "result=win|lose wave=N/M seconds=S" (S in game seconds). With --until NODE it
+// stops instead as soon as NODE is on screen, before answering it, and prints "until=NODE wave=N/M
+// seconds=S"; a run that ends first fails.
 #include <cmath>
 #include <iostream>
 #include <string>
@@ -23,6 +24,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/window/window.h"
 #include "node_path.h"
+#include "player/user_resource.h"
 #include "runner.h"
 #include "script.h"
 
@@ -119,14 +121,14 @@ bool Runner::TryTap(const Command& command, const std::string& path) {
 void Runner::Autoplay(const Command& command) {
   bool idle = false;
   double limit = kDefaultLimit;
-  std::string until;  // a node that ends the play as soon as it shows, before anything is tapped
+  std::string until;
   for (std::size_t i = 0; i < command.args.size(); ++i) {
     const std::string& arg = command.args[i];
     if (arg == "--idle") {
       idle = true;
     } else if (arg == "--until") {
-      if (i + 1 == command.args.size()) throw ScriptError(command, "expected a node after --until");
-      until = command.args[++i];
+      if (++i == command.args.size()) throw ScriptError(command, "--until needs a NODE");
+      until = command.args[i];
     } else {
       try {
         limit = std::stod(arg);
@@ -143,9 +145,15 @@ void Runner::Autoplay(const Command& command) {
     emberwall::GameManager* game = emberwall::GameManager::Find();
     emberwall::LevelManager* level = game ? game->GetLevelManager() : nullptr;
     const double played = engine.Time().time - start;
-    if (!until.empty() && FindNode(engine, until)) return;
+    if (!until.empty() && FindNode(engine, until)) {
+      std::cout << "until=" << until << " wave=" << (level ? level->CurrentWave() : 0) << "/"
+                << (level ? level->TotalWave() : 0) << " seconds=" << static_cast<long>(std::lround(played))
+                << "\n";
+      return;
+    }
     if (level && level->IsEndgame()) {
-      if (!until.empty()) throw ScriptError(command, "the run ended before '" + until + "' showed");
+      if (!until.empty() && ResultShows(engine))
+        throw ScriptError(command, "the run ended before '" + until + "' showed");
       if (ended_at < 0) ended_at = played;
       if (ResultShows(engine) || played - ended_at > kResultGrace) {
         bool win = level->LevelStatus() == emberwall::ELevelStatus::Win;
@@ -156,9 +164,8 @@ void Runner::Autoplay(const Command& command) {
     }
     if (!level && played > kNoRunGrace) throw ScriptError(command, "no run is being played");
     if (played > limit)
-      throw ScriptError(
-          command, (until.empty() ? std::string("the run did not end") : "'" + until + "' did not show") +
-                       " within " + std::to_string(static_cast<long>(limit)) + " s");
+      throw ScriptError(command,
+                        "the run did not end within " + std::to_string(static_cast<long>(limit)) + " s");
 
     bool answered = false;
     for (const std::string& answer : Answers()) answered = answered || TryTap(command, answer);
@@ -191,6 +198,28 @@ void Runner::Autoplay(const Command& command) {
     Frames(command, kStepFrames);
     ++step;
   }
+}
+
+// A run brought to a state a script needs (a board that can beat the boss, spirit for the lucky gate) the
+// way the run's own income brings it: coins or spirit into its wallet.
+void Runner::RunResource(const Command& command) {
+  emberwall::GameManager* game = emberwall::GameManager::Find();
+  if (!game || !game->GetLevelManager()) throw ScriptError(command, "no run is being played");
+  const std::string& kind = command.args[0];
+  emberwall::EInGameResourceType type = emberwall::EInGameResourceType::None;
+  if (kind == "Coin") type = emberwall::EInGameResourceType::Coin;
+  if (kind == "Spirit") type = emberwall::EInGameResourceType::Spirit;
+  if (type == emberwall::EInGameResourceType::None)
+    throw ScriptError(command, "expected Coin or Spirit, got '" + kind + "'");
+  double amount = 0;
+  try {
+    amount = std::stod(command.args[1]);
+  } catch (const std::exception&) {
+    throw ScriptError(command, "expected an amount, got '" + command.args[1] + "'");
+  }
+  if (amount <= 0) throw ScriptError(command, "expected an amount above 0, got '" + command.args[1] + "'");
+  emberwall::UserResource::AddInGameResource(type, emberwall::BigNumber(amount));
+  Frames(command, 1);
 }
 
 }  // namespace ember::playtest

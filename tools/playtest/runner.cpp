@@ -318,6 +318,7 @@ void Runner::Execute(const Command& command) {
   if (name == "scroll") return Scroll(command);
   if (name == "monkey") return Monkey(command);
   if (name == "autoplay") return Autoplay(command);
+  if (name == "run-resource") return RunResource(command);
   if (name == "type" || name == "back") {
     window::InputEvent event;
     event.type = name == "type" ? window::InputType::Text : window::InputType::Back;

@@ -78,6 +78,8 @@ class Runner {
   void Monkey(const Command& command);
   // In autoplay.cpp: plays the current run by taps.
   void Autoplay(const Command& command);
+  // In autoplay.cpp: adds coins or spirit to the current run's wallet.
+  void RunResource(const Command& command);
   // Taps the node when a player could: false when it is not on screen, covered or takes no taps.
   bool TryTap(const Command& command, const std::string& path);
   // In autoplay.cpp: taps a node of the battlefield (a board cell) where it shows, unless UI covers it.

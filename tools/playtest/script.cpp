@@ -39,6 +39,7 @@ const std::map<std::string, Arity, std::less<>>& Commands() {
       {"online", {0, 0, "online"}},
       {"monkey", {1, 1, "monkey N"}},
       {"autoplay", {0, 4, "autoplay [--idle] [--until NODE] [SECONDS]"}},
+      {"run-resource", {2, 2, "run-resource Coin|Spirit N"}},
       {"include", {1, 1, "include FILE"}},
   };
   return commands;

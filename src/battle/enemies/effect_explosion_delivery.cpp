@@ -7,6 +7,10 @@
 namespace emberwall {
 
 void EffectExplosionDelivery::Awake() {
+  // Its own figure: a copy made from a woken template would otherwise still name the template's.
+  const ember::anim::Skeleton* figure = skeletonController.skeletonAnimation.Get();
+  if (!figure || !figure->GetNode().IsDescendantOf(GetNode()))
+    skeletonController.skeletonAnimation = GetNode().GetComponentInChildren<ember::anim::Skeleton>();
   skeletonController.Init();
   ember::Ref<EffectExplosionDelivery> self(this);
   skeletonController.RegisterAnimation(

@@ -14,6 +14,7 @@ namespace emberwall {
 class EffectExplosionDelivery : public CachedBehaviour, public IPooledObject {
  public:
   static constexpr const char* STR_ANIM_NAME_END = "skill";
+  static constexpr const char* kTemplate = "Fx/EffectExplosion";  // its pooled template
 
   SkeletonController skeletonController;
   ember::Vec2 areaExplosion{2, 2};  // full width and height

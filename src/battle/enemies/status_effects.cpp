@@ -190,7 +190,8 @@ void ExplosionEffect::Explode() {
   HeroBase* hero = owner ? owner->LastAttackerHero() : nullptr;
   if (!hero || !hero->basicStatModifier) return;
   const ExplosionEffectData& data = *Data();
-  auto* area = PoolManager::Ins().Spawn<EffectExplosionDelivery>(owner->CenterPosition(), 0);
+  auto* area = PoolManager::Ins().Spawn<EffectExplosionDelivery>(EffectExplosionDelivery::kTemplate,
+                                                                 owner->CenterPosition(), 0, 4, 24);
   if (!area) return;
   area->SetArea(data.areaSize);
   HeroDamageInfo hit(hero->basicStatModifier->FinalDamage() * BigNumber(data.damageRatio / 100), false,

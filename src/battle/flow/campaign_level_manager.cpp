@@ -8,6 +8,7 @@
 #include "battle/flow/run_screens.h"
 #include "battle/formulas.h"
 #include "battle/run/crown_missions.h"
+#include "battle/run/sub_chapter_buffs.h"
 #include "battle/run/user_in_game_resource_manager.h"
 #include "battle/ui/canvas_notification_in_game.h"
 #include "battle/ui/result/canvas_lose.h"
@@ -110,7 +111,8 @@ void CampaignLevelManager::Init() {
   TakeSceneWall();
   currentWave = 1;
   LoadSubChapter(1);
-  // TODO(sub-chapter-buffs): apply the sub-chapter's buffs and debuffs once their applier is built.
+  // The hero buff manager keeps them until the heroes come, and applies them to each as it reaches the board.
+  SubChapterBuffDebuffApplier::Apply(subChapterDataConfig);
 
   Listen(EventID::SubChapterCompleted, [this](const std::any&) { LevelCompleted(); });
   Listen(EventID::SubChapterFailed, [this](const std::any&) { LevelFailed(); });

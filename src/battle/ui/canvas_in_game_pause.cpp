@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 #include "foundation/enum_table.h"
+#include "player/user_campaign_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_setting_data.h"
@@ -69,7 +70,12 @@ void CanvasInGamePause::TrackLevelLeaveAnalytics() {
   fields["mode"] = EnumText(game.GamePlayMode());
   fields["current_wave"] = static_cast<std::int64_t>(level->CurrentWave());
   level->AddLevelStartAnalyticsFields(fields);
-  // TODO(level-flow): a campaign run adds the sub-chapter's "lose_streak".
+  if (game.GamePlayMode() == EGamePlayMode::Campaign) {
+    UserDataManager* save = UserDataManager::Find();
+    UserData* data = save ? save->GetUserData() : nullptr;
+    if (data && data->CampaignData)
+      fields["lose_streak"] = static_cast<std::int64_t>(data->CampaignData->LoseStreak.Value());
+  }
   GameEventAnalytics::Track(GameEventAnalytics::EVENT_LEVEL_LEAVE, fields);
 }
 

@@ -11,6 +11,7 @@
 #include "lobby/meta/feature_unlock_manager.h"
 #include "lobby/meta/progression_manager.h"
 #include "player/user_tutorial_data.h"
+#include "tutorials/feature_unlock_event.h"
 
 namespace emberwall {
 namespace {
@@ -70,6 +71,30 @@ void UITabHome::Setup() {
   } else {
     ShowLabel(txtUnlockLevel, false);
     ShowLabel(txtUnlockChapter, false);
+  }
+}
+
+void UITabHome::OnEnable() {
+  unlock_listener_ = FeatureUnlockEvent::Bus().Add(*this, &UITabHome::OnBusEvent);
+}
+
+void UITabHome::OnDisable() { FeatureUnlockEvent::Bus().Remove(unlock_listener_); }
+
+void UITabHome::OnBusEvent(FeatureUnlockEvent event) {
+  if (feature == EFeature::None || static_cast<int>(event.feature) != static_cast<int>(feature)) return;
+  UserTutorialData* tutorial = FeatureUnlockManager::TutorialData();
+  if (!tutorial || !tutorial->IsFeatureUnlocked(event.feature)) {
+    isLocked = true;
+    return;
+  }
+  isLocked = false;
+  if (btnSelect) btnSelect->SetInteractable(true);
+  Show(goLock, false);
+  ShowLabel(txtUnlockLevel, false);
+  ShowLabel(txtUnlockChapter, false);
+  if (!_isSelected) {
+    Show(goDeselect, true);
+    Show(goIconDeselect, true);
   }
 }
 

@@ -11,6 +11,8 @@
 
 namespace emberwall {
 
+struct FeatureUnlockEvent;
+
 // The home tabs; each value is the EFeatureUnlock of the same feature.
 EMBER_ENUM(EFeature, All = -1, None = 0, Artifact = 1, Legion = 2, Shop = 4, Lobby = 6, FortressWall = 10)
 
@@ -34,6 +36,11 @@ class UITabHome : public ember::Component {
   void SelectTab();
   void DeSelectTab();
   bool IsSelected() const { return _isSelected; }
+  // The tab's own feature has just opened: the lock goes and the tab can be chosen.
+  void OnBusEvent(FeatureUnlockEvent event);
+
+  void OnEnable() override;
+  void OnDisable() override;
 
   static void DescribeMore(ember::TypeInfo& info);
   DESCRIBE(UITabHome, ember::Component, feature, btnSelect, goSelect, goDeselect, goLock, txtUnlockLevel,
@@ -42,6 +49,7 @@ class UITabHome : public ember::Component {
  private:
   bool _isSelected = false;
   bool wired_ = false;
+  ember::ListenerId unlock_listener_;
 };
 
 }  // namespace emberwall

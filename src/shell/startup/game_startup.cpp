@@ -4,6 +4,7 @@
 #include "battle/board/map_bounds_manager.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/game_mode_controller.h"
+#include "battle/heroes/abilities/hero_ability_unlock_checker.h"
 #include "battle/ui/result/run_rewards_at_quit.h"
 #include "battle/waves/mob_manager.h"
 #include "config/global_data_config_loader.h"
@@ -46,6 +47,7 @@
 #include "presentation/screens/ui_manager.h"
 #include "presentation/settings/presentation_settings.h"
 #include "presentation/widgets/floating_notification.h"
+#include "presentation/widgets/floating_text_manager.h"
 #include "shell/game_event_analytics.h"
 #include "shell/game_service_manager.h"
 #include "shell/startup/scene_handler.h"
@@ -224,13 +226,24 @@ std::string ActiveGameScene() {
   return {};
 }
 
-// The glyphs that texts of the game show inline: <sprite index=0> a critical hit, 7 a run coin, 10 spirit,
-// 16 a buff.
+// The glyphs that texts of the game show inline: <sprite index=0> a critical hit, 7 a run coin, 10 spirit
+// (a potion's tag too), 16 a buff, and the resources' own tags (ToRichTextTag): 1 gold, 2 energy, 3 gems,
+// 4 devil stones, 5 an ad, 6 keys, 9 scrolls, 13 crowns, 14 blood stones, 15 blood tickets.
 void UseTextGlyphs(ember::Engine& engine) {
   std::vector<std::string> glyphs(17);
   glyphs[0] = "icon/stat/critical";
+  glyphs[1] = "icon/resource/gold_coin";
+  glyphs[2] = "icon/resource/energy";
+  glyphs[3] = "icon/resource/gem";
+  glyphs[4] = "icon/resource/devil_stone";
+  glyphs[5] = "icon/resource/ad";
+  glyphs[6] = "icon/resource/key";
   glyphs[7] = "icon/resource/coin_run";
+  glyphs[9] = "icon/resource/scroll";
   glyphs[10] = "icon/resource/spirit";
+  glyphs[13] = "icon/resource/crown";
+  glyphs[14] = "icon/resource/blood_stone";
+  glyphs[15] = "icon/resource/blood_ticket";
   glyphs[16] = "icon/stat/attack";
   engine.Service<ember::ui::UiSystem>().SetTextSprites(std::move(glyphs));
 }
@@ -245,6 +258,8 @@ void UseTemplates(ember::Templates* templates) {
   CanvasContentUpdatePending::UseTemplates(templates);
   GameManager::SetTemplates(templates);
   MapBoundsManager::UseTemplates(templates);
+  HeroAbilityUnlockChecker::UseTemplates(templates);
+  FloatingTextManager::UseTemplates(templates);
 }
 
 // Lives as long as the game's services: when the engine ends, the doors close, so that nothing reaches a

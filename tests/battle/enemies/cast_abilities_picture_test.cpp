@@ -3,20 +3,15 @@
 // is at work when its picture is taken.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
-#include <iostream>
+#include <memory>
 #include <string>
 
 #include "battle/enemies/enemy_burst_shot_abilities.h"
 #include "battle/enemies/enemy_fire_abilities.h"
 #include "battle/enemies/enemy_fixture.h"
+#include "battle/enemies/field_pictures.h"
 #include "engine/anim/skeleton.h"
-#include "engine/render/render_target.h"
-#include "engine/render/renderer.h"
-#include "engine/scene/camera.h"
-#include "engine/scene/world_draw.h"
-#include "engine/window/window.h"
 
 namespace emberwall {
 namespace {
@@ -28,37 +23,19 @@ class AbilityPictures : public ShippedEnemyField {
   void SetUp() override {
     ShippedEnemyField::SetUp();
     if (IsSkipped()) return;
-    ember::window::WindowOptions options;
-    options.width = options.height = 64;
-    options.headless = true;
-    options.vsync = false;
-    opened_ = ember::window::Window::Open(options);
-    if (!opened_.window) GTEST_SKIP() << "no GL context here: " << opened_.error;
-    renderer_ = std::make_unique<ember::render::Renderer>();
-    target_ = std::make_unique<ember::render::RenderTarget>(540, 960);
-    ember::scene::WorldDraw::Current().SetCollecting(true);
-    ember::Node& eye = scene.AddChild("Camera");
-    eye.SetPosition({0, 3.5f});
-    eye.AddComponent<ember::scene::Camera>().zoom = 1.4f;
+    pictures_ = std::make_unique<testing::FieldPictures>(scene, templates, ::testing::TempDir());
+    if (!pictures_->Ready()) GTEST_SKIP() << "no GL context here: " << pictures_->Error();
   }
   void TearDown() override {
     for (auto* enemy : mob->GetAllEnemiesAlive()) enemy->Kill();
     engine.DestroyAll();
-    target_.reset();
-    renderer_.reset();
+    pictures_.reset();
   }
 
-  // Draws the field into NAME.png.
+  // One more frame, then the field into NAME.png.
   void Shoot(const std::string& name) {
     engine.Frame(1.0 / 60);
-    target_->Bind();
-    renderer_->BeginFrame(target_->Size(), ember::Color::Hex(0x35506b));
-    auto& draw = ember::scene::WorldDraw::Current();
-    renderer_->Draw(draw.List(), draw.View().ToClip());
-    ember::render::RenderTarget::BindWindow();
-    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / (name + ".png");
-    target_->SavePng(file.string());
-    std::cout << "picture: " << file.string() << "\n";
+    pictures_->Shoot(name);
   }
   bool RunUntil(double seconds, const std::function<bool()>& done) {
     for (double t = 0; t < seconds; t += 1.0 / 30) {
@@ -69,9 +46,7 @@ class AbilityPictures : public ShippedEnemyField {
   }
 
  private:
-  ember::window::OpenResult opened_;
-  std::unique_ptr<ember::render::Renderer> renderer_;
-  std::unique_ptr<ember::render::RenderTarget> target_;
+  std::unique_ptr<testing::FieldPictures> pictures_;
 };
 
 TEST_F(AbilityPictures, TheFireGiantsBurningGroundShowsAroundItWhileItLasts) {

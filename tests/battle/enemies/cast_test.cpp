@@ -9,6 +9,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "battle/enemies/enemy_burst_shot_abilities.h"
 #include "battle/enemies/enemy_fire_abilities.h"
 #include "battle/enemies/enemy_fixture.h"
+#include "battle/enemies/field_pictures.h"
 #include "engine/space/collider.h"
 
 namespace emberwall {
@@ -84,6 +87,7 @@ class CastTest : public ShippedEnemyField {
   CastTest() {
     auto& collider = wall_node.AddComponent<ember::BoxCollider>();
     collider.size = {20, 0.5f};
+    pictures_ = testing::FieldPictures::WhenAsked(scene, templates);
   }
 
   // Frames until `done` holds; false when it did not within `seconds`.
@@ -121,7 +125,9 @@ class CastTest : public ShippedEnemyField {
     wall.share_hits.clear();
   }
 
+  // Every life begins from the same rolls, so that two lives of one enemy can be compared blow by blow.
   EnemyControllerBase& Send(const std::string& id) {
+    engine.Rng().Seed(0x5eed);
     EnemyControllerBase* enemy = SpawnShipped(id, kStart);
     if (!enemy) throw std::runtime_error("no template for " + id);
     attacks = 0;
@@ -158,6 +164,7 @@ class CastTest : public ShippedEnemyField {
     if (probe.provoke) probe.provoke(*this, enemy, before);
     const bool acted = RunUntil(30, [&] { return probe.acted(*this, enemy, ability, before); });
     EXPECT_TRUE(acted) << id << " never used " << ability.abilityID;
+    if (acted) Picture(id, ability);
     return acted;
   }
 
@@ -184,8 +191,9 @@ class CastTest : public ShippedEnemyField {
     }
     if (!enemy.IsDead()) enemy.TakeDamage(Hit(1e15), ElementType::None);
     for (auto& [ability, probe] : at_death) {
-      EXPECT_TRUE(RunUntil(5, [&] { return probe->acted(*this, enemy, *ability, before); }))
-          << id << "'s death never set off " << ability->abilityID;
+      const bool acted = RunUntil(5, [&] { return probe->acted(*this, enemy, *ability, before); });
+      EXPECT_TRUE(acted) << id << "'s death never set off " << ability->abilityID;
+      if (acted) Picture(id, *ability);
     }
     Step(3, kFrame);
     EXPECT_EQ(SlainCount(&enemy) - slain_before, 1) << id << " pays once";
@@ -198,10 +206,22 @@ class CastTest : public ShippedEnemyField {
     return enemy.AbilityCaster()->abilities;
   }
 
+  // With EMBERWALL_PICTURES set, the field at the moment an ability is seen at work, for a person to look at
+  // (each ability once: the first life's).
+  void Picture(const std::string& id, const ActiveAbilityBase& ability) {
+    if (!pictures_ || !pictures_->Ready()) return;
+    const std::string name = id + "_" + ability.abilityID;
+    if (!pictured_.insert(name).second) return;
+    Step(4 * kFrame, kFrame);  // what it set off has come out: a shot in flight, an effect
+    pictures_->Shoot(name);
+  }
+
   int attacks = 0;
 
  private:
   std::shared_ptr<int> attack_listener_;
+  std::unique_ptr<testing::FieldPictures> pictures_;
+  std::set<std::string> pictured_;
 };
 
 // The share of the maximum that leaves the enemy at `percent` of its hit points.

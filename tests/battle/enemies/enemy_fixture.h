@@ -38,11 +38,13 @@
 #include "battle/wall/player_wall_controller.h"
 #include "battle/waves/mob_manager.h"
 #include "config/global_data_config_loader.h"
+#include "engine/anim/animator.h"  // the shake controller keeps one
 #include "engine/core/engine.h"
 #include "engine/data/templates.h"
 #include "engine/scene/art_library.h"
 #include "engine/scene/sprite_renderer.h"
 #include "foundation/event_dispatcher.h"
+#include "presentation/camera/camera_shake_controller.h"
 #include "presentation/pools/pool_manager.h"
 #include "presentation/space/game_object_quadtree_root.h"
 #include "presentation/widgets/floating_text_manager.h"
@@ -249,13 +251,18 @@ class ShippedEnemyField : public EnemyFixture {
     tables.SetFolder((BakedAssetsFolder() / "tables").string());
     tables.Init();
     MobManager::UseTemplates(&templates);
+    CameraShakeController::UseTemplates(
+        &templates);  // a boss's blow shakes the camera of a field that has one
     scene.AddChild("Space").AddComponent<GameObjectQuadtreeRoot>();
     bounds = &scene.AddChild("Bounds").AddComponent<MapBoundsManager>();
     bounds->boundsMap = {-4.5f, -3, 9, 14};
     mob = &scene.AddChild("Mob").AddComponent<MobManager>();
     mob->Init();
   }
-  ~ShippedEnemyField() override { MobManager::UseTemplates(nullptr); }
+  ~ShippedEnemyField() override {
+    MobManager::UseTemplates(nullptr);
+    CameraShakeController::UseTemplates(nullptr);
+  }
   void SetUp() override {
     if (BakedAssetsFolder().empty()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/flow/flow_fixture.h"
+#include "battle/heroes/hero_buffs.h"
+#include "battle/run/hero_buff_manager.h"
 
 namespace emberwall {
 namespace {
@@ -61,6 +63,16 @@ TEST_F(CampaignLevelManagerTest, EndRewardsComeFromTheKillsAndTheMultiplier) {
   ScoredCampaignLevel& idle = Start(EGamePlayMode::Campaign, 1, 1);
   idle.DetermineRewards();
   EXPECT_TRUE(idle.EndGameRewards().empty()) << "no kills and no boss pay nothing";
+}
+
+TEST_F(CampaignLevelManagerTest, TheSubChaptersBuffsAndThenItsDebuffsReachTheHeroBuffsAsTheLevelStarts) {
+  Start(EGamePlayMode::Campaign, 1, 1);
+  const HeroBuffManager::BuffTable& buffs = HeroBuffManager::Ins().PermaBuffValues();
+  ASSERT_EQ(buffs.size(), 2u);
+  EXPECT_NE(dynamic_cast<HeroBuffAttackSpeedPercent*>(buffs[0].first.get()), nullptr);
+  EXPECT_FLOAT_EQ(buffs[0].second, 20);
+  EXPECT_NE(dynamic_cast<HeroBuffCritChancePercent*>(buffs[1].first.get()), nullptr);
+  EXPECT_FLOAT_EQ(buffs[1].second, -10) << "a debuff gives its value as it stands";
 }
 
 TEST_F(CampaignLevelManagerTest, ALossKeepsTheWavesPassedBeforeTheLastTwo) {

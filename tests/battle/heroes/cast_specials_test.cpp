@@ -7,14 +7,27 @@
 #include <memory>
 #include <string>
 
+#include "battle/board/character_group.h"
+#include "battle/board/character_group_grid.h"
+#include "battle/board/slot_manager.h"
 #include "battle/combat/damage_dealer_enemy.h"
+#include "battle/combat/damage_input.h"
 #include "battle/enemies/effect_data.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/enemies/enemy_status_applier.h"
+#include "battle/heroes/cast/blaze_blade.h"
+#include "battle/heroes/cast/dagger_imp.h"
+#include "battle/heroes/cast/dark_slime.h"
+#include "battle/heroes/cast/ghost_blade.h"
+#include "battle/heroes/cast/hellfire_demon.h"
+#include "battle/heroes/cast/pyro_slime.h"
+#include "battle/heroes/cast/saw_alligator.h"
 #include "battle/heroes/cast/skeleton_archer.h"
 #include "battle/heroes/cast/spark_keeper.h"
 #include "battle/heroes/cast/thunder_sentinel.h"
+#include "battle/heroes/cast/voodoll.h"
 #include "battle/heroes/hero_fixture.h"
+#include "battle/projectiles/projectile_movements.h"
 #include "engine/data/templates.h"
 
 namespace emberwall {
@@ -134,6 +147,344 @@ TEST(CastSpecialsTest, TheSpearsAreasGrowWithItsRecordAndItsGroundTicksAtOnceThe
   skill.AddData(upgrade);
   EXPECT_EQ(skill.data.effectDataList.size(), 1u);
   EXPECT_FLOAT_EQ(skill.data.damagePercent, 50);
+}
+
+TEST(CastSpecialsTest, TheSkullHopsToTheNearestOtherEnemyAndBackAndEachHitCarriesItsEffects) {
+  SpecialScene scene;
+  HeroBase& hero = scene.Hero();
+  EnemyControllerBase& a = scene.Enemy({0, 2});
+  EnemyControllerBase& b = scene.Enemy({1.5f, 2});
+  VoodollParalyzingSkullData record;
+  record.bounceCount = 3;
+  record.damagePercent = 100;
+  EffectDataList slow = {std::make_shared<SlowMovementEffectData>(100, 5, 20)};
+  auto& skull = scene.Delivery<ParalyzingSkullDelivery>({0, -3});
+  const ember::Ref<HeroAbilityDelivery> skullRef(&skull);
+  skull.Setup(&hero, slow, record, &a, 2, 0.3f, 8, -1);
+  scene.Step(2);
+  EXPECT_DOUBLE_EQ(scene.Hp(a), 800) << "A, then B, then A again";
+  EXPECT_DOUBLE_EQ(scene.Hp(b), 900);
+  EXPECT_TRUE(b.StatusApplier()->HasStatus(EEnemyStatus::Slowed));
+  EXPECT_TRUE(scene.Home(skullRef)) << "home after its last hit";
+
+  record.bounceCount = 1;
+  auto& single = scene.Delivery<ParalyzingSkullDelivery>({0, -3});
+  single.Setup(&hero, {}, record, &b, 2, 0.3f, 8, -1);
+  scene.Step(2);
+  EXPECT_DOUBLE_EQ(scene.Hp(b), 800) << "one hit";
+  EXPECT_DOUBLE_EQ(scene.Hp(a), 800);
+}
+
+TEST(CastSpecialsTest, TheSawLivesForItsTravelAndSpinsInTicksWhenItStops) {
+  SawAlligatorNormalAttackData record;
+  record.TravelDistance = 4;
+  record.FlySpeed = 8;
+  EXPECT_FLOAT_EQ(HeroAbilitySawAlligatorNormalAttack::SawLife(record), 0.75f);
+  record.FlySpeed = 0;
+  EXPECT_FLOAT_EQ(HeroAbilitySawAlligatorNormalAttack::SawLife(record), 400.25f) << "the speed floor";
+
+  SpecialScene scene;
+  HeroBase& hero = scene.Hero();
+  EnemyControllerBase& passed = scene.Enemy({0, -2});
+  EnemyControllerBase& waiting = scene.Enemy({0, 0.5f});
+  record = SawAlligatorNormalAttackData();
+  record.DamagePercent = 100;
+  record.DamageDotPercent = 10;
+  record.FlySpeed = 8;
+  record.TravelDistance = 4;
+  record.EnableDotAfterTravel = true;
+  record.DotDuration = 2;
+  record.TickInterval = 0.5f;
+  record.AoeRadius = 1;
+  auto& saw = scene.Delivery<GiantSawDelivery>({0, -4});
+  const ember::Ref<HeroAbilityDelivery> sawRef(&saw);
+  saw.size = 0.5f;
+  saw.SetMovement(std::make_unique<ProjectileDirectedMovement>(ember::Vec2{0, -4}, ember::Vec2{0, 4}),
+                  {0, -4});
+  saw.Init(&hero, {});
+  saw.Setup(record);
+  saw.SetupProjectile(record.FlySpeed, HeroAbilitySawAlligatorNormalAttack::SawLife(record));
+  scene.Step(0.6, 1.0 / 60);
+  EXPECT_DOUBLE_EQ(scene.Hp(passed), 900) << "cut once on the way";
+  EXPECT_TRUE(saw.IsDotActive()) << "stopped after four units";
+  const double before = scene.Hp(waiting);
+  scene.Step(2.2, 1.0 / 60);
+  EXPECT_NEAR(before - scene.Hp(waiting), 40, 1e-3) << "four ticks of 10 in two seconds of spin";
+  EXPECT_TRUE(scene.Home(sawRef));
+}
+
+TEST(CastSpecialsTest, AMarkExecutesStrictlyBelowItsThresholdTheBossOneForBosses) {
+  struct Case {
+    EnemyType type;
+    double hp;  // of 1000
+    bool executed;
+  };
+  for (const Case& c : {Case{EnemyType::Normal, 199, true}, Case{EnemyType::Normal, 201, false},
+                        Case{EnemyType::Boss, 199, false}, Case{EnemyType::Boss, 49, true},
+                        Case{EnemyType::BossWorld, 199, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.type) * 10000 + c.hp);
+    SpecialScene scene;
+    HeroBase& hero = scene.Hero();
+    EnemyControllerBase& enemy = scene.Enemy({0, 0}, 1000, c.type);
+    enemy.StatModifier()->SetCurrentHp(BigNumber(c.hp));
+    DaggerImpNormalAttackData record;
+    record.normalEnemyExecutePercent = 20;
+    record.bossEnemyExecutePercent = 5;
+    record.duration = 1;
+    auto& mark = scene.Delivery<CursedDaggerEffectDelivery>();
+    mark.Init(&hero, {});
+    mark.SetupEffect(&enemy, record);
+    scene.Step(0.1);
+    EXPECT_EQ(enemy.IsDead(), c.executed);
+  }
+}
+
+TEST(CastSpecialsTest, ACursedDaggerPiercesItsCountOfEnemiesAndMarksEach) {
+  SpecialScene scene;
+  scene.templates.AddSource("Hero/Delivery/TestMark",
+                            R"(<CursedDaggerEffectDelivery id="TestMark" with="DamageDealerEnemyOneTime">
+                                 <Node id="tfDelivery"/><Node id="fxImpactPrefab"/></CursedDaggerEffectDelivery>)");
+  HeroBase& hero = scene.Hero();
+  EnemyControllerBase* line[] = {&scene.Enemy({0, -2}), &scene.Enemy({0, -0.5f}), &scene.Enemy({0, 1}),
+                                 &scene.Enemy({0, 2.5f})};
+  DaggerImpNormalAttackData record;
+  record.numberOfEnemies = 3;
+  record.duration = 5;
+  record.normalEnemyExecutePercent = 95;
+  auto& dagger = scene.Delivery<CursedDaggerDelivery>({0, -4});
+  dagger.poolEntryEffect.prefab = "Hero/Delivery/TestMark";
+  dagger.poolEntryEffect.maxSize = 8;
+  dagger.SetMovement(std::make_unique<ProjectileDirectedMovement>(ember::Vec2{0, -4}, ember::Vec2{0, 4}),
+                     {0, -4});
+  dagger.Init(&hero, {});
+  dagger.Setup(record);
+  dagger.SetupProjectile(10, 3);
+  scene.Step(1.5, 1.0 / 60);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(line[i]->IsDead()) << "hit, marked, then executed below 95 %: " << i;
+  EXPECT_FALSE(line[3]->IsDead()) << "the dagger stopped at its third enemy";
+  EXPECT_DOUBLE_EQ(scene.Hp(*line[3]), 1000);
+}
+
+// The sign strikes 0.4 s after its trigger: an execution, through a real kill, when the target is below its
+// share and of a listed type; otherwise a hit.
+TEST(CastSpecialsTest, TheBrutalSignExecutesListedTypesBelowItsShareAndStrikesTheRest) {
+  struct Case {
+    EnemyType type;
+    double hp;
+    bool executed;
+    double after;
+  };
+  for (const Case& c : {Case{EnemyType::Normal, 200, true, 0}, Case{EnemyType::Elite, 200, false, 0},
+                        Case{EnemyType::Normal, 900, false, 600}}) {
+    SpecialScene scene;
+    HeroBase& hero = scene.Hero();
+    EnemyControllerBase& enemy = scene.Enemy({0, 0}, 1000, c.type);
+    enemy.StatModifier()->SetCurrentHp(BigNumber(c.hp));
+    enemy.StatusApplier()->ApplyEffect({std::make_shared<SlowMovementEffectData>(100, 30, 20)});
+    BrutalSignData record;
+    record.damagePercent = 300;
+    record.duration = 1;
+    record.healthPercent = 25;
+    record.enemyTypes = {EnemyType::Normal};
+    auto& sign = scene.Delivery<BrutalSignDelivery>();
+    const ember::Ref<HeroAbilityDelivery> signRef(&sign);
+    sign.SetupSign(&enemy, record);
+    sign.Init(&hero, {});
+    scene.Step(0.3);
+    EXPECT_EQ(enemy.IsDead(), false) << "the blade waits for its delay";
+    scene.Step(1.4);
+    EXPECT_EQ(enemy.IsDead(), c.executed || c.after == 0);
+    if (c.executed) {
+      EXPECT_FALSE(enemy.StatusApplier()->HasStatus(EEnemyStatus::Slowed)) << "a kill clears its statuses";
+    } else if (c.after > 0) {
+      EXPECT_DOUBLE_EQ(scene.Hp(enemy), c.after) << "the wait ran out: a strike of 300 %";
+    }
+    EXPECT_TRUE(scene.Home(signRef));
+  }
+}
+
+TEST(CastSpecialsTest, TheImpsAttackAndSignShareTheirClipWithoutStarvingEachOther) {
+  SpecialScene scene;
+  HeroBase& hero = scene.Build("archer", {0, -4});
+  auto& attack = hero.GetNode().AddChild("NormalAttack").AddComponent<HeroAbilityDaggerImpNormalAttack>();
+  attack.abilityID = "NormalAttack";
+  auto& sign = hero.GetNode().AddChild("BrutalSign").AddComponent<HeroAbilityBrutalSign>();
+  sign.abilityID = "BrutalSign";
+  hero.AbilityCaster()->abilities = {sign, attack};
+  hero.CustomInit("archer", 1, 0);
+  HeroAnimationController& animation = *hero.AnimationController();
+  HeroAnimation* clip = animation.GetAnimation("skill");
+  ASSERT_NE(clip, nullptr);
+
+  attack.Activate();
+  sign.OnAnimationEvent("skill");  // heard by both: the sign, not casting, ignores it
+  clip->onComplete();
+  EXPECT_FALSE(attack.isCasting) << "the clip's end reaches the attack that started it";
+
+  sign.Activate();
+  ASSERT_TRUE(sign.isCasting);
+  clip->onComplete();
+  EXPECT_FALSE(sign.isCasting) << "and the sign, when it started it";
+}
+
+TEST(CastSpecialsTest, TheAuraQuickensTheHeroesAroundItsCellAndACornerHasThree) {
+  SpecialScene scene;
+  ember::Node& board = scene.scene->AddChild("Board");
+  auto& grid = board.AddComponent<CharacterGroupGrid>();
+  auto& slots = board.AddComponent<SlotManager>();
+  slots.characterGroupGrid = grid;
+  for (int id = 0; id < 18; ++id) {
+    auto& cell = board.AddChild("cell" + std::to_string(id)).AddComponent<CharacterGroup>();
+    cell.SetGroupId(id);
+    slots.characterGroups.emplace_back(cell);
+  }
+  scene.Step(0.02);
+  HeroBase& imp = scene.Build("archer", {0, -4});
+  auto& aura = imp.GetNode().AddChild("BrutalAura").AddComponent<HeroAbilityBrutalAura>();
+  aura.abilityID = "BrutalAura";
+  imp.AbilityCaster()->abilities = {aura};
+  imp.CustomInit("archer", 1, 0);
+  imp.SetCharacterGroupId(0);
+  BrutalAuraData record;
+  record.numberTargets = 5;
+  record.atkSpdPercent = 50;
+  record.duration = 4;
+  auto replacement = std::make_shared<BrutalAuraData>(record);
+  aura.ModifyData(replacement);
+
+  std::vector<HeroBase*> around;
+  for (CharacterGroup* cell : {grid.GetById(1), grid.GetById(6), grid.GetById(7), grid.GetById(2)}) {
+    ASSERT_NE(cell, nullptr);
+    HeroBase& hero = scene.Spawn("archer");
+    cell->SetHeroList({ember::Ref<HeroBase>(&hero)});
+    around.push_back(&hero);
+  }
+  const float base = around[0]->StatModifier()->FinalAtkSpeed();
+  aura.OnActivate();
+  int quickened = 0;
+  for (int i = 0; i < 3; ++i) quickened += around[i]->StatModifier()->FinalAtkSpeed() > base ? 1 : 0;
+  EXPECT_EQ(quickened, 3) << "a corner cell has three neighbours, and all of them hold heroes";
+  EXPECT_FLOAT_EQ(around[3]->StatModifier()->FinalAtkSpeed(), base) << "two cells away";
+  EXPECT_NEAR(around[0]->StatModifier()->FinalAtkSpeed(), base * 1.5f, 1e-4);
+  scene.Step(3);
+  aura.OnActivate();  // again, while the first still lasts: only its end moves
+  EXPECT_NEAR(around[0]->StatModifier()->FinalAtkSpeed(), base * 1.5f, 1e-4);
+  scene.Step(3);
+  EXPECT_NEAR(around[0]->StatModifier()->FinalAtkSpeed(), base * 1.5f, 1e-4) << "the end moved to 7 s";
+  scene.Step(1.5);
+  EXPECT_FLOAT_EQ(around[0]->StatModifier()->FinalAtkSpeed(), base);
+}
+
+TEST(CastSpecialsTest, TheFireballLeavesGroundCentredOnItsEnemyAndTheMeteorGrowsWithItsRecord) {
+  AbilityMeteorData first, second;
+  first.damagePercent = 100;
+  first.chanceActive2 = 10;
+  first.duration = 2;
+  first.areaTickMulti = 1;
+  first.tick = 0.5f;
+  second.damagePercent = 50;
+  second.chanceActive2 = 20;
+  second.duration = 9;
+  second.tick = 3;
+  first.Add(second);
+  EXPECT_FLOAT_EQ(first.damagePercent, 150);
+  EXPECT_FLOAT_EQ(first.chanceActive2, 30);
+  EXPECT_FLOAT_EQ(first.duration, 2) << "the ground's numbers keep the first record's";
+  EXPECT_FLOAT_EQ(first.tick, 0.5f);
+
+  SpecialScene scene;
+  HeroBase& hero = scene.Hero();
+  scene.templates.AddSource(
+      "Hero/Delivery/TestGround",
+      R"(<BurningGroundDelivery id="TestGround" with="DamageDealerEnemyOneTime HeroAbilityEffectApplier" areaDefault="2 1">
+           <Node id="tfDelivery"/><Node id="fxImpactPrefab"/></BurningGroundDelivery>)");
+  EnemyControllerBase& struck = scene.Enemy({0, 0});
+  auto& fireball = scene.Delivery<HellfireNormalAttackDelivery>({0, -3});
+  fireball.burningGroundDeli.prefab = "Hero/Delivery/TestGround";
+  fireball.burningGroundDeli.maxSize = 4;
+  first.damageTickPercent = 10;
+  fireball.SetMovement(std::make_unique<ProjectileDirectedMovement>(ember::Vec2{0, -3}, ember::Vec2{0, 0}),
+                       {0, -3});
+  fireball.Init(&hero, {});
+  fireball.SetupProjectile(10, 2);
+  fireball.SetupData(first, {});
+  scene.Step(0.5, 1.0 / 60);
+  EXPECT_NEAR(scene.Hp(struck), 890, 1e-3) << "the fireball's hit and the ground's first tick at once";
+  scene.Step(2, 1.0 / 60);
+  EXPECT_NEAR(scene.Hp(struck), 860, 1e-3) << "four ticks in all";
+
+  AbilityMeteorData grown;
+  grown.areaMulti = 50;
+  auto& meteor = scene.Delivery<MeteorDelivery>();
+  meteor.areaDefault = {2, 1};
+  meteor.SetupData(grown, {0, 0});
+  EXPECT_FLOAT_EQ(meteor.area.x, 3);
+  EXPECT_FLOAT_EQ(meteor.area.y, 1.5f);
+  EXPECT_FLOAT_EQ(meteor.endSize.x, 1.5f);
+}
+
+TEST(CastSpecialsTest, ThrownBladesCutEachEnemyOnceAndTheReapGrowsWithItsSize) {
+  SpecialScene scene;
+  HeroBase& hero = scene.Hero();
+  EnemyControllerBase& crossed = scene.Enemy({0, 0});
+  GhostsBladeReapCallData record;
+  record.damagePercent = 100;
+  record.sizeIncrease = 0.5f;
+  auto& blade = scene.Delivery<BoomerangDelivery>({0, -3});
+  blade.size = 0.4f;
+  blade.SetMovement(std::make_unique<ProjectileBoomerangArcMovementHorizontal>(
+                        ember::Vec2{0, -3}, ember::Vec2{0, 2}, 0.0f, false, -1),
+                    {0, -3});
+  blade.Init(&hero, {});
+  blade.Setup(record);
+  EXPECT_FLOAT_EQ(blade.CurrentSize(), 0.6f);
+  blade.SetupProjectile(8, 5);
+  scene.Step(3, 1.0 / 60);
+  EXPECT_DOUBLE_EQ(scene.Hp(crossed), 900) << "out and back, one cut";
+
+  BlazeBladeNormalAttackData slash_record;
+  slash_record.damagePercent = 150;
+  EffectDataList explosion = {std::make_shared<ExplosionEffectData>(100)};
+  EnemyControllerBase& first = scene.Enemy({3, 0});
+  EnemyControllerBase& second = scene.Enemy({3, 1});
+  auto& slash = scene.Delivery<BlazeSlashDelivery>({3, -3});
+  slash.size = 0.4f;
+  slash.SetMovement(std::make_unique<ProjectileDirectedMovement>(ember::Vec2{3, -3}, ember::Vec2{3, 4}),
+                    {3, -3});
+  slash.Init(&hero, explosion);
+  slash.Setup(slash_record);
+  slash.SetupProjectile(10, 1);
+  scene.Step(0.45, 1.0 / 60);
+  EXPECT_DOUBLE_EQ(scene.Hp(first), 850);
+  EXPECT_DOUBLE_EQ(scene.Hp(second), 850) << "the slash flies on through";
+  EXPECT_TRUE(second.StatusApplier()->HasStatus(EEnemyStatus::Exploded));
+}
+
+TEST(CastSpecialsTest, TheBlazeAttacksChanceDecidesTheSlashAndTheDiggingNeverCrits) {
+  SpecialScene scene;
+  HeroBase& hero = scene.Build("archer");
+  auto& attack = hero.GetNode().AddChild("NormalAttack").AddComponent<BlazeBladeNormalAttack>();
+  attack.abilityID = "NormalAttack";
+  hero.AbilityCaster()->abilities = {attack};
+  hero.CustomInit("archer", 1, 0);
+  for (float chance : {0.f, 100.f}) {
+    auto record = std::make_shared<BlazeBladeNormalAttackData>();
+    record->chanceActive = chance;
+    attack.ModifyData(record);
+    int slashes = 0;
+    for (int i = 0; i < 50; ++i) {
+      attack.Activate();
+      slashes += attack.IsActiveSkill() ? 1 : 0;
+    }
+    EXPECT_EQ(slashes, chance > 0 ? 50 : 0) << chance;
+  }
+
+  hero.StatModifier()->SetForceCriticalNextHit(true);
+  auto& mound = scene.Delivery<DiggingDelivery>();
+  mound.Init(&hero, {});
+  EXPECT_FALSE(mound.Input()->isCritical);
+  EXPECT_DOUBLE_EQ(mound.Input()->baseDamage.ToDouble(), 100);
 }
 
 }  // namespace

@@ -8,24 +8,34 @@
 // hero's own test file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "battle/enemies/effect_data.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/enemies/enemy_status_applier.h"
 #include "battle/heroes/abilities/hero_ability_delivery.h"
 #include "battle/heroes/abilities/hero_active_ability_base.h"
+#include "battle/heroes/hero_basic_stat_modifier.h"
 #include "battle/heroes/hero_fixture.h"
 #include "battle/modifiers/game_play_event_bus.h"
 #include "config/enemy_basic_stat_global_data_config.h"
 #include "config/hero_upgrade_cost_global_data_config.h"
 #include "engine/data/templates.h"
+#include "engine/render/render_target.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/art_library.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/world_draw.h"
+#include "engine/window/window.h"
 #include "presentation/pools/pool_manager.h"
 #include "presentation/widgets/floating_text_manager.h"
 
@@ -33,10 +43,12 @@ namespace emberwall {
 namespace {
 
 // One ability of a hero: its id, and the delivery it sends out (the delivery template's id; empty for an
-// ability that sends none, such as an aura on the board).
+// ability that sends none, such as an aura on the board). A channelled ability pours its delivery when its
+// start clip ends, on no event.
 struct CastAbility {
   std::string id;
   std::string delivery;
+  bool channelled = false;
 };
 
 struct CastRow {
@@ -45,15 +57,44 @@ struct CastRow {
   int upgradedStatuses = 0;            // EEnemyStatus bits its hits put on enemies once fully upgraded
 };
 
-// The statuses rows name; not every one is in use by the rows of the moment.
-[[maybe_unused]] constexpr int kStun = static_cast<int>(EEnemyStatus::Stunned);
-[[maybe_unused]] constexpr int kSlow = static_cast<int>(EEnemyStatus::Slowed);
-[[maybe_unused]] constexpr int kPoison = static_cast<int>(EEnemyStatus::Poisoned);
-[[maybe_unused]] constexpr int kKnock = static_cast<int>(EEnemyStatus::KnockedBack);
-[[maybe_unused]] constexpr int kBlast = static_cast<int>(EEnemyStatus::Exploded);
+// The statuses rows name.
+constexpr int kStun = static_cast<int>(EEnemyStatus::Stunned);
+constexpr int kSlow = static_cast<int>(EEnemyStatus::Slowed);
+constexpr int kPoison = static_cast<int>(EEnemyStatus::Poisoned);
+constexpr int kKnock = static_cast<int>(EEnemyStatus::KnockedBack);
+constexpr int kBlast = static_cast<int>(EEnemyStatus::Exploded);
 
 const std::vector<CastRow> kCast = {
-    {"skeleton_archer", {{"RainArrow", "RainArrow"}, {"NormalAttack", ""}}, kPoison},
+    {"skeleton_archer", {{"RainArrow", "RainArrow"}, {"NormalAttack", "Arrow"}}, kPoison},
+    {"pyro_slime", {{"BlazingBlast", "BlazingBlast"}, {"NormalAttack", "FlameBurst"}}, kBlast},
+    {"cryo_slime", {{"ChillWave", "ChillWave"}, {"NormalAttack", "FrostChill"}}, kSlow},
+    {"electro_slime", {{"NormalAttack", "Shock"}}, kStun},
+    {"toxic_slime", {{"NormalAttack", "ToxicOoze"}}, kPoison},
+    {"dark_slime", {{"NormalAttack", "Digging"}}, kSlow | kKnock},
+    {"demon_guards", {{"NormalAttack", "Trident"}}, kBlast},
+    {"spark_keeper", {{"Thunderbolt", "Thunderbolt"}, {"NormalAttack", "LanternSpark"}}, kStun | kSlow},
+    {"blaze_blade", {{"NormalAttack", "BlazeBladeShot"}}, kBlast},
+    {"voodoll", {{"ParalyzingSkull", "ParalyzingSkull"}, {"NormalAttack", "VoodollPin"}}, kPoison},
+    {"ghost_blade", {{"ReapCall", "ReapBoomerang"}, {"NormalAttack", "GhostBladeShot"}}, kSlow},
+    {"dagger_imp", {{"BrutalAura", ""}, {"BrutalSign", "BrutalSign"}, {"NormalAttack", "ImpDagger"}}, kKnock},
+    {"hellfire_demon", {{"Meteor", "Meteor"}, {"NormalAttack", "HellfireShot"}}, kBlast},
+    {"thunder_sentinel", {{"ThunderSpear", "ThunderSpear"}, {"NormalAttack", "SentinelShot"}}, kStun},
+    {"saw_alligator", {{"NormalAttack", "GiantSaw"}}, 0},
+    {"evil_sword", {{"FlameAwaken", ""}, {"FlameSlash", "FlameSlash"}, {"NormalAttack", "EvilSwordShot"}}, 0},
+    {"glacier_spirit",
+     {{"IcyFortress", ""}, {"IceFields", "IceFields"}, {"NormalAttack", "GlacierSpiritShot"}},
+     kSlow},
+    {"medusa", {{"SplitShot", "MedusaSplitShot"}, {"NormalAttack", "MedusaShot"}}, 0},
+    {"mother_arachne", {{"SpinWeb", "SpinWeb"}, {"NormalAttack", "ArachneShot"}}, kPoison},
+    {"blizzard_queen",
+     {{"FrozenStream", "FrozenStream", true}, {"IcePath", "IcePath"}, {"NormalAttack", "BlizzardShot"}},
+     kSlow},
+    {"hellfist",
+     {{"GiantFist", "GiantFist"}, {"PowerPunch", "PowerPunch"}, {"NormalAttack", "HellfistJabFront"}},
+     kStun},
+    {"queen_slime",
+     {{"TsunamiSword", "TsunamiSword"}, {"TideBlade", "TideBlade"}, {"NormalAttack", "QueenSlimeShot"}},
+     kSlow},
 };
 
 std::filesystem::path Baked() {
@@ -85,12 +126,16 @@ class CastScene : public testing::TestEnemyRows, public testing::HeroField {
     EXPECT_NE(hero, nullptr);
     hero_ = hero;
     hero->CustomInit(id, level, star);
+    // Sturdy enough that a fully upgraded hero needs many hits: a status lives as long as its enemy does.
+    if (HeroBasicStatModifier* stats = hero->StatModifier())
+      row = &EnemyRow(std::max(4000.0, 40 * stats->FinalDamage().ToDouble()));
     return *hero;
   }
-  // Six enemies in two rows within every hero's reach, refilled as they fall.
+  // Six enemies in two rows at the wall's front, as a run's crowd stands, within every hero's reach (the
+  // shortest, half the range that a flame slash looks in), refilled as they fall.
   void Refill() {
-    static const ember::Vec2 kSpots[] = {{-1.5f, -0.5f}, {0, -0.5f}, {1.5f, -0.5f},
-                                         {-1.5f, 0.6f},  {0, 0.6f},  {1.5f, 0.6f}};
+    static const ember::Vec2 kSpots[] = {{-1.5f, -2.2f}, {0, -2.2f}, {1.5f, -2.2f},
+                                         {-1.5f, -1.1f}, {0, -1.1f}, {1.5f, -1.1f}};
     for (std::size_t i = 0; i < std::size(kSpots); ++i) {
       EnemyControllerBase* kept = enemies[i].Get();
       if (kept && kept->LifeCount() == lives[i] && !kept->IsDead()) {
@@ -99,7 +144,7 @@ class CastScene : public testing::TestEnemyRows, public testing::HeroField {
         if (drift.x * drift.x + drift.y * drift.y > 1) kept->SetWorldPosition(kSpots[i]);
         continue;
       }
-      EnemyControllerBase* enemy = testing::SpawnTestEnemy(row, kSpots[i]);
+      EnemyControllerBase* enemy = testing::SpawnTestEnemy(*row, kSpots[i]);
       ASSERT_NE(enemy, nullptr);
       enemies[i] = enemy;
       lives[i] = enemy->LifeCount();
@@ -130,14 +175,17 @@ class CastScene : public testing::TestEnemyRows, public testing::HeroField {
   }
 
   ember::Templates templates;
-  const EnemyBasicStatDataConfig& row = EnemyRow(4000);
+  const EnemyBasicStatDataConfig* row = &EnemyRow(4000);
   ember::Ref<EnemyControllerBase> enemies[6];
   std::uint32_t lives[6] = {};
-  int hits = 0;  // landed by the hero under test
+  int hits = 0;       // landed by the hero under test
+  double damage = 0;  // what they dealt
 
  private:
   void OnHit(const PostDamageEvent& hit) {
-    if (hero_ && hit.attacker.Get() == hero_.Get()) ++hits;
+    if (!hero_ || hit.attacker.Get() != hero_.Get()) return;
+    ++hits;
+    damage += hit.finalDmg.ToDouble();
   }
   ember::Ref<HeroBase> hero_;
 };
@@ -210,7 +258,8 @@ TEST_P(CastTest, EachAbilityFiresAndLandsAtLevelOneAndFullyUpgraded) {
     Fight(scene, hero, 60, watch);
     for (const CastAbility& ability : row.abilities) {
       EXPECT_GT(watch.casts[ability.id], 0) << ability.id << " never started";
-      EXPECT_GT(watch.fired[ability.id], 0) << ability.id << " never fired on its event";
+      if (!ability.channelled)
+        EXPECT_GT(watch.fired[ability.id], 0) << ability.id << " never fired on its event";
       if (!ability.delivery.empty()) {
         EXPECT_TRUE(watch.deliveriesSeen.count(ability.delivery))
             << ability.id << " sent out no " << ability.delivery;
@@ -236,6 +285,124 @@ TEST_P(CastTest, EachAbilityFiresAndLandsAtLevelOneAndFullyUpgraded) {
       scene.engine.Frame(1.0 / 30);
     }
     EXPECT_EQ(scene.DeliveriesOut(), std::vector<std::string>{}) << "deliveries left out of their pools";
+  }
+}
+
+// Each ability of a fully upgraded hero caught as it hits, drawn as the game draws the field: one picture per
+// ability, kept for a person to look at (their paths are printed). Drawing takes a while, so only on request.
+TEST_P(CastTest, PicturesOfEachAbilityAsItHits) {
+  if (!std::getenv("EMBERWALL_PICTURES")) GTEST_SKIP() << "pictures are drawn when EMBERWALL_PICTURES is set";
+  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  const CastRow& row = GetParam();
+  CastScene scene;
+  ember::window::WindowOptions options;
+  options.width = options.height = 64;
+  options.headless = true;
+  options.vsync = false;
+  ember::window::OpenResult opened = ember::window::Window::Open(options);
+  if (!opened.window) GTEST_SKIP() << "no GL context here: " << opened.error;
+  {
+    ember::render::Renderer renderer;
+    ember::render::RenderTarget target(540, 960);
+    ember::scene::WorldDraw::Current().SetCollecting(true);
+    ember::Node& eye = scene.scene->AddChild("Camera");
+    eye.SetPosition({0, -3.2f});
+    eye.AddComponent<ember::scene::Camera>().zoom = 2.2f;
+    const HeroBasicStatDataConfig& stats = scene.Row(row.hero);
+    const HeroUpgradeCostGlobalDataConfig* costs = GlobalDataConfigLoader::Ins().HeroUpgradeCostConfig();
+    ASSERT_NE(costs, nullptr);
+    HeroBase& hero =
+        scene.Hero(row.hero, costs->GetHeroMaxLevel(stats.tier), costs->GetHeroMaxStar(stats.tier));
+    HeroAbilityCaster& caster = *hero.AbilityCaster();
+
+    std::map<std::string, double> shoot_at;  // ability id -> when its picture is due
+    std::set<std::string> shot;
+    for (double t = 0; t < 60 && shot.size() < row.abilities.size(); t += 1.0 / 30) {
+      scene.Refill();
+      scene.engine.Frame(1.0 / 30);
+      const std::vector<std::string> out = scene.DeliveriesOut();
+      for (const CastAbility& ability : row.abilities) {
+        if (shot.count(ability.id) || shoot_at.count(ability.id)) continue;
+        const bool sent =
+            !ability.delivery.empty() && std::find(out.begin(), out.end(), ability.delivery) != out.end();
+        const HeroActiveAbilityBase* active = caster.ActiveAbility();
+        const bool cast =
+            ability.delivery.empty() && active && active->abilityID == ability.id && active->IsCasting();
+        // A shot is caught in flight, an area as it lands.
+        if (sent || cast) shoot_at[ability.id] = t + (ability.id == "NormalAttack" ? 0.1 : 0.25);
+      }
+      for (auto& [id, when] : shoot_at) {
+        if (shot.count(id) || t < when) continue;
+        scene.engine.Frame(1.0 / 60);
+        target.Bind();
+        renderer.BeginFrame(target.Size(), ember::Color::Hex(0x35506b));
+        auto& draw = ember::scene::WorldDraw::Current();
+        renderer.Draw(draw.List(), draw.View().ToClip());
+        ember::render::RenderTarget::BindWindow();
+        const std::filesystem::path file =
+            std::filesystem::path(::testing::TempDir()) / (row.hero + "_" + id + ".png");
+        target.SavePng(file.string());
+        std::cout << "picture: " << file.string() << "\n";
+        shot.insert(id);
+      }
+    }
+    EXPECT_EQ(shot.size(), row.abilities.size()) << "an ability never showed in time for its picture";
+  }
+  ember::scene::WorldDraw::Current().SetCollecting(false);
+}
+
+// An enemy that a hero's blow left exploding bursts from the shipped pool when its fuse runs out, and the
+// burst hurts the enemy beside it.
+TEST(CastExplosionTest, AnExplodingEnemyBurstsOnItsNeighbours) {
+  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  CastScene scene;
+  HeroBase& hero = scene.Hero("demon_guards", 1, 0);
+  hero.GetNode().SetActive(false);  // it only stands behind the blow
+  EnemyControllerBase* struck = testing::SpawnTestEnemy(*scene.row, {0, -1});
+  EnemyControllerBase* beside = testing::SpawnTestEnemy(*scene.row, {0.5f, -1});
+  ASSERT_TRUE(struck && beside);
+  scene.engine.Frame(0.05);
+  const BigNumber before = beside->GetCurrentHp();
+  struck->SetLastAttackerHero(&hero);
+  struck->StatusApplier()->ApplyEffect(ExplosionEffectData(100));
+  for (int frame = 0; frame < 60; ++frame) scene.engine.Frame(1.0 / 30);
+  EXPECT_LT(beside->GetCurrentHp(), before);
+}
+
+// Each hero at level 1 against the same crowd for a minute: within its tier, none deals more than twice or
+// less than half the tier's median, unless holding enemies back or lifting others is its job; and a merge
+// pays, the median of a tier clearly above three heroes of the tier below.
+TEST(CastBalanceTest, HeroesDealNearTheirTiersMedianAndAMergeIsWorthMaking) {
+  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  static const std::set<std::string> kControlOrSupport = {"cryo_slime", "electro_slime", "dagger_imp",
+                                                          "glacier_spirit", "mother_arachne"};
+  std::map<HeroTier, std::vector<std::pair<std::string, double>>> dealt;
+  for (const CastRow& row : kCast) {
+    CastScene scene;
+    HeroBase& hero = scene.Hero(row.hero, 1, 0);
+    Watch watch;
+    Fight(scene, hero, 60, watch);
+    dealt[scene.Row(row.hero).tier].push_back({row.hero, scene.damage});
+  }
+  std::map<HeroTier, double> medians;
+  for (auto& [tier, heroes] : dealt) {
+    std::vector<double> sorted;
+    for (const auto& [hero, damage] : heroes) sorted.push_back(damage);
+    std::sort(sorted.begin(), sorted.end());
+    const std::size_t half = sorted.size() / 2;
+    const double median = sorted.size() % 2 ? sorted[half] : (sorted[half - 1] + sorted[half]) / 2;
+    medians[tier] = median;
+    for (const auto& [hero, damage] : heroes) {
+      if (kControlOrSupport.count(hero)) continue;
+      EXPECT_LE(damage, 2 * median) << hero << " against its tier's median";
+      EXPECT_GE(damage, median / 2) << hero << " against its tier's median";
+    }
+  }
+  // Three of a kind below Legend merge into one hero of the next tier.
+  const HeroTier merges[] = {HeroTier::Common, HeroTier::Rare, HeroTier::Epic, HeroTier::Legend};
+  for (std::size_t i = 0; i + 1 < std::size(merges); ++i) {
+    EXPECT_GT(medians[merges[i + 1]], 1.3 * 3 * medians[merges[i]])
+        << "a merge into tier " << static_cast<int>(merges[i + 1]) << " is not worth making";
   }
 }
 

@@ -1,12 +1,15 @@
-// The revive offer takes one answer, and reviving into an empty field wins only when the final wave has
-// nothing left to spawn.
+// The revive offer takes one answer, lands each blessing on its own icon with its line beneath, and reviving
+// into an empty field wins only when the final wave has nothing left to spawn.
 #include "battle/ui/canvas_revive.h"
 
 #include <gtest/gtest.h>
 
 #include "battle/flow/game_manager.h"
+#include "battle/ui/ui_revive.h"
 #include "battle/waves/mob_manager.h"
+#include "config/in_game_revive_blessing_global_data_config.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "foundation/event_dispatcher.h"
 #include "run_ui_fixture.h"
 
@@ -40,6 +43,18 @@ struct CanvasReviveTest : testing::RunUiFixture {
     made.btnContinue = &node.AddChild("continue").AddComponent<ember::ui::Button>();
     made.txtCountdown = &AddLabel(node, "countdown");
     made.timecountdown = 0.5f;
+    made.delayBetweenAppear = 0.1f;
+    for (const char* name : {"slot1", "slot2"}) {
+      ember::Node& slot = node.AddChild(name);
+      UIRevive& blessing = slot.AddComponent<UIRevive>();
+      blessing.imgIcon = &AddImage(slot, "icon");
+      made.listUiRevive.push_back(&blessing);
+      ember::Node& line = node.AddChild(std::string(name) + "Line");
+      UIReviveDescription& description = line.AddComponent<UIReviveDescription>();
+      description.root = &line.AddChild("root");
+      description.txtDesc = &AddLabel(*description.root, "text");
+      made.listUiReviveInfo.push_back(&description);
+    }
     StartManager();
     auto count = [this](EventID id, int& counter) {
       listeners.emplace_back(
@@ -58,6 +73,25 @@ struct CanvasReviveTest : testing::RunUiFixture {
     return *screen;
   }
 };
+
+TEST_F(CanvasReviveTest, EachBlessingLandsOnItsOwnIconAndItsLineComesInAfterTheReveal) {
+  Offer();
+  for (const auto& line : screen->listUiReviveInfo)
+    EXPECT_FALSE(line->root->ActiveSelf()) << "the lines wait for the reveal";
+  Frames(1.5);
+  ASSERT_EQ(screen->listUiRevive.size(), 2u);
+  std::vector<int> ids;
+  for (std::size_t i = 0; i < 2; ++i) {
+    const UIRevive& slot = *screen->listUiRevive[i];
+    ASSERT_NE(slot.Config(), nullptr);
+    ids.push_back(slot.Config()->id);
+    EXPECT_EQ(slot.imgIcon->sprite, slot.Config()->sprIcon) << "the spin stops on the blessing's own icon";
+    const UIReviveDescription& line = *screen->listUiReviveInfo[i];
+    EXPECT_TRUE(line.root->ActiveSelf());
+    EXPECT_EQ(line.txtDesc->Text(), slot.Config()->GetFormatDescription());
+  }
+  EXPECT_EQ(ids, (std::vector<int>{1, 3})) << "the healing blessing first, then one of another group";
+}
 
 TEST_F(CanvasReviveTest, TheFirstAnswerSwitchesBothButtonsOffSoASecondTapDoesNothing) {
   Offer();

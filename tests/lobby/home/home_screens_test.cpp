@@ -8,11 +8,13 @@
 #include "lobby/home/canvas_main_menu.h"
 #include "lobby/home/canvas_resource.h"
 #include "lobby/home/canvas_settings.h"
+#include "lobby/home/ui_tab_home.h"
 #include "lobby/meta/feature_unlock_manager.h"
 #include "lobby/quests/canvas_campaign_wave_reward.h"
 #include "player/user_setting_data.h"
 #include "presentation/screens/canvas_block_raycast.h"
 #include "support/reports.h"
+#include "tutorials/feature_unlock_event.h"
 
 namespace emberwall {
 namespace {
@@ -22,6 +24,30 @@ struct HomeScreensTest : testing::LobbyFixture {
     data->ResourceData->GetGameResource(EResourceType::Energy)->SetAmount(BigNumber(amount));
   }
 };
+
+// A tab locked when the lobby opened opens when its own feature is announced, and only once the save holds
+// it.
+TEST_F(HomeScreensTest, ALockedTabOpensWhenItsFeatureIsAnnounced) {
+  ember::Node& node = scene.AddChild("tabArtifact");
+  auto& tab = node.AddComponent<UITabHome>();
+  tab.feature = EFeature::Artifact;
+  tab.btnSelect = &node.AddChild("btnSelect").AddComponent<ember::ui::Button>();
+  ember::Node& lock = node.AddChild("goLock");
+  tab.goLock = &lock;
+  tab.Setup();
+  ASSERT_TRUE(tab.isLocked);
+  ASSERT_TRUE(lock.ActiveSelf());
+
+  FeatureUnlockEvent::Trigger(EFeatureUnlock::Artifact);
+  EXPECT_TRUE(tab.isLocked) << "announced before the save holds it";
+  data->TutorialData->unlockedFeatures.push_back(EFeatureUnlock::Artifact);
+  FeatureUnlockEvent::Trigger(EFeatureUnlock::FortressWall);
+  EXPECT_TRUE(tab.isLocked) << "another tab's feature";
+  FeatureUnlockEvent::Trigger(EFeatureUnlock::Artifact);
+  EXPECT_FALSE(tab.isLocked);
+  EXPECT_FALSE(lock.ActiveSelf());
+  EXPECT_TRUE(tab.btnSelect->IsInteractable());
+}
 
 TEST_F(HomeScreensTest, TheWaveRewardButtonReopensItsScreenAfterItWasClosed) {
   AddTemplate<CanvasMainMenu>();

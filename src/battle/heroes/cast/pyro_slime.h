@@ -5,6 +5,7 @@
 #include "battle/heroes/abilities/hero_ability_delivery_animated.h"
 #include "battle/heroes/abilities/hero_normal_attack_ability.h"
 #include "battle/heroes/hero_base.h"
+#include "battle/projectiles/hero_projectile_with_abilities.h"
 
 namespace emberwall {
 
@@ -18,6 +19,11 @@ class HeroAbilityBurst : public HeroNormalAttackAbility {
 };
 class HeroAbilityFlameBurst : public HeroNormalAttackAbility {
   DESCRIBE(HeroAbilityFlameBurst, HeroNormalAttackAbility)
+};
+
+// The flame burst: a shot that also fires the abilities its template lists where it lands.
+class FlameBurstDelivery : public HeroProjectileWithAbilities {
+  DESCRIBE(FlameBurstDelivery, HeroProjectileWithAbilities)
 };
 
 // The blast's numbers, set from outside; the ability itself is always ready and does nothing, so no hero

@@ -40,7 +40,13 @@ void TideBringerData::Add(const AbilityData& other) {
 
 void QueenSlimeNormalAttack::OnActivate() {
   if (RandomReal(0, 100) <= tideBringerData.chanceActive && tideBringerData.IsUnlock) {
-    if (!FireSkillShot(poolEntrySkill, {})) return;  // no shot to be had: this attack throws nothing
+    // The splash takes the cone of the tide bringer's record, which its upgrades widen.
+    const float radius = tideBringerData.coneRadius;
+    const float angle = tideBringerData.coneAngleDeg;
+    auto prepare = [radius, angle](HeroAbilityDelivery& splash) {
+      if (auto* tide = dynamic_cast<TideBringerDelivery*>(&splash)) tide->Setup(radius, angle);
+    };
+    if (!FireSkillShot(poolEntrySkill, {}, prepare)) return;  // no shot to be had: this attack throws nothing
   }
   HeroNormalAttackAbility::OnActivate();
 }

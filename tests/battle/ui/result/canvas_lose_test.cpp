@@ -1,60 +1,36 @@
-// The lose screen shows the merged rewards and the waves survived; the rewards reach the wallet once, and a
-// granted bonus doubles the gold.
+// The lose screen shows the merged rewards and the waves survived; the rewards reach the wallet once, a
+// granted bonus doubles the gold, and the shortcuts to the lobby come in as their features allow.
 #include "battle/ui/result/canvas_lose.h"
 
 #include <gtest/gtest.h>
 
-#include "../run_ui_fixture.h"
 #include "battle/flow/game_manager.h"
-#include "battle/flow/level_result.h"
-#include "engine/ui/button.h"
-#include "player/save_fixture.h"
-#include "player/user_data_manager.h"
-#include "player/user_resource.h"
-#include "presentation/widgets/ui_game_resource.h"
+#include "battle/ui/result/ui_navigation.h"
+#include "player/user_data.h"
+#include "player/user_tutorial_data.h"
+#include "result_screen_fixture.h"
 
 namespace emberwall {
 namespace {
 
-GameResourcePtr Res(EResourceType type, double amount) {
-  return std::make_shared<GameResource>(type, BigNumber(amount));
-}
+using testing::Res;
+using testing::Wallet;
 
-double Wallet(EResourceType type) {
-  GameResourcePtr held = UserResource::GetResource(type);
-  return held ? held->GetAmount().ToDouble() : 0;
-}
-
-struct CanvasLoseTest : testing::RunUiFixture {
-  testing::UseSmallCampaign campaign;
-  CanvasLose* screen = nullptr;
-  LevelResult result;
-
+struct CanvasLoseTest : testing::ResultScreenFixture<CanvasLose> {
   CanvasLoseTest() {
-    UserDataManager::Ins().SetData(testing::EverySectionFilled());
-    UserDataManager::Ins().SetFileWriterForTesting([](const std::string&, std::string_view) {});
-    CanvasLose& made = AddTemplate<CanvasLose>();
-    ember::Node& node = made.GetNode();
-    made.tfResourceRewards = &node.AddChild("rewards");
-    ember::Node& cell = node.AddChild("cell");
-    auto& prefab = cell.AddComponent<UIGameResource>();
-    prefab.tfRoot = &cell.AddChild("root");
-    prefab.txtAmount = &AddLabel(cell, "amount");
-    cell.SetActive(false);
-    made.uiGameResourcePrefab = &prefab;
-    made.txtWave = &AddLabel(node, "txtWave");
-    made.btnBonus = &node.AddChild("btnBonus").AddComponent<ember::ui::Button>();
-    made.btnContinue = &node.AddChild("btnContinue").AddComponent<ember::ui::Button>();
-    made.btnContinueNoX2 = &node.AddChild("btnContinueNoX2").AddComponent<ember::ui::Button>();
-    made.timeDelay = 0.1f;
-    made.delayBetweenReward = 0.1f;
-    StartManager();
-    result.rewards = std::make_shared<GameResourceList>(GameResourceList{
-        Res(EResourceType::Gold, 100), Res(EResourceType::Gold, 50), Res(EResourceType::Gem, 3)});
-    result.maxWave = 7;
-    result.totalWave = 20;
-    result.hasWave = true;
-    screen = manager->OpenUI<CanvasLose>();
+    made.btnContinueNoX2 = &AddButton(made.GetNode(), "btnContinueNoX2");
+    made.navLegion = &AddNavigation("navLegion", ENavigation::Legion);
+    made.navRecruit = &AddNavigation("navRecruit", ENavigation::Recruit);
+    made.navArtifact = &AddNavigation("navArtifact", ENavigation::Artifact);
+    made.navFortress = &AddNavigation("navFortress", ENavigation::Fortress);
+    Open(EResourceType::Gem, 3, 7, 20);
+  }
+  UINavigation& AddNavigation(const std::string& name, ENavigation to) {
+    ember::Node& node = made.GetNode().AddChild(name);
+    UINavigation& navigation = node.AddComponent<UINavigation>();
+    navigation.navigation = to;
+    navigation.btnNav = &AddButton(node, "btn");
+    return navigation;
   }
 };
 
@@ -68,6 +44,26 @@ TEST_F(CanvasLoseTest, ShowsTheMergedRewardsAndTheWavesSurvived) {
   EXPECT_EQ(screen->RewardCells().size(), 2u);
   EXPECT_EQ(screen->txtWave->Text(), "6/20") << "the wave that was lost does not count";
   EXPECT_DOUBLE_EQ(Wallet(EResourceType::Gold), before) << "nothing is paid before the player leaves";
+}
+
+TEST_F(CanvasLoseTest, TheShortcutsComeInAsTheirFeaturesAllowAndOneOfThemLeavesPayingOnce) {
+  GameManager::Ins().ChangeGameState(EGameState::GamePlay, EGamePlayMode::Campaign);
+  UserTutorialData& tutorials = *UserDataManager::Ins().GetUserData()->TutorialData;
+  tutorials.unlockedFeatures = {EFeatureUnlock::FortressWall};
+  screen->SetResult(result);
+  EXPECT_FALSE(screen->navLegion->GetNode().ActiveSelf()) << "the shortcuts wait for the reveal";
+  Frames(3);
+  EXPECT_TRUE(screen->navLegion->GetNode().ActiveSelf());
+  EXPECT_FALSE(screen->navRecruit->GetNode().ActiveSelf()) << "recruiting is not open in runs yet";
+  EXPECT_FALSE(screen->navArtifact->GetNode().ActiveSelf()) << "the artifacts are still locked";
+  EXPECT_TRUE(screen->navFortress->GetNode().ActiveSelf());
+
+  const double before = Wallet(EResourceType::Gold);
+  screen->navLegion->SetNavigate();
+  EXPECT_EQ(GameManager::Ins().Navigation(), ENavigation::Legion);
+  EXPECT_DOUBLE_EQ(Wallet(EResourceType::Gold) - before, 150);
+  EXPECT_FALSE(screen->navFortress->btnNav->IsInteractable()) << "no second way out";
+  EXPECT_FALSE(screen->btnContinue->IsInteractable());
 }
 
 TEST_F(CanvasLoseTest, ARaidHasNoWavesLine) {

@@ -4,69 +4,25 @@
 
 #include <gtest/gtest.h>
 
-#include "../run_ui_fixture.h"
 #include "battle/flow/game_manager.h"
-#include "battle/flow/level_result.h"
 #include "battle/ui/result/run_rewards_at_quit.h"
 #include "battle/ui/result/ui_navigation.h"
-#include "engine/ui/button.h"
-#include "player/save_fixture.h"
-#include "player/user_data_manager.h"
-#include "player/user_resource.h"
-#include "presentation/widgets/ui_game_resource.h"
+#include "result_screen_fixture.h"
 
 namespace emberwall {
 namespace {
 
-GameResourcePtr Res(EResourceType type, double amount) {
-  return std::make_shared<GameResource>(type, BigNumber(amount));
-}
+using testing::Wallet;
 
-double Wallet(EResourceType type) {
-  GameResourcePtr held = UserResource::GetResource(type);
-  return held ? held->GetAmount().ToDouble() : 0;
-}
-
-struct CanvasWinTest : testing::RunUiFixture {
-  testing::UseSmallCampaign campaign;
-  CanvasWin* screen = nullptr;
-  LevelResult result;
-
+struct CanvasWinTest : testing::ResultScreenFixture<CanvasWin> {
   CanvasWinTest() {
-    UserDataManager::Ins().SetData(testing::EverySectionFilled());
-    UserDataManager::Ins().SetFileWriterForTesting([](const std::string&, std::string_view) {});
-    CanvasWin& made = AddTemplate<CanvasWin>();
     ember::Node& node = made.GetNode();
-    made.tfResourceRewards = &node.AddChild("rewards");
-    ember::Node& cell = node.AddChild("cell");
-    auto& prefab = cell.AddComponent<UIGameResource>();
-    prefab.tfRoot = &cell.AddChild("root");
-    prefab.txtAmount = &AddLabel(cell, "amount");
-    cell.SetActive(false);
-    made.uiGameResourcePrefab = &prefab;
-    made.txtWave = &AddLabel(node, "txtWave");
-    made.btnBonus = &node.AddChild("btnBonus").AddComponent<ember::ui::Button>();
-    made.btnContinue = &node.AddChild("btnContinue").AddComponent<ember::ui::Button>();
-    made.btnContinueTutorial = &node.AddChild("btnContinueTutorial").AddComponent<ember::ui::Button>();
+    made.btnContinueTutorial = &AddButton(node, "btnContinueTutorial");
     ember::Node& nav = node.AddChild("navFortress");
     auto& fortress = nav.AddComponent<UINavigation>();
-    fortress.btnNav = &nav.AddChild("btn").AddComponent<ember::ui::Button>();
+    fortress.btnNav = &AddButton(nav, "btn");
     made.navFortress = &fortress;
-    made.timeDelay = 0.1f;
-    made.delayBetweenReward = 0.1f;
-    StartManager();
-    result.rewards = std::make_shared<GameResourceList>(GameResourceList{
-        Res(EResourceType::Gold, 100), Res(EResourceType::Potion, 4), Res(EResourceType::Gold, 50)});
-    result.maxWave = 10;
-    result.totalWave = 10;
-    result.hasWave = true;
-    screen = manager->OpenUI<CanvasWin>();
-  }
-
-  double RewardOf(EResourceType type) const {
-    for (const GameResourcePtr& reward : screen->Rewards())
-      if (reward->IsType(type)) return reward->GetAmount().ToDouble();
-    return 0;
+    Open(EResourceType::Potion, 4, 10, 10);
   }
 };
 
