@@ -1,9 +1,13 @@
-// The road of a hit, measured: one hero shot through its damage dealer, the calculator with a rule hooked on
-// the pre-damage event, and an enemy's armour and element rule; and a cone swing's hit test among 200 enemies
-// through the battlefield's spatial index (a box query, then one exact circle test per enemy found). Both
-// report the heap allocations per hit, which must be 0.
+// The battle, measured. Battle/N is the real game with its shipped content and screens: a full board against
+// N live enemies at double speed, one frame of rules, animation, layout and the draw list batched (no GPU
+// work), with its 99th percentile and draw calls. Beside it, the road of a hit: one hero shot through its
+// damage dealer, the calculator with a rule hooked on the pre-damage event, and an enemy's armour and element
+// rule; and a cone swing's hit test among 200 enemies through the battlefield's spatial index (a box query,
+// then one exact circle test per enemy found). Both report the heap allocations per hit, which must be 0.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <random>
 #include <vector>
@@ -18,6 +22,7 @@
 #include "battle/combat/damage_input.h"
 #include "battle/combat/element_damage_service.h"
 #include "battle/modifiers/game_play_event_bus.h"
+#include "battle_run.h"
 #include "config/boss_raid_global_data_config.h"
 #include "config/enemy_basic_stat_global_data_config.h"
 #include "config/game_play_global_data_config.h"
@@ -135,6 +140,48 @@ void BM_ConeHitTestAmong200(benchmark::State& state) {
   state.counters["hits/test"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ConeHitTestAmong200);
+
+// Frames timed one by one, so that the 99th percentile can be told.
+void Battle(benchmark::State& state) {
+  const int enemies = static_cast<int>(state.range(0));
+  ember::bench::BattleRun run;
+  if (!run.Ok()) return state.SkipWithError(run.Error().c_str());
+  if (!run.EnterRun()) return state.SkipWithError(("the run did not start: " + run.TakeReports()).c_str());
+  const int heroes = run.FillBoard();
+  if (heroes == 0) return state.SkipWithError("no hero could be placed");
+  run.HoldTheWall();
+  run.SetSpeed(2);
+  run.KeepEnemiesAlive(enemies);
+  for (int i = 0; i < 120; ++i) run.Frame();  // the crowd wakes, and every buffer reaches its size
+  run.KeepEnemiesAlive(enemies);
+  std::vector<double> frames;
+  frames.reserve(static_cast<std::size_t>(state.max_iterations));
+  std::size_t draw_calls = 0, quads = 0, alive = 0;
+  const std::uint64_t allocations = ember::bench::AllocationCount();
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const ember::render::FrameStats stats = run.Frame();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(seconds);
+    frames.push_back(seconds);
+    draw_calls = std::max(draw_calls, stats.draw_calls);
+    quads = std::max(quads, stats.quads);
+    alive += static_cast<std::size_t>(run.EnemiesAlive());
+    run.KeepEnemiesAlive(enemies);  // outside the frame: the field stays full
+  }
+  std::sort(frames.begin(), frames.end());
+  const std::size_t p99 = std::min(frames.size() - 1, frames.size() * 99 / 100);
+  state.counters["p99_ms"] = frames[p99] * 1000;
+  state.counters["draw_calls"] = static_cast<double>(draw_calls);
+  state.counters["quads"] = static_cast<double>(quads);
+  state.counters["heroes"] = heroes;
+  state.counters["alive"] = static_cast<double>(alive) / static_cast<double>(frames.size());
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(ember::bench::AllocationCount() - allocations) / static_cast<double>(frames.size());
+  if (std::string reports = run.TakeReports(); !reports.empty())
+    state.SetLabel("reported: " + reports.substr(0, 200));
+}
+BENCHMARK(Battle)->Arg(200)->Arg(800)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace emberwall

@@ -42,6 +42,7 @@ UserData::UserData()
       InfinityTowerData(std::make_shared<emberwall::InfinityTowerData>()),
       MappingMainData(std::make_shared<emberwall::MappingMainData>()),
       FortressWallData(std::make_shared<emberwall::FortressWallData>()),
+      HeroLevelResetData(std::make_shared<UserHeroLevelResetData>()),
       IAPData(std::make_shared<UserIAPData>()),
       NewIAPData(std::make_shared<UserNewIAPData>()) {}
 
@@ -91,6 +92,7 @@ void UserData::Initialize() {
     }
     step("InfinityTowerData", [&] { InfinityTowerData->Initialize(); });
     step("FortressWallData", [&] { FortressWallData->Initialize(); });
+    step("HeroLevelResetData", [&] { HeroLevelResetData->Initialize(); });
     step("NewIAPData", [&] { NewIAPData->Initialize(); });
   } catch (const std::exception& error) {
     throw std::runtime_error("[UserData] Initialize failed at stage '" + stage + "': " + error.what());

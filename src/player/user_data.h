@@ -35,6 +35,7 @@
 #include "player/user_daily_login_data.h"
 #include "player/user_daily_quest_data.h"
 #include "player/user_event_package_data.h"
+#include "player/user_hero_level_reset_data.h"
 #include "player/user_iap_data.h"
 #include "player/user_legion_data.h"
 #include "player/user_login_data.h"
@@ -108,6 +109,7 @@ class UserData {
   std::shared_ptr<emberwall::InfinityTowerData> InfinityTowerData;
   std::shared_ptr<emberwall::MappingMainData> MappingMainData;
   std::shared_ptr<emberwall::FortressWallData> FortressWallData;
+  std::shared_ptr<UserHeroLevelResetData> HeroLevelResetData;
   std::shared_ptr<UserIAPData> IAPData;
   std::shared_ptr<UserNewIAPData> NewIAPData;
 
@@ -120,7 +122,7 @@ class UserData {
            UserRecruitData, TimeOutData, ReconData, RelayPackData, ActivityData, LoginPassData,
            BattlePassData, EventPackageData, PrivilegePackData, LegionData, ArtifactData, ShopData,
            DailyLoginData, BloodPathData, BossRaidData, GoldenDwarfWarehouseData, SpellCasterArchivesData,
-           InfinityTowerData, MappingMainData, FortressWallData, IAPData, NewIAPData)
+           InfinityTowerData, MappingMainData, FortressWallData, HeroLevelResetData, IAPData, NewIAPData)
 };
 
 // The registered setup of the section `key`, when there is one.

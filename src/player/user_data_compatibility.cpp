@@ -199,6 +199,7 @@ bool UserDataCompatibility::PrepareForRuntime(UserData& data, const ember::Json*
   changed |= EnsureSection(data.InfinityTowerData, save_object, "InfinityTowerData");
   changed |= EnsureSection(data.MappingMainData, save_object, "MappingMainData", set_up("MappingMainData"));
   changed |= EnsureSection(data.FortressWallData, save_object, "FortressWallData");
+  changed |= EnsureSection(data.HeroLevelResetData, save_object, "HeroLevelResetData");
   changed |= EnsureSection(data.IAPData, save_object, "IAPData", [](UserIAPData&) {});
   changed |= EnsureSection(data.NewIAPData, save_object, "NewIAPData");
   changed |= NormalizeRuntimeFields(data);

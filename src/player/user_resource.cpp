@@ -2,10 +2,15 @@
 
 #include <cmath>
 
+#include "config/artifact_global_data_config.h"
+#include "config/global_data_config_loader.h"
+#include "config/hero_basic_stat_global_data_config.h"
+#include "config/hero_upgrade_cost_global_data_config.h"
 #include "foundation/game_events.h"
 #include "player/meta_rules.h"
 #include "player/recon_data.h"
 #include "player/save_time.h"
+#include "player/user_artifact_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_legion_data.h"
@@ -63,6 +68,48 @@ void UserResource::AddGameResource(EResourceType resource_type, const BigNumber&
   AddGameResource(std::make_shared<GameResource>(resource_type, amount));
 }
 
+namespace {
+
+// A hero copy: the hero itself when the player lacks it, and pieces (its unlock price each) for every copy
+// beyond what unlocks it. Answers the hero when it was unlocked, else the pieces, else null.
+GameResourcePtr AddHero(UserLegionData& legion, const GameResourceHero& hero) {
+  GlobalDataConfigLoader* tables = GlobalDataConfigLoader::Find();
+  const HeroBasicStatGlobalDataConfig* heroes = tables ? tables->HeroStatConfig() : nullptr;
+  const HeroUpgradeCostGlobalDataConfig* costs = tables ? tables->HeroUpgradeCostConfig() : nullptr;
+  const std::string& id = hero.HeroId.Value();
+  int copies = hero.GetAmount().ToInt();
+  if (!heroes || id.empty() || copies <= 0) return nullptr;
+  bool unlocked = !legion.HasUnlockHero(id);
+  if (unlocked) {
+    legion.UnlockHero(id, *heroes);
+    --copies;
+  }
+  GameResourcePtr unlock_price = costs ? costs->GetHeroUnlockResourceById(id) : nullptr;
+  BigNumber pieces = unlock_price ? unlock_price->GetAmount() * BigNumber(copies) : BigNumber(0);
+  GameResourcePtr added = copies > 0 ? legion.AddHeroPieces(id, pieces, *heroes) : nullptr;
+  if (unlocked) return std::make_shared<GameResourceHero>(id, BigNumber(1));
+  return added;
+}
+
+GameResourcePtr AddPieces(UserData& data, const GameResourcePtr& resource) {
+  GlobalDataConfigLoader* tables = GlobalDataConfigLoader::Find();
+  if (auto* pieces = dynamic_cast<const GameResourceHeroPiece*>(resource.get())) {
+    const HeroBasicStatGlobalDataConfig* heroes = tables ? tables->HeroStatConfig() : nullptr;
+    if (!data.LegionData || !heroes || pieces->HeroId.Value().empty()) return nullptr;
+    return data.LegionData->AddHeroPieces(pieces->HeroId.Value(), pieces->GetAmount(), *heroes);
+  }
+  if (auto* pieces = dynamic_cast<const GameResourceArtifactPiece*>(resource.get())) {
+    const ArtifactGlobalDataConfig* artifacts = tables ? tables->ArtifactConfig() : nullptr;
+    int id = std::atoi(pieces->ArtifactId.Value().c_str());
+    const ArtifactDataConfig* row = artifacts ? artifacts->GetArtifactDataByID(id) : nullptr;
+    if (!data.ArtifactData || !row) return nullptr;
+    return data.ArtifactData->AddArtifact(id, pieces->GetAmount().ToInt(), row->tier);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 GameResourcePtr UserResource::AddGameResource(const GameResourcePtr& resource) {
   if (!resource) return nullptr;
   UserData* data = Data();
@@ -89,13 +136,16 @@ GameResourcePtr UserResource::AddGameResource(const GameResourcePtr& resource) {
       if (!essences.empty()) granted = essences.front();
       break;
     }
-    // Pieces and heroes belong to the hero collection and the artifacts, which hold them once those
-    // sections exist; until then such an item grants nothing and is reported as not granted.
+    // Pieces and heroes belong to the hero collection and the artifacts; a kind that names no hero or
+    // artifact (the random ones, resolved by their own owners) grants nothing and is reported so.
     case EResourceType::HeroPiece:
-    case EResourceType::ArtifactPiece:
+    case EResourceType::ArtifactPiece: granted = AddPieces(*data, resource); break;
+    case EResourceType::Hero:
+      if (auto* hero = dynamic_cast<const GameResourceHero*>(resource.get()); hero && data->LegionData)
+        granted = AddHero(*data->LegionData, *hero);
+      break;
     case EResourceType::RandomHeroPiece:
-    case EResourceType::RandomArtifactPiece:
-    case EResourceType::Hero: break;
+    case EResourceType::RandomArtifactPiece: break;
     default:
       wallet->Add(resource->GetResourceType(), resource->GetAmount());
       granted = resource;

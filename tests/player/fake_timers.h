@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "player/utc_timers.h"
 
@@ -19,15 +20,19 @@ class FakeTimers final : public UtcTimers {
     return id;
   }
   void Cancel(const std::string& id) override { items_.erase(id); }
+  // Runs the timers due by `now`. A callback may cancel or schedule timers (a save cancels the membership's
+  // timer), so the due ones are listed first and each is looked up again before it runs.
   void RunDue(const DateTime& now) {
-    for (auto it = items_.begin(); it != items_.end();) {
-      if (it->second.first <= now) {
-        auto callback = std::move(it->second.second);
-        it = items_.erase(it);
-        callback();
-      } else {
-        ++it;
-      }
+    std::vector<std::string> due;
+    for (const auto& [id, item] : items_) {
+      if (item.first <= now) due.push_back(id);
+    }
+    for (const std::string& id : due) {
+      auto found = items_.find(id);
+      if (found == items_.end()) continue;  // cancelled by an earlier callback
+      auto callback = std::move(found->second.second);
+      items_.erase(found);
+      callback();
     }
   }
   std::size_t Count() const { return items_.size(); }

@@ -26,10 +26,11 @@ class StoreSheet : public ::testing::Test {
   }
   PurchaseSheet* Sheet() const { return engine.FindFirst<PurchaseSheet>(); }
 
-  ember::Engine engine;
-  ember::Node& scene = engine.CreateScene("SceneLobby");
+  // Declared before the engine: a sheet still open when the engine goes answers into them as it is destroyed.
   std::vector<std::string> log;
   bool grant_throws = false;
+  ember::Engine engine;
+  ember::Node& scene = engine.CreateScene("SceneLobby");
 };
 
 TEST_F(StoreSheet, NamesProductAndPriceAndGivesEachOfItsThreeAnswers) {

@@ -320,6 +320,7 @@ void Runner::Execute(const Command& command) {
   if (name == "until") return Until(command);
   if (name == "expect") return Expect(command, true);
   if (name == "expect-no") return Expect(command, false);
+  if (name == "expect-count") return ExpectCount(command);
   if (name == "expect-save") return ExpectSave(command);
   if (name == "shot") return Shot(command);
   if (name == "tree") return Tree(command);
@@ -394,6 +395,16 @@ void Runner::Expect(const Command& command, bool present) {
   }
   throw ScriptError(command, "'" + path + "' does not show \"" + wanted + "\"" +
                                  (seen.empty() ? " (it shows no text)" : " (it shows " + seen + ")"));
+}
+
+void Runner::ExpectCount(const Command& command) {
+  const double wanted = ReadNumber(command, command.args[1]);
+  if (wanted < 0 || wanted != std::floor(wanted))
+    throw ScriptError(command, "expected a count of 0 or more, got '" + command.args[1] + "'");
+  const std::size_t seen = FindNodes(app_->GetEngine(), command.args[0]).size();
+  if (seen != static_cast<std::size_t>(wanted))
+    throw ScriptError(command, "'" + command.args[0] + "' is on screen " + std::to_string(seen) +
+                                   " times, expected " + command.args[1]);
 }
 
 void Runner::ExpectSave(const Command& command) {

@@ -19,6 +19,9 @@ constexpr float kDegrees = 57.29577951308232f;
 
 float Length(ember::Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
+// The rotation that turns the up axis along `heading`.
+float Facing(ember::Vec2 heading) { return -std::atan2(heading.x, heading.y) * kDegrees; }
+
 }  // namespace
 
 void EnemyProjectile::DescribeMore(ember::TypeInfo& info) {
@@ -51,7 +54,7 @@ void EnemyProjectile::SetStraightFlight(ember::Vec2 start, ember::Vec2 end) {
   if (length <= 0.00001f) return;  // no direction: the shot stays where it is
   flight_ = Flight::Straight;
   flight_dir_ = delta / length;
-  SetRotation(-std::atan2(flight_dir_.x, flight_dir_.y) * kDegrees);
+  SetRotation(Facing(flight_dir_));
   SetWorldPosition(start);
 }
 
@@ -62,6 +65,14 @@ void EnemyProjectile::SetArcFlight(ember::Vec2 start, ember::Vec2 end, float arc
   arc_height_ = std::max(arcHeight, 0.0f);
   arc_travelled_ = 0;
   SetWorldPosition(start);
+  SetRotation(Facing(ArcHeading(0)));
+}
+
+ember::Vec2 EnemyProjectile::ArcHeading(float t) const {
+  // The derivative of the path below: the chord, and the parabola's rise or fall.
+  ember::Vec2 heading = flight_end_ - flight_start_;
+  heading.y += 4 * (1 - 2 * t) * arc_height_;
+  return heading;
 }
 
 void EnemyProjectile::SetAxisFlight(ember::Vec2 start, bool invert) {
@@ -142,6 +153,7 @@ void EnemyProjectile::StepFlight(float dt) {
       ember::Vec2 at = flight_start_ + (flight_end_ - flight_start_) * t;
       at.y += 4 * t * (1 - t) * arc_height_;
       SetWorldPosition(at);
+      if (const ember::Vec2 heading = ArcHeading(t); Length(heading) > 0.00001f) SetRotation(Facing(heading));
       return;
     }
   }

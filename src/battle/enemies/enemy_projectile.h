@@ -39,7 +39,8 @@ class EnemyProjectile : public EnemyAbilityDelivery, public ember::TriggerListen
   // Finds the dealer and prepares the wall hit of `damage`, through the pre-wall-damage event.
   void SetupDamageDealer(int damage) override;
   void SetupDamageDealer() override;
-  // The flight from `start` to `end`: a straight one turns the shot along it.
+  // The flight from `start` to `end`. Both turn the shot's up axis along their heading, an arc all the way
+  // along its curve; the pictures, drawn pointing right, are turned a quarter turn on their child.
   void SetStraightFlight(ember::Vec2 start, ember::Vec2 end);
   void SetArcFlight(ember::Vec2 start, ember::Vec2 end, float arcHeight);
   void SetAxisFlight(ember::Vec2 start, bool invert);
@@ -63,6 +64,8 @@ class EnemyProjectile : public EnemyAbilityDelivery, public ember::TriggerListen
   void Update() override;
   void OnTriggerEnter(ember::Collider& other) override;
   void StepFlight(float dt);
+  // Where an arc heads at the fraction `t` of its chord.
+  ember::Vec2 ArcHeading(float t) const;
 
   enum class Flight : std::uint8_t { Keep, AlongAxis, AgainstAxis, Straight, Arc };
   Flight flight_ = Flight::Keep;

@@ -1,5 +1,7 @@
 // The run's screens as the flow reaches them: a screen whose template the screen manager does not carry yet
-// (one still being built) is skipped instead of reported, so a run plays on without it.
+// (one still being built) is skipped instead of reported, so a run plays on without it. A step that comes
+// after the run's screen manager is gone (a spin still rolling as the player leaves) finds none and does
+// nothing: it never makes a new manager in the scene that is being left.
 #pragma once
 
 #include "presentation/screens/ui_manager.h"
@@ -13,20 +15,20 @@ bool IsScreenBuilt(const UIManager& screens) {
 
 template <typename T>
 T* OpenRunScreen() {
-  UIManager& screens = UIManager::Ins();
-  return IsScreenBuilt<T>(screens) ? screens.OpenUI<T>() : nullptr;
+  UIManager* screens = UIManager::Find();
+  return screens && IsScreenBuilt<T>(*screens) ? screens->OpenUI<T>() : nullptr;
 }
 
 template <typename T>
 T* GetRunScreen() {
-  UIManager& screens = UIManager::Ins();
-  return IsScreenBuilt<T>(screens) ? screens.GetUI<T>() : nullptr;
+  UIManager* screens = UIManager::Find();
+  return screens && IsScreenBuilt<T>(*screens) ? screens->GetUI<T>() : nullptr;
 }
 
 template <typename T>
 void PreloadRunScreen() {
-  UIManager& screens = UIManager::Ins();
-  if (IsScreenBuilt<T>(screens)) screens.PreloadUI<T>();
+  UIManager* screens = UIManager::Find();
+  if (screens && IsScreenBuilt<T>(*screens)) screens->PreloadUI<T>();
 }
 
 }  // namespace emberwall

@@ -6,7 +6,7 @@
 namespace emberwall {
 
 NeutralReinforcedSiegeEnemyStatModifierProvider::NeutralReinforcedSiegeEnemyStatModifierProvider(
-    std::shared_ptr<const EnemyStatInfinityTowerTradeoffParam> param)
+    std::shared_ptr<const SiegeEnemyStatParam> param)
     : id(ModifyStatData::NewId()), _debuffParam(std::move(param)) {}
 
 bool NeutralReinforcedSiegeEnemyStatModifierProvider::CanApply(EnemyControllerBase& enemy) {

@@ -11,8 +11,7 @@ namespace emberwall {
 
 class NeutralReinforcedSiegeEnemyStatModifierProvider final : public IEnemyStatModifierProvider {
  public:
-  explicit NeutralReinforcedSiegeEnemyStatModifierProvider(
-      std::shared_ptr<const EnemyStatInfinityTowerTradeoffParam> param);
+  explicit NeutralReinforcedSiegeEnemyStatModifierProvider(std::shared_ptr<const SiegeEnemyStatParam> param);
 
   int Priority() const override { return 100; }
   bool CanApply(EnemyControllerBase& enemy) override;
@@ -22,7 +21,7 @@ class NeutralReinforcedSiegeEnemyStatModifierProvider final : public IEnemyStatM
   const std::string id;
 
  private:
-  std::shared_ptr<const EnemyStatInfinityTowerTradeoffParam> _debuffParam;
+  std::shared_ptr<const SiegeEnemyStatParam> _debuffParam;
 };
 
 }  // namespace emberwall

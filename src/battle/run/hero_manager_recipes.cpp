@@ -7,6 +7,7 @@
 #include "battle/board/slot_manager.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/modes/blood_path_manager.h"
+#include "battle/flow/run_screens.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/run/hero_manager.h"
 #include "battle/run/hero_recipe_eval.h"
@@ -83,7 +84,7 @@ void HeroManager::CheckHeroRecipeCompletion() {
     }
   }
   mythicCanMerge.Set(static_cast<int>(mergeable.size()));
-  if (auto* notices = UIManager::Ins().OpenUI<CanvasNotificationInGame>())
+  if (auto* notices = OpenRunScreen<CanvasNotificationInGame>())
     notices->ShowNotifyMythicHeroCanMerges(mergeable, percents, favoriteMythicId);
 }
 
@@ -119,8 +120,7 @@ void HeroManager::SummonMythicHeroInGame(const std::string& mythicId) {
   if (_isSummoningMythic) return;
   if (!CanSummonedMythicHero()) {
     CheckHeroRecipeCompletion();
-    if (auto* notices = UIManager::Ins().OpenUI<CanvasNotificationInGame>())
-      notices->ShowNotifyCantSummonMythic();
+    if (auto* notices = OpenRunScreen<CanvasNotificationInGame>()) notices->ShowNotifyCantSummonMythic();
     return;
   }
   // The slot list is shared and the removal below checks the recipes again: keep the picks apart.
@@ -142,7 +142,7 @@ void HeroManager::SummonMythicHeroInGame(const std::string& mythicId) {
   auto complete = [self, prefab] {
     if (self) self->CompleteMythicSummon(prefab);
   };
-  if (auto* notices = UIManager::Ins().OpenUI<CanvasNotificationInGame>()) {
+  if (auto* notices = OpenRunScreen<CanvasNotificationInGame>()) {
     notices->ShowNotifyMythicHero(mythicId, complete);
   } else {
     complete();

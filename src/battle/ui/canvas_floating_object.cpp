@@ -13,7 +13,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "foundation/object_pool.h"
-#include "foundation/random_draw.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_setting_data.h"
@@ -44,6 +43,13 @@ void CanvasFloatingObject::DescribeMore(ember::TypeInfo& info) {
   using ember::detail::MakeField;
   info.fields.push_back(MakeField<&CanvasFloatingObject::uiFloatingTextPool>("uiFloatingTextPool"));
   info.fields.push_back(MakeField<&CanvasFloatingObject::floatingTextPrefab>("floatingTextPrefab", true));
+}
+
+CanvasFloatingObject* CanvasFloatingObject::Shown() {
+  UIManager* screens = UIManager::Find();
+  if (!screens) return nullptr;
+  if (screens->IsOpened<CanvasFloatingObject>()) return screens->GetUI<CanvasFloatingObject>();
+  return screens->HasScreen<CanvasFloatingObject>() ? screens->OpenUI<CanvasFloatingObject>() : nullptr;
 }
 
 // The setting is read as the screen is made, before the caller's first text: it may have changed in the
@@ -114,13 +120,6 @@ ember::Color CanvasFloatingObject::ElementColor(ElementType element) {
   }
 }
 
-CanvasFloatingObject* CanvasFloatingObject::Shown() {
-  UIManager* screens = UIManager::Find();
-  if (!screens) return nullptr;
-  if (screens->IsOpened<CanvasFloatingObject>()) return screens->GetUI<CanvasFloatingObject>();
-  return screens->HasScreen<CanvasFloatingObject>() ? screens->OpenUI<CanvasFloatingObject>() : nullptr;
-}
-
 void CanvasFloatingObject::ShowTextDamage(ember::Vec2 position, const BigNumber& amount) {
   Spawn(position, amount.ToStringUI(), ember::Color::White(), defaultFontSize, Look::Plain, EnemyType::None);
 }
@@ -185,8 +184,8 @@ void CanvasFloatingObject::Spawn(ember::Vec2 position, const std::string& text, 
   UIFloatingText* floating = TakeText(uiFloatingTextPool);
   if (!floating) return;
   if (randomizeDamageTextSpawn) {
-    position.x += RandomReal(damageTextRandomOffsetMin.x, damageTextRandomOffsetMax.x);
-    position.y += RandomReal(damageTextRandomOffsetMin.y, damageTextRandomOffsetMax.y);
+    position.x += _scatter.Range(damageTextRandomOffsetMin.x, damageTextRandomOffsetMax.x);
+    position.y += _scatter.Range(damageTextRandomOffsetMin.y, damageTextRandomOffsetMax.y);
   }
   if (look == Look::Critical) position.y += criticalTextExtraYOffset;
   floating->Activate(BattlefieldToUi(ember::scene::Camera::Main(), position));

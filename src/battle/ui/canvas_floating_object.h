@@ -12,6 +12,7 @@
 #include "config/shared_enums.h"
 #include "config/table_enums.h"
 #include "engine/core/math.h"
+#include "engine/core/random.h"
 #include "foundation/big_number.h"
 #include "foundation/event_dispatcher.h"
 #include "foundation/game_enums.h"
@@ -68,6 +69,9 @@ class CanvasFloatingObject final : public UICanvas {
   void Spawn(ember::Vec2 position, const std::string& text, ember::Color colour, float size, Look look,
              EnemyType type, ETextFloatingAnimType anim = ETextFloatingAnimType::ScaleAndFade);
 
+  // The numbers' scatter draws from its own generator, not the game's: whether numbers show (the player's
+  // setting) must not change what the battle draws next.
+  ember::Random _scatter{0x5ca77e5};
   std::map<EElementRelation, ember::Color> _elementRelationDict;
   std::map<EEnemyStatus, ember::Color> _statusColorDict;
   ember::Color _cDamage = ember::Color::White();

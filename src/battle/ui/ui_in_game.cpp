@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/flow/run_screens.h"
 #include "battle/ui/canvas_notification_in_game.h"
 #include "engine/core/type_info.h"
 #include "engine/ui/button.h"
@@ -17,7 +18,7 @@ bool UIInGame::SupportMode(EGamePlayMode mode) const {
 }
 
 void UIInGameBossRaid::Start() {
-  if (CanvasNotificationInGame* notices = UIManager::Ins().OpenUI<CanvasNotificationInGame>())
+  if (CanvasNotificationInGame* notices = OpenRunScreen<CanvasNotificationInGame>())
     notices->ChangeWaveTimerState(false);
 }
 

@@ -4,6 +4,7 @@
 
 #include "battle/board/hero_board_manager.h"
 #include "battle/flow/level_manager.h"
+#include "battle/flow/run_screens.h"
 #include "battle/run/hero_manager.h"
 #include "battle/run/in_game_spin_manager.h"
 #include "battle/ui/canvas_in_game_lucky.h"
@@ -218,12 +219,12 @@ void UIInGameGeneral::SetTextLuckyAvailable(const BigNumber& spirit) {
 
 void UIInGameGeneral::OnClickShowLucky() {
   HeroBoardManager::Ins().DeselectHero();
-  if (CanvasInGameLucky* screen = UIManager::Ins().OpenUI<CanvasInGameLucky>()) screen->ResetPanelSlot();
+  if (CanvasInGameLucky* screen = OpenRunScreen<CanvasInGameLucky>()) screen->ResetPanelSlot();
 }
 
 void UIInGameGeneral::OnClickShowMythic() {
   HeroBoardManager::Ins().DeselectHero();
-  CanvasMythicRecipe* screen = UIManager::Ins().OpenUI<CanvasMythicRecipe>();
+  CanvasMythicRecipe* screen = OpenRunScreen<CanvasMythicRecipe>();
   if (!screen) return;
   screen->ClearMythicRecipe();
   screen->SortCompletion();
@@ -235,7 +236,7 @@ void UIInGameGeneral::OnClickShowMythic() {
 void UIInGameGeneral::OnClickSpin() {
   HeroBoardManager::Ins().DeselectHero();
   if (!LevelManager::Ins().IsEnoughCoinsToSummon()) {
-    if (CanvasNotificationInGame* notices = UIManager::Ins().OpenUI<CanvasNotificationInGame>())
+    if (CanvasNotificationInGame* notices = OpenRunScreen<CanvasNotificationInGame>())
       notices->ShowNotify(EInGameNotificationType::NotEnoughCoinToSummon);
     PlaySound(EAudioType::InGameSpinNotEnough);
     return;

@@ -4,6 +4,7 @@
 
 #include "battle/board/slot_manager.h"
 #include "battle/flow/level_manager.h"
+#include "battle/flow/run_screens.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/run/hero_manager.h"
 #include "battle/run/in_game_service_manager.h"
@@ -36,7 +37,7 @@ namespace emberwall {
 namespace {
 
 void ShowNotice(EInGameNotificationType notice) {
-  if (CanvasNotificationInGame* notices = UIManager::Ins().OpenUI<CanvasNotificationInGame>())
+  if (CanvasNotificationInGame* notices = OpenRunScreen<CanvasNotificationInGame>())
     notices->ShowNotify(notice);
 }
 

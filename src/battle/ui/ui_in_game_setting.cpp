@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "lobby/home/canvas_stat.h"
 #include "lobby/quests/quest_manager.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
@@ -148,8 +149,7 @@ void UIInGameSetting::OnClickPause() {
   GameManager::Ins().SetPauseState(true);
 }
 
-// TODO(stat-screen): the run's statistics screen.
-void UIInGameSetting::OnClickStat() {}
+void UIInGameSetting::OnClickStat() { UIManager::Ins().OpenUI<CanvasStat>(); }
 
 void UIInGameSetting::SetUIForTutorial() {
   Show(goX2, false);

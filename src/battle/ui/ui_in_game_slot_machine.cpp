@@ -310,7 +310,7 @@ void UIInGameSlotMachine::SummonHero(const HeroManager::Hero& prefab) {
     return;
   }
   heroes.ConvertHeroToResource(prefab);
-  if (CanvasNotificationInGame* notices = UIManager::Ins().OpenUI<CanvasNotificationInGame>())
+  if (CanvasNotificationInGame* notices = OpenRunScreen<CanvasNotificationInGame>())
     notices->ShowNotify(EInGameNotificationType::IsFullSlot);
 }
 

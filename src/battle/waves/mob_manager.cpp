@@ -17,7 +17,6 @@
 #include "foundation/extension_text.h"
 #include "foundation/random_draw.h"
 #include "presentation/pools/pool_manager.h"
-#include "presentation/space/game_object_quadtree_root.h"
 
 namespace emberwall {
 namespace {
@@ -194,11 +193,23 @@ int MobManager::GetEnemyBossAliveAmount() const {
 
 std::vector<EnemyControllerBase*> MobManager::GetAllEnemiesAlive() const {
   std::vector<EnemyControllerBase*> alive;
-  GameObjectQuadtreeRoot* root = QuadtreeHelper::Root();
-  if (!root || !root->Initialized() || root->Count() == 0) return alive;
-  for (GameObjectQuadtree* item : root->GetAllItems()) {
-    auto* enemy = item->GetNode().GetComponent<EnemyControllerBase>();
-    if (enemy && !enemy->IsDead()) alive.push_back(enemy);
+  alive.reserve(enemiesAlive.size() + golemsAlive.size() + summoningEnemiesAlive.size());
+  for (const auto* list : {&enemiesAlive, &golemsAlive, &summoningEnemiesAlive}) {
+    for (const ember::Ref<EnemyControllerBase>& kept : *list) {
+      EnemyControllerBase* enemy = kept.Get();
+      if (enemy && enemy->IsPresent() && !enemy->IsDead()) alive.push_back(enemy);
+    }
+  }
+  // A spawner that never forgets its dead may list a pooled enemy again in its next life: once is enough.
+  std::vector<EnemyControllerBase*> sorted = alive;
+  std::sort(sorted.begin(), sorted.end());
+  if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) {
+    std::vector<EnemyControllerBase*> seen;
+    std::erase_if(alive, [&seen](EnemyControllerBase* enemy) {
+      if (std::find(seen.begin(), seen.end(), enemy) != seen.end()) return true;
+      seen.push_back(enemy);
+      return false;
+    });
   }
   return alive;
 }
@@ -209,14 +220,15 @@ EnemyControllerBase* MobManager::GetRandomEnemyAlive() const {
 }
 
 bool MobManager::IsEnemyInBoundMap() const {
-  GameObjectQuadtreeRoot* root = QuadtreeHelper::Root();
   MapBoundsManager* bounds = MapBoundsManager::Find();
-  if (!root || !root->Initialized() || !bounds) return false;
+  if (!bounds) return false;
   const MapRect& map = bounds->BoundsMap();
-  ember::Box box = ember::Box::Around(map.Centre(), {map.width, map.height});
-  for (GameObjectQuadtree* item : root->Find(box)) {
-    auto* enemy = item->GetNode().GetComponent<EnemyControllerBase>();
-    if (enemy && !enemy->IsDead()) return true;
+  const ember::Box box = ember::Box::Around(map.Centre(), {map.width, map.height});
+  for (const auto* list : {&enemiesAlive, &golemsAlive, &summoningEnemiesAlive}) {
+    for (const ember::Ref<EnemyControllerBase>& kept : *list) {
+      const EnemyControllerBase* enemy = kept.Get();
+      if (enemy && enemy->IsPresent() && !enemy->IsDead() && enemy->GetBounds().Overlaps(box)) return true;
+    }
   }
   return false;
 }

@@ -76,9 +76,11 @@ class MobManager : public Singleton<MobManager> {
   EnemyControllerBase* SpawnAndReturnSummoningEnemy(EnemyControllerBase& summoner, const std::string& enemyId,
                                                     ember::Vec2 spawnPoint,
                                                     const EnemyBasicStatDataConfig* statDataConfig);
-  // Every live enemy the spatial index knows, in its order.
+  // Every enemy of the three lists (wave enemies, golems, summons) that is on the field and not dead, each
+  // once, in spawn order within each list.
   std::vector<EnemyControllerBase*> GetAllEnemiesAlive() const;
   EnemyControllerBase* GetRandomEnemyAlive() const;
+  // Whether any of those overlaps the battlefield's rectangle.
   bool IsEnemyInBoundMap() const;
   void DisableAllEnemies();
   void EnableAllEnemies();

@@ -209,7 +209,7 @@ void App::SetPaused(bool paused) {
   }
 }
 
-void App::Draw(float width, float height) {
+void App::GatherLists(float width, float height) {
   // The world is gathered here rather than every frame, since a frame on the virtual clock draws nothing.
   scene::WorldDraw& world = engine_->Service<scene::WorldDraw>();
   world.Collect(lists_.world);
@@ -217,6 +217,31 @@ void App::Draw(float width, float height) {
   lists_.camera = world.View();
   lists_.camera.SetViewSize(render::UiSpace({width, height}).Size());
   for (const Drawer& drawer : drawers_) Guarded("drawing", [&] { drawer(lists_); });
+}
+
+render::FrameStats App::PrepareFrame(Vec2 size) {
+  GatherLists(size.x, size.y);
+  ui::UiSystem& ui = engine_->Service<ui::UiSystem>();
+  if (fonts_ && renderer_) {
+    // As UiSystem::Render does: glyphs new this frame get their page's texture, then the UI is listed again.
+    bool new_page = false;
+    for (const auto& page : fonts_->Atlas().Pages()) new_page = new_page || page.texture == 0;
+    text::UploadGlyphPages(fonts_->Atlas());
+    if (new_page) ui.Draw();
+  }
+  if (!batch_) batch_ = std::make_unique<render::Batch>();
+  render::FrameStats stats;
+  const render::DrawList* lists[] = {&lists_.world, &ui.DrawList(), &lists_.ui};
+  for (const render::DrawList* list : lists) {
+    batch_->Build(*list);
+    stats.draw_calls += batch_->DrawCalls();
+    stats.quads += list->Size();
+  }
+  return stats;
+}
+
+void App::Draw(float width, float height) {
+  GatherLists(width, height);
   renderer_->BeginFrame({width, height}, kClear);
   renderer_->Draw(lists_.world, lists_.camera.ToClip());
   engine_->Service<ui::UiSystem>().Render(*renderer_);

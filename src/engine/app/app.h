@@ -19,6 +19,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
+#include "engine/render/renderer.h"
 
 namespace ember {
 class Audio;
@@ -111,12 +112,18 @@ class App {
   // Draws the current frame offscreen at the window's size; needs a window with GL (not a virtual one).
   render::Image Shot();
 
+  // What drawing the current frame at `size` GL pixels costs the processor, without the GPU: the world,
+  // the UI and the overlay lists gathered and batched as the renderer would, and their draw calls and quads.
+  render::FrameStats PrepareFrame(Vec2 size);
+
  private:
   explicit App(AppSetup setup);
   void HandleInput();
   void Take(const window::InputEvent& event);
   void SetPaused(bool paused);
   void Draw(float width, float height);
+  // Fills lists_ for a frame of that many GL pixels: the world through its camera, then every drawer's.
+  void GatherLists(float width, float height);
   void LoadUiContent();
 
   AppSetup setup_;
@@ -127,6 +134,7 @@ class App {
   std::unique_ptr<Templates> templates_;
   std::unique_ptr<Engine> engine_;
   FrameLists lists_;
+  std::unique_ptr<render::Batch> batch_;  // for PrepareFrame
   std::vector<Drawer> drawers_;
   InputRoute route_;
   bool quit_ = false;

@@ -21,6 +21,29 @@ struct Before {
   }
 };
 
+// How far back a run looks for an earlier one of its kind: enough for a crowd, bounded for a pathological
+// list of runs that all overlap.
+constexpr int kMostOverlapTests = 512;
+
+Box BoundsOf(const Quad& quad) {
+  Box box{quad.corner[0], quad.corner[0]};
+  for (int i = 1; i < 4; ++i) {
+    box.min = {std::min(box.min.x, quad.corner[i].x), std::min(box.min.y, quad.corner[i].y)};
+    box.max = {std::max(box.max.x, quad.corner[i].x), std::max(box.max.y, quad.corner[i].y)};
+  }
+  return box;
+}
+
+// Touching counts: a shared edge may share a pixel.
+bool Meet(const Box& a, const Box& b) {
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+Box Union(const Box& a, const Box& b) {
+  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
 std::uint64_t Pack(const SortKey& key) {
   auto biased = [](std::int32_t v) {
     return static_cast<std::uint64_t>(static_cast<std::uint32_t>(v) ^ 0x80000000u);
@@ -35,6 +58,12 @@ void Batch::Build(const DrawList& list) {
   commands_.clear();
   open_.clear();
   Order(list);
+  for (std::size_t from = 0; from < items_.size();) {
+    std::size_t to = from;
+    while (to < items_.size() && !items_[to].mask) ++to;
+    if (to - from > 1) GatherRuns(list, from, to);
+    from = to + 1;
+  }
   for (const Item& item : items_) {
     if (item.mask) {
       AddMask(list.Masks()[item.index]);
@@ -63,6 +92,60 @@ void Batch::Order(const DrawList& list) {
   if (!std::is_sorted(items_.begin(), items_.end(), Before{})) {
     std::sort(items_.begin(), items_.end(), Before{});
   }
+}
+
+void Batch::GatherRuns(const DrawList& list, std::size_t from, std::size_t to) {
+  const auto& quads = list.Quads();
+  runs_.clear();
+  gathers_.clear();
+  for (std::size_t i = from; i < to;) {
+    const Quad& head = quads[items_[i].index];
+    Run run{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i), BoundsOf(head), -1};
+    std::size_t j = i + 1;
+    // A run keeps to one place: a quad elsewhere (the next figure) starts a run of its own, free to move.
+    for (; j < to; ++j) {
+      const Quad& next = quads[items_[j].index];
+      if (next.texture != head.texture || next.blend != head.blend || next.stencil != head.stencil) break;
+      const Box bounds = BoundsOf(next);
+      if (!Meet(run.bounds, bounds)) break;
+      run.bounds = Union(run.bounds, bounds);
+    }
+    run.last = static_cast<std::uint32_t>(j - 1);
+    i = j;
+    const auto index = static_cast<std::int32_t>(runs_.size());
+    runs_.push_back(run);
+    // Back over the draws so far, as far as nothing in them overlaps the run: the earliest of its kind
+    // found takes it.
+    int tests = 0;
+    std::int32_t target = -1;
+    for (std::size_t g = gathers_.size(); g-- > 0;) {
+      const Gather& gather = gathers_[g];
+      if (gather.texture == head.texture && gather.blend == head.blend && gather.stencil == head.stencil)
+        target = static_cast<std::int32_t>(g);
+      if (!Meet(gather.bounds, run.bounds)) continue;
+      bool blocked = false;
+      for (std::int32_t r = gather.head; r >= 0 && !blocked; r = runs_[r].next) {
+        blocked = ++tests > kMostOverlapTests || Meet(runs_[r].bounds, run.bounds);
+      }
+      if (blocked) break;
+    }
+    if (target < 0) {
+      gathers_.push_back({head.texture, head.blend, head.stencil, run.bounds, index, index});
+    } else {
+      Gather& gather = gathers_[target];
+      runs_[gather.tail].next = index;
+      gather.tail = index;
+      gather.bounds = Union(gather.bounds, run.bounds);
+    }
+  }
+  if (gathers_.size() == runs_.size()) return;  // nothing moved
+  gathered_.clear();
+  for (const Gather& gather : gathers_) {
+    for (std::int32_t r = gather.head; r >= 0; r = runs_[r].next) {
+      for (std::uint32_t k = runs_[r].first; k <= runs_[r].last; ++k) gathered_.push_back(items_[k]);
+    }
+  }
+  std::copy(gathered_.begin(), gathered_.end(), items_.begin() + static_cast<std::ptrdiff_t>(from));
 }
 
 void Batch::AddQuad(const Quad& quad) {

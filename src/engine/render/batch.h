@@ -1,7 +1,10 @@
 // Turns a frame's draw list into vertices and the few draw commands a GPU needs: quads sorted by key (equal
-// keys in submission order), cut only where texture, blend or mask changes. It knows no GL, so the cuts can
-// be counted without a context; the renderer replays the commands. Its buffers keep their capacity, so a
-// steady frame of the same size allocates nothing.
+// keys in submission order), cut only where texture, blend or mask changes. Between two mask operations a
+// run of quads that share a texture, blend and mask may be drawn earlier, with an earlier run of the same
+// kind, when it overlaps nothing drawn in between: the picture is the same, and a crowd of figures whose
+// parts lie on two atlas pages costs two draws, not one per part. It knows no GL, so the cuts can be counted
+// without a context; the renderer replays the commands. Its buffers keep their capacity, so a steady frame
+// of the same size allocates nothing.
 #pragma once
 
 #include <cstdint>
@@ -55,7 +58,24 @@ class Batch {
     bool inverse;
   };
 
+  // A run of quads of one state, in sorted order, and the box around them; runs gathered into one draw
+  // are chained by `next`.
+  struct Run {
+    std::uint32_t first, last;  // into items_
+    Box bounds;
+    std::int32_t next;
+  };
+  struct Gather {
+    TextureId texture;
+    Blend blend;
+    std::uint16_t stencil;
+    Box bounds;
+    std::int32_t head, tail;  // into runs_
+  };
+
   void Order(const DrawList& list);
+  // Regroups the quads of items_[from, to) (no mask among them) as the comment above says.
+  void GatherRuns(const DrawList& list, std::size_t from, std::size_t to);
   void AddQuad(const Quad& quad);
   void AddMask(const DrawList::MaskEntry& entry);
   void Pop(const SortKey& key);
@@ -68,6 +88,9 @@ class Batch {
   std::vector<Vertex> vertices_;
   std::vector<DrawCommand> commands_;
   std::vector<OpenMask> open_;
+  std::vector<Run> runs_;
+  std::vector<Gather> gathers_;
+  std::vector<Item> gathered_;
 };
 
 }  // namespace ember::render

@@ -45,8 +45,11 @@ void ScrollView::Prepare() {
   if (!found || prepared_ == content) return;
   prepared_ = content;
   Rect& rect = *found;
-  // The content hangs from the top-left; a content that stretches across keeps doing so.
+  // The content hangs from the top-left; a content that stretches across keeps doing so. Its shorthands
+  // are taken now, under the new pivot: a preset applied when the content wakes after the view would
+  // otherwise pin it again where the preset says, with the pivot moved away from that point.
   rect.pivot = Vec2(0, 1);
+  rect.ApplyShorthands();
   rect.anchor_min.y = rect.anchor_max.y = 1;
   if (rect.anchor_min.x == rect.anchor_max.x) rect.anchor_min.x = rect.anchor_max.x = 0;
   origin_ = rect.offset;

@@ -1,13 +1,78 @@
-// The recruit gacha's pity counters and rolls.
+// The recruit gacha's rules: the daily free and ad recruits, the costs of one and of ten recruits, and the
+// roll. A roll draws a tier row by weight and a hero of that tier uniformly; before the first pity's roll no
+// mythic can come at all, that roll gives the first pity's fixed reward, and from then on a run of rolls
+// without a mythic ends in a forced mythic hero. A mythic result picks a mythic hero or its pieces, weighted
+// by whether the player owns the hero. The rules pay and roll; the recruit screen grants and shows.
 #pragma once
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "foundation/singleton.h"
+#include "player/game_resource.h"
 
 namespace emberwall {
 
-// TODO(recruit): declared with neutral answers until it is built.
+class HeroBasicStatGlobalDataConfig;
+class RecruitRewardConfig;
+class UserRecruitData;
+struct RecruitMythicHeroReward;
+struct RecruitReward;
+
+EMBER_ENUM(EMythicRewardType, Hero = 0, HeroPiece = 1)
+
+struct MythicRewardRoll {
+  const RecruitMythicHeroReward* Reward = nullptr;
+  EMythicRewardType RewardType = EMythicRewardType::Hero;
+};
+
 class RecruitNewManager : public Singleton<RecruitNewManager> {
+ public:
+  void Init() override;
+  void EnsureInitialized() {
+    if (!is_initialized_) Init();
+  }
+  bool IsInitialized() const { return is_initialized_; }
+
+  bool IsEnoughAds() const;
+  // With a free recruit left: true and no cost. Otherwise the first affordable of the two costs, or the
+  // second one, unaffordable.
+  bool IsEnoughX1(GameResourcePtr& cost) const;
+  bool IsEnoughX10(GameResourcePtr& cost) const;
+  bool TryConsumeRecruitAds();
+  // A free recruit, else the first affordable cost, taken. On failure `used_cost` names the first choice.
+  bool TryConsumeRecruitX1(GameResourcePtr& used_cost);
+  // Counts `mul` recruits for the quests and the activity record, then makes `mul` rolls in order. A roll
+  // that yields nothing adds nothing, so the list may be shorter.
+  GameResourceList RandomRewards(int mul);
+  // (rolls since the last mythic, the loop pity's count).
+  std::pair<int, int> GetCurrentProgress() const;
+  bool IsNotify() const;
+  void UpdateNotify() const;
+  bool HasConvert(const std::string& hero_id) const;
+
+  // The first option the wallet can pay, else the last one with false; false and null without options.
+  static bool TryPickCost(GameResourcePtr& cost, std::initializer_list<GameResourcePtr> options);
+
   DESCRIBE(RecruitNewManager, ember::Component)
+
+ private:
+  void OnNextDay();
+  GameResourcePtr RollSingleReward();
+  const RecruitReward* RandomRecruitReward(bool except_mythic) const;
+  GameResourcePtr RandomReward(HeroTier tier, const BigNumber& amount) const;
+  std::string RandomIDLegionByTier(HeroTier tier) const;
+  GameResourcePtr RandomMythicReward(const BigNumber& hero_amount, bool include_hero_piece) const;
+  std::optional<MythicRewardRoll> RandomMythicRewardRoll(bool include_hero_piece) const;
+  int GetMythicHeroWeight(const RecruitMythicHeroReward& reward) const;
+  int GetMythicPieceWeight(const RecruitMythicHeroReward& reward) const;
+  bool IsOwned(const std::string& hero_id) const;
+  UserRecruitData* Data() const;
+  const RecruitRewardConfig* Table() const;
+  const HeroBasicStatGlobalDataConfig* Heroes() const;
+
+  bool is_initialized_ = false;
 };
 
 }  // namespace emberwall

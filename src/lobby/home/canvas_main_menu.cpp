@@ -18,10 +18,14 @@
 #include "foundation/localization.h"
 #include "lobby/gacha/canvas_recruit_new.h"
 #include "lobby/home/canvas_settings.h"
+#include "lobby/home/canvas_speed_play.h"
+#include "lobby/home/ui_main_menu_feature.h"
+#include "lobby/home/ui_toggle_no_state_change.h"
 #include "lobby/map/canvas_select_chapter.h"
 #include "lobby/meta/feature_unlock_manager.h"
 #include "lobby/modes/canvas_dungeon.h"
 #include "lobby/quests/canvas_campaign_wave_reward.h"
+#include "lobby/quests/quest_manager.h"
 #include "player/user_campaign_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
@@ -31,6 +35,7 @@
 #include "presentation/screens/canvas_content_update_pending.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/floating_notification.h"
+#include "shell/ads_manager.h"
 #include "shell/game_service_manager.h"
 #include "shell/startup/scene_handler.h"
 #include "tutorials/feature_unlock_event.h"
@@ -85,6 +90,11 @@ void CanvasMainMenu::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(MakeField<&CanvasMainMenu::goWaveReward>("goWaveReward", true));
   info.fields.push_back(MakeField<&CanvasMainMenu::goRecon>("goRecon", true));
   info.fields.push_back(MakeField<&CanvasMainMenu::goCrown>("goCrown", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::feature>("feature", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::tgSpeedGame>("tgSpeedGame", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::goAds>("goAds", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::goBonus>("goBonus", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::txtSpeedGame>("txtSpeedGame", true));
   info.methods.push_back(EMBER_METHOD(CanvasMainMenu, OnClickPlay));
   info.methods.push_back(EMBER_METHOD(CanvasMainMenu, OnMinusMultiplierClick));
   info.methods.push_back(EMBER_METHOD(CanvasMainMenu, OnPlusMultiplierClick));
@@ -101,6 +111,10 @@ void CanvasMainMenu::OnInit() {
   SetupRewardMulti();
   // Features can open before this screen exists: read every gate now.
   ApplyFeatureGates();
+  if (UIMainMenuFeature* column = feature.Get()) column->Setup();
+  if (UIToggleNoStateChange* toggle = tgSpeedGame.Get())
+    toggle->AddListener(ember::Lifetime(*this), [this] { OnClickSpeedGame(); });
+  SetStatusSpeedGame(GameManager::Ins().IsSpeed());
 }
 
 void CanvasMainMenu::OnEnable() {
@@ -233,10 +247,48 @@ ember::Task<> CanvasMainMenu::PlayAsync() {
     PlaySelectedMode();
     co_return;
   }
-  // TODO(ads): with double speed chosen, the speed ad plays first (ShowSpeedRewardedAd).
   co_await services->ExecuteOnlineAction(ember::Lifetime(*this), [self = ember::Ref<CanvasMainMenu>(this)] {
+    if (self) self->PlaySelectedModeWithSpeedAds();
+  });
+}
+
+void CanvasMainMenu::PlaySelectedModeWithSpeedAds() {
+  if (!GameManager::Ins().IsSpeed()) {
+    PlaySelectedMode();
+    return;
+  }
+  ShowSpeedRewardedAd([self = ember::Ref<CanvasMainMenu>(this)] {
     if (self) self->PlaySelectedMode();
   });
+}
+
+void CanvasMainMenu::ShowSpeedRewardedAd(std::function<void()> onRewarded) {
+  if (_isShowingSpeedAds) return;
+  AdsManager& ads = AdsManager::Ins();
+  if (!ads.IsRewardedReady()) {
+    if (FloatingNotificationInstance* toast = FloatingNotificationInstance::Instance())
+      toast->ShowNotiAdsNotAvaiable();
+    return;
+  }
+  _isShowingSpeedAds = true;
+  auto granted = std::make_shared<bool>(false);
+  ember::Ref<CanvasMainMenu> self(this);
+  ads.ShowRewarded(
+      [granted, onRewarded = std::move(onRewarded)] {
+        *granted = true;
+        if (QuestManager* quests = QuestManager::Find()) {
+          quests->NotifyDailyQuest(EDailyQuestTarget::WatchAds, 1, true);
+          quests->NotifyWeeklyQuest(EWeeklyQuestTarget::WatchAds, 1, true);
+        }
+        if (onRewarded) onRewarded();
+      },
+      [self, granted] {
+        if (CanvasMainMenu* menu = self.Get()) menu->_isShowingSpeedAds = false;
+        if (*granted) return;
+        if (FloatingNotificationInstance* toast = FloatingNotificationInstance::Instance())
+          toast->ShowNotiAdsWatchedNotCompletely();
+      },
+      "in_game_x2_speed");
 }
 
 void CanvasMainMenu::PlaySelectedMode() {
@@ -267,6 +319,20 @@ void CanvasMainMenu::PlaySelectedMode() {
     scenes->LoadScene(EGameScene::GamePlay, ELoadSceneType::Transition, GetBtnPlayMode());
   }
 }
+
+// ---- Double speed
+
+void CanvasMainMenu::SetStatusSpeedGame(bool isOn) {
+  if (UIToggleNoStateChange* toggle = tgSpeedGame.Get()) toggle->SetIsOn(isOn);
+  GameManager::Ins().SetSpeed(isOn);
+  if (txtSpeedGame) txtSpeedGame->SetText(GetTextSpeed(isOn));
+  Show(goAds, isOn);
+  UserData* data = LiveData();
+  const bool claimed = data && data->CampaignData && data->CampaignData->HasClaimedFirstX2SpeedReward;
+  Show(goBonus, !isOn && !claimed);
+}
+
+void CanvasMainMenu::OnClickSpeedGame() { UIManager::Ins().OpenUI<CanvasSpeedPlay>(); }
 
 // ---- Entry buttons
 

@@ -3,6 +3,9 @@
 // button. Around it stand the lobby's entry buttons, each shown once its feature opens.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "config/feature_unlock.h"
 #include "engine/core/node.h"
 #include "engine/core/object.h"
@@ -15,9 +18,13 @@
 namespace emberwall {
 
 struct FeatureUnlockEvent;
+class UIMainMenuFeature;
+class UIToggleNoStateChange;
 
 class CanvasMainMenu : public UICanvas {
  public:
+  static constexpr const char* STR_X2 = "X2";
+
   ember::Ref<ember::ui::Label> txtEnergyConsumedPerPlay;
   ember::Ref<ember::ui::Label> txtReward;
   ember::Ref<ember::ui::Label> txtChapter;
@@ -29,13 +36,24 @@ class CanvasMainMenu : public UICanvas {
   ember::Ref<ember::Node> goWaveReward;
   ember::Ref<ember::Node> goRecon;
   ember::Ref<ember::Node> goCrown;
+  ember::Ref<UIMainMenuFeature> feature;  // the column of feature buttons
+  // Double speed: the switch that opens its dialog, the ad mark on the play button, the first-time gift
+  // badge and the label beside the switch.
+  ember::Ref<UIToggleNoStateChange> tgSpeedGame;
+  ember::Ref<ember::Node> goAds;
+  ember::Ref<ember::Node> goBonus;
+  ember::Ref<ember::ui::Label> txtSpeedGame;
   EGamePlayMode btnPlayMode = EGamePlayMode::Campaign;
 
   void OnInit() override;
 
   // The play rule.
   void OnClickPlay();
+  void PlaySelectedModeWithSpeedAds();
   void PlaySelectedMode();
+  // Plays the double speed ad; `onRewarded` runs only when it was watched to the end.
+  void ShowSpeedRewardedAd(std::function<void()> onRewarded);
+  bool IsShowingSpeedAds() const { return _isShowingSpeedAds; }
   BigNumber GetCurrentRewardMultiplier();
   BigNumber EnergyCost();
   void OnMinusMultiplierClick();
@@ -45,6 +63,11 @@ class CanvasMainMenu : public UICanvas {
   void SetEnergyConsumedText();
   void SetChapterInfo();
   EGamePlayMode GetBtnPlayMode() const;
+
+  // Double speed.
+  void SetStatusSpeedGame(bool isOn);
+  static std::string GetTextSpeed(bool isSpeed) { return isSpeed ? STR_X2 : ""; }
+  void OnClickSpeedGame();
 
   // The entry buttons.
   void OnClickChapterReward();
@@ -72,6 +95,7 @@ class CanvasMainMenu : public UICanvas {
   ember::Task<> PlayAsync();
 
   int _currentRewardMultiplier = 0;
+  bool _isShowingSpeedAds = false;
   AsyncActionBlock _popupBlock;
   ember::ListenerId unlock_listener_;
   double since_ = 0;

@@ -12,6 +12,8 @@
 #include "lobby/legion/hero_upgrade.h"
 #include "lobby/legion/legion_queries.h"
 #include "lobby/legion/ui_game_resource_require.h"
+#include "lobby/legion/ui_hero_ability.h"
+#include "lobby/legion/ui_reset_hero_level.h"
 #include "player/user_resource.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/screens/canvas_insufficient_resource.h"
@@ -21,9 +23,31 @@ namespace emberwall {
 
 void UIUpgradeLevelHero::SetOwner(CanvasHeroInfo* owner) { owner_ = owner; }
 
+void UIUpgradeLevelHero::DescribeMore(ember::TypeInfo& info) {
+  using U = UIUpgradeLevelHero;
+  info.fields.push_back(ember::detail::MakeField<&U::uiHeroAbilityGroup>("uiHeroAbilityGroup", true));
+  info.fields.push_back(ember::detail::MakeField<&U::btnReset>("btnReset", true));
+  info.fields.push_back(ember::detail::MakeField<&U::uiResetHeroLevel>("uiResetHeroLevel", true));
+}
+
 void UIUpgradeLevelHero::Initialization() {
   UIView::Initialization();
   if (btnUpgrade) btnUpgrade->onClick.Add(ember::Lifetime(*this), [this] { OnClickUpgrade(); });
+  if (btnReset && uiResetHeroLevel) {
+    uiResetHeroLevel->OnResetHeroLevelCompleted =
+        [self = ember::Ref<UIUpgradeLevelHero>(this)](const std::string& id) {
+          if (self) self->OnResetHeroLevelCompleted(id);
+        };
+    btnReset->onClick.Add(ember::Lifetime(*this), [this] {
+      if (uiResetHeroLevel) uiResetHeroLevel->Show(uiData);
+    });
+  }
+}
+
+void UIUpgradeLevelHero::OnResetHeroLevelCompleted(const std::string& hero_id) {
+  if (hero_id != uiData) return;
+  Refresh();
+  if (CanvasHeroInfo* owner = owner_.Get()) owner->Refresh();
 }
 
 int UIUpgradeLevelHero::GetCurrentLevel() const {
@@ -47,6 +71,8 @@ void UIUpgradeLevelHero::Refresh() {
   int star = owned && record ? record->star : 0;
 
   if (txtLevel) txtLevel->SetText(at_max ? "MAX" : std::to_string(level));
+  if (uiHeroAbilityGroup) uiHeroAbilityGroup->Setup(uiData);
+  if (btnReset) btnReset->GetNode().SetActive(owned && level > 1);
   if (btnUpgrade) btnUpgrade->GetNode().SetActive(owned && !at_max);
   if (goGameResourceRequires) goGameResourceRequires->SetActive(!at_max);
   GameResourceList cost = at_max ? GameResourceList{} : costs->GetHeroUpgradeResourcesByLevel(uiData, level);

@@ -17,6 +17,8 @@
 namespace emberwall {
 
 class CanvasHeroInfo;
+class UIHeroAbilityGroup;
+class UIResetHeroLevel;
 
 class UIUpgradeLevelHero : public UIViewOf<std::string> {
  public:
@@ -30,6 +32,9 @@ class UIUpgradeLevelHero : public UIViewOf<std::string> {
   ember::Ref<ember::Node> goNotEnough;
   ember::Ref<UINotification> uiNotification;
   ember::Ref<ember::anim::Feedback> fbUpgrade;
+  ember::Ref<UIHeroAbilityGroup> uiHeroAbilityGroup;
+  ember::Ref<ember::ui::Button> btnReset;  // shown for an owned hero above level 1
+  ember::Ref<UIResetHeroLevel> uiResetHeroLevel;
 
   void SetOwner(CanvasHeroInfo* owner);
   void Initialization() override;
@@ -37,6 +42,9 @@ class UIUpgradeLevelHero : public UIViewOf<std::string> {
   void OnClickUpgrade();
   int GetCurrentLevel() const;
   bool IsMaxLevel() const;
+  void OnResetHeroLevelCompleted(const std::string& hero_id);
+
+  static void DescribeMore(ember::TypeInfo& info);
 
   DESCRIBE(UIUpgradeLevelHero, UIView, txtLevel, txtAtk, txtAtkSpeed, btnUpgrade, goGameResourceRequires,
            uiGameResourceRequires, goEnough, goNotEnough, uiNotification, fbUpgrade)

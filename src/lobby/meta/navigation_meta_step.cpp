@@ -3,6 +3,7 @@
 #include "battle/flow/game_manager.h"
 #include "engine/async/waits.h"
 #include "lobby/gacha/canvas_recruit_new.h"
+#include "lobby/gacha/recruit_new_manager.h"
 #include "lobby/home/canvas_home.h"
 #include "lobby/home/canvas_resource.h"
 #include "lobby/map/canvas_select_chapter.h"
@@ -46,7 +47,7 @@ void NavigationMetaStep::Navigate(ENavigation request) {
       if (CanvasHome* canvas = home()) canvas->OpenTabLegion();
       return;
     case ENavigation::Recruit:
-      // TODO(recruit): RecruitNewManager::EnsureInitialized() once the recruit manager is built.
+      RecruitNewManager::Ins().EnsureInitialized();
       lobby();
       screens->OpenUI<CanvasRecruitNew>();
       return;

@@ -4,6 +4,20 @@
 #include "engine/core/node.h"
 
 namespace emberwall {
+namespace {
+
+// The roots switched on, in that order.
+std::vector<ember::Ref<GameObjectQuadtreeRoot>>& EnabledRoots() {
+  static std::vector<ember::Ref<GameObjectQuadtreeRoot>> roots;
+  return roots;
+}
+
+}  // namespace
+
+void GameObjectQuadtreeRoot::OnEnable() {
+  EnabledRoots().emplace_back(this);
+  Initialize();
+}
 
 void GameObjectQuadtreeRoot::Initialize() {
   Forget();
@@ -17,6 +31,7 @@ void GameObjectQuadtreeRoot::Initialize() {
 }
 
 void GameObjectQuadtreeRoot::OnDisable() {
+  std::erase(EnabledRoots(), ember::Ref<GameObjectQuadtreeRoot>(this));
   Forget();
   initialized_ = false;
 }
@@ -91,16 +106,13 @@ std::vector<GameObjectQuadtree*> GameObjectQuadtreeRoot::GetAllItems() const {
   return out;
 }
 
-namespace {
-ember::Ref<GameObjectQuadtreeRoot> cached_root;
-}  // namespace
-
 GameObjectQuadtreeRoot* QuadtreeHelper::Root() {
-  if (GameObjectQuadtreeRoot* root = cached_root.Get(); root && !root->IsDestroying() && root->Initialized())
-    return root;
-  if (!ember::Engine::Exists()) return nullptr;
-  cached_root = ember::Engine::Current().FindFirst<GameObjectQuadtreeRoot>();
-  return cached_root.Get();
+  std::vector<ember::Ref<GameObjectQuadtreeRoot>>& roots = EnabledRoots();
+  std::erase_if(roots, [](const ember::Ref<GameObjectQuadtreeRoot>& root) { return !root; });
+  for (const ember::Ref<GameObjectQuadtreeRoot>& root : roots) {
+    if (!root->IsDestroying()) return root.Get();
+  }
+  return nullptr;
 }
 
 }  // namespace emberwall

@@ -41,7 +41,7 @@ class GameObjectQuadtreeRoot : public CachedBehaviour, public QuadtreeNode<GameO
 
  protected:
   using CachedBehaviour::Update;  // the frame hook, beside the index's
-  void OnEnable() override { Initialize(); }
+  void OnEnable() override;
   void Start() override { Initialize(); }
   void OnDisable() override;
 
@@ -64,8 +64,8 @@ class GameObjectQuadtreeRoot : public CachedBehaviour, public QuadtreeNode<GameO
 
 class QuadtreeHelper {
  public:
-  // The cached root when it lives and is initialised; otherwise the first root of the scenes (maybe not yet
-  // initialised), or null.
+  // The first root switched on that is still on, or null. Roots say when they are switched on and off, so
+  // asking costs no search of the scenes, also on a field that has none.
   static GameObjectQuadtreeRoot* Root();
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "battle/enemies/enemy_ability_caster.h"
 #include "battle/enemies/enemy_fixture.h"
 #include "battle/enemies/enemy_hp_regen_abilities.h"
@@ -10,6 +12,7 @@
 #include "battle/modifiers/game_play_event_bus.h"
 #include "battle/modifiers/wall_damage_events.h"
 #include "engine/space/collider.h"
+#include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
 namespace {
@@ -100,6 +103,32 @@ TEST_F(EnemyAttackTest, AShotInFlightKeepsItsLifeWhileTheGameIsPaused) {
   EXPECT_FLOAT_EQ(shots.front()->lifeTime, life);
   EXPECT_TRUE(shots.front()->GetNode().ActiveSelf());
   engine.SetTimeScale(1);
+}
+
+// The shot's up axis is its heading, which the template's picture points along.
+TEST_F(EnemyAttackTest, AShotFacesWhereItFliesStraightOrAllAlongItsArc) {
+  auto heading = [](const EnemyProjectile& shot) {
+    const float radians = shot.GetNode().Rotation() / 57.29578f;
+    return ember::Vec2{-std::sin(radians), std::cos(radians)};
+  };
+  auto* straight = PoolManager::Ins().Spawn<EnemyProjectile>("Projectile/arrow", {0, 8}, 0, 1, 4);
+  ASSERT_NE(straight, nullptr);
+  straight->SetStraightFlight({0, 8}, {3, 4});
+  EXPECT_NEAR(heading(*straight).x, 0.6f, 1e-4);
+  EXPECT_NEAR(heading(*straight).y, -0.8f, 1e-4);
+
+  auto* arc = PoolManager::Ins().Spawn<EnemyProjectile>("Projectile/arrow", {0, 8}, 0, 1, 4);
+  ASSERT_NE(arc, nullptr);
+  arc->Setup(4, 10, 1);
+  arc->SetArcFlight({0, 8}, {4, 8}, 2);
+  EXPECT_NEAR(heading(*arc).x, 1 / std::sqrt(5.0f), 1e-4) << "rising: the chord and 8 up";
+  EXPECT_NEAR(heading(*arc).y, 2 / std::sqrt(5.0f), 1e-4);
+  Step(0.5);
+  EXPECT_NEAR(arc->WorldPosition().y, 10, 0.05) << "at the top";
+  EXPECT_NEAR(heading(*arc).x, 1, 0.01);
+  Step(0.4);
+  EXPECT_GT(heading(*arc).x, 0);
+  EXPECT_LT(heading(*arc).y, -0.5f) << "falling towards where it lands";
 }
 
 TEST_F(EnemyAttackTest, ASkillWaitsItsCooldownAndAnUltimateWaitsForFullRage) {

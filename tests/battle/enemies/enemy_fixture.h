@@ -293,6 +293,12 @@ class ShippedEnemyField : public EnemyFixture {
     if (BakedAssetsFolder().empty()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   }
 
+  // As the base's, and one of the spawner's living, as a wave's enemy is.
+  EnemyControllerBase& Spawn(ember::Vec2 at = {0, 10}, const std::string& path = "Enemy/grunt") {
+    EnemyControllerBase& enemy = EnemyFixture::Spawn(at, path);
+    mob->AddEnemiesAlive(enemy);
+    return enemy;
+  }
   // One of the game's enemies from its pool at `at`, spawned with its own row; null without a template.
   EnemyControllerBase* SpawnShipped(const std::string& id, ember::Vec2 at) {
     const PoolEntry* entry = mob->GetEnemyPoolEntry(id);
@@ -301,6 +307,7 @@ class ShippedEnemyField : public EnemyFixture {
     if (!enemy) return nullptr;
     ModifyStatDataList modifiers;
     enemy->OnInit(modifiers, nullptr);
+    mob->AddEnemiesAlive(*enemy);  // one of the spawner's living, as a wave's enemy is
     return enemy;
   }
   // How often the enemy was reported slain.

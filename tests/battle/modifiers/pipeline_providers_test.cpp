@@ -127,7 +127,7 @@ TEST_F(PipelineProvidersTest, StatProvidersHandOverTheirRecords) {
   EXPECT_TRUE(BossStatProvider::AppliesTo(EnemyType::Boss));
   EXPECT_FALSE(BossStatProvider::AppliesTo(EnemyType::Golem));
 
-  auto param = std::make_shared<EnemyStatInfinityTowerTradeoffParam>();
+  auto param = std::make_shared<SiegeEnemyStatParam>();
   param->enemyType = EnemyType::Elite;
   param->statData = std::make_shared<ModifyStatData>(EStatType::Armor, EValueModifyType::Flat, 30);
   NeutralReinforcedSiegeEnemyStatModifierProvider siege(param);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/combat/damage_info.h"
+#include "battle/combat/hero_damage_info.h"
 #include "foundation/object_pool.h"
 #include "player/save_fixture.h"
 #include "player/user_data.h"
@@ -88,6 +90,27 @@ TEST_F(CombatTextTest, CriticalHitsRiseOverTheOthersAndBuffsShowAWholePercent) {
   EXPECT_EQ(Texts(*combat).back()->txtFloating->color, (ember::Color{0.3f, 1, 0.3f, 1}));
   combat->ShowBuffText({0, 0}, 12.4f);
   EXPECT_EQ(LastText(*combat), "+<sprite index=16> 12%");
+}
+
+TEST_F(CombatTextTest, HitRecordsOpenTheScreenAndACriticalOneAlwaysShowsTheCriticalText) {
+  HeroDamageInfo hit(BigNumber(40), false, EAbilityKind::NormalAttack);
+  hit.ShowTextDamage({0, 0}, BigNumber(40), ElementType::Fire, EnemyType::Golem);
+  ASSERT_TRUE(manager->IsOpened<CanvasFloatingObject>()) << "the first number opens it";
+  auto* combat = manager->GetUI<CanvasFloatingObject>();
+  EXPECT_EQ(LastText(*combat), "40");
+  EXPECT_EQ(Texts(*combat).back()->txtFloating->color, ember::Color::Hex(0xff6a6a)) << "by kind, not element";
+  hit.isCritical = true;
+  for (EElementRelation relation : {EElementRelation::Weakness, EElementRelation::Resist}) {
+    hit.ShowTextDamage({0, 0}, BigNumber(90), relation);
+    EXPECT_EQ(LastText(*combat), "<sprite index=0> 90");
+  }
+
+  DamageInfo wall(12.7f, {0, -3}, false);
+  wall.ShowTextDamage({0, -3}, 12, EnemyType::Boss);
+  EXPECT_EQ(LastText(*combat), "12");
+  wall.isCritical = true;
+  wall.ShowTextDamage({0, -3}, 30, EnemyType::Boss);
+  EXPECT_EQ(LastText(*combat), "<sprite index=0> 30");
 }
 
 TEST_F(CombatTextTest, CounterGainsUseTheShortForm) {

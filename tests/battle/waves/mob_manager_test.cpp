@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "battle/enemies/enemy_stat_modifier.h"
 #include "wave_fixture.h"
 
 namespace emberwall::testing {
@@ -69,11 +72,31 @@ TEST_F(MobManagerTest, AMissingTemplateIsLookedUpAgainLater) {
   EXPECT_EQ(mob_->GetEnemyPrefabById("late"), mob_->GetEnemyPrefabById("late")) << "then cached";
 }
 
-TEST_F(MobManagerTest, TheLivingQueriesAnswerEmptyWithoutASpatialIndex) {
-  Play({Wave(1, {Profile("grunt", 2, 0, 60)})});
+TEST_F(MobManagerTest, TheLivingAreTheSpawnersEnemiesOnTheFieldEachOnceWithNoSpatialIndex) {
   EXPECT_TRUE(mob_->GetAllEnemiesAlive().empty());
   EXPECT_EQ(mob_->GetRandomEnemyAlive(), nullptr);
   EXPECT_FALSE(mob_->IsEnemyInBoundMap());
+  Play({Wave(1, {Profile("grunt", 2, 0, 60)})});
+  mob_->SpawnGolem("rock");
+  EXPECT_TRUE(mob_->GetAllEnemiesAlive().empty()) << "none has hit points yet";
+  const std::vector<ember::Ref<EnemyControllerBase>>* lists[] = {&mob_->EnemiesAlive(), &mob_->GolemsAlive()};
+  for (const auto* list : lists) {
+    for (const auto& enemy : *list) enemy->StatModifier()->SetCurrentHp(BigNumber(10));
+  }
+  ASSERT_EQ(mob_->GetAllEnemiesAlive().size(), 3u) << "wave enemies and the golem";
+  EXPECT_NE(mob_->GetRandomEnemyAlive(), nullptr);
+  bounds_->boundsMap = {-5, -3, 10, 20};
+  EXPECT_TRUE(mob_->IsEnemyInBoundMap());
+  bounds_->boundsMap = {-5, 40, 10, 5};
+  EXPECT_FALSE(mob_->IsEnemyInBoundMap()) << "every one of them below that rectangle";
+
+  EnemyControllerBase* first = mob_->EnemiesAlive()[0].Get();
+  mob_->AddEnemiesAlive(*first);
+  EXPECT_EQ(mob_->GetAllEnemiesAlive().size(), 3u) << "listed twice, answered once";
+  first->StatModifier()->SetCurrentHp(BigNumber(0));
+  std::vector<EnemyControllerBase*> alive = mob_->GetAllEnemiesAlive();
+  EXPECT_EQ(alive.size(), 2u);
+  EXPECT_EQ(std::count(alive.begin(), alive.end(), first), 0) << "the dead are left out";
 }
 
 }  // namespace

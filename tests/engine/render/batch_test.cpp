@@ -68,6 +68,54 @@ TEST(Batch, CutsDrawCallsOnlyWhereTextureBlendOrStencilChange) {
   }
 }
 
+Quad Part(TextureId texture, float x, float y = 0) {
+  Quad q = MakeQuad({}, {{x, y}, {x + 1, y + 1}}, {{0, 0}, {1, 1}}, texture);
+  q.key = {300, 0};
+  return q;
+}
+
+// Figures side by side whose parts alternate between two atlas pages: the pages gather into a few draws,
+// and every overlapping pair keeps its order.
+TEST(Batch, RunsThatOverlapNothingInBetweenJoinAnEarlierDrawOfTheirKind) {
+  DrawList list;
+  for (int figure = 0; figure < 50; ++figure) {
+    const float x = 3.0f * static_cast<float>(figure);
+    list.Add(Part(1, x));
+    list.Add(Part(2, x + 0.5f));
+    list.Add(Part(1, x + 0.25f));
+  }
+  Batch batch;
+  batch.Build(list);
+  EXPECT_EQ(batch.DrawCalls(), 3u);
+  ASSERT_EQ(batch.Vertices().size(), list.Size() * 4);
+  // Within each figure the three parts still draw in their order: body, arm, hand.
+  for (int figure = 0; figure < 50; ++figure) {
+    const float x = 3.0f * static_cast<float>(figure);
+    std::vector<float> order;
+    for (std::size_t v = 0; v < batch.Vertices().size(); v += 4) {
+      const float left = batch.Vertices()[v].position.x;
+      if (left >= x && left < x + 1) order.push_back(left - x);
+    }
+    EXPECT_EQ(order, (std::vector<float>{0, 0.5f, 0.25f})) << "figure " << figure;
+  }
+
+  DrawList stacked;  // one on top of the other: nothing may move
+  stacked.Add(Part(1, 0));
+  stacked.Add(Part(2, 0.5f));
+  stacked.Add(Part(1, 0.9f));
+  batch.Build(stacked);
+  EXPECT_EQ(DrawnTextures(batch), (std::vector<TextureId>{1, 2, 1}));
+
+  DrawList masked;  // a mask between two runs keeps them apart
+  masked.Add(Part(1, 0));
+  Quad shape = Part(3, 10);
+  masked.Mask(MaskOp::Push, shape, {300, 0});
+  masked.Add(Part(1, 20));
+  masked.PopMask({300, 0});
+  batch.Build(masked);
+  EXPECT_EQ(batch.DrawCalls(), 4u) << "draw, push, draw, pop";
+}
+
 TEST(Batch, MasksBecomeStencilPassesAroundTheirContent) {
   DrawList list;
   list.Mask(MaskOp::Push, At(7), {});

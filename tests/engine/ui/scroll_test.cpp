@@ -67,6 +67,28 @@ TEST_F(ScrollFixture, PullingPastAnEndStretchesThenSpringsBackAndAFlingStopsAtTh
   EXPECT_EQ(scroll.Position().y, 0);
 }
 
+// As a template builds it: the content's anchor preset is only applied when it wakes, after the view's.
+TEST_F(ScrollFixture, AContentPinnedByAPresetHangsFromTheViewsTopLeft) {
+  for (Anchor preset : {Anchor::Top, Anchor::TopLeft, Anchor::Centre}) {
+    Rect& view = AddRect(canvas_node, "List", {600, 800});
+    view.GetNode().SetActive(false);
+    Rect& content = AddRect(view.GetNode(), "content", {400, 2000});
+    content.anchor = preset;
+    ScrollView& scroll = view.GetNode().AddComponent<ScrollView>();
+    scroll.content = Ref<Rect>(content);
+    view.GetNode().SetActive(true);
+    Frame();
+    Box box = content.UiBounds();
+    EXPECT_NEAR(box.min.x, 540 - 300, 0.5f) << static_cast<int>(preset);
+    EXPECT_NEAR(box.max.y, 960 + 400, 0.5f) << static_cast<int>(preset);
+    scroll.ScrollTo({0, 1});
+    Frame();
+    EXPECT_NEAR(content.UiBounds().min.y, 960 - 400, 0.5f) << "the end shows the content's bottom";
+    view.GetNode().Destroy();
+    Frame();
+  }
+}
+
 TEST_F(ScrollFixture, TheWheelAndScrollToClamp) {
   ScrollView& scroll = MakeView(2000);
   Send(window::InputType::PointerMove, centre);

@@ -5,14 +5,23 @@
 #include "engine/core/node.h"
 #include "engine/ui/toggle.h"
 #include "lobby/home/canvas_home.h"
+#include "lobby/home/canvas_inventory.h"
 #include "lobby/home/canvas_main_menu.h"
 #include "lobby/home/canvas_resource.h"
 #include "lobby/home/canvas_settings.h"
+#include "lobby/home/canvas_speed_play.h"
+#include "lobby/home/ui_main_menu_feature.h"
 #include "lobby/home/ui_tab_home.h"
 #include "lobby/meta/feature_unlock_manager.h"
 #include "lobby/quests/canvas_campaign_wave_reward.h"
+#include "player/legion_save_data.h"
+#include "player/user_artifact_data.h"
+#include "player/user_campaign_data.h"
+#include "player/user_legion_data.h"
 #include "player/user_setting_data.h"
 #include "presentation/screens/canvas_block_raycast.h"
+#include "presentation/screens/canvas_reward_recap.h"
+#include "presentation/widgets/ui_game_resource.h"
 #include "support/reports.h"
 #include "tutorials/feature_unlock_event.h"
 
@@ -22,6 +31,28 @@ namespace {
 struct HomeScreensTest : testing::LobbyFixture {
   void SetEnergy(int amount) {
     data->ResourceData->GetGameResource(EResourceType::Energy)->SetAmount(BigNumber(amount));
+  }
+  // The bag with its pool, a blank cell to copy and the grid the copies go in.
+  void AddBag() {
+    CanvasInventory& bag = AddTemplate<CanvasInventory>();
+    ember::Node& node = bag.GetNode();
+    bag.resourcePoolController = &node.AddChild("pool").AddComponent<GameObjectPoolController>();
+    ember::Node& cell = node.AddChild("cellPrefab");
+    cell.AddComponent<UIGameResource>();
+    cell.SetActive(false);
+    bag.cellPrefab = &cell;
+    bag.cellParent = &node.AddChild("grid");
+  }
+  // The wallet holds only what is given here.
+  void EmptyWallet() {
+    for (const GameResourcePtr& item : data->ResourceData->gameResources) item->SetAmount(BigNumber(0));
+  }
+  static std::string Describe(const GameResource& item) {
+    if (auto* hero = dynamic_cast<const GameResourceHeroPiece*>(&item))
+      return "hero " + hero->HeroId.Value() + " x" + item.GetAmount().ToStringUI();
+    if (auto* artifact = dynamic_cast<const GameResourceArtifactPiece*>(&item))
+      return "artifact " + artifact->ArtifactId.Value() + " x" + item.GetAmount().ToStringUI();
+    return std::string(ember::EnumName(item.GetResourceType())) + " x" + item.GetAmount().ToStringUI();
   }
 };
 
@@ -124,6 +155,106 @@ TEST_F(HomeScreensTest, TheLanguageScreenStartsFromTheSavedChoiceAndAppliesOnlyO
   EXPECT_EQ(screen->selectedLanguage, ELanguage::Vietnamese);
   screen->OnClickChangeLanguage(ELanguage::Korean);
   EXPECT_EQ(data->SettingData->languageSetting.Value(), ELanguage::Vietnamese);
+}
+
+TEST_F(HomeScreensTest, TheBagShowsTheWalletThenPiecesRarestFirstAndPadsItsGrid) {
+  AddBag();
+  StartManager();
+  EmptyWallet();
+  data->ResourceData->GetGameResource(EResourceType::Gem)->SetAmount(BigNumber(40));
+  data->ResourceData->GetGameResource(EResourceType::Gold)->SetAmount(BigNumber(1200));
+  // Saved common first: the table's tiers order them, not the save.
+  auto& heroes = data->LegionData->GetLegionDataList();
+  heroes.clear();
+  for (auto [id, pieces] : {std::pair{"squire", 3}, {"dragon", 0}, {"locked_scout", 5}, {"phoenix", 2}}) {
+    heroes.push_back(std::make_shared<LegionSaveData>(id, HeroTier::Common, 1, 0, true, false));
+    heroes.back()->pieces = pieces;
+  }
+  data->ArtifactData->artifactDataList = {
+      std::make_shared<ArtifactSaveData>(1, HeroTier::Common, 1, 4, true, false),
+      std::make_shared<ArtifactSaveData>(11, HeroTier::Epic, 1, 1, true, false),
+      std::make_shared<ArtifactSaveData>(13, HeroTier::Rare, 1, 0, true, false)};
+  const int before = writes;
+
+  CanvasInventory* bag = screens->OpenUI<CanvasInventory>();
+  ASSERT_NE(bag, nullptr);
+  bag->OpenInventory();
+  std::vector<std::string> wallet;
+  for (const GameResourcePtr& item : data->ResourceData->gameResources)
+    if (item->GetAmount() > BigNumber(0)) wallet.push_back(Describe(*item));
+  std::vector<std::string> expected = wallet;
+  for (const char* piece :
+       {"hero phoenix x2", "hero squire x3", "hero locked_scout x5", "artifact 11 x1", "artifact 1 x4"})
+    expected.push_back(piece);
+  std::vector<std::string> shown;
+  for (const GameResourcePtr& item : bag->Resources()) shown.push_back(Describe(*item));
+  EXPECT_EQ(shown, expected);
+  ASSERT_EQ(wallet.size(), 2u);
+
+  // Seven items: the row is filled with three blanks, then a whole empty row.
+  ASSERT_EQ(bag->Cells().size(), 15u);
+  for (std::size_t i = 0; i < bag->Cells().size(); ++i)
+    EXPECT_EQ(bag->Cells()[i]->HasContent(), i < 7) << "cell " << i;
+  EXPECT_EQ(writes, before) << "the bag only shows";
+
+  // Opening again refills from the save and hands the same cells out again.
+  data->ArtifactData->artifactDataList.clear();
+  heroes.back()->pieces = 0;
+  bag->OpenInventory();
+  EXPECT_EQ(bag->Resources().size(), 4u);
+  EXPECT_EQ(bag->Cells().size(), 10u);
+  EXPECT_EQ(bag->resourcePoolController->ObjectList().size(), 15u);
+}
+
+TEST(BagGrid, AlwaysEndsWithItsLastRowFullAndOneEmptyRow) {
+  for (auto [items, blanks] : {std::pair{0, 10}, {1, 9}, {4, 6}, {5, 10}, {7, 8}, {10, 10}, {12, 8}})
+    EXPECT_EQ(CanvasInventory::BlankCount(items), blanks) << items << " items";
+}
+
+TEST_F(HomeScreensTest, TheBagButtonShowsWithItsFeatureAndOpensTheBag) {
+  AddBag();
+  StartManager();
+  ember::Node& column = scene.AddChild("feature");
+  auto& feature = column.AddComponent<UIMainMenuFeature>();
+  ember::Node& goBag = column.AddChild("goBag");
+  feature.goBag = &goBag;
+  feature.btnBag = &goBag.AddChild("btnBag").AddComponent<ember::ui::Button>();
+  feature.Setup();
+  EXPECT_FALSE(goBag.ActiveSelf());
+  data->TutorialData->unlockedFeatures.push_back(EFeatureUnlock::Bag);
+  FeatureUnlockEvent::Trigger(EFeatureUnlock::Bag);
+  EXPECT_TRUE(goBag.ActiveSelf());
+  feature.btnBag->Click();
+  ASSERT_TRUE(Opened<CanvasInventory>());
+  EXPECT_GE(screens->GetUI<CanvasInventory>()->Cells().size(), 10u);
+}
+
+TEST_F(HomeScreensTest, TheFirstSwitchToDoubleSpeedGivesItsGemsOnceAndTheMenuFollows) {
+  AddTemplate<CanvasMainMenu>();
+  AddTemplate<CanvasSpeedPlay>();
+  AddTemplate<CanvasRewardRecap>();
+  StartManager();
+  GameManager::Ins().SetSpeed(false);
+  CanvasMainMenu* menu = screens->OpenUI<CanvasMainMenu>();
+  ASSERT_NE(menu, nullptr);
+  CanvasSpeedPlay* dialog = screens->OpenUI<CanvasSpeedPlay>();
+  ASSERT_NE(dialog, nullptr);
+  Frames(1);
+  const double gems = Amount(EResourceType::Gem);
+  const int before = writes;
+
+  dialog->OnChangeStatus(false);  // the switch leaves normal speed
+  EXPECT_TRUE(GameManager::Ins().IsSpeed());
+  EXPECT_TRUE(data->CampaignData->HasClaimedFirstX2SpeedReward);
+  EXPECT_EQ(Amount(EResourceType::Gem), gems + CanvasSpeedPlay::kFirstSpeedGems);
+  EXPECT_GT(writes, before) << "the gift is saved before its recap plays";
+
+  dialog->OnChangeStatus(true);
+  EXPECT_FALSE(GameManager::Ins().IsSpeed());
+  dialog->OnChangeStatus(false);
+  EXPECT_EQ(Amount(EResourceType::Gem), gems + CanvasSpeedPlay::kFirstSpeedGems) << "once per save";
+  EXPECT_EQ(CanvasMainMenu::GetTextSpeed(GameManager::Ins().IsSpeed()), "X2");
+  GameManager::Ins().SetSpeed(false);
 }
 
 }  // namespace

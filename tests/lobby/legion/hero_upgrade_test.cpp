@@ -33,6 +33,8 @@ class HeroUpgradeTest : public ::testing::Test {
     announced =
         GameEvents::OnHeroUpgraded().Add([this](HeroUpgradedSignal s) { upgraded.push_back(s.heroId); });
   }
+  // The event outlives the test: a listener left behind would write into a finished test's list.
+  ~HeroUpgradeTest() override { GameEvents::OnHeroUpgraded().Remove(announced); }
 
   void SetGold(int amount) {
     manager->GetUserData()->ResourceData->GetGameResource(EResourceType::Gold)->SetAmount(amount);

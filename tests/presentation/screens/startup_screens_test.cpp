@@ -103,7 +103,8 @@ TEST_F(LoadingTest, DestroyingTheScreenMidFillEndsTheFillAndItsWaiters) {
   Frames(0.5);
   EXPECT_FALSE(done);
   node.Destroy();
-  Frames(0.1);
+  // The labels went with the screen, so the frames run without reading them.
+  for (int i = 0; i < 6; ++i) engine.Frame(1.0 / 60);
   EXPECT_TRUE(done);
 }
 

@@ -58,6 +58,15 @@ TEST_F(UIManagerTest, AScreenThatOnlyTheCatalogueCarriesIsFoundByItsClassNameAnd
   UIManager::SetTemplates(nullptr);
 }
 
+// A spin still rolling as the player leaves the run asks for the run's screens after their manager is gone.
+TEST_F(UIManagerTest, ARunScreenAskedForAfterItsManagerIsGoneMakesNoNewManager) {
+  ASSERT_EQ(UIManager::Find(), nullptr);
+  EXPECT_EQ(OpenRunScreen<CanvasHomeTest>(), nullptr);
+  EXPECT_EQ(GetRunScreen<CanvasHomeTest>(), nullptr);
+  PreloadRunScreen<CanvasHomeTest>();
+  EXPECT_EQ(UIManager::Find(), nullptr) << "a manager made now would take the lobby's screens with it";
+}
+
 TEST_F(UIManagerTest, OpeningTwiceRunsSetupAndOpenTwiceAndKeepsOneBackEntryInPlace) {
   AddTemplate<CanvasHomeTest>(false);
   AddTemplate<CanvasShopTest>(false);

@@ -1,0 +1,266 @@
+#include "battle_run.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "battle/board/map_bounds_manager.h"
+#include "battle/enemies/enemy_controller_base.h"
+#include "battle/flow/game_manager.h"
+#include "battle/flow/level_manager.h"
+#include "battle/heroes/hero_base.h"
+#include "battle/modifiers/modify_stat_data_list.h"
+#include "battle/run/hero_manager.h"
+#include "battle/wall/player_wall_controller.h"
+#include "battle/waves/mob_manager.h"
+#include "config/enemy_basic_stat_global_data_config.h"
+#include "config/general_global_data_config.h"
+#include "config/global_data_config_loader.h"
+#include "config/hero_basic_stat_global_data_config.h"
+#include "engine/app/app.h"
+#include "engine/core/engine.h"
+#include "engine/core/error.h"
+#include "engine/core/node.h"
+#include "engine/core/random.h"
+#include "engine/data/templates.h"
+#include "engine/scene/sprite_renderer.h"
+#include "engine/window/window.h"
+#include "platform/data_folder.h"
+#include "presentation/pools/pool_manager.h"
+#include "shell/platform_screens.h"
+#include "shell/startup/game_startup.h"
+#include "shell/startup/scene_handler.h"
+
+namespace ember::bench {
+namespace {
+
+using emberwall::EnemyControllerBase;
+using emberwall::EnemyType;
+using emberwall::GameManager;
+using emberwall::HeroManager;
+using emberwall::HeroTier;
+
+constexpr HeroTier kTiers[] = {HeroTier::Common, HeroTier::Rare, HeroTier::Epic, HeroTier::Legend,
+                               HeroTier::Mythic};
+constexpr int kCells = 18;
+
+emberwall::MobManager* Mobs() {
+  GameManager* game = GameManager::Find();
+  return game ? game->GetMobManager() : nullptr;
+}
+
+bool InLobby(app::App& app) {
+  Node* lobby = app.GetEngine().FindScene("SceneLobby");
+  return lobby && lobby->FindDescendant("btnPlay") && !app.GetEngine().FindScene("SceneGamePlay");
+}
+
+}  // namespace
+
+std::filesystem::path AssetsFolder() {
+  if (const char* set = std::getenv("EMBERWALL_ASSETS"); set && *set) return set;
+  std::error_code ignored;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ignored);
+  return self.parent_path() / "assets";
+}
+
+std::size_t ResidentBytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return static_cast<std::size_t>(std::stoull(line.substr(6))) * 1024;
+  }
+  return 0;
+}
+
+BattleRun::BattleRun(bool real_clock) : rng_(std::make_unique<Random>(7)) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "emberwall-bench-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) {
+    error_ = "cannot make a temporary data folder";
+    return;
+  }
+  data_path_ = pattern;
+  data_ = platform::DataFolder::Open(data_path_, error_);
+  if (!data_) return;
+  SetLogSink({
+      .line =
+          [this](LogLevel level, std::string_view text) {
+            if (level == LogLevel::Error) reports_.emplace_back(text);
+          },
+      .exception =
+          [this](const std::exception& error, std::string_view where) {
+            reports_.push_back(std::string(where) + ": " + error.what());
+          },
+  });
+  app::AppSetup setup;
+  setup.window = app::WindowKind::kHeadless;  // GL, so that every page has its texture
+  setup.assets = AssetsFolder();
+  setup.data = data_path_;
+  setup.sound_device = false;
+  setup.virtual_clock = !real_clock;
+  const auto start = std::chrono::steady_clock::now();
+  auto since = [start] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  app_ = app::App::Open(setup, error_);
+  if (!app_) {
+    error_ = "no hidden window (SDL_VIDEODRIVER=offscreen?): " + error_;
+    return;
+  }
+  emberwall::InstallDesktopPlatform(app_->GetEngine(), app_->GetTemplates(), data_path_);
+  emberwall::StartGame(*app_, data_path_);
+  Frame();
+  first_frame_seconds_ = since();
+  if (!FramesUntil([this] { return InLobby(*app_); }, 30)) error_ = "the lobby did not show";
+  lobby_seconds_ = since();
+}
+
+BattleRun::~BattleRun() {
+  if (app_) emberwall::QuitGame(*app_);
+  app_.reset();
+  SetLogSink({});
+  data_.reset();
+  std::error_code ignored;
+  if (!data_path_.empty()) std::filesystem::remove_all(data_path_, ignored);
+}
+
+bool BattleRun::EnterRun() {
+  Frames(30);  // the lobby's own pop-ups settle
+  emberwall::SceneHandler::Ins().LoadScene(emberwall::EGameScene::GamePlay,
+                                           emberwall::ELoadSceneType::Transition,
+                                           emberwall::EGamePlayMode::Campaign);
+  bool built = FramesUntil(
+      [] {
+        GameManager* game = GameManager::Find();
+        return emberwall::LevelManager::Find() && Mobs() && emberwall::HeroManager::Find() && game &&
+               game->IsGameState(emberwall::EGameState::GamePlay);
+      },
+      30);
+  if (!built) {
+    // Says how far the start-up came: the scenes, and which of the run's managers stand.
+    std::string scenes;
+    for (std::size_t i = 0; i < app_->GetEngine().SceneCount(); ++i)
+      scenes += " " + app_->GetEngine().SceneAt(i).Name();
+    reports_.push_back("scenes" + scenes + (emberwall::LevelManager::Find() ? ", a level" : ", no level") +
+                       (Mobs() ? ", a spawner" : ", no spawner") +
+                       (emberwall::HeroManager::Find() ? ", heroes" : ", no heroes"));
+    return false;
+  }
+  Frames(180);  // the start rule: the free spins and their trails
+  return true;
+}
+
+bool BattleRun::LeaveRun() {
+  GameManager& game = GameManager::Ins();
+  game.SetPauseState(false);
+  game.SetGameSpeed(1);
+  game.CleanUpScene(emberwall::EGameScene::GamePlay);
+  emberwall::SceneHandler::Ins().LoadScene(
+      emberwall::EGameScene::Lobby, emberwall::ELoadSceneType::Transition, emberwall::EGamePlayMode::None);
+  return FramesUntil([this] { return InLobby(*app_); }, 30);
+}
+
+int BattleRun::FillBoard() {
+  using namespace emberwall;
+  HeroManager& heroes = HeroManager::Ins();
+  const GeneralGlobalDataConfig* general = GlobalDataConfigLoader::Ins().GeneralConfig();
+  const HeroBasicStatGlobalDataConfig* table = GlobalDataConfigLoader::Ins().HeroStatConfig();
+  if (!general || !table) return 0;
+  std::map<HeroTier, std::vector<std::string>> byTier;
+  for (const std::string& id : general->availableHeroIds) {
+    if (heroes.GetHeroToSummonById(id)) byTier[table->GetHeroTierById(id)].push_back(id);
+  }
+  heroes.AddMaxHeroCanSummon(kCells * 3);
+  std::map<HeroTier, std::size_t> next;
+  int placed = 0;
+  for (int cell = 0, turn = 0; cell < kCells && turn < kCells * 5; ++turn) {
+    const HeroTier tier = kTiers[turn % 5];
+    const std::vector<std::string>& ids = byTier[tier];
+    if (ids.empty()) continue;
+    const HeroManager::Hero prefab = heroes.GetHeroToSummonById(ids[next[tier]++ % ids.size()]);
+    const int copies = tier < HeroTier::Legend ? 3 : 1;
+    for (int i = 0; i < copies; ++i) placed += heroes.SummonHero(prefab, heroes.summonStartPos) ? 1 : 0;
+    ++cell;
+  }
+  Frames(90);  // the trails land and the heroes show
+  return placed;
+}
+
+void BattleRun::HoldTheWall() {
+  emberwall::PlayerWallController* wall = emberwall::LevelManager::Ins().PlayerWall();
+  if (!wall) return;
+  wall->SetMaxHp(emberwall::BigNumber(1e30));
+  wall->currentWallHp.Set(emberwall::BigNumber(1e30));
+}
+
+void BattleRun::SetSpeed(float speed) { GameManager::Ins().SetGameSpeed(speed); }
+
+int BattleRun::EnemiesAlive() const {
+  emberwall::MobManager* mobs = Mobs();
+  return mobs ? mobs->GetAllEnemyAliveAmount() : 0;
+}
+
+int BattleRun::KeepEnemiesAlive(int count) {
+  using namespace emberwall;
+  MobManager* mobs = Mobs();
+  MapBoundsManager* bounds = MapBoundsManager::Find();
+  const EnemyBasicStatGlobalDataConfig* table = GlobalDataConfigLoader::Ins().EnemyStatConfig();
+  if (!mobs || !bounds || !table) return 0;
+  if (enemy_ids_.empty()) {
+    for (const EnemyBasicStatDataConfig& row : table->enemyBasicStatDataConfigs) {
+      if ((row.type == EnemyType::Normal || row.type == EnemyType::Elite) &&
+          app_->GetTemplates().Has(MobManager::STR_FRE_FAB_PATH + row.id))
+        enemy_ids_.push_back(row.id);
+    }
+  }
+  if (enemy_ids_.empty()) return 0;
+  // The upper part of the field, from a little above the wall to the top.
+  const MapRect& map = bounds->BoundsMap();
+  const float left = map.x + 0.5f, right = map.x + map.width - 0.5f;
+  const float bottom = std::max(map.y, 2.0f), top = map.y + map.height - 0.5f;
+  int spawned = 0;
+  for (int alive = EnemiesAlive(); alive < count; ++alive) {
+    const std::string& id = enemy_ids_[rng_->Below(enemy_ids_.size())];
+    const PoolEntry* entry = mobs->GetEnemyPoolEntry(id);
+    if (!entry) break;
+    auto* enemy = PoolManager::Ins().Spawn<EnemyControllerBase>(
+        *entry, {rng_->Range(left, right), rng_->Range(bottom, std::max(bottom, top))});
+    if (!enemy) break;
+    ModifyStatDataList modifiers{
+        std::make_shared<ModifyStatData>(EStatType::Hp, EValueModifyType::Percent, 1e6f)};
+    enemy->OnInit(modifiers, table->GetEnemyBasicStatDataConfig(id));
+    mobs->AddEnemiesAlive(*enemy);
+    ++spawned;
+  }
+  return spawned;
+}
+
+render::FrameStats BattleRun::Frame() {
+  app_->Step();
+  return app_->PrepareFrame(app_->GetWindow().DrawableSize());
+}
+
+bool BattleRun::FramesUntil(const std::function<bool()>& done, double seconds) {
+  for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+    if (done()) return true;
+    app_->Step();
+  }
+  return done();
+}
+
+void BattleRun::Frames(int count) {
+  for (int i = 0; i < count; ++i) app_->Step();
+}
+
+std::string BattleRun::TakeReports() {
+  std::string joined;
+  for (const std::string& report : reports_) joined += (joined.empty() ? "" : "; ") + report;
+  reports_.clear();
+  return joined;
+}
+
+}  // namespace ember::bench

@@ -1,0 +1,87 @@
+// The real game for the battle benchmarks: the app on a hidden window (a GL context, so that textures and
+// glyph pages have their ids), started from an empty data folder, through the lobby into the campaign's
+// first level, with the board filled from the shipped hero templates and a crowd of live enemies kept on
+// the field. Its frame is the game's own frame plus the drawing's processor side: the frame's lists
+// gathered and batched, without the GPU.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+namespace ember {
+class Random;
+namespace app {
+class App;
+}
+namespace platform {
+class DataFolder;
+}
+}  // namespace ember
+
+namespace ember::bench {
+
+class BattleRun {
+ public:
+  // Opens the app and plays to the lobby; Ok() is false, with Error() saying why, when that failed. On the
+  // real clock frames take their real time and are drawn, as the game's are.
+  explicit BattleRun(bool real_clock = false);
+  ~BattleRun();
+
+  // From opening the app to the end of its first frame, drawing prepared; and on to the lobby.
+  double FirstFrameSeconds() const { return first_frame_seconds_; }
+  double LobbySeconds() const { return lobby_seconds_; }
+
+  bool Ok() const { return error_.empty(); }
+  const std::string& Error() const { return error_; }
+  app::App& App() { return *app_; }
+
+  // From the lobby into the campaign level, as the play button does (its energy aside): true once the level
+  // is built and its start rule has run.
+  bool EnterRun();
+  // Back to the lobby, as the pause screen's leave does: true once the lobby shows again.
+  bool LeaveRun();
+  // The 18 cells, each with heroes of one template, the tiers taken in turn from Common up (three copies
+  // below Legend): every hero of the hero table that has a template, so the board grows with the cast.
+  // Returns how many heroes it placed.
+  int FillBoard();
+  // A wall that never falls, and the run at the given speed.
+  void HoldTheWall();
+  void SetSpeed(float speed);
+  // Spawns enemies of the table's normal and elite kinds, spread over the field, with their hit points
+  // raised so that few die, until `count` are alive; returns how many it spawned.
+  int KeepEnemiesAlive(int count);
+  int EnemiesAlive() const;
+
+  // One frame of the game, then its drawing prepared.
+  render::FrameStats Frame();
+  // Runs frames until `done` says so or `seconds` of frames have passed: false on the time-out.
+  bool FramesUntil(const std::function<bool()>& done, double seconds);
+  void Frames(int count);
+
+  // Every error the game reported, joined; cleared by the call.
+  std::string TakeReports();
+
+ private:
+  std::filesystem::path data_path_;
+  std::unique_ptr<platform::DataFolder> data_;
+  std::unique_ptr<app::App> app_;
+  std::unique_ptr<Random> rng_;
+  std::vector<std::string> enemy_ids_;
+  std::vector<std::string> reports_;
+  std::string error_;
+  double first_frame_seconds_ = 0;
+  double lobby_seconds_ = 0;
+};
+
+// The baked assets: EMBERWALL_ASSETS, else assets/ beside the executable.
+std::filesystem::path AssetsFolder();
+// The process's resident memory, in bytes, from /proc.
+std::size_t ResidentBytes();
+
+}  // namespace ember::bench

@@ -1,0 +1,253 @@
+#include "lobby/gacha/canvas_talent_gacha.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "config/artifact_global_data_config.h"
+#include "config/global_data_config_loader.h"
+#include "config/sprite_global_data_config.h"
+#include "config/tutorial_main_menu_global_data_config.h"
+#include "engine/async/waits.h"
+#include "engine/core/engine.h"
+#include "engine/core/node.h"
+#include "lobby/gacha/artifact_chest.h"
+#include "player/user_artifact_data.h"
+#include "player/user_data.h"
+#include "player/user_resource.h"
+#include "presentation/audio/audio_mixer_manager.h"
+
+namespace emberwall {
+namespace {
+
+GlobalDataConfigLoader* Tables() { return GlobalDataConfigLoader::Find(); }
+
+void SetActive(const ember::Ref<ember::Node>& node, bool on) {
+  if (node) node->SetActive(on);
+}
+
+}  // namespace
+
+// ---- The card
+// -----------------------------------------------------------------------------------------------
+
+void UIArtifactInfo::DescribeMore(ember::TypeInfo& info) {
+  info.fields.push_back(ember::detail::MakeField<&UIArtifactInfo::goUpgrade>("goUpgrade", true));
+}
+
+void UIArtifactInfo::Awake() {
+  CachedBehaviour::Awake();
+  openAnim.skeletonAnimation = front;
+  bgAnim.skeletonAnimation = back;
+  // Once: the cards are pooled and set up again for every result.
+  ember::Ref<UIArtifactInfo> self(this);
+  openAnim.RegisterAnimation(STR_OPEN_F, nullptr, nullptr, nullptr);
+  openAnim.RegisterAnimation(STR_OPEN_LOOP_F, nullptr, nullptr, nullptr);
+  bgAnim.RegisterAnimation(STR_OPEN_LOOP_B, nullptr, nullptr, nullptr);
+  bgAnim.RegisterAnimation(
+      STR_OPEN_B, nullptr,
+      [self] {
+        if (!self) return;
+        self->PlayAnimationArtifactInfo(STR_OPEN_LOOP_F, true, 1);
+        self->PlayAnimationBackGround(STR_OPEN_LOOP_B, true, 1);
+      },
+      [self](const std::string& name) {
+        if (self && name == STR_EVENT_APPEAR) self->ShowArtifactInfo();
+      });
+}
+
+void UIArtifactInfo::Setup(int id) {
+  id_ = id;
+  GlobalDataConfigLoader* tables = Tables();
+  const ArtifactGlobalDataConfig* artifacts = tables ? tables->ArtifactConfig() : nullptr;
+  const ArtifactDataConfig* row = artifacts ? artifacts->GetArtifactDataByID(id) : nullptr;
+  UserData* data = UserResource::Data();
+  ArtifactSaveDataPtr record =
+      data && data->ArtifactData ? data->ArtifactData->GetArtifactSaveDataById(id) : nullptr;
+  tier_ = row ? row->tier : HeroTier::Common;
+  SetActive(goNew, record && record->isNew);
+  SetActive(goUpgrade, record && CanUpgradeArtifact(*record));
+  for (SkeletonControllerGraphic* rig : {&openAnim, &bgAnim}) {
+    if (rig->SkeletonAnimation()) rig->SkeletonAnimation()->GetNode().SetActive(false);
+  }
+  SetActive(goContent, false);
+  GetNode().SetActive(true);
+  const SpriteGlobalDataConfig* sprites = tables ? tables->SpriteConfig() : nullptr;
+  if (imgIcon && sprites) imgIcon->SetSprite(sprites->GetArtifactIconById(id));
+  if (imgBg && sprites) imgBg->SetSprite(sprites->GetFrameBackgroundFull(tier_));
+  int level = record ? record->level : 1;
+  int pieces = record ? record->pieces : 0;
+  if (txtLevel) txtLevel->SetText(fmt::format("Lv.{}", level));
+  if (txtName && row) txtName->SetText(row->GetName());
+  ArtifactLevelCost cost = record ? GetArtifactLevelCost(*record) : ArtifactLevelCost{};
+  int needed = cost.pieces.ToInt();
+  if (txtPiece) txtPiece->SetText(fmt::format("{}/{}", pieces, needed));
+  if (imgFill)
+    imgFill->fill_amount = needed == 0 ? 1.0f : std::clamp(static_cast<float>(pieces) / needed, 0.0f, 1.0f);
+}
+
+void UIArtifactInfo::ShowArtifactInfo() {
+  SetActive(goContent, true);
+  if (AudioMixerManager* audio = AudioMixerManager::Find()) audio->PlayAudioOneShotOpenArtifact(tier_);
+}
+
+void UIArtifactInfo::PlayAnimationArtifactInfo(const std::string& name, bool loop, float time_scale) {
+  if (auto* graphic = openAnim.SkeletonAnimation()) graphic->GetNode().SetActive(true);
+  openAnim.Init();
+  openAnim.PlayAnimation(name, loop, 0, time_scale);
+}
+
+void UIArtifactInfo::PlayAnimationBackGround(const std::string& name, bool loop, float time_scale) {
+  if (auto* graphic = bgAnim.SkeletonAnimation()) graphic->GetNode().SetActive(true);
+  bgAnim.Init();
+  bgAnim.PlayAnimation(name, loop, 0, time_scale);
+}
+
+// ---- The chest
+// ----------------------------------------------------------------------------------------------
+
+ember::Event<>& CanvasTalentGacha::OnGachaComplete() {
+  static ember::Event<> event;
+  return event;
+}
+
+void CanvasTalentGacha::DescribeMore(ember::TypeInfo& info) {
+  info.fields.push_back(ember::detail::MakeField<&CanvasTalentGacha::gameObjectPoolController>(
+      "gameObjectPoolController", true));
+}
+
+void CanvasTalentGacha::Awake() {
+  UICanvas::Awake();
+  // In the creation hook: the first GachaTalent comes right after the opening, before OnInit.
+  EnsureChest();
+}
+
+void CanvasTalentGacha::EnsureChest() {
+  if (chest_ready_) return;
+  chest_ready_ = true;
+  chestRigController.skeletonAnimation = chest;
+  ember::Ref<CanvasTalentGacha> self(this);
+  chestRigController.RegisterAnimation(STR_ANIM_IDLE, nullptr, nullptr, nullptr);
+  for (const char* open : {STR_ANIM_OPEN_COMMON, STR_ANIM_OPEN_EPIC, STR_ANIM_OPEN_LEGEND}) {
+    chestRigController.RegisterAnimation(
+        open, nullptr,
+        [self] {
+          if (self) self->ShowArtifactInfo();
+        },
+        [self](const std::string& name) {
+          if (self) self->OnEvent(name);
+        });
+  }
+}
+
+void CanvasTalentGacha::OnInit() {
+  UICanvas::OnInit();
+  EnsureChest();
+  if (btnTapToOpen) btnTapToOpen->onClick.Add(ember::Lifetime(*this), [this] { OnClickTapToOpen(); });
+  if (btnTapToContinue)
+    btnTapToContinue->onClick.Add(ember::Lifetime(*this), [this] { OnClickTapToContinue(); });
+}
+
+void CanvasTalentGacha::OnDestroy() {
+  if (reveal_) reveal_->Cancel();
+  reveal_.reset();
+  UICanvas::OnDestroy();
+}
+
+void CanvasTalentGacha::GachaTalent(int key_amount) {
+  ArtifactChestResult result = OpenArtifactChest(key_amount);
+  ShowResult(result.ids, result.highestTier);
+}
+
+void CanvasTalentGacha::GachaTutorial() {
+  GlobalDataConfigLoader* tables = Tables();
+  const TutorialMainMenuGlobalDataConfig* tutorial = tables ? tables->TutorialMainMenuConfig() : nullptr;
+  int id = tutorial ? tutorial->artifactId : 0;
+  ArtifactChestResult result = id != 0 ? OpenArtifactChest(1, id) : OpenArtifactChest(1);
+  ShowResult(result.ids, result.highestTier);
+}
+
+void CanvasTalentGacha::ShowResult(const std::vector<int>& ids, HeroTier highest) {
+  EnsureChest();
+  highest_tier_ = HeroTier::Common;
+  GameObjectPoolController* pool = gameObjectPoolController.Get();
+  if (pool && !pool->Prefab() && cardPrefab) {
+    pool->SetPrefab(cardPrefab->GetNode());
+    if (cardContainer) pool->SetContainer(*cardContainer);
+  }
+  for (int id : ids) {
+    id_ = id;
+    UIArtifactInfo* card = pool ? pool->GetObjectFromPool<UIArtifactInfo>() : nullptr;
+    if (!card) continue;
+    card->Setup(id);
+    listArtifact.emplace_back(card);
+  }
+  highest_tier_ = std::max(highest_tier_, highest);
+  complete_raised_ = false;
+  if (btnTapToOpen) btnTapToOpen->GetNode().SetActive(true);
+  if (btnTapToContinue) btnTapToContinue->GetNode().SetActive(false);
+  PlayChest(STR_ANIM_IDLE, true, 0, 1);
+}
+
+void CanvasTalentGacha::PlayChest(const char* name, bool loop, int track, float time_scale) {
+  chestRigController.Init();  // the rig loads when its node first wakes
+  chestRigController.PlayAnimation(name, loop, track, time_scale);
+}
+
+const char* CanvasTalentGacha::GetOpenAnimName() const {
+  if (highest_tier_ == HeroTier::Legend) return STR_ANIM_OPEN_LEGEND;
+  if (highest_tier_ == HeroTier::Epic) return STR_ANIM_OPEN_EPIC;
+  return STR_ANIM_OPEN_COMMON;
+}
+
+void CanvasTalentGacha::OnClickTapToOpen() {
+  if (btnTapToOpen) btnTapToOpen->GetNode().SetActive(false);
+  PlayChest(GetOpenAnimName(), false, 0, 1);
+}
+
+void CanvasTalentGacha::OnEvent(const std::string& name) {
+  if (name != "0" && name != "1" && name != "2") return;
+  if (AudioMixerManager* audio = AudioMixerManager::Find(); audio && !mySoundID.empty())
+    audio->PlayAudioOneShot(mySoundID);
+}
+
+void CanvasTalentGacha::ShowArtifactInfo() {
+  if (btnTapToContinue) btnTapToContinue->GetNode().SetActive(true);
+  if (reveal_) reveal_->Cancel();
+  reveal_.emplace();
+  OpenArtifactAsync(reveal_->Token()).WithCancellation(reveal_->Token());
+}
+
+void CanvasTalentGacha::RaiseCompleteOnce() {
+  if (complete_raised_) return;
+  complete_raised_ = true;
+  OnGachaComplete().Invoke();
+}
+
+ember::Task<> CanvasTalentGacha::OpenArtifactAsync(ember::CancellationToken token) {
+  // A copy: Continue empties the list, and cancels this first.
+  std::vector<ember::Ref<UIArtifactInfo>> cards = listArtifact;
+  for (const auto& card : cards) {
+    if (token.IsCancelled()) co_return;
+    if (!card) continue;
+    card->PlayAnimationArtifactInfo(UIArtifactInfo::STR_OPEN_F, false, 1);
+    card->PlayAnimationBackGround(UIArtifactInfo::STR_OPEN_B, false, 1);
+    co_await ember::Delay(0.2);
+  }
+  reveal_.reset();
+  RaiseCompleteOnce();
+}
+
+void CanvasTalentGacha::OnClickTapToContinue() {
+  if (reveal_) reveal_->Cancel();
+  reveal_.reset();
+  RaiseCompleteOnce();
+  if (btnTapToOpen) btnTapToOpen->GetNode().SetActive(true);
+  if (btnTapToContinue) btnTapToContinue->GetNode().SetActive(false);
+  PlayChest(STR_ANIM_IDLE, true, 0, 1);
+  if (GameObjectPoolController* pool = gameObjectPoolController.Get()) pool->DisableAllObjectInPool();
+  listArtifact.clear();
+  CloseDirectly();
+}
+
+}  // namespace emberwall

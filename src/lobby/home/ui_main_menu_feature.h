@@ -1,0 +1,41 @@
+// The main menu's column of feature buttons beside the play area, each shown once its feature opens. The bag
+// is built; the calendars, quests, lucky wheel and enemy codex come with their features.
+#pragma once
+
+#include "engine/core/node.h"
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "foundation/cached_behaviour.h"
+
+namespace emberwall {
+
+struct FeatureUnlockEvent;
+
+class UIMainMenuFeature : public CachedBehaviour {
+ public:
+  ember::Ref<ember::ui::Button> btnBag;
+  ember::Ref<ember::Node> goBag;
+  ember::Ref<ember::ui::Image> imgRightBackground;
+
+  // Wires the buttons once, then reads every gate; called by the main menu's set-up.
+  void Setup();
+  void RefreshNotifications();
+  void ApplyFeatureGates();
+  static bool AnyUnlockedRight();
+  void OnClickOpenInventory();
+  void OnBusEvent(FeatureUnlockEvent event);
+
+  static void DescribeMore(ember::TypeInfo& info);
+  DESCRIBE(UIMainMenuFeature, CachedBehaviour)
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  bool _isSetup = false;
+  ember::ListenerId unlock_listener_;
+};
+
+}  // namespace emberwall
