@@ -15,9 +15,11 @@
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_profile_data.h"
+#include "presentation/camera/camera_shake_controller.h"
 #include "presentation/pools/pool_manager.h"
 #include "presentation/screens/canvas_content_update_pending.h"
 #include "presentation/screens/ui_manager.h"
+#include "presentation/ui_anim/item_fly_to_slot_controller.h"
 #include "presentation/widgets/floating_notification.h"
 #include "shell/startup/game_startup.h"
 
@@ -36,6 +38,26 @@ void ForgetTemplates() {
   CanvasContentUpdatePending::UseTemplates(nullptr);
   GameManager::SetTemplates(nullptr);
   MapBoundsManager::UseTemplates(nullptr);
+  CameraShakeController::UseTemplates(nullptr);
+  ItemFlyToSlotController::UseTemplates(nullptr);
+}
+
+// The real game on a window-less app over the baked assets, started and stepped until the lobby shows.
+std::unique_ptr<ember::app::App> OpenGameAtLobby(const char* assets, const fs::path& folder) {
+  ember::app::AppSetup setup;
+  setup.window = ember::app::WindowKind::kVirtual;
+  setup.assets = assets;
+  setup.data = folder;
+  setup.sound_device = false;
+  setup.virtual_clock = true;
+  std::string error;
+  std::unique_ptr<ember::app::App> app = ember::app::App::Open(setup, error);
+  EXPECT_TRUE(app) << error;
+  if (!app) return nullptr;
+  StartGame(*app, folder);
+  for (int frame = 0; frame < 60 * 15 && !app->GetEngine().FindScene("SceneLobby"); ++frame) app->Step();
+  EXPECT_NE(app->GetEngine().FindScene("SceneLobby"), nullptr) << "start-up did not reach the lobby";
+  return app;
 }
 
 // The real game on a window-less app over the baked assets: start-up to the lobby, then a change that is
@@ -47,18 +69,8 @@ TEST(StartupQuit, SigtermWritesThePendingChangeBeforeTheGameGoes) {
   char pattern[] = "/tmp/emberwall-quit-XXXXXX";
   fs::path folder = mkdtemp(pattern);
   {
-    ember::app::AppSetup setup;
-    setup.window = ember::app::WindowKind::kVirtual;
-    setup.assets = assets;
-    setup.data = folder;
-    setup.sound_device = false;
-    setup.virtual_clock = true;
-    std::string error;
-    std::unique_ptr<ember::app::App> app = ember::app::App::Open(setup, error);
-    ASSERT_TRUE(app) << error;
-    StartGame(*app, folder);
-    for (int frame = 0; frame < 60 * 15 && !app->GetEngine().FindScene("SceneLobby"); ++frame) app->Step();
-    ASSERT_NE(app->GetEngine().FindScene("SceneLobby"), nullptr) << "start-up did not reach the lobby";
+    std::unique_ptr<ember::app::App> app = OpenGameAtLobby(assets, folder);
+    ASSERT_TRUE(app && app->GetEngine().FindScene("SceneLobby"));
 
     UserDataManager& save = UserDataManager::Ins();
     save.GetUserData()->ProfileData->userName.Set("Quit Tester");
@@ -74,6 +86,27 @@ TEST(StartupQuit, SigtermWritesThePendingChangeBeforeTheGameGoes) {
   std::ifstream file(folder / "userdata.json");
   std::string text{std::istreambuf_iterator<char>(file), {}};
   EXPECT_NE(text.find("\"Quit Tester\""), std::string::npos);
+  fs::remove_all(folder);
+}
+
+// A boss's death shakes the camera: the shake reads its states from the game's templates, which the
+// start-up must have handed over, or the first boss slain ends the run with an error.
+TEST(StartupQuit, TheCameraShakeReadsTheGamesTemplates) {
+  const char* assets = std::getenv("EMBERWALL_ASSETS");
+  if (!assets || !fs::exists(fs::path(assets) / "templates" / "Scenes" / "Startup.xml"))
+    GTEST_SKIP() << "the assets are not baked";
+  char pattern[] = "/tmp/emberwall-shake-XXXXXX";
+  fs::path folder = mkdtemp(pattern);
+  {
+    std::unique_ptr<ember::app::App> app = OpenGameAtLobby(assets, folder);
+    ASSERT_TRUE(app && app->GetEngine().FindScene("SceneLobby"));
+    CameraShakeController* shaker = CameraShakeController::Instance();
+    ASSERT_NE(shaker, nullptr) << "no camera in the lobby";
+    EXPECT_NO_THROW(shaker->PlayCamShake());
+    EXPECT_NE(shaker->ShakeAnimator(), nullptr);
+    app->Step();
+  }
+  ForgetTemplates();
   fs::remove_all(folder);
 }
 

@@ -43,12 +43,14 @@
 #include "player/user_weekly_quest_data.h"
 #include "player/utc_timers.h"
 #include "presentation/audio/audio_mixer_manager.h"
+#include "presentation/camera/camera_shake_controller.h"
 #include "presentation/pools/pool_manager.h"
 #include "presentation/screens/canvas_content_update_pending.h"
 #include "presentation/screens/canvas_reward_recap.h"
 #include "presentation/screens/ui_canvas.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/settings/presentation_settings.h"
+#include "presentation/ui_anim/item_fly_to_slot_controller.h"
 #include "presentation/widgets/floating_notification.h"
 #include "presentation/widgets/floating_text_manager.h"
 #include "shell/game_event_analytics.h"
@@ -281,6 +283,8 @@ void UseTemplates(ember::Templates* templates) {
   MapBoundsManager::UseTemplates(templates);
   HeroAbilityUnlockChecker::UseTemplates(templates);
   FloatingTextManager::UseTemplates(templates);
+  CameraShakeController::UseTemplates(templates);
+  ItemFlyToSlotController::UseTemplates(templates);
 }
 
 // Lives as long as the game's services: when the engine ends, the doors close, so that nothing reaches a

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_result.h"
 #include "battle/ui/canvas_notification_in_game.h"
@@ -74,6 +76,7 @@ void CanvasLose::OnInit() {
 void CanvasLose::SetResult(const LevelResult& levelResult) {
   ClearRewardCells();
   RememberWaves(levelResult);
+  ShowWaves();
   ShowRewardCells(levelResult);
   SetupNavigation();
   TaskOpenAnimated();
@@ -108,19 +111,23 @@ void CanvasLose::SetupNavigation() {
   }
 }
 
+bool CanvasLose::ShowsWaves(EGamePlayMode mode) const { return !HidesWaves(mode) && _hasWave; }
+
+// The count is written before the screen opens: the row is on screen through the whole opening.
+void CanvasLose::ShowWaves() {
+  const bool shown = ShowsWaves(GameManager::Ins().GamePlayMode());
+  ember::Node* waves = obWave ? obWave.Get() : &txtWave->GetNode();
+  waves->SetActive(shown);
+  // The wave lost does not count as survived.
+  if (shown) txtWave->SetText(fmt::format("{}/{}", std::max(_maxWave - 1, 0), _totalWave));
+}
+
 ember::Task<void> CanvasLose::TaskOpenAnimated() {
   const EGamePlayMode mode = GameManager::Ins().GamePlayMode();
   ShowStageNumber();
   co_await Play(feedbackPreDynamic);
 
-  ember::Node* waves = obWave ? obWave.Get() : &txtWave->GetNode();
-  const bool showWaves = !HidesWaves(mode) && _hasWave;
-  waves->SetActive(showWaves);
-  if (showWaves) {
-    // The wave lost does not count as survived.
-    txtWave->SetText(fmt::format("{}/{}", _maxWave - 1, _totalWave));
-    co_await Play(feedbackWavePreDynamic);
-  }
+  if (ShowsWaves(mode)) co_await Play(feedbackWavePreDynamic);
   co_await RevealRewardCells();
 
   if (UtilityFeedback* ending =

@@ -24,6 +24,8 @@ class CanvasLose final : public CanvasRunResult {
 
  private:
   ember::Task<void> TaskOpenAnimated();
+  bool ShowsWaves(EGamePlayMode mode) const;
+  void ShowWaves();
   // Which shortcuts the reveal brings in, and their red dots.
   void SetupNavigation();
   std::vector<UINavigation*> Navigations() const;

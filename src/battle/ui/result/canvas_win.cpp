@@ -89,6 +89,7 @@ void CanvasWin::HideCrowns() {
 void CanvasWin::SetResult(const LevelResult& result) {
   Clear();
   RememberWaves(result);
+  ShowWaves();
   HideCrowns();
   ShowRewardCells(result);
   OpenAnimatedAsync();
@@ -139,19 +140,18 @@ void CanvasWin::SetWaveRowActive(bool active) {
   row->SetActive(active);
 }
 
+// The count is written before the screen opens: the row is on screen through the whole opening, and a crown
+// mission's row shows its waves under the crowns too.
+void CanvasWin::ShowWaves() {
+  const bool shown = !HidesWaves(PlayMode()) && _hasWave;
+  SetWaveRowActive(shown);
+  if (shown) txtWave->SetText(fmt::format("{}/{}", _maxWave, _totalWave));
+}
+
 ember::Task<void> CanvasWin::PlaySubPreDynamicAnimAsync() {
   const EGamePlayMode mode = PlayMode();
-  if (HidesWaves(mode)) {
-    SetWaveRowActive(false);
-  } else if (mode == EGamePlayMode::Crowmission) {
-    co_await Play(feedbackSubPreDynamic);
-  } else if (_hasWave) {
-    SetWaveRowActive(true);
-    txtWave->SetText(fmt::format("{}/{}", _maxWave, _totalWave));
-    co_await Play(feedbackWavePreDynamic);
-  } else {
-    SetWaveRowActive(false);
-  }
+  if (HidesWaves(mode) || !_hasWave) co_return;
+  co_await Play(mode == EGamePlayMode::Crowmission ? feedbackSubPreDynamic : feedbackWavePreDynamic);
 }
 
 ember::Task<void> CanvasWin::PlayDynamicAnimAsync() {

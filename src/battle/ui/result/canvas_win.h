@@ -44,6 +44,7 @@ class CanvasWin final : public CanvasRunResult {
   void HideCrowns();
   void SetChapterAndCrownInfo(CampaignLevelManager* campaign);
   void SetWaveRowActive(bool active);
+  void ShowWaves();
   ember::Task<void> OpenAnimatedAsync();
   ember::Task<void> OpenAnimatedTutorialAsync();
   ember::Task<void> PlayPreDynamicAnimAsync();

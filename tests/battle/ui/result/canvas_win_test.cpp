@@ -40,6 +40,21 @@ TEST_F(CanvasWinTest, ShowsOneRowARewardTypeAndTheWavesClearedAndPaysNothingYet)
   EXPECT_FALSE(level.AreRewardsGranted());
 }
 
+TEST_F(CanvasWinTest, TheWavesClearedShowTheirCountInEveryModeThatHasWaves) {
+  struct Case {
+    EGamePlayMode mode;
+    bool shown;
+  };
+  for (Case c : {Case{EGamePlayMode::Campaign, true}, Case{EGamePlayMode::Crowmission, true},
+                 Case{EGamePlayMode::BossRaid, false}}) {
+    GameManager::Ins().ChangeGameState(EGameState::GamePlay, c.mode);
+    screen->txtWave->SetText("0/0");
+    screen->SetResult(result);
+    EXPECT_EQ(screen->txtWave->GetNode().ActiveSelf(), c.shown) << ember::EnumName(c.mode);
+    if (c.shown) EXPECT_EQ(screen->txtWave->Text(), "10/10") << ember::EnumName(c.mode);
+  }
+}
+
 TEST_F(CanvasWinTest, TheBonusDoublesTheModesBonusResourceOnly) {
   struct Case {
     EGamePlayMode mode;
