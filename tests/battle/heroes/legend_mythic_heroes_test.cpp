@@ -5,6 +5,7 @@
 // deliveries without figures unless the timing of a clip is what the test is about.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -22,6 +23,9 @@
 #include "battle/heroes/cast/mother_arachne.h"
 #include "battle/heroes/cast/queen_slime.h"
 #include "battle/heroes/hero_fixture.h"
+#include "battle/projectiles/flame_piercing_delivery.h"
+#include "battle/projectiles/mystic_snake_delivery.h"
+#include "battle/projectiles/tide_projectiles.h"
 #include "config/enemy_basic_stat_global_data_config.h"
 #include "engine/anim/clip_data.h"
 #include "engine/anim/rig_data.h"
@@ -79,10 +83,17 @@ class CastScene : public HeroField {
     ember::anim::RigLibrary::Current().Add(ember::anim::RigData::Parse(kRig, "test_caster.json"),
                                            ember::anim::ClipSet::Parse(kClips, "test_caster.anim.json"));
     templates.AddSource("Enemy/target", kEnemy);
-    for (const char* kind : {"RecordedShot", "FrozenStreamDelivery", "IcePathDelivery", "IceFieldsDelivery",
-                             "IcyFortressDelivery", "PowerPunchDelivery", "GiantFistDelivery",
-                             "SpinWebDelivery", "FlameSlashDelivery", "TsunamiSwordDelivery"})
+    for (const char* kind :
+         {"RecordedShot", "FrozenStreamDelivery", "IcePathDelivery", "IceFieldsDelivery",
+          "IcyFortressDelivery", "PowerPunchDelivery", "GiantFistDelivery", "SpinWebDelivery",
+          "FlameSlashDelivery", "TsunamiSwordDelivery", "MysticSnakeDelivery", "FlamePiercingDelivery",
+          "TideBladeDelivery", "TideBringerDelivery"})
       templates.AddSource(std::string("Test/") + kind, Delivery(kind));
+    templates.AddSource("Test/TideBringerProjectile",
+                        R"(<TideBringerProjectile id="TideBringerProjectile" size="0.2"
+    with="DamageDealerEnemyOneTime HeroAbilityEffectApplier"
+    poolEntry='{"prefab": "Test/TideBringerDelivery", "maxSize": 2}'>
+  <Node id="tfDelivery"/><Node id="fxImpactPrefab" active="false"/></TideBringerProjectile>)");
     PoolManager::SetTemplates(&templates);
     row.id = "target";
     row.type = EnemyType::Normal;
@@ -113,6 +124,8 @@ class CastScene : public HeroField {
     return ability;
   }
   void Init(HeroBase& hero) { hero.CustomInit("sage", 1, 0); }
+  // As the tests' "archer" row instead: 100 damage and never a critical hit, so each strike counts exactly.
+  void InitPlain(HeroBase& hero) { hero.CustomInit("archer", 1, 0); }
 
   // Each enemy keeps a row of its own: its stats read the row for as long as it lives.
   EnemyControllerBase& Enemy(ember::Vec2 at, EnemyType type = EnemyType::Normal) {
@@ -474,6 +487,33 @@ TEST(LegendMythicHeroesTest, TheAwakeningReadiesTheSlashAndStopsTheShotsManaUnti
   EXPECT_NEAR(sword.StatModifier()->FinalDamage().ToDouble(), before, 1);
 }
 
+TEST(LegendMythicHeroesTest, TheFlameCutsEachEnemyOnItsLineOnceAndNeedsItsPassive) {
+  for (bool unlocked : {false, true}) {
+    CastScene scene;
+    HeroBase& sword = scene.Hero();
+    auto& attack = scene.Give<EvilSwordNormalAttack>(sword, "NormalAttack", "RecordedShot");
+    attack.poolEntrySkill.prefab = "Test/FlamePiercingDelivery";
+    attack.flySpeed = 12;
+    attack.lifeTime = 1;
+    scene.InitPlain(sword);
+    EvilSwordNormalAttackData data;
+    data.chanceActive = 100;
+    data.damagePercent = 50;
+    data.hasPassive = unlocked;
+    attack.ModifyData(Make(data));
+    std::vector<EnemyControllerBase*> line;
+    for (float y : {-2.f, 0.f, 2.f}) line.push_back(&scene.Enemy({0, y}));
+    EnemyControllerBase& aside = scene.Enemy({2, 0});
+    scene.Step(0.15);  // the "attack" event has sent the flame (or the shot)
+    sword.GetNode().SetActive(false);
+    scene.Step(1);
+    EXPECT_EQ(RecordedShot::Targets().size(), unlocked ? 0u : 1u) << "the roll alone never unlocks it";
+    for (EnemyControllerBase* enemy : line) EXPECT_NEAR(CastScene::Lost(*enemy), unlocked ? 50 : 0, 0.01);
+    EXPECT_DOUBLE_EQ(CastScene::Lost(aside), 0);
+    EXPECT_EQ(scene.Live<FlamePiercingDelivery>(), 0) << "home at the end of its life";
+  }
+}
+
 // ---- Medusa
 
 TEST(LegendMythicHeroesTest, SplitShotFansItsDartsSymmetricallyAboutTheTarget) {
@@ -506,6 +546,44 @@ TEST(LegendMythicHeroesTest, SplitShotFansItsDartsSymmetricallyAboutTheTarget) {
   SplitShotData off;
   on.Add(off);
   EXPECT_FALSE(on.hasPassive) << "an added record without the passive turns it off";
+}
+
+// The snake's strikes by its count and range, on two enemies 1.5 apart: only the last struck is excluded, so
+// it goes back and forth while strikes remain and someone is in range.
+TEST(LegendMythicHeroesTest, TheSnakeStrikesItsCountHoppingToTheNearestOtherEnemy) {
+  struct Case {
+    int bounces;
+    float range;
+    double near, far;  // lost by the enemy struck first and by the other
+  };
+  for (const Case& c :
+       {Case{4, 3, 100, 100}, Case{3, 3, 100, 50}, Case{1, 3, 50, 0}, Case{0, 3, 50, 0}, Case{4, 1, 50, 0}}) {
+    CastScene scene;
+    HeroBase& medusa = scene.Hero();
+    auto& attack = scene.Give<MedusaNormalAttack>(medusa, "NormalAttack", "RecordedShot");
+    attack.poolEntrySkill.prefab = "Test/MysticSnakeDelivery";
+    attack.flySpeed = 12;
+    attack.lifeTime = 3;
+    scene.InitPlain(medusa);
+    MedusaNormalAttackData data;
+    data.bounceCount = c.bounces;
+    data.bounceRange = c.range;
+    data.damagePercent = 50;
+    data.hasPassive = true;
+    data.chanceActive = 100;
+    attack.ModifyData(Make(data));
+    EnemyControllerBase& a = scene.Enemy({0, -1});
+    EnemyControllerBase& b = scene.Enemy({1.5f, -1});
+    scene.Step(0.15);  // the "attack" event has sent the snake
+    medusa.GetNode().SetActive(false);
+    scene.Step(2);
+    EXPECT_TRUE(RecordedShot::Targets().empty()) << "the snake replaces the shot";
+    const double first = std::max(CastScene::Lost(a), CastScene::Lost(b));
+    const double second = std::min(CastScene::Lost(a), CastScene::Lost(b));
+    EXPECT_NEAR(first, c.near, 0.01) << c.bounces << " strikes in range " << c.range;
+    EXPECT_NEAR(second, c.far, 0.01) << c.bounces << " strikes in range " << c.range;
+    EXPECT_EQ(scene.Live<MysticSnakeDelivery>(), 0) << "home after its last strike";
+  }
 }
 
 // ---- Queen Slime
@@ -544,6 +622,62 @@ TEST(LegendMythicHeroesTest, TheTideBladeCutsWeakenedEnemiesHarderStrictlyBelowI
   blade.IsTideBlade = true;
   EXPECT_FLOAT_EQ(blade.PercentAgainst(30), 200);
   EXPECT_FLOAT_EQ(blade.PercentAgainst(50), 100);
+}
+
+TEST(LegendMythicHeroesTest, TheTideBringerBurstsOnItsFirstEnemyIntoACone) {
+  CastScene scene;
+  HeroBase& queen = scene.Hero();
+  scene.InitPlain(queen);
+  EnemyControllerBase& first = scene.Enemy({0, -1});
+  EnemyControllerBase& behind = scene.Enemy({0.5f, 0.6f});  // within 3 and 45 degrees of the way it flew
+  EnemyControllerBase& aside = scene.Enemy({2.5f, -1.2f});  // beside the burst, out of the cone
+  auto* shot =
+      PoolManager::Ins().Spawn<TideBringerProjectile>("Test/TideBringerProjectile", {0, -4}, 0, 1, 2);
+  ASSERT_NE(shot, nullptr);
+  shot->Init(&queen, {});
+  shot->Launch(HeroProjectileLaunch::Toward({0, -4}, {0, 0}, 12, 1, false));
+  shot->SetArea(3, 90);
+  scene.Step(0.5);
+  EXPECT_NEAR(CastScene::Lost(first), 100, 0.01) << "the splash alone hurts: the shot deals nothing";
+  EXPECT_NEAR(CastScene::Lost(behind), 100, 0.01);
+  EXPECT_DOUBLE_EQ(CastScene::Lost(aside), 0);
+  EXPECT_EQ(scene.Live<TideBringerProjectile>(), 0);
+}
+
+// A blade held still at the muzzle, opening upwards: its ring sector cuts each enemy in it once, twice as
+// hard below the threshold once upgraded, but not one above its box's half height nor one behind it.
+TEST(LegendMythicHeroesTest, TheTideBladeCutsItsRingSectorOnceEachInItsBox) {
+  CastScene scene;
+  HeroBase& queen = scene.Hero();
+  scene.InitPlain(queen);
+  EnemyControllerBase& weak = scene.Enemy({0, -3});
+  EnemyControllerBase& side = scene.Enemy({1.0f, -3.4f});  // 59 degrees off its way, 1.17 out
+  EnemyControllerBase& high = scene.Enemy({0, -2.5f});     // in the sector, above the box's top
+  EnemyControllerBase& back = scene.Enemy({0, -4.8f});     // behind the blade
+  weak.ReducedCurrentHpByPercentageOfMaxHp(70);
+  const double weakBefore = CastScene::Lost(weak);
+  TideBladeData data;
+  data.damagePercent = 100;
+  data.innerRadius = 0.3f;
+  data.outerRadius = 1.6f;
+  data.arcAngleDeg = 120;
+  data.IsTideBlade = true;
+  data.damageExtra = 2;
+  data.belowHp = 50;
+  auto* blade = PoolManager::Ins().Spawn<TideBladeDelivery>("Test/TideBladeDelivery", {0, -4}, 0, 1, 2);
+  ASSERT_NE(blade, nullptr);
+  blade->Init(&queen, {});
+  blade->Launch(HeroProjectileLaunch::Toward({0, -4}, {0, 0}, 0, 0.5f, false));
+  blade->SetArea(data.innerRadius, data.outerRadius, data.arcAngleDeg);
+  blade->Setup(data);
+  scene.Step(0.4);
+  EXPECT_EQ(blade->StruckCount(), 2u);
+  EXPECT_NEAR(CastScene::Lost(weak) - weakBefore, 200, 0.01) << "at 30 percent, below 50: twice";
+  EXPECT_NEAR(CastScene::Lost(side), 100, 0.01);
+  EXPECT_DOUBLE_EQ(CastScene::Lost(high), 0);
+  EXPECT_DOUBLE_EQ(CastScene::Lost(back), 0);
+  scene.Step(0.2);
+  EXPECT_EQ(scene.Live<TideBladeDelivery>(), 0) << "home at the end of its life";
 }
 
 }  // namespace

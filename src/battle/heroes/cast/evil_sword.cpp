@@ -8,6 +8,8 @@
 #include "battle/heroes/hero_ability_caster.h"
 #include "battle/heroes/hero_animation_controller.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
+#include "battle/projectiles/flame_piercing_delivery.h"
+#include "battle/projectiles/projectile_movements.h"
 #include "config/modify_stat_data.h"
 #include "engine/anim/skeleton.h"
 #include "foundation/random_draw.h"
@@ -42,10 +44,17 @@ void EvilSwordNormalAttack::OnActivate() {
     FireProjectile(/*play_sound=*/true, /*cone_as_direct=*/false, /*regen_mana=*/isRegenMana);
     return;
   }
-  const float percent = evilSwordNormalAttackData.damagePercent;
-  FireSkillShot(poolEntrySkill, {}, [percent](HeroAbilityDelivery& flame) {
-    flame.SetupDamageDealer(percent, 0, /*canCritical=*/true, EAbilityKind::Passive);
-  });
+  // The flame comes instead of the shot, silently, straight at the target whatever the shot's path.
+  HeroBase* hero = owner.Get();
+  PoolManager* pools = PoolManager::Find();
+  if (!hero || !pools || !poolEntrySkill.HasTemplate()) return;
+  const ember::Vec2 start = tfAtkMuzzle ? tfAtkMuzzle->WorldPosition() : hero->WorldPosition();
+  auto* flame = pools->Spawn<FlamePiercingDelivery>(poolEntrySkill, start);
+  if (!flame) return;
+  flame->SetMovement(std::make_unique<ProjectileDirectedMovement>(start, FinalPosTarget()), start);
+  flame->Init(hero, {});
+  flame->Setup(evilSwordNormalAttackData);
+  flame->SetupProjectile(flySpeed, lifeTime);
 }
 
 void EvilSwordNormalAttack::AddData(const AbilityData& other) {

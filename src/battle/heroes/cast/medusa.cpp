@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "battle/heroes/abilities/hero_ability_delivery.h"
+#include "battle/projectiles/mystic_snake_delivery.h"
+#include "battle/projectiles/projectile_movements.h"
 #include "foundation/random_draw.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/pools/pool_manager.h"
@@ -40,10 +42,20 @@ void MedusaNormalAttack::OnActivate() {
     HeroNormalAttackAbility::OnActivate();
     return;
   }
-  const float percent = medusaNormalAttackData.damagePercent;
-  FireSkillShot(poolEntrySkill, {}, [percent](HeroAbilityDelivery& snake) {
-    snake.SetupDamageDealer(percent, 0, /*canCritical=*/true, EAbilityKind::Skill);
-  });
+  // The snake comes instead of the shot, silently: its hiss is its weave.
+  HeroBase* hero = owner.Get();
+  PoolManager* pools = PoolManager::Find();
+  if (!hero || !pools || !poolEntrySkill.HasTemplate()) return;
+  const ember::Vec2 start = tfAtkMuzzle ? tfAtkMuzzle->WorldPosition() : hero->WorldPosition();
+  auto* snake = pools->Spawn<MysticSnakeDelivery>(poolEntrySkill, start);
+  if (!snake) return;
+  snake->SetMovement(
+      std::make_unique<ProjectileSinMovement2D>(start, FinalPosTarget(), MysticSnakeDelivery::kWaveFrequency,
+                                                MysticSnakeDelivery::kWaveAmplitude),
+      start);
+  snake->Init(hero, {});
+  snake->Setup(medusaNormalAttackData);
+  snake->SetupProjectile(flySpeed, lifeTime);
 }
 
 void MedusaNormalAttack::AddData(const AbilityData& other) {

@@ -6,6 +6,7 @@
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/heroes/abilities/delivery_sweep.h"
 #include "battle/projectiles/projectile_movements.h"
+#include "battle/projectiles/tide_projectiles.h"
 #include "foundation/random_draw.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/pools/pool_manager.h"
@@ -43,8 +44,8 @@ void QueenSlimeNormalAttack::OnActivate() {
     // The splash takes the cone of the tide bringer's record, which its upgrades widen.
     const float radius = tideBringerData.coneRadius;
     const float angle = tideBringerData.coneAngleDeg;
-    auto prepare = [radius, angle](HeroAbilityDelivery& splash) {
-      if (auto* tide = dynamic_cast<TideBringerDelivery*>(&splash)) tide->Setup(radius, angle);
+    auto prepare = [radius, angle](HeroAbilityDelivery& shot) {
+      if (auto* tide = dynamic_cast<TideBringerProjectile*>(&shot)) tide->SetArea(radius, angle);
     };
     if (!FireSkillShot(poolEntrySkill, {}, prepare)) return;  // no shot to be had: this attack throws nothing
   }
@@ -143,15 +144,17 @@ void HeroAbilityTideBlade::OnActivate() {
   PoolManager* pools = PoolManager::Find();
   if (!hero || !pools || !poolEntry.HasTemplate()) return;
   const ember::Vec2 start = tfAtkMuzzle ? tfAtkMuzzle->WorldPosition() : hero->WorldPosition();
-  auto* blade = pools->Spawn<HeroAbilityDelivery>(poolEntry, start);
+  auto* blade = pools->Spawn<TideBladeDelivery>(poolEntry, start);
   if (!blade) return;
   if (AudioMixerManager* mixer = AudioMixerManager::Find())
     mixer->PlayRandomizeAudioOneShot("hero_tide_blade");
   blade->Init(hero, tideBladeData.effectDataList);
   blade->SetupEffectApplier(tideBladeData.effectDataList);
-  blade->SetupDamageDealer(tideBladeData.damagePercent, 0, /*canCritical=*/false, EAbilityKind::Skill);
+  // The flight turns the blade towards its target; the sector then opens the way it flies.
   blade->Launch(HeroProjectileLaunch::Toward(start, FinalPosTarget(), tideBladeData.flySpeed,
                                              tideBladeData.lifeTime, false));
+  blade->SetArea(tideBladeData.innerRadius, tideBladeData.outerRadius, tideBladeData.arcAngleDeg);
+  blade->Setup(tideBladeData);
 }
 
 // ---- Tsunami sword
