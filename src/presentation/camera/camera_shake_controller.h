@@ -5,6 +5,7 @@
 // for screens and effects that want a ready-made tremor.
 #pragma once
 
+#include "engine/anim/animator.h"  // held by reference: its complete type is needed wherever the controller goes
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 

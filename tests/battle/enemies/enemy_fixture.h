@@ -39,7 +39,6 @@
 #include "battle/wall/player_wall_controller.h"
 #include "battle/waves/mob_manager.h"
 #include "config/global_data_config_loader.h"
-#include "engine/anim/animator.h"  // the shake controller keeps one
 #include "engine/core/engine.h"
 #include "engine/data/templates.h"
 #include "engine/scene/art_library.h"
