@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "battle/enemies/enemy_fixture.h"
 #include "battle/enemies/major_enemy_stat_modifier.h"
 #include "engine/core/engine.h"
 #include "engine/core/property.h"
@@ -13,15 +14,11 @@
 namespace emberwall {
 namespace {
 
+// The plain enemy row with 200 hit points and the given type.
 EnemyBasicStatDataConfig Row(EnemyType type) {
-  EnemyBasicStatDataConfig row;
-  row.id = "brute";
+  EnemyBasicStatDataConfig row = testing::GruntRow();
   row.type = type;
   row.hp.Set(BigNumber(200));
-  row.dps = 5;
-  row.hps = 1;
-  row.attackRange = 1;
-  row.moveSpeed = 1;
   return row;
 }
 
