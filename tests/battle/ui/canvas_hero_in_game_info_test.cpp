@@ -34,15 +34,14 @@ TEST(CanvasHeroInGameInfoAbility, AddsTheReachedStarUpgradesOfThatAbilityInStarO
       "Star1\tBurns <color=>longer</color>\ta\ta\ta\n"
       "Star3\tOne more <color=>blade</color> and <color=>edge</color>\tb\tb\tb\n"
       "Star5\tSets the field alight\tc\tc\tc\n"
-      "Other\tNot this ability\td\td\td\n"
-      "Blank\t\t\t\t\n",
+      "Other\tNot this ability\td\td\td\n",
       "HeroAbilityStarUpgrade.tsv");
   StringTables::Of(engine).SelectLocale("en-US");
   FixedText behaviour;
   behaviour.descriptionKey = "Slash";
   HeroStarInfoDataConfig stars;
   stars.starInfoDataList = {Line(3, "Slash", "Star3"), Line(1, "Slash", "Star1"), Line(2, "Guard", "Other"),
-                            Line(5, "Slash", "Star5"), Line(2, "Slash", "Blank")};
+                            Line(5, "Slash", "Star5"), Line(2, "Slash", "")};
   struct Case {
     int level, star;
     const HeroStarInfoDataConfig* info;
