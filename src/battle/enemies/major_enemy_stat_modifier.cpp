@@ -1,6 +1,7 @@
 #include "battle/enemies/major_enemy_stat_modifier.h"
 
 #include "battle/enemies/enemy_controller_base.h"
+#include "battle/ui/ui_enemy_hp_bar.h"
 #include "battle/waves/golem_challenge_manager.h"
 #include "config/boss_raid_global_data_config.h"
 #include "config/global_data_config_loader.h"
@@ -17,9 +18,13 @@ const EnemyBasicStatDataConfig* GolemStatModifier::ResolveDataConfig() {
 
 void MajorEnemyStatModifier::CalculateFinalStats() {
   EnemyStatModifier::CalculateFinalStats();
-  // TODO(in-run-screens): the bar widget follows CurrentHp() and shows its boss icon for Boss and MiniBoss;
-  // until it exists the bar's node is only shown.
+  if (ember::Node* node = uiHpBar.Get()) {
+    if (auto* bar = node->GetComponent<UIEnemyHpBar>()) bar->Setup(this);
+  }
   EnableHpBar(true);
+  if (ember::Node* node = uiHpBar.Get()) {
+    if (auto* bar = node->GetComponent<UIEnemyHpBar>()) bar->SetBarHp();
+  }
 }
 
 void MajorEnemyStatModifier::EnableHpBar(bool enable) {

@@ -5,6 +5,7 @@
 
 #include "battle/run/hero_manager.h"
 #include "battle/ui/in_run_tutorials.h"
+#include "battle/ui/ui_blood_path_debuff_views.h"
 #include "battle/ui/ui_notification_golem_challenge.h"
 #include "battle/ui/ui_notify_boss_clear.h"
 #include "battle/ui/ui_notify_mythic_hero.h"
@@ -58,6 +59,7 @@ void CanvasNotificationInGame::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(MakeField<&C::uiNotifyFloor>("uiNotifyFloor", true));
   info.fields.push_back(
       MakeField<&C::uiNotifyMythicHeroCanMergePrefab>("uiNotifyMythicHeroCanMergePrefab", true));
+  info.fields.push_back(MakeField<&C::uiBloodPathDebuffViews>("uiBloodPathDebuffViews", true));
   info.fields.push_back(MakeField<&C::containerMythicHeroCanMerge>("containerMythicHeroCanMerge", true));
 }
 
@@ -241,6 +243,13 @@ void CanvasNotificationInGame::HandleEventShowGolemChallenge(const std::any& pay
   const auto* offer = std::any_cast<GolemChallengeData>(&payload);
   UINotificationGolemChallenge* widget = uiNotificationGolemChallenge.Get();
   if (offer && widget) widget->Setup(*offer);
+}
+
+void CanvasNotificationInGame::ShowDebuff(const std::vector<const BloodPathDebuffDataConfig*>& debuffs) {
+  UIBloodPathDebuffViews* views = uiBloodPathDebuffViews.Get();
+  if (!views) return;
+  views->Setup(debuffs);
+  views->EnableObject(true);
 }
 
 }  // namespace emberwall

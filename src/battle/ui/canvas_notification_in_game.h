@@ -22,6 +22,8 @@ class UINotifyMythicHero;
 class UINotifyMythicHeroCanMerge;
 class UINotifyStartGame;
 class UINotificationGolemChallenge;
+class UIBloodPathDebuffViews;
+struct BloodPathDebuffDataConfig;
 class UINotifyText;
 class UINotifyWarningBoss;
 class UINotifyWave;
@@ -54,6 +56,7 @@ class CanvasNotificationInGame final : public UICanvas {
   ember::Ref<ember::Node> containerMythicHeroCanMerge;
   int maxNotifyMythicHeroCanMerge = 3;
   ember::Ref<UINotificationGolemChallenge> uiNotificationGolemChallenge;
+  ember::Ref<UIBloodPathDebuffViews> uiBloodPathDebuffViews;  // optional; hidden outside the blood path
 
   // Once; later calls do nothing.
   void RegisterListeners();
@@ -86,6 +89,8 @@ class CanvasNotificationInGame final : public UICanvas {
                                      const std::map<std::string, float>& percents,
                                      const std::string& favoriteMythicId);
   void ShowNotifyBossClear(int spirit, int bossWave);
+  // Fills the debuff row with the run's blood-path debuffs and shows it.
+  void ShowDebuff(const std::vector<const BloodPathDebuffDataConfig*>& debuffs);
   void StartWaveProgress(const SubChapterWaveDataConfig& sub_chapter);
   UIWaveProgress* WaveProgress() const;
   UIWaveTimer* WaveTimer() const;

@@ -1,13 +1,16 @@
 // The notice layer's row of mythic heroes the board can make: at most three, the favourite last and marked,
-// each once; nothing without a hero to show.
+// each once; nothing without a hero to show. The blood path's curse row: one slot per curse, in order.
 #include "battle/ui/canvas_notification_in_game.h"
 
 #include <gtest/gtest.h>
 
 #include "battle/run/hero_manager.h"
+#include "battle/ui/ui_blood_path_debuff_views.h"
 #include "battle/ui/ui_notify_mythic_hero_can_merge.h"
+#include "config/blood_path_global_data_config.h"
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "run_ui_fixture.h"
 
 namespace emberwall {
@@ -59,6 +62,35 @@ TEST_F(MythicRowTest, AtMostThreeWithTheFavouriteLastAndOnce) {
     notices->ShowNotifyMythicHeroCanMerges(c.mergeable, {{"A", 1.f}}, c.favorite);
     EXPECT_EQ(Shown(), c.shown) << "favourite '" << c.favorite << "'";
   }
+}
+
+TEST_F(MythicRowTest, TheCurseRowShowsOneSlotPerCurseInOrder) {
+  ember::Node& row = notices->GetNode().AddChild("curses");
+  row.SetActive(false);
+  auto& views = row.AddComponent<UIBloodPathDebuffViews>();
+  for (int i = 0; i < 3; ++i) {
+    ember::Node& slot = row.AddChild("slot" + std::to_string(i));
+    auto& view = slot.AddComponent<UIBloodPathDebuffView>();
+    view.imgIcon = &slot.AddChild("icon").AddComponent<ember::ui::Image>();
+    views.uiBloodPathDebuffViews.emplace_back(&view);
+  }
+  notices->uiBloodPathDebuffViews = &views;
+  BloodPathDebuffDataConfig pricey, mist;
+  pricey.sprIcon = "icon/debuff_1";
+  mist.sprIcon = "icon/debuff_6";
+
+  notices->ShowDebuff({&pricey, &mist});
+  EXPECT_TRUE(row.ActiveSelf());
+  const auto& slots = views.uiBloodPathDebuffViews;
+  EXPECT_EQ(slots[0]->Config(), &pricey);
+  EXPECT_EQ(slots[0]->imgIcon->sprite, "icon/debuff_1");
+  EXPECT_EQ(slots[1]->imgIcon->sprite, "icon/debuff_6");
+  EXPECT_TRUE(slots[1]->GetNode().ActiveSelf());
+  EXPECT_FALSE(slots[2]->GetNode().ActiveSelf());
+
+  notices->ShowDebuff({&mist});
+  EXPECT_EQ(slots[0]->Config(), &mist);
+  EXPECT_FALSE(slots[1]->GetNode().ActiveSelf());
 }
 
 }  // namespace

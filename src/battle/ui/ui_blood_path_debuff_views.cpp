@@ -1,0 +1,41 @@
+#include "battle/ui/ui_blood_path_debuff_views.h"
+
+#include "config/blood_path_global_data_config.h"
+#include "engine/core/node.h"
+#include "engine/core/type_info.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+
+namespace emberwall {
+
+void UIBloodPathDebuffView::DescribeMore(ember::TypeInfo& info) {
+  using ember::detail::MakeField;
+  info.fields.push_back(MakeField<&UIBloodPathDebuffView::btnShowDes>("btnShowDes", /*optional=*/true));
+  info.fields.push_back(MakeField<&UIBloodPathDebuffView::imgIcon>("imgIcon", /*optional=*/true));
+}
+
+void UIBloodPathDebuffView::Awake() {
+  if (ember::ui::Button* button = btnShowDes.Get())
+    button->onClick.Add(*this, &UIBloodPathDebuffView::ShowDes);
+}
+
+void UIBloodPathDebuffView::Setup(const BloodPathDebuffDataConfig* config) {
+  _config = config;
+  EnableObject(config != nullptr);
+  if (ember::ui::Image* icon = imgIcon.Get(); icon && config && !config->sprIcon.empty())
+    icon->SetSprite(config->sprIcon);
+}
+
+void UIBloodPathDebuffView::ShowDes() {
+  // TODO(blood-path): open CanvasInGameBloodPathDebuffInfo with ShowDescription(*_config, this slot's rect).
+}
+
+void UIBloodPathDebuffViews::Setup(const std::vector<const BloodPathDebuffDataConfig*>& configs) {
+  dataConfigs = configs;
+  for (std::size_t i = 0; i < uiBloodPathDebuffViews.size(); ++i) {
+    if (UIBloodPathDebuffView* view = uiBloodPathDebuffViews[i].Get())
+      view->Setup(i < configs.size() ? configs[i] : nullptr);
+  }
+}
+
+}  // namespace emberwall

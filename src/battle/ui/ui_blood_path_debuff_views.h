@@ -1,0 +1,54 @@
+// The row of the blood path's debuff icons on the in-run notice screen, one slot per debuff of the run, in
+// order; slots beyond the run's debuffs are hidden. Tapping a slot shows the debuff's description.
+#pragma once
+
+#include <vector>
+
+#include "foundation/cached_behaviour.h"
+#include "presentation/ui_custom_text.h"
+
+namespace ember::ui {
+class Button;
+class Image;
+}  // namespace ember::ui
+
+namespace emberwall {
+
+struct BloodPathDebuffDataConfig;
+
+class UIBloodPathDebuffView final : public CachedBehaviour {
+ public:
+  ember::Ref<ember::ui::Button> btnShowDes;  // optional
+  ember::Ref<ember::ui::Image> imgIcon;
+
+  // Shown exactly with a row, wearing its icon.
+  void Setup(const BloodPathDebuffDataConfig* config);
+  void ShowDes();
+  const BloodPathDebuffDataConfig* Config() const { return _config; }
+
+  static void DescribeMore(ember::TypeInfo& info);
+
+ protected:
+  void Awake() override;
+
+ private:
+  const BloodPathDebuffDataConfig* _config = nullptr;
+
+  DESCRIBE(UIBloodPathDebuffView, CachedBehaviour)
+};
+
+class UIBloodPathDebuffViews final : public CachedBehaviour {
+ public:
+  std::vector<ember::Ref<UIBloodPathDebuffView>> uiBloodPathDebuffViews;
+
+  // Slot i takes row i, or none beyond the list.
+  void Setup(const std::vector<const BloodPathDebuffDataConfig*>& configs);
+  const std::vector<const BloodPathDebuffDataConfig*>& DataConfigs() const { return dataConfigs; }
+
+ private:
+  std::vector<const BloodPathDebuffDataConfig*> dataConfigs;
+
+  DESCRIBE(UIBloodPathDebuffViews, CachedBehaviour, uiBloodPathDebuffViews)
+};
+
+}  // namespace emberwall
