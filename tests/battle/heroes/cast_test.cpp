@@ -337,8 +337,9 @@ TEST_P(CastTest, PicturesOfEachAbilityAsItHits) {
         auto& draw = ember::scene::WorldDraw::Current();
         renderer.Draw(draw.List(), draw.View().ToClip());
         ember::render::RenderTarget::BindWindow();
-        const std::filesystem::path file =
-            std::filesystem::path(::testing::TempDir()) / (row.hero + "_" + id + ".png");
+        const std::filesystem::path folder = std::getenv("EMBERWALL_PICTURES");
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path file = folder / (row.hero + "_" + id + ".png");
         target.SavePng(file.string());
         std::cout << "picture: " << file.string() << "\n";
         shot.insert(id);
