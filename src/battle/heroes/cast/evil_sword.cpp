@@ -175,6 +175,11 @@ void FlameSlashDelivery::AssignAnimation() {
       });
 }
 
+void FlameSlashDelivery::DescribeMore(ember::TypeInfo& info) {
+  info.fields.push_back(
+      ember::detail::MakeField<&FlameSlashDelivery::skeletonDataList>("skeletonDataList", /*optional=*/true));
+}
+
 void FlameSlashDelivery::Activate() {
   if (!skeletonAnimation) {
     CheckHit();
@@ -182,6 +187,16 @@ void FlameSlashDelivery::Activate() {
     return;
   }
   PlayAnimation(STR_ANIM_NAME_SKILL, false, 1);
+  PlayAnimationList(STR_ANIM_NAME_SKILL, false, 1);
+}
+
+void FlameSlashDelivery::PlayAnimationList(const std::string& name, bool loop, float timeScale) {
+  for (const ember::Ref<ember::anim::Skeleton>& look : skeletonDataList) {
+    ember::anim::Skeleton* skeleton = look.Get();
+    if (!skeleton || !skeleton->State().HasClip(name)) continue;
+    if (ember::anim::AnimationState::EntryPtr entry = skeleton->State().SetAnimation(0, name, loop))
+      entry->SetTimeScale(timeScale);
+  }
 }
 
 ember::Vec2 FlameSlashDelivery::Size() const {
@@ -238,6 +253,21 @@ bool HeroAbilityFlameAwaken::CanActivate() {
   return HeroUltAbility::CanActivate() && MainTarget() != nullptr;
 }
 
+namespace {
+// The awakening's end: "ult" once more, then the flame hides.
+void BurnOut(ember::anim::Skeleton& flame) {
+  ember::anim::AnimationState::EntryPtr last = flame.State().SetAnimation(0, "ult", false);
+  if (!last) return;
+  // Hidden once the last flicker ends, unless a new awakening took the track meanwhile.
+  ember::Ref<ember::anim::Skeleton> kept(&flame);
+  ember::anim::TrackEntry* ending = last.get();
+  last->on_complete.Add(flame, [kept, ending](ember::anim::TrackEntry&) {
+    ember::anim::Skeleton* shown = kept.Get();
+    if (shown && shown->State().Current(0).get() == ending) shown->GetNode().SetActive(false);
+  });
+}
+}  // namespace
+
 void HeroAbilityFlameAwaken::FlameAwaken() {
   HeroBase* hero = owner.Get();
   HeroBasicStatModifier* stats = hero ? hero->StatModifier() : nullptr;
@@ -254,7 +284,7 @@ void HeroAbilityFlameAwaken::FlameAwaken() {
       dynamic_cast<EvilSwordNormalAttack*>(caster ? caster->GetAbility(STR_NORMAL_ATTACK) : nullptr));
   if (attack) {
     attack->ChangeManaRegenState(false);
-    if (attack->evilSwordNormalAttackData.hasPassive)
+    if (data.hasPassive)
       stats->AddTimedModifyStatData(EStatType::CriticalChance, EValueModifyType::Flat,
                                     data.critChancePercentage, data.duration);
   }
@@ -270,7 +300,7 @@ void HeroAbilityFlameAwaken::FlameAwaken() {
   isCasting = false;
   if (damage) {
     damage->ChainOnTimeOut([visual, attack] {
-      if (ember::anim::Skeleton* flame = visual.Get()) flame->State().SetAnimation(0, "ult", false);
+      if (ember::anim::Skeleton* flame = visual.Get()) BurnOut(*flame);
       if (attack) attack->ChangeManaRegenState(true);
     });
   }
