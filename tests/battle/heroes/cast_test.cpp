@@ -56,6 +56,7 @@ struct CastAbility {
   std::string id;
   std::string delivery;
   bool channelled = false;
+  double strikesAfter = 0.25;  // seconds from sending its delivery to its hit, for its picture
 };
 
 struct CastRow {
@@ -83,8 +84,10 @@ const std::vector<CastRow> kCast = {
     {"blaze_blade", {{"NormalAttack", "BlazeBladeShot"}}, kBlast},
     {"voodoll", {{"ParalyzingSkull", "ParalyzingSkull"}, {"NormalAttack", "VoodollPin"}}, kPoison},
     {"ghost_blade", {{"ReapCall", "ReapBoomerang"}, {"NormalAttack", "GhostBladeShot"}}, kSlow},
-    {"dagger_imp", {{"BrutalAura", ""}, {"BrutalSign", "BrutalSign"}, {"NormalAttack", "ImpDagger"}}, kKnock},
-    {"hellfire_demon", {{"Meteor", "Meteor"}, {"NormalAttack", "HellfireShot"}}, kBlast},
+    {"dagger_imp",
+     {{"BrutalAura", "", false, 1.1}, {"BrutalSign", "BrutalSign"}, {"NormalAttack", "ImpDagger"}},
+     kKnock},
+    {"hellfire_demon", {{"Meteor", "Meteor", false, 0.6}, {"NormalAttack", "HellfireShot"}}, kBlast},
     {"thunder_sentinel", {{"ThunderSpear", "ThunderSpear"}, {"NormalAttack", "SentinelShot"}}, kStun},
     {"saw_alligator", {{"NormalAttack", "GiantSaw"}}, 0},
     {"evil_sword",
@@ -93,7 +96,7 @@ const std::vector<CastRow> kCast = {
     {"glacier_spirit",
      {{"IcyFortress", ""}, {"IceFields", "IceFields"}, {"NormalAttack", "GlacierSpiritShot"}},
      kSlow},
-    {"medusa", {{"SplitShot", "MedusaSplitShot"}, {"NormalAttack", "MedusaShot"}}, 0},
+    {"medusa", {{"SplitShot", "MedusaSplitShot", false, 0.12}, {"NormalAttack", "MedusaShot"}}, 0},
     {"mother_arachne", {{"SpinWeb", "SpinWeb"}, {"NormalAttack", "ArachneShot"}}, kPoison},
     {"blizzard_queen",
      {{"FrozenStream", "FrozenStream", true}, {"IcePath", "IcePath"}, {"NormalAttack", "BlizzardShot"}},
@@ -336,7 +339,8 @@ TEST_P(CastTest, PicturesOfEachAbilityAsItHits) {
         const bool cast =
             ability.delivery.empty() && active && active->abilityID == ability.id && active->IsCasting();
         // A shot is caught in flight, an area as it lands.
-        if (sent || cast) shoot_at[ability.id] = t + (ability.id == "NormalAttack" ? 0.1 : 0.25);
+        if (sent || cast)
+          shoot_at[ability.id] = t + (ability.id == "NormalAttack" ? 0.03 : ability.strikesAfter);
       }
       for (auto& [id, when] : shoot_at) {
         if (shot.count(id) || t < when) continue;

@@ -434,8 +434,28 @@ void HeroAbilityBrutalAura::Activate() {
   }
 }
 
+void HeroAbilityBrutalAura::DescribeMore(ember::TypeInfo& info) {
+  info.fields.push_back(ember::detail::MakeField<&HeroAbilityBrutalAura::casterLook>("casterLook", true));
+}
+
+namespace {
+// The aura's rise over the imp's own cell, hidden again once it has played.
+void PlayCasterLook(ember::anim::Skeleton& look) {
+  look.GetNode().SetActive(true);
+  ember::anim::AnimationState::EntryPtr entry = look.State().SetAnimation(0, "buff_speed", false);
+  if (!entry) return;
+  ember::Ref<ember::anim::Skeleton> kept(&look);
+  ember::anim::TrackEntry* played = entry.get();
+  entry->on_complete.Add(look, [kept, played](ember::anim::TrackEntry&) {
+    ember::anim::Skeleton* shown = kept.Get();
+    if (shown && shown->State().Current(0).get() == played) shown->GetNode().SetActive(false);
+  });
+}
+}  // namespace
+
 void HeroAbilityBrutalAura::OnActivate() {
   HeroBase* hero = owner.Get();
+  if (ember::anim::Skeleton* look = casterLook.Get()) PlayCasterLook(*look);
   SlotManager* slots = SlotManager::Find();
   CharacterGroupGrid* grid = slots ? slots->Grid() : nullptr;
   if (!hero || !grid) return;
