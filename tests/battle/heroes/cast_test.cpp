@@ -381,43 +381,50 @@ TEST(CastExplosionTest, AnExplodingEnemyBurstsOnItsNeighbours) {
   EXPECT_LT(beside->GetCurrentHp(), before);
 }
 
-// Each hero at level 1 against the same crowd for a minute: within its tier, none deals more than twice or
-// less than half the tier's median, unless holding enemies back or lifting others is its job; and a merge
-// pays, the median of a tier clearly above three heroes of the tier below.
+// Each hero against the same crowd for a minute, at level 1 and fully upgraded: within its tier, none deals
+// more than twice or less than half the tier's median, unless holding enemies back or lifting others is its
+// job; and at level 1 a merge pays, the median of a tier clearly above three heroes of the tier below.
 TEST(CastBalanceTest, HeroesDealNearTheirTiersMedianAndAMergeIsWorthMaking) {
   if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   static const std::set<std::string> kControlOrSupport = {"cryo_slime", "electro_slime", "dagger_imp",
                                                           "glacier_spirit", "mother_arachne"};
-  std::map<HeroTier, std::vector<std::pair<std::string, double>>> dealt;
-  for (const CastRow& row : kCast) {
-    CastScene scene;
-    HeroBase& hero = scene.Hero(row.hero, 1, 0);
-    Watch watch;
-    Fight(scene, hero, 60, watch);
-    dealt[scene.Row(row.hero).tier].push_back({row.hero, scene.damage});
-  }
-  std::map<HeroTier, double> medians;
-  for (auto& [tier, heroes] : dealt) {
-    std::vector<double> sorted;
-    for (const auto& [hero, damage] : heroes) sorted.push_back(damage);
-    std::sort(sorted.begin(), sorted.end());
-    const std::size_t half = sorted.size() / 2;
-    const double median = sorted.size() % 2 ? sorted[half] : (sorted[half - 1] + sorted[half]) / 2;
-    medians[tier] = median;
-    for (const auto& [hero, damage] : heroes) {
-      std::cout << "balance: tier " << static_cast<int>(tier) << " " << hero << " " << damage << " = "
-                << damage / median << " x the median " << median
-                << (kControlOrSupport.count(hero) ? " (control or support)" : "") << "\n";
-      if (kControlOrSupport.count(hero)) continue;
-      EXPECT_LE(damage, 2 * median) << hero << " against its tier's median";
-      EXPECT_GE(damage, median / 2) << hero << " against its tier's median";
+  for (const bool upgraded : {false, true}) {
+    SCOPED_TRACE(upgraded ? "fully upgraded" : "level 1");
+    std::map<HeroTier, std::vector<std::pair<std::string, double>>> dealt;
+    for (const CastRow& row : kCast) {
+      CastScene scene;
+      const HeroTier tier = scene.Row(row.hero).tier;
+      const HeroUpgradeCostGlobalDataConfig* costs = GlobalDataConfigLoader::Ins().HeroUpgradeCostConfig();
+      HeroBase& hero = scene.Hero(row.hero, upgraded ? costs->GetHeroMaxLevel(tier) : 1,
+                                  upgraded ? costs->GetHeroMaxStar(tier) : 0);
+      Watch watch;
+      Fight(scene, hero, 60, watch);
+      dealt[tier].push_back({row.hero, scene.damage});
     }
-  }
-  // Three of a kind below Legend merge into one hero of the next tier.
-  const HeroTier merges[] = {HeroTier::Common, HeroTier::Rare, HeroTier::Epic, HeroTier::Legend};
-  for (std::size_t i = 0; i + 1 < std::size(merges); ++i) {
-    EXPECT_GT(medians[merges[i + 1]], 1.3 * 3 * medians[merges[i]])
-        << "a merge into tier " << static_cast<int>(merges[i + 1]) << " is not worth making";
+    std::map<HeroTier, double> medians;
+    for (auto& [tier, heroes] : dealt) {
+      std::vector<double> sorted;
+      for (const auto& [hero, damage] : heroes) sorted.push_back(damage);
+      std::sort(sorted.begin(), sorted.end());
+      const std::size_t half = sorted.size() / 2;
+      const double median = sorted.size() % 2 ? sorted[half] : (sorted[half - 1] + sorted[half]) / 2;
+      medians[tier] = median;
+      for (const auto& [hero, damage] : heroes) {
+        std::cout << "balance " << (upgraded ? "upgraded" : "level 1") << ": tier " << static_cast<int>(tier)
+                  << " " << hero << " " << damage << " = " << damage / median << " x the median " << median
+                  << (kControlOrSupport.count(hero) ? " (control or support)" : "") << "\n";
+        if (kControlOrSupport.count(hero)) continue;
+        EXPECT_LE(damage, 2 * median) << hero << " against its tier's median";
+        EXPECT_GE(damage, median / 2) << hero << " against its tier's median";
+      }
+    }
+    if (upgraded) continue;
+    // Three of a kind below Legend merge into one hero of the next tier.
+    const HeroTier merges[] = {HeroTier::Common, HeroTier::Rare, HeroTier::Epic, HeroTier::Legend};
+    for (std::size_t i = 0; i + 1 < std::size(merges); ++i) {
+      EXPECT_GT(medians[merges[i + 1]], 1.3 * 3 * medians[merges[i]])
+          << "a merge into tier " << static_cast<int>(merges[i + 1]) << " is not worth making";
+    }
   }
 }
 
@@ -483,9 +490,9 @@ TEST(CastStarTest, AStarredHeroFightsWithTheUpgradesItsSkillLevelsShow) {
     int star;
     int slashLevel;
     bool twice;
-    float slashDamage;  // percent: 260 from level 1, 100 more at star 5
+    float slashDamage;  // percent: 260 from level 1, 40 more at star 5
   };
-  for (const Case& c : {Case{1, 1, false, 260}, Case{2, 2, true, 260}, Case{5, 3, true, 360}}) {
+  for (const Case& c : {Case{1, 1, false, 260}, Case{2, 2, true, 260}, Case{5, 3, true, 300}}) {
     SCOPED_TRACE("evil_sword at star " + std::to_string(c.star));
     CastScene scene;
     HeroBase& sword = scene.Hero("evil_sword", 1, c.star);
