@@ -11,6 +11,7 @@
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_neighbours.h"
 #include "battle/enemies/enemy_stat_modifier.h"
+#include "battle/heroes/abilities/effect_look.h"
 #include "battle/heroes/hero_ability_caster.h"
 #include "battle/heroes/hero_animation_controller.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
@@ -438,24 +439,9 @@ void HeroAbilityBrutalAura::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(ember::detail::MakeField<&HeroAbilityBrutalAura::casterLook>("casterLook", true));
 }
 
-namespace {
-// The aura's rise over the imp's own cell, hidden again once it has played.
-void PlayCasterLook(ember::anim::Skeleton& look) {
-  look.GetNode().SetActive(true);
-  ember::anim::AnimationState::EntryPtr entry = look.State().SetAnimation(0, "buff_speed", false);
-  if (!entry) return;
-  ember::Ref<ember::anim::Skeleton> kept(&look);
-  ember::anim::TrackEntry* played = entry.get();
-  entry->on_complete.Add(look, [kept, played](ember::anim::TrackEntry&) {
-    ember::anim::Skeleton* shown = kept.Get();
-    if (shown && shown->State().Current(0).get() == played) shown->GetNode().SetActive(false);
-  });
-}
-}  // namespace
-
 void HeroAbilityBrutalAura::OnActivate() {
   HeroBase* hero = owner.Get();
-  if (ember::anim::Skeleton* look = casterLook.Get()) PlayCasterLook(*look);
+  if (ember::anim::Skeleton* look = casterLook.Get()) PlayLookOnce(*look, "buff_speed");
   SlotManager* slots = SlotManager::Find();
   CharacterGroupGrid* grid = slots ? slots->Grid() : nullptr;
   if (!hero || !grid) return;

@@ -5,6 +5,7 @@
 #include "battle/combat/collision_geometry.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/heroes/abilities/delivery_sweep.h"
+#include "battle/heroes/abilities/effect_look.h"
 #include "battle/heroes/hero_ability_caster.h"
 #include "battle/heroes/hero_animation_controller.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
@@ -253,21 +254,6 @@ bool HeroAbilityFlameAwaken::CanActivate() {
   return HeroUltAbility::CanActivate() && MainTarget() != nullptr;
 }
 
-namespace {
-// The awakening's end: "ult" once more, then the flame hides.
-void BurnOut(ember::anim::Skeleton& flame) {
-  ember::anim::AnimationState::EntryPtr last = flame.State().SetAnimation(0, "ult", false);
-  if (!last) return;
-  // Hidden once the last flicker ends, unless a new awakening took the track meanwhile.
-  ember::Ref<ember::anim::Skeleton> kept(&flame);
-  ember::anim::TrackEntry* ending = last.get();
-  last->on_complete.Add(flame, [kept, ending](ember::anim::TrackEntry&) {
-    ember::anim::Skeleton* shown = kept.Get();
-    if (shown && shown->State().Current(0).get() == ending) shown->GetNode().SetActive(false);
-  });
-}
-}  // namespace
-
 void HeroAbilityFlameAwaken::FlameAwaken() {
   HeroBase* hero = owner.Get();
   HeroBasicStatModifier* stats = hero ? hero->StatModifier() : nullptr;
@@ -300,7 +286,7 @@ void HeroAbilityFlameAwaken::FlameAwaken() {
   isCasting = false;
   if (damage) {
     damage->ChainOnTimeOut([visual, attack] {
-      if (ember::anim::Skeleton* flame = visual.Get()) BurnOut(*flame);
+      if (ember::anim::Skeleton* flame = visual.Get()) PlayLookOnce(*flame, "ult");  // burns out
       if (attack) attack->ChangeManaRegenState(true);
     });
   }
