@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/async/waits.h"
 #include "foundation/error_reporting.h"
 
 namespace emberwall {
@@ -26,6 +27,8 @@ ember::Task<> CanvasStartupLogin::LoginFlow(ember::Ref<CanvasStartupLogin> scree
   screen->is_starting_login_ = true;
   ErrorReportingService::Log("[LoginUI] Starting automatic local login");
   try {
+    if (screen->holdSeconds > 0) co_await ember::DelayRealtime(screen->holdSeconds);
+    if (!screen) co_return;
     if (!screen->startLocalGame) throw std::logic_error("no local login was given to the login screen");
     const bool started = co_await screen->startLocalGame();
     ErrorReportingService::Log(started ? "[LoginUI] Local login initialized; scene load started"

@@ -1,6 +1,7 @@
 #include "presentation/screens/ui_canvas.h"
 
 #include "engine/async/waits.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect.h"
 #include "presentation/screens/ui_manager.h"
 
@@ -11,6 +12,29 @@ namespace {
 // Taller than this (height over width) and the top of a screen sits under the notch.
 constexpr float kTallDisplayRatio = 2.1f;
 constexpr float kNotchInset = 80;
+
+// The screen's own close button while it is shown and can be tapped: btnClose, or btnBack, shallowest
+// first, and never inside a pop-up of the screen's own, which answers for itself.
+ember::ui::Button* ShownCloseButton(const UICanvas& screen) {
+  if (!screen.GetNode().ActiveInHierarchy()) return nullptr;
+  std::vector<ember::Node*> level{&screen.GetNode()};
+  while (!level.empty()) {
+    std::vector<ember::Node*> next;
+    for (ember::Node* node : level) {
+      for (std::size_t i = 0; i < node->ChildCount(); ++i) {
+        ember::Node& child = node->Child(i);
+        if (!child.ActiveInHierarchy() || child.GetComponent<UICanvas>()) continue;
+        if (child.Name() == "btnClose" || child.Name() == "btnBack") {
+          ember::ui::Button* button = child.GetComponent<ember::ui::Button>();
+          if (button && button->IsInteractable()) return button;
+        }
+        next.push_back(&child);
+      }
+    }
+    level = std::move(next);
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -64,8 +88,15 @@ void UICanvas::Setup() {
   UIManager& manager = UIManager::Ins();
   manager.AddBackUI(*this);
   ember::Ref<UICanvas> self = this;
+  // Back runs the screen's hook, then does what its close button does, so the screen's whole close path
+  // runs (its saves, its waiters, the next step). A screen with no close button shown (a scene's base
+  // screen, a choice that must be answered) stays.
   manager.PushBackAction(*this, [self] {
-    if (UICanvas* screen = self.Get()) screen->BackKey();
+    UICanvas* screen = self.Get();
+    if (!screen) return;
+    screen->BackKey();
+    if (!self) return;
+    if (ember::ui::Button* button = ShownCloseButton(*screen)) button->Click();
   });
 }
 

@@ -1,6 +1,7 @@
 #include "presentation/screens/ui_manager.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/engine.h"
@@ -48,6 +49,26 @@ void UIManager::BuildPrefabMap() {
 
 namespace {
 ember::Templates* g_screen_templates = nullptr;
+
+// The screen the back key answers for: of the live screens on the stack that are shown, the one drawn in
+// front (by its canvas's order, the newer on the stack when equal). A pop-up set up early sits below base
+// screens that were opened again after it, so the stack's order alone is not what the player sees on top.
+UICanvas* FrontmostShown(const std::vector<ember::Ref<UICanvas>>& stack) {
+  UICanvas* front = nullptr;
+  int front_order = 0;
+  for (const auto& ref : stack) {
+    UICanvas* screen = ref.Get();
+    if (!screen || screen->IsDestroying() || !screen->GetNode().ActiveInHierarchy()) continue;
+    const ember::ui::Canvas* canvas = screen->GetComponent<ember::ui::Canvas>();
+    const int order = canvas ? canvas->order : std::numeric_limits<int>::min();
+    if (!front || order >= front_order) {
+      front = screen;
+      front_order = order;
+    }
+  }
+  return front;
+}
+
 }  // namespace
 
 void UIManager::SetTemplates(ember::Templates* templates) { g_screen_templates = templates; }
@@ -212,8 +233,9 @@ void UIManager::HandleBackKey() {
   const bool down = back_key_held_ || back_key_pressed_;
   back_key_pressed_ = false;
   if (!down) return;
-  UICanvas* top = BackTopUI();
-  if (!top) return;
+  if (!BackTopUI()) return;
+  UICanvas* top = FrontmostShown(back_canvas_);
+  if (!top) top = BackTopUI();
   for (const auto& [id, action] : back_action_events_) {
     if (id == top->Id()) {
       std::function<void()> call = action;  // the action may register more
