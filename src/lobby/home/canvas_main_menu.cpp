@@ -136,7 +136,7 @@ void CanvasMainMenu::OnInit() {
   // Scroll rewards fly to the recruit button's counter rather than to the top bar.
   UIManager* screens = UIManager::Find();
   if (txtScroll && screens && screens->HasScreen<CanvasBustingResource>()) {
-    if (auto* flights = screens->OpenUI<CanvasBustingResource>())
+    if (auto* flights = screens->GetUI<CanvasBustingResource>())
       flights->SetupDictionary(EResourceType::Scroll, txtScroll->WorldPosition());
   }
 }
