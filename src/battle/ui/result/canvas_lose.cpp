@@ -71,7 +71,7 @@ void CanvasLose::OnInit() {
   CanvasRunResult::OnInit();
   btnContinueNoX2->onClick.Add(*this, &CanvasLose::OnClickContinue);
   GameManager::Ins().SetPauseState(false);
-  UIManager::Ins().CloseUI<CanvasNotificationInGame>();
+  if (UIManager* screens = UIManager::Find()) screens->CloseUI<CanvasNotificationInGame>();
 }
 
 void CanvasLose::SetResult(const LevelResult& levelResult) {
