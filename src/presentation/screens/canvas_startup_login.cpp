@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "engine/async/waits.h"
 #include "foundation/error_reporting.h"
 
 namespace emberwall {
@@ -27,8 +26,6 @@ ember::Task<> CanvasStartupLogin::LoginFlow(ember::Ref<CanvasStartupLogin> scree
   screen->is_starting_login_ = true;
   ErrorReportingService::Log("[LoginUI] Starting automatic local login");
   try {
-    if (screen->holdSeconds > 0) co_await ember::DelayRealtime(screen->holdSeconds);
-    if (!screen) co_return;
     if (!screen->startLocalGame) throw std::logic_error("no local login was given to the login screen");
     const bool started = co_await screen->startLocalGame();
     ErrorReportingService::Log(started ? "[LoginUI] Local login initialized; scene load started"

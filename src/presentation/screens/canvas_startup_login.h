@@ -18,8 +18,6 @@ class CanvasStartupLogin : public UICanvas {
 
   // Set by the start-up controller before the first login.
   LocalGameStarter startLocalGame;
-  // Seconds of real time the panel stays up before it signs in, so the player sees who is signing in.
-  float holdSeconds = 0;
 
   // Ignored while a login runs; otherwise starts one without waiting for it.
   void StartAutomaticLogin();
@@ -35,7 +33,7 @@ class CanvasStartupLogin : public UICanvas {
   bool is_starting_login_ = false;
 
  public:
-  DESCRIBE(CanvasStartupLogin, UICanvas, holdSeconds)
+  DESCRIBE(CanvasStartupLogin, UICanvas)
 };
 
 }  // namespace emberwall

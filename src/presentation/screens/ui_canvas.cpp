@@ -3,6 +3,7 @@
 #include "engine/async/waits.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect.h"
+#include "presentation/screens/back_key.h"
 #include "presentation/screens/ui_manager.h"
 
 namespace emberwall {
@@ -13,8 +14,8 @@ namespace {
 constexpr float kTallDisplayRatio = 2.1f;
 constexpr float kNotchInset = 80;
 
-// The screen's own close button while it is shown and can be tapped: btnClose, or btnBack, shallowest
-// first, and never inside a pop-up of the screen's own, which answers for itself.
+}  // namespace
+
 ember::ui::Button* ShownCloseButton(const UICanvas& screen) {
   if (!screen.GetNode().ActiveInHierarchy()) return nullptr;
   std::vector<ember::Node*> level{&screen.GetNode()};
@@ -35,8 +36,6 @@ ember::ui::Button* ShownCloseButton(const UICanvas& screen) {
   }
   return nullptr;
 }
-
-}  // namespace
 
 void UICanvas::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(ember::detail::MakeField<&UICanvas::openFeedback>("openFeedback", /*optional=*/true));
@@ -88,14 +87,16 @@ void UICanvas::Setup() {
   UIManager& manager = UIManager::Ins();
   manager.AddBackUI(*this);
   ember::Ref<UICanvas> self = this;
-  // Back runs the screen's hook, then does what its close button does, so the screen's whole close path
-  // runs (its saves, its waiters, the next step). A screen with no close button shown (a scene's base
-  // screen, a choice that must be answered) stays.
+  // Back runs the screen's own hook first. When that leaves the screen up, back does what the screen's
+  // close button does, so its whole close path runs (its saves, its waiters, the next step); a screen with
+  // no close button shown (a scene's base screen, a choice that must be answered) stays.
   manager.PushBackAction(*this, [self] {
     UICanvas* screen = self.Get();
-    if (!screen) return;
+    UIManager* screens = UIManager::Find();
+    if (!screen || !screens) return;
+    const std::size_t stacked = screens->BackStackSize();
     screen->BackKey();
-    if (!self) return;
+    if (!self || screens->BackStackSize() < stacked) return;
     if (ember::ui::Button* button = ShownCloseButton(*screen)) button->Click();
   });
 }

@@ -9,6 +9,7 @@
 #include "engine/data/clone.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_input.h"
+#include "presentation/screens/back_key.h"
 
 namespace emberwall {
 
@@ -50,23 +51,29 @@ void UIManager::BuildPrefabMap() {
 namespace {
 ember::Templates* g_screen_templates = nullptr;
 
-// The screen the back key answers for: of the live screens on the stack that are shown, the one drawn in
-// front (by its canvas's order, the newer on the stack when equal). A pop-up set up early sits below base
-// screens that were opened again after it, so the stack's order alone is not what the player sees on top.
-UICanvas* FrontmostShown(const std::vector<ember::Ref<UICanvas>>& stack) {
-  UICanvas* front = nullptr;
-  int front_order = 0;
-  for (const auto& ref : stack) {
-    UICanvas* screen = ref.Get();
-    if (!screen || screen->IsDestroying() || !screen->GetNode().ActiveInHierarchy()) continue;
-    const ember::ui::Canvas* canvas = screen->GetComponent<ember::ui::Canvas>();
-    const int order = canvas ? canvas->order : std::numeric_limits<int>::min();
-    if (!front || order >= front_order) {
-      front = screen;
-      front_order = order;
-    }
+int DrawOrder(const UICanvas& screen) {
+  const ember::ui::Canvas* canvas = screen.GetComponent<ember::ui::Canvas>();
+  return canvas ? canvas->order : std::numeric_limits<int>::min();
+}
+
+bool Shown(const UICanvas* screen) {
+  return screen && !screen->IsDestroying() && screen->GetNode().ActiveInHierarchy();
+}
+
+// The screen the back key answers for: the newest one on the stack that is shown, unless an older pop-up
+// with its close button shown is drawn in front of it. Base screens that were opened again after a pop-up
+// (the lobby's home and top bar under a feature's unlock) lie above it on the stack, not on screen.
+UICanvas* BackKeyTarget(const std::vector<ember::Ref<UICanvas>>& stack) {
+  std::size_t top = stack.size();
+  while (top > 0 && !Shown(stack[top - 1].Get())) --top;
+  if (top == 0) return nullptr;
+  UICanvas* newest = stack[--top].Get();
+  if (ShownCloseButton(*newest)) return newest;
+  for (std::size_t i = top; i-- > 0;) {
+    UICanvas* older = stack[i].Get();
+    if (Shown(older) && DrawOrder(*older) > DrawOrder(*newest) && ShownCloseButton(*older)) return older;
   }
-  return front;
+  return newest;
 }
 
 }  // namespace
@@ -234,7 +241,7 @@ void UIManager::HandleBackKey() {
   back_key_pressed_ = false;
   if (!down) return;
   if (!BackTopUI()) return;
-  UICanvas* top = FrontmostShown(back_canvas_);
+  UICanvas* top = BackKeyTarget(back_canvas_);
   if (!top) top = BackTopUI();
   for (const auto& [id, action] : back_action_events_) {
     if (id == top->Id()) {

@@ -152,16 +152,5 @@ TEST_F(LoginTest, ALoginRunsOnceAtATimeAndAgainAfterAFailure) {
   EXPECT_EQ(calls, 3);
 }
 
-TEST_F(LoginTest, AHeldPanelSignsInAfterItsTimeInRealTimeEvenWhilePaused) {
-  login.holdSeconds = 0.5f;
-  engine.SetTimeScale(0);
-  login.StartAutomaticLogin();
-  for (int i = 0; i < 24; ++i) engine.Frame(1.0 / 60);
-  EXPECT_EQ(calls, 0) << "the panel is still up";
-  EXPECT_TRUE(login.IsStartingLogin()) << "and a second start meanwhile is ignored";
-  for (int i = 0; i < 12; ++i) engine.Frame(1.0 / 60);
-  EXPECT_EQ(calls, 1);
-}
-
 }  // namespace
 }  // namespace emberwall
