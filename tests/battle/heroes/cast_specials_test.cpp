@@ -8,6 +8,7 @@
 #include <string>
 
 #include "battle/board/character_group.h"
+#include "battle/board/character_group_animation_controller.h"
 #include "battle/board/character_group_grid.h"
 #include "battle/board/slot_manager.h"
 #include "battle/combat/damage_dealer_enemy.h"
@@ -28,6 +29,10 @@
 #include "battle/heroes/cast/voodoll.h"
 #include "battle/heroes/hero_fixture.h"
 #include "battle/projectiles/projectile_movements.h"
+#include "engine/anim/clip_data.h"
+#include "engine/anim/rig_data.h"
+#include "engine/anim/rig_library.h"
+#include "engine/anim/skeleton.h"
 #include "engine/data/templates.h"
 
 namespace emberwall {
@@ -328,8 +333,8 @@ TEST(CastSpecialsTest, TheImpsAttackAndSignShareTheirClipWithoutStarvingEachOthe
   EXPECT_FALSE(sign.isCasting) << "and the sign, when it started it";
 }
 
-TEST(CastSpecialsTest, TheAuraQuickensTheHeroesAroundItsCellAndACornerHasThree) {
-  SpecialScene scene;
+// A board of 18 empty cells, for an imp standing on cell 0.
+CharacterGroupGrid& AuraBoard(SpecialScene& scene) {
   ember::Node& board = scene.scene->AddChild("Board");
   auto& grid = board.AddComponent<CharacterGroupGrid>();
   auto& slots = board.AddComponent<SlotManager>();
@@ -340,18 +345,29 @@ TEST(CastSpecialsTest, TheAuraQuickensTheHeroesAroundItsCellAndACornerHasThree) 
     slots.characterGroups.emplace_back(cell);
   }
   scene.Step(0.02);
+  return grid;
+}
+
+// An imp on cell 0 whose aura has `record`.
+HeroAbilityBrutalAura& AuraImp(SpecialScene& scene, const BrutalAuraData& record) {
   HeroBase& imp = scene.Build("archer", {0, -4});
   auto& aura = imp.GetNode().AddChild("BrutalAura").AddComponent<HeroAbilityBrutalAura>();
   aura.abilityID = "BrutalAura";
   imp.AbilityCaster()->abilities = {aura};
   imp.CustomInit("archer", 1, 0);
   imp.SetCharacterGroupId(0);
+  aura.ModifyData(std::make_shared<BrutalAuraData>(record));
+  return aura;
+}
+
+TEST(CastSpecialsTest, TheAuraQuickensTheHeroesAroundItsCellAndACornerHasThree) {
+  SpecialScene scene;
+  CharacterGroupGrid& grid = AuraBoard(scene);
   BrutalAuraData record;
   record.numberTargets = 5;
   record.atkSpdPercent = 50;
   record.duration = 4;
-  auto replacement = std::make_shared<BrutalAuraData>(record);
-  aura.ModifyData(replacement);
+  HeroAbilityBrutalAura& aura = AuraImp(scene, record);
 
   std::vector<HeroBase*> around;
   for (CharacterGroup* cell : {grid.GetById(1), grid.GetById(6), grid.GetById(7), grid.GetById(2)}) {
@@ -374,6 +390,51 @@ TEST(CastSpecialsTest, TheAuraQuickensTheHeroesAroundItsCellAndACornerHasThree) 
   EXPECT_NEAR(around[0]->StatModifier()->FinalAtkSpeed(), base * 1.5f, 1e-4) << "the end moved to 7 s";
   scene.Step(1.5);
   EXPECT_FLOAT_EQ(around[0]->StatModifier()->FinalAtkSpeed(), base);
+}
+
+// The aura shows where it works: rising over the imp's own cell and over each cell it quickens, each look
+// hidden again once it has played.
+TEST(CastSpecialsTest, TheAuraRisesOverItsOwnCellAndEachCellItQuickens) {
+  SpecialScene scene;
+  ember::anim::RigLibrary::Current().Add(
+      ember::anim::RigData::Parse(R"({ "name": "aura_look", "atlas": "rigs", "size": [64, 64],
+        "parts": [ { "name": "ring", "parent": "", "x": 0, "y": 0, "sprite": "aura_look/ring" } ] })",
+                                  "aura_look.json"),
+      ember::anim::ClipSet::Parse(R"({ "clips": { "buff_speed": { "duration": 0.9 } } })",
+                                  "aura_look.anim.json"));
+  auto look = [](ember::Node& parent, const char* name) -> ember::anim::Skeleton& {
+    ember::Node& node = parent.AddChild(name);
+    auto& skeleton = node.AddComponent<ember::anim::Skeleton>();
+    skeleton.SetRig("aura_look");
+    node.SetActive(false);
+    return skeleton;
+  };
+  CharacterGroupGrid& grid = AuraBoard(scene);
+  CharacterGroup& beside = *grid.GetById(1);
+  ember::Node& overlays = beside.GetNode().AddChild("Overlays");
+  auto& controller = overlays.AddComponent<CharacterGroupAnimationController>();
+  ember::anim::Skeleton* cellLook = &look(overlays, "BrutalAura");
+  controller.saBrutalAuraBuff = *cellLook;
+  beside.animationController = controller;
+  BrutalAuraData record;
+  record.numberTargets = 1;
+  record.atkSpdPercent = 50;
+  record.duration = 4;
+  HeroAbilityBrutalAura& aura = AuraImp(scene, record);
+  ember::anim::Skeleton& own = look(*aura.GetNode().Parent(), "auraLook");
+  aura.casterLook = own;
+  HeroBase& neighbour = scene.Spawn("archer");
+  beside.SetHeroList({ember::Ref<HeroBase>(&neighbour)});
+  scene.Step(0.02);
+
+  aura.OnActivate();
+  for (ember::anim::Skeleton* shown : {&own, cellLook}) {
+    ASSERT_TRUE(shown->GetNode().ActiveSelf());
+    ASSERT_NE(shown->State().Current(0), nullptr);
+    EXPECT_EQ(shown->State().Current(0)->Name(), "buff_speed");
+  }
+  scene.Step(1);
+  EXPECT_FALSE(own.GetNode().ActiveSelf()) << "the imp's own look hides once played";
 }
 
 TEST(CastSpecialsTest, TheFireballLeavesGroundCentredOnItsEnemyAndTheMeteorGrowsWithItsRecord) {

@@ -6,8 +6,11 @@
 namespace emberwall {
 
 void PlayLookOnce(ember::anim::Skeleton& look, std::string_view clip) {
-  if (!look.HasRig() || !look.State().HasClip(clip)) return;
-  look.GetNode().SetActive(true);
+  look.GetNode().SetActive(true);  // a look that has never shown takes its rig as it first wakes
+  if (!look.HasRig() || !look.State().HasClip(clip)) {
+    look.GetNode().SetActive(false);
+    return;
+  }
   ember::anim::AnimationState::EntryPtr entry = look.State().SetAnimation(0, clip, false);
   if (!entry) return;
   ember::Ref<ember::anim::Skeleton> kept(&look);
