@@ -17,6 +17,7 @@
 #include "foundation/extension_text.h"
 #include "lobby/fortress/fortress_wall_manager.h"
 #include "lobby/gacha/recruit_new_manager.h"
+#include "lobby/home/lobby_red_dots.h"
 #include "lobby/legion/legion_queries.h"
 #include "lobby/legion/legion_upgrade_plan.h"
 #include "player/user_data.h"
@@ -71,7 +72,7 @@ void CanvasLose::OnInit() {
   CanvasRunResult::OnInit();
   btnContinueNoX2->onClick.Add(*this, &CanvasLose::OnClickContinue);
   GameManager::Ins().SetPauseState(false);
-  UIManager::Ins().CloseUI<CanvasNotificationInGame>();
+  if (UIManager* screens = UIManager::Find()) screens->CloseUI<CanvasNotificationInGame>();
 }
 
 void CanvasLose::SetResult(const LevelResult& levelResult) {
@@ -103,8 +104,9 @@ void CanvasLose::SetupNavigation() {
     _shownNavigations.push_back(recruit);
   }
   if (UINavigation* artifact = navArtifact.Get(); artifact && IsFeatureUnlocked(EFeatureUnlock::Artifact)) {
-    // TODO(artifact-upgrade-dots): Upgrade when an artifact's upgrade is affordable, else New when a draw is.
-    ShowDot(artifact, ENotificationType::None);
+    ShowDot(artifact, HasAnyUpgradeAvailableArtifact() ? ENotificationType::Upgrade
+                      : AvailableToGachaArtifact()     ? ENotificationType::New
+                                                       : ENotificationType::None);
     _shownNavigations.push_back(artifact);
   }
   if (UINavigation* fortress = navFortress.Get();
