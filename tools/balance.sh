@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the campaign by autoplay over many seeds and prints how often each kind of player wins, how long a run
-# takes and how far the board gets: the balance table. Not part of ./test; run after ./run --build or ./test.
+# takes and how far the board gets (how many won runs ended with a Legend or a Mythic hero on the board): the
+# balance table. Not part of ./test; run after ./run --build or ./test.
 # Usage: tools/balance.sh [SEEDS] (default 20)
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -52,33 +53,52 @@ run_once() {  # SEED SAVE|- IDLE
     echo "tap CanvasMainMenu/btnPlay"
     echo "until SceneGamePlay/GamePlay/MapBounds 15"
     echo "autoplay $3 1500"
+    echo "tree SceneGamePlay/GamePlay/Board"
   } >"$script"
-  "$playtest" --seed "$1" --data-dir "$work/data_$1" "$script" 2>/dev/null | grep -o 'result=.*' || echo "result=error"
+  local out
+  out="$("$playtest" --seed "$1" --data-dir "$work/data_$1" "$script" 2>/dev/null || true)"
+  local line
+  line="$(grep -o 'result=.*' <<<"$out" || echo "result=error")"
+  echo "$line top=$(best_tier <<<"$out")"
   rm -rf "$work/data_$1"
 }
 
+# The highest tier among the heroes that a board's tree lists (a hero's node is named by its id): Mythic,
+# Legend or below.
+best_tier() {
+  python3 -c '
+import json, sys
+rows = json.load(open(sys.argv[1]))["heroBasicStatDataConfigs"]
+tiers = {row["id"]: row["tier"] for row in rows}
+seen = {tiers.get(line.split()[0]) for line in sys.stdin if line.strip()}
+print("Mythic" if "Mythic" in seen else "Legend" if "Legend" in seen else "below")
+' "$ROOT/assets/tables/HeroBasicStatGlobalDataConfig.json"
+}
+
 row() {  # NAME LEVEL SAVE IDLE
-  local wins=0 total=0 seconds=0 won_seconds=0
+  local wins=0 total=0 seconds=0 won_seconds=0 won_high=0
   for seed in $(seq "$seeds"); do
     local line
     line="$(run_once "$seed" "$3" "$4")"
     total=$((total + 1))
     local s="${line##*seconds=}"
+    s="${s%% *}"
     [[ "$s" =~ ^[0-9]+$ ]] || s=0
     seconds=$((seconds + s))
     if [[ "$line" == result=win* ]]; then
       wins=$((wins + 1))
       won_seconds=$((won_seconds + s))
+      [[ "$line" == *top=Legend* || "$line" == *top=Mythic* ]] && won_high=$((won_high + 1))
     fi
   done
   local mean=$((seconds / total)) won_mean=0
   ((wins > 0)) && won_mean=$((won_seconds / wins))
-  printf '| %-36s | %-5s | %3d%% (%d/%d) | %5d s | %5d s |\n' "$1" "$2" $((100 * wins / total)) "$wins" "$total" \
-    "$mean" "$won_mean"
+  printf '| %-36s | %-5s | %3d%% (%d/%d) | %5d s | %5d s | %d/%d |\n' "$1" "$2" $((100 * wins / total)) "$wins" \
+    "$total" "$mean" "$won_mean" "$won_high" "$wins"
 }
 
-echo "| Player                               | Level | Wins          | mean run | mean win |"
-echo "|---|---|---|---|---|"
+echo "| Player                               | Level | Wins          | mean run | mean win | wins with Legend+ |"
+echo "|---|---|---|---|---|---|"
 row "new" "1-1" - ""
 row "new, --idle" "1-1" - "--idle"
 row "new heroes and wall, no upgrades" "2-3" "$work/new_2_3.json" ""

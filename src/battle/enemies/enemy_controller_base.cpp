@@ -9,6 +9,7 @@
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/enemies/enemy_states.h"
 #include "battle/enemies/enemy_status_applier.h"
+#include "battle/enemies/major_enemy_stat_modifier.h"
 #include "battle/enemies/move_component.h"
 #include "battle/flow/level_manager.h"
 #include "battle/heroes/hero_base.h"
@@ -347,6 +348,8 @@ void EnemyControllerBase::Dead() {
   if (!TryProcessDeath()) return;
   if (FxManager* fx = FxManager::Find()) fx->PlayFxDie(id, WorldPosition(), {size, size}, nullptr);
   if (EnemyAnimationController* anim = AnimationController()) anim->GetNode().SetActive(false);
+  // An elite's or mini-boss's bar goes with its body, as a boss's and a golem's do.
+  if (auto* stats = dynamic_cast<MajorEnemyStatModifier*>(StatModifier())) stats->EnableHpBar(false);
   if (ctsDieDelay) ctsDieDelay->Cancel();
   ctsDieDelay = std::make_unique<ember::CancellationSource>();
   if (MoveComponent* move = MoveComp()) move->SetMoving(false);

@@ -1,11 +1,13 @@
 #include "battle/flow/level_manager.h"
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "battle/flow/game_manager.h"
 #include "battle/flow/game_mode_controller.h"
 #include "battle/flow/run_screens.h"
+#include "battle/heroes/hero_base.h"
 #include "battle/run/hero_manager.h"
 #include "battle/run/in_game_spin_manager.h"
 #include "battle/ui/canvas_revive.h"
@@ -112,11 +114,35 @@ void LevelManager::StoreEnemyCodexData(const std::string& enemyId, int amount) {
   levelResult->SetEnemySlain(enemyId, amount);
 }
 
-// TODO(run-roster): count each hero once by its handle and tier once the hero's code links into the game;
-// until then a summon is not counted.
-void LevelManager::TrackSummonedLegion(const std::any& payload) {}
+// The payload is one hero or the whole board. With the whole board, heroes that left it (sold, merged, used
+// by a recipe) drop out of the tracked set, so a later summon that reuses nothing is counted afresh.
+void LevelManager::TrackSummonedLegion(const std::any& payload) {
+  if (const auto* one = std::any_cast<HeroBase*>(&payload)) {
+    TrackSummonedHero(*one);
+    return;
+  }
+  std::set<ember::Ref<HeroBase>> current;
+  auto track = [&](HeroBase* hero) {
+    if (!hero) return;
+    current.insert(ember::Ref<HeroBase>(hero));
+    TrackSummonedHero(hero);
+  };
+  if (const auto* board = std::any_cast<std::vector<ember::Ref<HeroBase>>>(&payload)) {
+    for (const ember::Ref<HeroBase>& hero : *board) track(hero.Get());
+  } else if (const auto* plain = std::any_cast<std::vector<HeroBase*>>(&payload)) {
+    for (HeroBase* hero : *plain) track(hero);
+  } else {
+    return;
+  }
+  std::erase_if(trackedSummonedHeroes,
+                [&](const ember::Ref<HeroBase>& hero) { return !current.contains(hero); });
+}
 
-void LevelManager::TrackSummonedHero(HeroBase* hero) {}
+void LevelManager::TrackSummonedHero(HeroBase* hero) {
+  if (!hero) return;
+  if (!trackedSummonedHeroes.insert(ember::Ref<HeroBase>(hero)).second) return;
+  levelResult->SetSummonLegion(hero->GetTier(), 1);
+}
 
 void LevelManager::SetEnemyCodexAndQuestResult() {
   if (levelResult->enemySlainDict.empty()) return;

@@ -12,12 +12,15 @@
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
 #include "battle/flow/modes/blood_path_manager.h"
+#include "battle/flow/run_screens.h"
 #include "battle/formulas.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/modifiers/in_game_reward_modifier_pipeline.h"
 #include "battle/run/in_game_artifact_manager.h"
 #include "battle/run/in_game_card_manager.h"
 #include "battle/run/in_game_spin_manager.h"
+#include "battle/ui/canvas_game_play.h"
+#include "battle/ui/canvas_notification_in_game.h"
 #include "config/global_data_config_loader.h"
 #include "config/hero_basic_stat_global_data_config.h"
 #include "engine/async/waits.h"
@@ -31,11 +34,27 @@ namespace {
 
 LevelManager* Level() { return GameManager::Ins().GetLevelManager(); }
 
-// TODO(in-run-screens): resource icons flying to their counters, the boss-clear banner and the full-board
-// refund notice of the gameplay and notice screens; the run pays without them.
-void ShowResourceIcons(EInGameResourceType type, int amount, const ember::Vec2* from) {}
-void ShowBossClear(int spirit, int bossWave) {}
-void ShowFullSlotRefund() {}
+// Icons fly to their counters from a point of the battlefield (one per unit) or from the screen's centre;
+// a run without its gameplay or notice screen pays all the same.
+void ShowResourceIcons(EInGameResourceType type, int amount, const ember::Vec2* from) {
+  if (amount <= 0) return;
+  if (type != EInGameResourceType::Coin && type != EInGameResourceType::Spirit) return;
+  CanvasGamePlay* screen = GetRunScreen<CanvasGamePlay>();
+  if (!screen) return;
+  if (from) {
+    screen->AddResourceWorldPoint(type, amount, *from);
+  } else {
+    screen->ShowInGameResourceReward(type, amount);
+  }
+}
+void ShowBossClear(int spirit, int bossWave) {
+  if (CanvasNotificationInGame* notices = GetRunScreen<CanvasNotificationInGame>())
+    notices->ShowNotifyBossClear(spirit, bossWave);
+}
+void ShowFullSlotRefund() {
+  if (CanvasNotificationInGame* notices = GetRunScreen<CanvasNotificationInGame>())
+    notices->ShowNotifyFullSlotRefund();
+}
 
 std::string DeathClip(const EnemyControllerBase& enemy) {
   EnemyAudioGetter* audio = enemy.audioGetter.Get();

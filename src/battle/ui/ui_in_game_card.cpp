@@ -69,6 +69,8 @@ void UIInGameCard::Setup(const InGameCardDataConfig& data) {
   SetDimed(false);
   _isLocked = false;
   dataConfig = &data;
+  // The face that the last offer's hide switched off comes back, small, for the reveal to grow.
+  tfRoot->SetActive(true);
   tfRoot->SetScale({0, 0});
   const auto tier = static_cast<std::size_t>(data.tier);
   if (tier < spritesBanner.size()) imgBanner->SetSprite(spritesBanner[tier]);

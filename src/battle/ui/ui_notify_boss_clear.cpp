@@ -17,8 +17,13 @@ void UINotifyBossClear::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(MakeField<&UINotifyBossClear::fbPlayer>("fbPlayer", true));
 }
 
+// A boss that paid no spirit (one whose bounty is coins) is only announced as defeated.
 void UINotifyBossClear::UpdateText(int reward) {
-  txtRewardLSE->SetArguments({STR_SPIRIT, std::to_string(reward)});
+  if (reward > 0) {
+    txtRewardLSE->SetArguments({STR_SPIRIT, std::to_string(reward)});
+  } else {
+    txtRewardLSE->SetArguments({"", ""});
+  }
   txtRewardLSE->RefreshString();
 }
 

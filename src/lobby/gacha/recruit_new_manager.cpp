@@ -30,12 +30,12 @@ void RecruitNewManager::Init() {
   is_initialized_ = true;
 }
 
-UserRecruitData* RecruitNewManager::Data() const {
+UserRecruitData* RecruitNewManager::Data() {
   UserData* data = UserResource::Data();
   return data ? data->UserRecruitData.get() : nullptr;
 }
 
-const RecruitRewardConfig* RecruitNewManager::Table() const {
+const RecruitRewardConfig* RecruitNewManager::Table() {
   GlobalDataConfigLoader* tables = GlobalDataConfigLoader::Find();
   return tables ? tables->RecruitRewardConfig() : nullptr;
 }
@@ -69,12 +69,12 @@ bool RecruitNewManager::TryPickCost(GameResourcePtr& cost, std::initializer_list
   return false;
 }
 
-bool RecruitNewManager::IsEnoughAds() const {
+bool RecruitNewManager::IsEnoughAds() {
   UserRecruitData* data = Data();
   return data && data->HasRecruitAds();
 }
 
-bool RecruitNewManager::IsEnoughX1(GameResourcePtr& cost) const {
+bool RecruitNewManager::IsEnoughX1(GameResourcePtr& cost) {
   cost = nullptr;
   UserRecruitData* data = Data();
   if (data && data->HasRecruitFree()) return true;
@@ -252,7 +252,7 @@ std::pair<int, int> RecruitNewManager::GetCurrentProgress() const {
   return {data ? data->pityCounter : 0, table ? table->loopPity.pityCount : 0};
 }
 
-bool RecruitNewManager::IsNotify() const {
+bool RecruitNewManager::IsNotify() {
   GameResourcePtr cost;
   return IsEnoughAds() || IsEnoughX1(cost);
 }

@@ -35,10 +35,10 @@ class RecruitNewManager : public Singleton<RecruitNewManager> {
   }
   bool IsInitialized() const { return is_initialized_; }
 
-  bool IsEnoughAds() const;
+  static bool IsEnoughAds();
   // With a free recruit left: true and no cost. Otherwise the first affordable of the two costs, or the
   // second one, unaffordable.
-  bool IsEnoughX1(GameResourcePtr& cost) const;
+  static bool IsEnoughX1(GameResourcePtr& cost);
   bool IsEnoughX10(GameResourcePtr& cost) const;
   bool TryConsumeRecruitAds();
   // A free recruit, else the first affordable cost, taken. On failure `used_cost` names the first choice.
@@ -48,7 +48,9 @@ class RecruitNewManager : public Singleton<RecruitNewManager> {
   GameResourceList RandomRewards(int mul);
   // (rolls since the last mythic, the loop pity's count).
   std::pair<int, int> GetCurrentProgress() const;
-  bool IsNotify() const;
+  // Whether a recruit is on offer now (a free or ad recruit, or an affordable x1): the recruit hints read it,
+  // also in a run, where no manager lives.
+  static bool IsNotify();
   void UpdateNotify() const;
   bool HasConvert(const std::string& hero_id) const;
 
@@ -68,8 +70,8 @@ class RecruitNewManager : public Singleton<RecruitNewManager> {
   int GetMythicHeroWeight(const RecruitMythicHeroReward& reward) const;
   int GetMythicPieceWeight(const RecruitMythicHeroReward& reward) const;
   bool IsOwned(const std::string& hero_id) const;
-  UserRecruitData* Data() const;
-  const RecruitRewardConfig* Table() const;
+  static UserRecruitData* Data();
+  static const RecruitRewardConfig* Table();
   const HeroBasicStatGlobalDataConfig* Heroes() const;
 
   bool is_initialized_ = false;

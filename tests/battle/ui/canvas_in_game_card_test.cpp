@@ -104,6 +104,23 @@ TEST_F(CanvasInGameCardTest, APickTakesOneCardClosesResumesAndRunsTheEndActionOn
   EXPECT_EQ(ended, 1);
 }
 
+// The faces of the cards not taken shrink away and switch off; the next offer used to show only the card
+// taken last time, and a player could pick nothing else.
+TEST_F(CanvasInGameCardTest, TheNextOfferShowsEveryCardAgainAfterAPick) {
+  screen->SetupCards(Offer({"c1", "c2", "c3"}));
+  Frames(0.35);
+  Card(1).OnClickChooseCard();
+  Frames(0.3);
+  ASSERT_FALSE(screen->GetNode().ActiveSelf());
+  for (int i : {0, 2}) Card(i).tfRoot->SetActive(false);  // as the shipped hide leaves them
+
+  screen = manager->OpenUI<CanvasInGameCard>();
+  screen->SetupCards(Offer({"c1", "c2", "c3"}));
+  Frames(0.35);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(Card(i).tfRoot->ActiveInHierarchy()) << "card " << i;
+  EXPECT_EQ(Tappable(), 3);
+}
+
 // A refresh in the middle of the reveal used to leave the first reveal running: it switched the cards on
 // again after a pick, and a second card could be taken.
 TEST_F(CanvasInGameCardTest, ARefreshDuringTheRevealReplacesItAndAPickEndsIt) {

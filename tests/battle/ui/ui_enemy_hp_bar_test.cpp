@@ -119,5 +119,32 @@ TEST_F(UIEnemyHpBarTest, ASecondSetUpOrAHiddenBarDropsTheOldHitPoints) {
   EXPECT_FLOAT_EQ(bar.TargetRatio(), 0.75f);
 }
 
+// The shipped enemies: every strong foe (elite, mini-boss, boss, golem) walks in under a full bar, which
+// goes with its body when it falls; the ordinary ones carry none.
+class ShippedEnemyBarsTest : public testing::ShippedEnemyField {};
+
+TEST_F(ShippedEnemyBarsTest, StrongFoesCarryABarThatGoesWithThem) {
+  const std::pair<const char*, bool> cases[] = {
+      {"goblin_walker", false}, {"kobold_slinger", false},    {"goblin_brute", true},
+      {"goblin_shaman", true},  {"goblin_beastmaster", true}, {"kobold_driller", true},
+      {"ember_priest", true},   {"cinder_witch", true},       {"goblin_warchief", true},
+      {"fire_giant", true},     {"ironbark_treant", true},    {"magma_wyrm", true},
+      {"stone_golem", true},
+  };
+  for (auto [id, barred] : cases) {
+    EnemyControllerBase* enemy = SpawnShipped(id, {0, 10});
+    ASSERT_NE(enemy, nullptr) << id;
+    Step(0.5);
+    UIEnemyHpBar* bar = enemy->GetNode().GetComponentInChildren<UIEnemyHpBar>();
+    const bool shown = bar && bar->GetNode().ActiveInHierarchy();
+    EXPECT_EQ(shown, barred) << id;
+    if (!shown) continue;
+    EXPECT_FLOAT_EQ(bar->ShownRatio(), 1) << id;
+    enemy->TakeDamage(testing::Hit(1e15), ElementType::None);
+    Step(0.1);
+    EXPECT_FALSE(bar->GetNode().ActiveInHierarchy()) << id << ": the bar outlives its enemy";
+  }
+}
+
 }  // namespace
 }  // namespace emberwall

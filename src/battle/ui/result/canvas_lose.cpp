@@ -16,6 +16,7 @@
 #include "engine/ui/label.h"
 #include "foundation/extension_text.h"
 #include "lobby/fortress/fortress_wall_manager.h"
+#include "lobby/gacha/recruit_new_manager.h"
 #include "lobby/home/lobby_red_dots.h"
 #include "lobby/legion/legion_queries.h"
 #include "lobby/legion/legion_upgrade_plan.h"
@@ -98,7 +99,10 @@ void CanvasLose::SetupNavigation() {
     ShowDot(legion, LegionCanUpgrade() ? ENotificationType::Upgrade : ENotificationType::None);
     _shownNavigations.push_back(legion);
   }
-  // TODO(recruit): the recruit shortcut, with its New dot, once recruiting is built.
+  if (UINavigation* recruit = navRecruit.Get()) {
+    ShowDot(recruit, RecruitNewManager::IsNotify() ? ENotificationType::New : ENotificationType::None);
+    _shownNavigations.push_back(recruit);
+  }
   if (UINavigation* artifact = navArtifact.Get(); artifact && IsFeatureUnlocked(EFeatureUnlock::Artifact)) {
     ShowDot(artifact, HasAnyUpgradeAvailableArtifact() ? ENotificationType::Upgrade
                       : AvailableToGachaArtifact()     ? ENotificationType::New

@@ -7,7 +7,9 @@
 #include "battle/flow/game_manager.h"
 #include "battle/ui/result/ui_navigation.h"
 #include "player/user_data.h"
+#include "player/user_recruit_data.h"
 #include "player/user_tutorial_data.h"
+#include "presentation/widgets/ui_notification.h"
 #include "result_screen_fixture.h"
 
 namespace emberwall {
@@ -30,6 +32,9 @@ struct CanvasLoseTest : testing::ResultScreenFixture<CanvasLose> {
     UINavigation& navigation = node.AddComponent<UINavigation>();
     navigation.navigation = to;
     navigation.btnNav = &AddButton(node, "btn");
+    ember::Node& dot = node.AddChild("noti");
+    navigation.noti = &dot.AddComponent<UINotification>();
+    navigation.noti->goNew = dot.AddChild("new");
     return navigation;
   }
 };
@@ -54,7 +59,7 @@ TEST_F(CanvasLoseTest, TheShortcutsComeInAsTheirFeaturesAllowAndOneOfThemLeavesP
   EXPECT_FALSE(screen->navLegion->GetNode().ActiveSelf()) << "the shortcuts wait for the reveal";
   Frames(3);
   EXPECT_TRUE(screen->navLegion->GetNode().ActiveSelf());
-  EXPECT_FALSE(screen->navRecruit->GetNode().ActiveSelf()) << "recruiting is not open in runs yet";
+  EXPECT_TRUE(screen->navRecruit->GetNode().ActiveSelf()) << "recruiting is always open";
   EXPECT_FALSE(screen->navArtifact->GetNode().ActiveSelf()) << "the artifacts are still locked";
   EXPECT_TRUE(screen->navFortress->GetNode().ActiveSelf());
 
@@ -64,6 +69,25 @@ TEST_F(CanvasLoseTest, TheShortcutsComeInAsTheirFeaturesAllowAndOneOfThemLeavesP
   EXPECT_DOUBLE_EQ(Wallet(EResourceType::Gold) - before, 150);
   EXPECT_FALSE(screen->navFortress->btnNav->IsInteractable()) << "no second way out";
   EXPECT_FALSE(screen->btnContinue->IsInteractable());
+}
+
+TEST_F(CanvasLoseTest, TheRecruitShortcutMarksAFreeRecruitAndLeavesForRecruiting) {
+  GameManager::Ins().ChangeGameState(EGameState::GamePlay, EGamePlayMode::Campaign);
+  UserRecruitData& recruits = *UserDataManager::Ins().GetUserData()->UserRecruitData;
+  recruits.recruitAdsRemaining = 0;
+  recruits.recruitFreeRemaining = 0;
+  screen->SetResult(result);
+  Frames(3);
+  EXPECT_FALSE(screen->navRecruit->noti->GetNode().ActiveSelf()) << "nothing on offer, no dot";
+
+  recruits.recruitFreeRemaining = 1;
+  screen->SetResult(result);
+  Frames(3);
+  ASSERT_TRUE(screen->navRecruit->GetNode().ActiveSelf());
+  EXPECT_TRUE(screen->navRecruit->noti->GetNode().ActiveSelf()) << "a free recruit waits";
+  EXPECT_TRUE(screen->navRecruit->noti->goNew->ActiveSelf());
+  screen->navRecruit->SetNavigate();
+  EXPECT_EQ(GameManager::Ins().Navigation(), ENavigation::Recruit) << "the lobby opens recruiting on arrival";
 }
 
 TEST_F(CanvasLoseTest, ARaidHasNoWavesLine) {
