@@ -120,17 +120,17 @@ class TweenSystem {
   void Release(std::uint64_t id) {
     Record* record = Find(id);
     if (!record) return;
-    std::vector<std::uint64_t> children;
-    for (const Step& step : record->steps) {
-      if (step.child) children.push_back(step.child);
-    }
+    // Taken whole rather than copied: a slot's steps are made anew when it is used again.
+    std::vector<Step> steps = std::move(record->steps);
     std::size_t slot = static_cast<std::size_t>(id & 0xffffffffu);
     records_[slot].id = 0;
     records_[slot].apply = nullptr;
     records_[slot].on_complete = nullptr;
     records_[slot].steps.clear();
     free_.push_back(slot);
-    for (std::uint64_t child : children) Release(child);
+    for (const Step& step : steps) {
+      if (step.child) Release(step.child);
+    }
   }
 
   double Duration(const Record& record) {

@@ -197,10 +197,10 @@ void Audio::ResumeAll() {
 void Audio::Update(double seconds) {
   if (output_ || !(seconds > 0)) return;
   pending_frames_ += seconds * Mixer::kRate;
-  sink_.resize(2 * 1024);
+  std::lock_guard lock(mutex_);
   while (pending_frames_ >= 1) {
     std::size_t frames = std::min<std::size_t>(1024, static_cast<std::size_t>(pending_frames_));
-    Render(sink_.data(), frames);
+    mixer_.Advance(frames);
     pending_frames_ -= static_cast<double>(frames);
   }
 }

@@ -73,7 +73,6 @@ class Audio {
   Mixer mixer_;
   std::unordered_map<std::string, std::shared_ptr<const Pcm>> cache_;
   double pending_frames_ = 0;  // time owed to the mixer without a device, in frames
-  std::vector<float> sink_;
   std::unique_ptr<Output> output_;
 };
 

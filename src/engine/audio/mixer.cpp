@@ -11,6 +11,15 @@ constexpr float kBusGainStep = 1.0f / (0.01f * Mixer::kRate);  // a bus moves 0 
 constexpr std::size_t kStreamChunk = 4096;                     // frames decoded at a time
 }  // namespace
 
+namespace {
+// One output frame's move of a bus's gain towards its volume.
+float StepGain(float gain, float target) {
+  if (gain < target) return std::min(target, gain + kBusGainStep);
+  if (gain > target) return std::max(target, gain - kBusGainStep);
+  return gain;
+}
+}  // namespace
+
 struct Mixer::Voice {
   VoiceId id = 0;
   std::string key;
@@ -63,6 +72,18 @@ struct Mixer::Voice {
     return true;
   }
   // Linear interpolation between neighbouring frames; past the end a loop wraps and a one-shot is silent.
+  // On to the next output frame's place in the source.
+  void StepPcm() {
+    position += step;
+    double length = static_cast<double>(pcm->Frames());
+    if (position >= length) {
+      if (loop) {
+        position = std::fmod(position, length);
+      } else {
+        done = true;
+      }
+    }
+  }
   void PcmFrame(float& left, float& right) const {
     std::size_t frames = pcm->Frames();
     std::size_t i0 = static_cast<std::size_t>(position);
@@ -251,15 +272,7 @@ void Mixer::MixVoice(Voice& voice, float* stereo, std::size_t frames) {
       }
     } else {
       voice.PcmFrame(left, right);
-      voice.position += voice.step;
-      double length = static_cast<double>(voice.pcm->Frames());
-      if (voice.position >= length) {
-        if (voice.loop) {
-          voice.position = std::fmod(voice.position, length);
-        } else {
-          voice.done = true;
-        }
-      }
+      voice.StepPcm();
     }
     float gain = voice.volume * voice.fade * bus_gain[f];
     stereo[2 * f] += left * gain;
@@ -277,18 +290,45 @@ void Mixer::Render(float* stereo, std::size_t frames) {
     BusState& bus = buses_[b];
     float target = bus.muted ? 0 : bus.volume;
     for (std::size_t f = 0; f < frames; ++f) {
-      if (bus.gain < target) {
-        bus.gain = std::min(target, bus.gain + kBusGainStep);
-      } else if (bus.gain > target) {
-        bus.gain = std::max(target, bus.gain - kBusGainStep);
-      }
+      bus.gain = StepGain(bus.gain, target);
       scratch_[b * frames + f] = bus.gain;
     }
   }
   for (auto& voice : voices_) MixVoice(*voice, stereo, frames);
+  DropFinished();
+  for (std::size_t i = 0; i < 2 * frames; ++i) stereo[i] = std::clamp(stereo[i], -1.0f, 1.0f);
+}
+
+void Mixer::Advance(std::size_t frames) {
+  if (paused_ || frames == 0) return;
+  for (BusState& bus : buses_) {
+    float target = bus.muted ? 0 : bus.volume;
+    for (std::size_t f = 0; f < frames && bus.gain != target; ++f) bus.gain = StepGain(bus.gain, target);
+  }
+  for (auto& voice : voices_) AdvanceVoice(*voice, frames);
+  DropFinished();
+}
+
+// MixVoice's walk through the source, without the samples: a stream is still read, to stay in its place.
+void Mixer::AdvanceVoice(Voice& voice, std::size_t frames) {
+  for (std::size_t f = 0; f < frames && !voice.done; ++f) {
+    if (voice.stream) {
+      float left = 0, right = 0;
+      if (!voice.NextStreamFrame(left, right)) {
+        voice.done = true;
+        break;
+      }
+    } else {
+      voice.StepPcm();
+    }
+    voice.AdvanceFade();
+    ++voice.age;
+  }
+}
+
+void Mixer::DropFinished() {
   std::erase_if(voices_, [](const auto& voice) { return voice->done; });
   if (!Get(music_)) music_ = 0;
-  for (std::size_t i = 0; i < 2 * frames; ++i) stereo[i] = std::clamp(stereo[i], -1.0f, 1.0f);
 }
 
 }  // namespace ember

@@ -92,6 +92,9 @@ class Mixer {
 
   // Writes `frames` interleaved stereo frames.
   void Render(float* stereo, std::size_t frames);
+  // Moves everything on by `frames` stereo frames exactly as Render would, without mixing them: the pace of
+  // a mixer that no device hears.
+  void Advance(std::size_t frames);
 
  private:
   struct Voice;
@@ -104,6 +107,8 @@ class Mixer {
   Voice& Add(std::string_view key, Bus bus, const PlayParams& params);
   void MakeRoom(std::string_view key);
   void MixVoice(Voice& voice, float* stereo, std::size_t frames);
+  void AdvanceVoice(Voice& voice, std::size_t frames);
+  void DropFinished();
   Voice* Get(VoiceId id);
   const Voice* Get(VoiceId id) const;
   BusState& BusOf(Bus bus) { return buses_[bus == Bus::kMusic ? 0 : 1]; }

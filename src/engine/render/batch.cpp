@@ -210,10 +210,8 @@ std::uint32_t Batch::WriteQuad(const Quad& quad) {
   std::uint32_t tint = quad.tint == Color::White() ? 0xffffffffu : quad.tint.PackRgba8();
   std::uint32_t flash = quad.flash.a == 0 ? 0u : PackFlash(quad.flash);
   std::uint32_t extra = Byte(quad.greyscale);
-  std::size_t at = vertices_.size();
-  vertices_.resize(at + 4);
-  Vertex* v = vertices_.data() + at;
-  for (int i = 0; i < 4; ++i) v[i] = {quad.corner[i], quad.uv[i], tint, flash, extra};
+  // Appended, not resized and then written: a resize clears every vertex first.
+  for (int i = 0; i < 4; ++i) vertices_.push_back({quad.corner[i], quad.uv[i], tint, flash, extra});
   return index;
 }
 

@@ -207,6 +207,34 @@ TEST(Mixer, MusicCrossFadesAndKeepsTheSameTrack) {
   EXPECT_EQ(Left(mixer, 1)[0], 0.0f);
 }
 
+// Unheard, the mixer only moves on: after the same stretch advanced or rendered, in uneven pieces, with
+// fades, a muted bus, a stop, a loop, a stream and a one-shot that ends, both sound the same from there on.
+TEST(Mixer, AdvancingMovesEverythingOnAsRenderingDoes) {
+  Mixer heard, unheard;
+  for (Mixer* mixer : {&heard, &unheard}) {
+    mixer->PlayMusic("m", std::make_unique<ConstantStream>(0.3f, 5000), 1, true, 0.02f);
+    mixer->Play("hit", Sine(440, 3000), {.volume = 0.5f, .pitch = 1.3f, .fade_in = 0.01f});
+    mixer->Play("hum", Sine(220, 1000), {.pitch = 0.7f, .pitch_variation = 2, .loop = true});
+    mixer->Play("long", Constant(0.2f, 100000), {});
+    mixer->SetBusMuted(Bus::kEffects, true);
+  }
+  VoiceId stopped = heard.Play("gone", Constant(0.1f, 50000), {});
+  EXPECT_EQ(unheard.Play("gone", Constant(0.1f, 50000), {}), stopped);
+  for (std::size_t frames : {700u, 1024u, 3u, 2500u}) {
+    Left(heard, frames);
+    unheard.Advance(frames);
+    if (frames == 3) {
+      heard.SetBusMuted(Bus::kEffects, false);
+      unheard.SetBusMuted(Bus::kEffects, false);
+      heard.Stop(stopped, 0.02f);
+      unheard.Stop(stopped, 0.02f);
+    }
+  }
+  EXPECT_EQ(unheard.VoiceCount(), heard.VoiceCount());
+  EXPECT_EQ(unheard.IsPlaying(stopped), heard.IsPlaying(stopped));
+  EXPECT_EQ(Left(unheard, 2000), Left(heard, 2000));
+}
+
 TEST(Mixer, RejectsWhatCannotPlay) {
   Mixer mixer;
   EXPECT_THROW(mixer.Play("x", nullptr, {}), std::invalid_argument);
