@@ -16,6 +16,8 @@
 #include "engine/async/waits.h"
 #include "engine/core/engine.h"
 #include "engine/core/error.h"
+#include "engine/core/node.h"
+#include "engine/core/type_info.h"
 #include "engine/space/collider.h"
 #include "engine/space/space.h"
 #include "player/legion_save_data.h"
@@ -125,6 +127,25 @@ void HeroBase::StopListeningRunEvents() {
 
 // ---- Targeting
 
+namespace {
+
+// The enemy whose hit circle a collider is. On a full board most colliders in a hero's square are cells,
+// the wall and shots: the type records turn those away without a failed dynamic_cast on each of their
+// components, which every hero paid for every collider on every look.
+EnemyControllerBase* EnemyOf(const ember::Collider& collider) {
+  const ember::Node& node = collider.GetNode();
+  const ember::TypeInfo& enemy = ember::TypeOf<EnemyControllerBase>();
+  for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+    ember::Component& component = node.ComponentAt(i);
+    for (const ember::TypeInfo* type = &component.Type(); type; type = type->base) {
+      if (type == &enemy) return static_cast<EnemyControllerBase*>(&component);
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 EnemyControllerBase* HeroBase::MainTarget() const {
   EnemyControllerBase* target = mainTarget.Get();
   if (!target || target->LifeCount() != mainTargetLife) return nullptr;
@@ -145,7 +166,7 @@ EnemyControllerBase* HeroBase::GetMainTarget() {
   for (std::size_t i = 0; i < found.size(); ++i) {
     ember::Collider* collider = found[i].Get();
     if (!collider) continue;
-    auto* enemy = collider->GetComponent<EnemyControllerBase>();
+    EnemyControllerBase* enemy = EnemyOf(*collider);
     if (!enemy || enemy->IsDead()) continue;
     const ember::Vec2 delta = enemy->WorldPosition() - centre;
     const float distance = delta.x * delta.x + delta.y * delta.y;
