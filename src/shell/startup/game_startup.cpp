@@ -52,7 +52,6 @@
 #include "presentation/settings/presentation_settings.h"
 #include "presentation/ui_anim/item_fly_to_slot_controller.h"
 #include "presentation/widgets/floating_notification.h"
-#include "presentation/widgets/floating_text_manager.h"
 #include "shell/game_event_analytics.h"
 #include "shell/game_service_manager.h"
 #include "shell/startup/scene_handler.h"
@@ -282,7 +281,6 @@ void UseTemplates(ember::Templates* templates) {
   GameManager::SetTemplates(templates);
   MapBoundsManager::UseTemplates(templates);
   HeroAbilityUnlockChecker::UseTemplates(templates);
-  FloatingTextManager::UseTemplates(templates);
   CameraShakeController::UseTemplates(templates);
   ItemFlyToSlotController::UseTemplates(templates);
 }
