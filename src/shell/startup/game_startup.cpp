@@ -1,6 +1,5 @@
 #include "shell/startup/game_startup.h"
 
-#include <cctype>
 #include <stdexcept>
 
 #include "battle/abilities/ability_caster.h"
@@ -12,6 +11,7 @@
 #include "battle/waves/mob_manager.h"
 #include "config/global_data_config_loader.h"
 #include "engine/app/app.h"
+#include "engine/core/ascii_case.h"
 #include "engine/core/engine.h"
 #include "engine/core/error.h"
 #include "engine/data/templates.h"
@@ -76,13 +76,7 @@ ELanguage LanguageOfCode(std::string_view code) {
   if (code.empty()) return ELanguage::None;
   for (ELanguage language :
        {ELanguage::English, ELanguage::Japanese, ELanguage::Vietnamese, ELanguage::Korean}) {
-    const std::string_view locale = LocaleCodeOf(language);
-    bool same = locale.size() >= code.size();
-    for (std::size_t i = 0; i < code.size() && same; ++i) {
-      same = std::tolower(static_cast<unsigned char>(code[i])) ==
-             std::tolower(static_cast<unsigned char>(locale[i]));
-    }
-    if (same) return language;
+    if (ember::StartsWithIgnoringCase(LocaleCodeOf(language), code)) return language;
   }
   throw std::invalid_argument("no language has the locale code '" + std::string(code) + "'");
 }
