@@ -20,6 +20,8 @@ if [[ -z "${PLAYTEST:-}" ]]; then
 fi
 jobs="${JOBS:-2}"
 assets="$(dirname "$PLAYTEST")/assets"
+# A sanitize build may leave the bake to the release build: the baked content is the same.
+[[ -d "$assets" ]] || assets="$ROOT/build/release/assets"
 export EMBERWALL_ASSETS="${EMBERWALL_ASSETS:-$assets}" SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"

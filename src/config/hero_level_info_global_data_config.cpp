@@ -1,9 +1,11 @@
 #include "config/hero_level_info_global_data_config.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
 #include "config/global_data_config_reader.h"
+#include "config/hero_ability_description_global_data_config.h"
 
 namespace emberwall {
 
@@ -75,6 +77,36 @@ int HeroLevelInfoGlobalDataConfig::GetCountUpgradeSkillHeroByStar(const std::str
     count += line.keyAbility == key_ability && line.requestValue <= star;
   }
   return count;
+}
+
+// A star's line upgrades one of its hero's shown abilities and has its text.
+TABLE_RULE(StarLinesNameAnAbilityAndHaveTheirText) {
+  const auto* info = tables.Get<HeroLevelInfoGlobalDataConfig>("HeroLevelInfoGlobalDataConfig");
+  const auto* abilities =
+      tables.Get<HeroAbilityDescriptionGlobalDataConfig>("HeroAbilityDescriptionGlobalDataConfig");
+  if (!info) return;
+  for (std::size_t h = 0; h < info->heroStarInfoDataConfigs.size(); ++h) {
+    const HeroStarInfoDataConfig& hero = info->heroStarInfoDataConfigs[h];
+    const HeroAbilityDescriptionDataConfig* shown =
+        abilities ? abilities->GetHeroAbilityDescriptionDataConfig(hero.id) : nullptr;
+    for (std::size_t i = 0; i < hero.starInfoDataList.size(); ++i) {
+      const HeroStarInfoData& line = hero.starInfoDataList[i];
+      const std::string place =
+          "heroStarInfoDataConfigs[" + std::to_string(h) + "].starInfoDataList[" + std::to_string(i) + "]";
+      const bool named =
+          shown && std::any_of(shown->abilityDescriptionBehaviours.begin(),
+                               shown->abilityDescriptionBehaviours.end(), [&line](const auto& ability) {
+                                 return ability && ability->descriptionKey == line.keyAbility;
+                               });
+      if (abilities && !named) {
+        report.Problem("HeroLevelInfoGlobalDataConfig.json", place + ".keyAbility",
+                       "\"" + line.keyAbility + "\" is no descriptionKey of " + hero.id +
+                           "'s abilities in HeroAbilityDescriptionGlobalDataConfig");
+      }
+      tables.RequireText(report, "HeroLevelInfoGlobalDataConfig.json", place + ".keyDescription",
+                         "HeroAbilityStarUpgrade", line.keyDescription);
+    }
+  }
 }
 
 }  // namespace emberwall

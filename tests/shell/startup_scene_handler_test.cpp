@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "battle/flow/game_manager.h"
@@ -48,6 +49,8 @@ struct StartupTest : ::testing::Test {
       log.push_back(on ? "loading screen on" : "loading screen off");
     };
     screens.set_startup_loading_status = [this](std::string_view text) { status = text; };
+    // The login screen's flow, without its screen: one attempt, whose failure stays with it.
+    screens.start_automatic_login = [this] { login_attempt = handler->StartLocalGameAsync(); };
     screens.transition_close = Note("cover closes");
     screens.transition_open = Note("cover opens");
     return screens;
@@ -94,6 +97,7 @@ struct StartupTest : ::testing::Test {
   std::string status;
   bool login = false;
   bool startup_loading = false;
+  std::optional<ember::Task<bool>> login_attempt;
 };
 
 TEST_F(StartupTest, FirstRunLogsInStartsServicesInOrderAndOpensTheLobby) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <thread>
 
@@ -58,7 +59,111 @@ void RunTogether(std::size_t count, const std::function<void(std::size_t)>& job)
 }
 }  // namespace
 
-Packing Pack(const std::vector<std::array<int, 2>>& sizes, int max_page, int padding) {
+namespace {
+
+// One page's packing with stb_rect_pack, its buffers kept between tries.
+class PagePacker {
+ public:
+  PagePacker(const std::vector<std::array<int, 2>>& sizes, int max_page, int padding)
+      : sizes_(sizes), max_page_(max_page), padding_(padding), nodes_(static_cast<std::size_t>(max_page)) {}
+
+  // Packs `which` (indices into the sizes) onto an empty page; Packed() says which of them found a place.
+  void Try(const std::vector<std::size_t>& which) {
+    stbrp_context context;
+    stbrp_init_target(&context, max_page_, max_page_, nodes_.data(), static_cast<int>(nodes_.size()));
+    rects_.resize(which.size());
+    for (std::size_t k = 0; k < which.size(); ++k) {
+      rects_[k] = {};
+      rects_[k].id = static_cast<int>(which[k]);
+      rects_[k].w = sizes_[which[k]][0] + 2 * padding_;
+      rects_[k].h = sizes_[which[k]][1] + 2 * padding_;
+    }
+    all_packed_ = stbrp_pack_rects(&context, rects_.data(), static_cast<int>(rects_.size())) != 0;
+  }
+  bool AllPacked() const { return all_packed_; }
+
+  // Writes the last try's places as page `page` of `packing` and returns the indices left out, in order.
+  std::vector<std::size_t> Place(Packing& packing) const {
+    const int page = static_cast<int>(packing.pages.size());
+    int used_w = 0, used_h = 0;
+    std::vector<std::size_t> left;
+    for (const stbrp_rect& r : rects_) {
+      const auto i = static_cast<std::size_t>(r.id);
+      if (!r.was_packed) {
+        left.push_back(i);
+        continue;
+      }
+      packing.placements[i] = {page, r.x + padding_, r.y + padding_};
+      used_w = std::max(used_w, r.x + r.w);
+      used_h = std::max(used_h, r.y + r.h);
+    }
+    std::sort(left.begin(), left.end());
+    packing.pages.push_back({RoundUp4(used_w), RoundUp4(used_h)});
+    return left;
+  }
+
+  // Packs `which` onto as many new pages as it takes.
+  void Spread(std::vector<std::size_t> which, Packing& packing) {
+    while (!which.empty()) {
+      Try(which);
+      which = Place(packing);
+    }
+  }
+
+ private:
+  const std::vector<std::array<int, 2>>& sizes_;
+  int max_page_, padding_;
+  std::vector<stbrp_node> nodes_;
+  std::vector<stbrp_rect> rects_;
+  bool all_packed_ = false;
+};
+
+// Fills page after page with whole groups, first-fit: each page takes every group, in order, that still fits
+// beside those it took.
+void PackGroups(std::vector<std::vector<std::size_t>> units, PagePacker& packer, Packing& packing,
+                const std::vector<std::array<int, 2>>& sizes, int max_page, int padding) {
+  auto area = [&](const std::vector<std::size_t>& unit) {
+    std::int64_t sum = 0;
+    for (std::size_t i : unit)
+      sum += static_cast<std::int64_t>(sizes[i][0] + 2 * padding) * (sizes[i][1] + 2 * padding);
+    return sum;
+  };
+  const std::int64_t page_area = static_cast<std::int64_t>(max_page) * max_page;
+  while (!units.empty()) {
+    std::vector<std::size_t> page, candidate;
+    std::vector<bool> taken(units.size(), false);
+    std::int64_t used = 0;
+    for (std::size_t u = 0; u < units.size(); ++u) {
+      const std::int64_t more = area(units[u]);
+      if (used + more > page_area) continue;
+      candidate = page;
+      candidate.insert(candidate.end(), units[u].begin(), units[u].end());
+      packer.Try(candidate);
+      if (!packer.AllPacked()) continue;
+      page = std::move(candidate);
+      used += more;
+      taken[u] = true;
+    }
+    if (page.empty()) {
+      // The first group alone is more than a page holds.
+      packer.Spread(units.front(), packing);
+      units.erase(units.begin());
+      continue;
+    }
+    packer.Try(page);
+    packer.Place(packing);
+    std::vector<std::vector<std::size_t>> rest;
+    for (std::size_t u = 0; u < units.size(); ++u) {
+      if (!taken[u]) rest.push_back(std::move(units[u]));
+    }
+    units = std::move(rest);
+  }
+}
+
+}  // namespace
+
+Packing Pack(const std::vector<std::array<int, 2>>& sizes, int max_page, int padding,
+             const std::vector<int>& groups) {
   Packing packing;
   packing.placements.resize(sizes.size());
   std::vector<std::size_t> shared;
@@ -76,34 +181,24 @@ Packing Pack(const std::vector<std::array<int, 2>>& sizes, int max_page, int pad
       shared.push_back(i);
     }
   }
-  std::vector<stbrp_node> nodes(max_page);
-  while (!shared.empty()) {
-    stbrp_context context;
-    stbrp_init_target(&context, max_page, max_page, nodes.data(), static_cast<int>(nodes.size()));
-    std::vector<stbrp_rect> rects(shared.size());
-    for (std::size_t k = 0; k < shared.size(); ++k) {
-      rects[k].id = static_cast<int>(k);
-      rects[k].w = sizes[shared[k]][0] + 2 * padding;
-      rects[k].h = sizes[shared[k]][1] + 2 * padding;
-    }
-    stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
-    int page = static_cast<int>(packing.pages.size());
-    int used_w = 0, used_h = 0;
-    std::vector<std::size_t> left;
-    for (const stbrp_rect& r : rects) {
-      std::size_t i = shared[r.id];
-      if (!r.was_packed) {
-        left.push_back(i);
-        continue;
-      }
-      packing.placements[i] = {page, r.x + padding, r.y + padding};
-      used_w = std::max(used_w, r.x + r.w);
-      used_h = std::max(used_h, r.y + r.h);
-    }
-    std::sort(left.begin(), left.end());
-    packing.pages.push_back({RoundUp4(used_w), RoundUp4(used_h)});
-    shared = std::move(left);
+  PagePacker packer(sizes, max_page, padding);
+  const bool grouped = std::any_of(groups.begin(), groups.end(), [](int g) { return g >= 0; });
+  if (!grouped) {
+    packer.Spread(std::move(shared), packing);
+    return packing;
   }
+  // Groups in the order of their numbers, then each ungrouped rectangle on its own.
+  std::map<int, std::vector<std::size_t>> by_group;
+  std::vector<std::vector<std::size_t>> units;
+  for (std::size_t i : shared) {
+    const int g = i < groups.size() ? groups[i] : -1;
+    if (g >= 0) by_group[g].push_back(i);
+  }
+  for (auto& [g, unit] : by_group) units.push_back(std::move(unit));
+  for (std::size_t i : shared) {
+    if (i >= groups.size() || groups[i] < 0) units.push_back({i});
+  }
+  PackGroups(std::move(units), packer, packing, sizes, max_page, padding);
   return packing;
 }
 
@@ -141,7 +236,16 @@ void WriteAtlas(const std::string& name, std::vector<SpriteSource> sprites,
   std::sort(sprites.begin(), sprites.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
   std::vector<std::array<int, 2>> sizes;
   for (const SpriteSource& s : sprites) sizes.push_back({s.image.width, s.image.height});
-  Packing packing = Pack(sizes);
+  // Group numbers in the order of the groups' names.
+  std::map<std::string, int> numbers;
+  for (const SpriteSource& s : sprites) {
+    if (!s.group.empty()) numbers.emplace(s.group, 0);
+  }
+  int next = 0;
+  for (auto& [group, number] : numbers) number = next++;
+  std::vector<int> groups;
+  for (const SpriteSource& s : sprites) groups.push_back(s.group.empty() ? -1 : numbers.at(s.group));
+  Packing packing = Pack(sizes, kMaxPage, kPadding, groups);
   std::vector<Image> pages;
   for (const auto& size : packing.pages) pages.emplace_back(size[0], size[1]);
   ember::Json index;

@@ -23,6 +23,9 @@ struct SpriteSource {
   double pivot_y = 0;   // sprite pixels from the bottom, y up
   bool sliced = false;  // nine-slice borders, sprite pixels: left, bottom, right, top
   std::array<double, 4> slice{};
+  // Sprites of one non-empty group go onto one page, so that what is drawn together (a figure's parts) can
+  // be drawn with one texture. Groups fill pages in the order of their names.
+  std::string group;
 };
 
 struct Placement {
@@ -37,7 +40,10 @@ struct Packing {
 
 // Packs rectangles of the given sizes (texels, padding not included) onto as few pages as it can. A
 // rectangle more than half a page wide or tall gets a page of its own. Throws when one cannot fit a page.
-Packing Pack(const std::vector<std::array<int, 2>>& sizes, int max_page = kMaxPage, int padding = kPadding);
+// With `groups` (one per size, -1 for none), the rectangles of a group share a page, and groups fill pages
+// first-fit in the order of their numbers; a group too large for any page spreads over pages of its own.
+Packing Pack(const std::vector<std::array<int, 2>>& sizes, int max_page = kMaxPage, int padding = kPadding,
+             const std::vector<int>& groups = {});
 
 // Throws naming `what` when the image is too large for any page.
 void CheckFitsPage(const Image& image, const std::string& what);

@@ -1,6 +1,7 @@
-// Figures: every SVG under art/rigs is cut into its parts, which go into the `rigs` atlas beside a
-// rigs/NAME.json that places them; the whole figure in its setup pose goes into the `portraits` atlas. Then
-// the animation files are checked against the figures that use them and copied.
+// Figures: every SVG under art/rigs is cut into its parts, which go into the `rigs` atlas (each figure's on
+// one page, so that a crowd of it draws with one texture) beside a rigs/NAME.json that places them; the whole
+// figure in its setup pose goes into the `portraits` atlas. Then the animation files are checked against the
+// figures that use them and copied.
 #include <atomic>
 #include <map>
 #include <optional>
@@ -20,6 +21,8 @@ namespace bake {
 namespace {
 // Raised whenever what the bake makes of an unchanged figure changes.
 constexpr const char* kVersion = "rig-2";
+// Raised whenever the rigs atlas is laid out anew from the same parts.
+constexpr const char* kLayout = "pages-by-figure";
 
 bool InSetupPose(const RigAttributes& rig, const RigPart& part, const std::string& skin) {
   if (!part.skin.empty() && part.skin != skin) return false;
@@ -131,7 +134,7 @@ void BakeFigures(Context& context, const std::vector<Figure>& figures) {
   std::vector<fs::path> files;
   for (const Figure& f : figures) files.push_back(f.file);
   Stamps stamps(context, "rigs");
-  std::string all = HashFiles(files, kVersion);
+  std::string all = HashFiles(files, std::string(kVersion) + kLayout);
   fs::path rigs_index = context.out / "atlases" / "rigs.json";
   fs::path portraits_index = context.out / "atlases" / "portraits.json";
   std::vector<std::string> own(figures.size());
@@ -168,7 +171,13 @@ void BakeFigures(Context& context, const std::vector<Figure>& figures) {
     }
     portraits.push_back(std::move(renders[i]->sprites.back()));
     renders[i]->sprites.pop_back();
-    for (SpriteSource& s : renders[i]->sprites) parts.push_back(std::move(s));
+    // A figure's parts share a page, and figures of one kind (enemies, heroes, effects) lie together.
+    const std::string group =
+        fs::relative(figures[i].file, context.assets / "art" / "rigs").replace_extension().generic_string();
+    for (SpriteSource& s : renders[i]->sprites) {
+      s.group = group;
+      parts.push_back(std::move(s));
+    }
   }
   if (!complete) return;  // reported; the atlases stay stale so the next bake tries again
   WriteAtlasesTogether(context.out / "atlases",

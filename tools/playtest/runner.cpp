@@ -21,6 +21,7 @@
 #include "engine/render/image.h"
 #include "engine/scene/camera.h"
 #include "engine/space/collider.h"
+#include "engine/space/space.h"
 #include "engine/ui/ui_input.h"
 #include "engine/ui/ui_system.h"
 #include "engine/window/window.h"
@@ -552,6 +553,16 @@ void Runner::Scroll(const Command& command) {
   Frames(command, 30);  // half a second: the view settles
 }
 
+bool Runner::AnswersAt(Vec2 at) {
+  if (pointing_.hit_test(at)) return true;
+  // A run's screen lets most taps through to the field and the board under it.
+  const scene::Camera* camera = scene::Camera::Main();
+  if (!camera) return false;
+  Engine& engine = app_->GetEngine();
+  const Vec2 world = camera->WindowToWorld(at, engine.Service<ui::UiSystem>().Space());
+  return static_cast<bool>(Space::For(engine).Pick(world));
+}
+
 void Runner::Monkey(const Command& command) {
   double count = ReadNumber(command, command.args[0]);
   if (count < 0 || count > 100000 || count != std::floor(count))
@@ -566,7 +577,7 @@ void Runner::Monkey(const Command& command) {
     bool answered = false;
     for (int attempt = 0; attempt < 64 && !answered; ++attempt) {
       at = random_point();
-      answered = pointing_.hit_test(at) != nullptr;
+      answered = AnswersAt(at);
     }
     if (!answered) {
       std::string shown;

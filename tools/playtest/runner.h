@@ -78,6 +78,9 @@ class Runner {
   void Drag(const Command& command);
   void Scroll(const Command& command);
   void Monkey(const Command& command);
+  // Whether a tap at the point reaches something: a screen's part or, under no screen, a thing on the
+  // battlefield with a collider (a board cell), as a player's finger would.
+  bool AnswersAt(Vec2 at);
   // In autoplay.cpp: plays the current run by taps.
   void Autoplay(const Command& command);
   // In autoplay.cpp: adds coins or spirit to the current run's wallet.

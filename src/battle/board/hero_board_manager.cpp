@@ -4,6 +4,7 @@
 
 #include "battle/board/character_group.h"
 #include "battle/board/slot_manager.h"
+#include "battle/flow/run_screens.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
 #include "battle/ui/canvas_game_play.h"
@@ -307,10 +308,9 @@ void HeroBoardManager::HideRay() { Show(tfRay, false); }
 
 void HeroBoardManager::ShowHeroOption(CharacterGroup* cell) {
   if (!cell || cell->IsEmpty() || !cell->HeroRepresentative()) return;
-  UIManager& screens = UIManager::Ins();
-  if (auto* options = screens.OpenUI<CanvasHeroInGameOption>()) options->SetHeroInfo(*cell);
+  if (auto* options = OpenRunScreen<CanvasHeroInGameOption>()) options->SetHeroInfo(*cell);
   if (!GamePlayTutorial1Complete()) return;
-  if (auto* info = screens.OpenUI<CanvasHeroInGameInfo>()) info->Setup(cell->HeroRepresentative()->id, *cell);
+  if (auto* info = OpenRunScreen<CanvasHeroInGameInfo>()) info->Setup(cell->HeroRepresentative()->id, *cell);
 }
 
 void HeroBoardManager::HideHeroOption() {

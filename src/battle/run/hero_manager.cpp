@@ -9,6 +9,7 @@
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
 #include "battle/flow/level_result.h"
+#include "battle/flow/run_screens.h"
 #include "battle/heroes/hero_ability_caster.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
@@ -389,7 +390,7 @@ void HeroManager::ConvertHeroToResource(const Hero& prefab) {
 }
 
 void HeroManager::ShowFullSlotNotice() const {
-  if (auto* notices = UIManager::Ins().OpenUI<CanvasNotificationInGame>())
+  if (auto* notices = OpenRunScreen<CanvasNotificationInGame>())
     notices->ShowNotify(EInGameNotificationType::IsFullSlot);
 }
 

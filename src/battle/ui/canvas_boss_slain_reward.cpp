@@ -312,8 +312,9 @@ void UIHeroBossReward::AnimationEnd() {
 void UIHeroBossReward::Activate() {
   if (isResource) {
     UserResource::AddInGameResource(targetResource);
+    UIManager* screens = UIManager::Find();
     if (CanvasGamePlay* screen =
-            UIManager::Ins().IsLoaded<CanvasGamePlay>() ? UIManager::Ins().GetUI<CanvasGamePlay>() : nullptr)
+            screens && screens->IsLoaded<CanvasGamePlay>() ? screens->GetUI<CanvasGamePlay>() : nullptr)
       screen->ShowInGameResourceReward(targetResource.GetResourceType(), targetResource.GetAmount().ToInt());
     return;
   }

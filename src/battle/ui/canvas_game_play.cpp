@@ -6,6 +6,7 @@
 
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
+#include "battle/flow/run_screens.h"
 #include "battle/run/hero_manager.h"
 #include "battle/ui/battlefield_to_ui.h"
 #include "battle/ui/canvas_floating_object.h"
@@ -165,7 +166,7 @@ void CanvasGamePlay::ShowGainText(const ember::Ref<ember::ui::Label>& counter, c
                                   bool coin) {
   ember::ui::Label* text = counter.Get();
   if (!text) return;
-  CanvasFloatingObjectMain* floating = UIManager::Ins().OpenUI<CanvasFloatingObjectMain>();
+  CanvasFloatingObjectMain* floating = OpenRunScreen<CanvasFloatingObjectMain>();
   if (!floating) return;
   ember::Vec2 size = text->GetRect().Size();
   ember::Vec2 position = text->WorldPosition() + offset + ember::Vec2(0, 1.2f * size.y);

@@ -9,6 +9,7 @@
 #include "battle/flow/level_manager.h"
 #include "battle/flow/modes/blood_path_manager.h"
 #include "battle/flow/modes/infinity_tower_manager.h"
+#include "battle/flow/run_screens.h"
 #include "battle/run/in_game_card_manager.h"
 #include "battle/ui/canvas_notification_in_game.h"
 #include "battle/ui/ui_hold_area.h"
@@ -267,7 +268,7 @@ void CanvasInGameCard::Refresh() {
   InGameCardManager& manager = CardManager();
   const ERefreshPriority stage = manager.RefreshStage();
   if (stage == ERefreshPriority::Coin && !manager.IsEnoughCoinToRefresh()) {
-    if (CanvasNotificationInGame* notices = UIManager::Ins().OpenUI<CanvasNotificationInGame>())
+    if (CanvasNotificationInGame* notices = OpenRunScreen<CanvasNotificationInGame>())
       notices->ShowNotifyCardRefresh();
     return;
   }

@@ -33,7 +33,9 @@ void CanvasInGameLucky::OnInit() {
   SetupSlots();
 }
 
-void CanvasInGameLucky::OnClickClose() { UIManager::Ins().CloseUI<CanvasInGameLucky>(); }
+void CanvasInGameLucky::OnClickClose() {
+  if (UIManager* screens = UIManager::Find()) screens->CloseUI<CanvasInGameLucky>();
+}
 
 void CanvasInGameLucky::SetupSlots() {
   ResetPanelSlot();

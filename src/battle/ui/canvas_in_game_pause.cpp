@@ -2,6 +2,7 @@
 
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
+#include "battle/flow/run_screens.h"
 #include "config/general_global_data_config.h"
 #include "config/global_data_config_loader.h"
 #include "engine/core/type_info.h"
@@ -82,7 +83,7 @@ void CanvasInGamePause::TrackLevelLeaveAnalytics() {
 // Leaving grants nothing: no end rewards, no result screen and no save of its own.
 void CanvasInGamePause::OnClickLeave() {
   TrackLevelLeaveAnalytics();
-  UIManager::Ins().OpenUI<CanvasBlockRaycast>();
+  OpenRunScreen<CanvasBlockRaycast>();
   GameManager& game = GameManager::Ins();
   game.SetPauseState(false);
   game.SetGameSpeed(

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "battle/board/hero_board_manager.h"
+#include "battle/flow/run_screens.h"
 #include "battle/run/hero_manager.h"
 #include "battle/ui/canvas_notification_in_game.h"
 #include "battle/ui/in_run_tutorials.h"
@@ -269,7 +270,7 @@ void CanvasMythicRecipe::ShowCompletion(float completion, int filled, int slots)
 
 void CanvasMythicRecipe::OnClickSummon() {
   if (!isSummonable) {
-    if (CanvasNotificationInGame* notices = UIManager::Ins().OpenUI<CanvasNotificationInGame>())
+    if (CanvasNotificationInGame* notices = OpenRunScreen<CanvasNotificationInGame>())
       notices->ShowNotifyCantSummonMythic();
     return;
   }

@@ -6,6 +6,7 @@
 
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
+#include "battle/flow/run_screens.h"
 #include "battle/run/revive_blessings.h"
 #include "battle/ui/canvas_notification_in_game.h"
 #include "battle/ui/ui_revive.h"
@@ -207,7 +208,7 @@ void CanvasRevive::TryReviveByResource() {
 bool CanvasRevive::TryConsumeReviveCost() {
   if (!_reviveOption || IsFree(*_reviveOption)) return true;
   if (UserResource::TryConsume(_reviveOption->resourceType, BigNumber(_reviveOption->value))) return true;
-  if (CanvasNotificationInGame* notices = UIManager::Ins().OpenUI<CanvasNotificationInGame>())
+  if (CanvasNotificationInGame* notices = OpenRunScreen<CanvasNotificationInGame>())
     notices->ShowNotifyNotEnoughResources();
   return false;
 }

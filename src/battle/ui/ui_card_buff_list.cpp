@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/flow/run_screens.h"
 #include "battle/run/in_game_card_manager.h"
 #include "config/global_data_config_loader.h"
 #include "config/in_game_card_global_data_config.h"
@@ -59,7 +60,7 @@ void CardBuffCell::OnShowUICardFoce() {
   if (!dataConfig) return;
   const std::string description = FormatTierDescription(dataConfig->Des(), dataConfig->Value());
   if (ember::Node* frame = goSelect.Get()) frame->SetActive(true);
-  CanvasCardForce* tooltip = UIManager::Ins().OpenUI<CanvasCardForce>();
+  CanvasCardForce* tooltip = OpenRunScreen<CanvasCardForce>();
   if (!tooltip) return;
   ember::Ref<CardBuffCell> self(this);
   tooltip->ShowInfo(description, *tfShowInfo, [self] {

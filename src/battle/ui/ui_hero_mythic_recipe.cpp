@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "battle/flow/run_screens.h"
 #include "battle/run/hero_manager.h"
 #include "battle/ui/canvas_mythic_recipe.h"
 #include "config/global_data_config_loader.h"
@@ -68,8 +69,7 @@ void UIHeroMythicRecipe::Refresh() {
 }
 
 void UIHeroMythicRecipe::OnClickSelect() {
-  if (CanvasMythicRecipe* screen = UIManager::Ins().GetUI<CanvasMythicRecipe>())
-    screen->CheckHeroRecipe(_id, _percent);
+  if (CanvasMythicRecipe* screen = GetRunScreen<CanvasMythicRecipe>()) screen->CheckHeroRecipe(_id, _percent);
   SetActiveSelect(true);
 }
 

@@ -219,8 +219,9 @@ void UIInGameLuckySlot::ShowFailure() {
 }
 
 void UIInGameLuckySlot::ShowFloatingText(const std::string& text) {
-  CanvasFloatingObjectMain* texts = UIManager::Ins().IsLoaded<CanvasFloatingObjectMain>()
-                                        ? UIManager::Ins().GetUI<CanvasFloatingObjectMain>()
+  UIManager* screens = UIManager::Find();
+  CanvasFloatingObjectMain* texts = screens && screens->IsLoaded<CanvasFloatingObjectMain>()
+                                        ? screens->GetUI<CanvasFloatingObjectMain>()
                                         : nullptr;
   if (!texts) return;
   const auto* rect = txtSoulRequire->GetNode().GetComponent<ember::ui::Rect>();

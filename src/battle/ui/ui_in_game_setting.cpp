@@ -5,6 +5,7 @@
 #include "battle/board/hero_board_manager.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
+#include "battle/flow/run_screens.h"
 #include "battle/ui/canvas_in_game_pause.h"
 #include "config/feature_unlock.h"
 #include "config/general_global_data_config.h"
@@ -124,11 +125,11 @@ void UIInGameSetting::OnClickDoubleSpeed() {
 void UIInGameSetting::OnClickPause() {
   if (LevelManager* level = LevelManager::Find(); level && level->IsEndgame()) return;
   HeroBoardManager::Ins().DeselectHero();
-  UIManager::Ins().OpenUI<CanvasInGamePause>();
+  OpenRunScreen<CanvasInGamePause>();
   GameManager::Ins().SetPauseState(true);
 }
 
-void UIInGameSetting::OnClickStat() { UIManager::Ins().OpenUI<CanvasStat>(); }
+void UIInGameSetting::OnClickStat() { OpenRunScreen<CanvasStat>(); }
 
 void UIInGameSetting::SetUIForTutorial() {
   Show(goX2, false);

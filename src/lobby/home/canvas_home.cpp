@@ -5,17 +5,26 @@
 #include "battle/flow/game_manager.h"
 #include "battle/flow/run_screens.h"
 #include "engine/data/enum.h"
+#include "engine/ui/rect.h"
 #include "foundation/error_reporting.h"
 #include "lobby/fortress/canvas_fortress_wall.h"
+#include "lobby/fortress/fortress_wall_manager.h"
 #include "lobby/gacha/canvas_artifact.h"
+#include "lobby/gacha/canvas_recruit_new.h"
 #include "lobby/home/canvas_main_menu.h"
 #include "lobby/home/canvas_resource.h"
+#include "lobby/home/lobby_red_dots.h"
 #include "lobby/legion/canvas_legion.h"
 #include "lobby/map/canvas_mapping.h"
 #include "lobby/meta/feature_unlock_manager.h"
 #include "lobby/meta/progression_manager.h"
+#include "player/game_resource.h"
+#include "player/user_resource.h"
 #include "player/user_tutorial_data.h"
+#include "presentation/screens/canvas_busting_resource.h"
 #include "presentation/screens/ui_manager.h"
+#include "presentation/widgets/ui_notification.h"
+#include "tutorials/feature_unlock_event.h"
 
 namespace emberwall {
 
@@ -62,6 +71,10 @@ const std::vector<R>& CanvasHome::VisibleResourcesBossRaid() {
   return list;
 }
 
+void CanvasHome::DescribeMore(ember::TypeInfo& info) {
+  info.fields.push_back(ember::detail::MakeField<&CanvasHome::tfTabContainer>("tfTabContainer", true));
+}
+
 void CanvasHome::OnInit() {
   UICanvas::OnInit();
   for (const auto& tab : tabs) {
@@ -71,6 +84,112 @@ void CanvasHome::OnInit() {
   const bool navigationPending =
       progression && progression->RunNavigate() && GameManager::Ins().Navigation() != ENavigation::None;
   if (!navigationPending) OpenTabLobby();
+  SubscribeNotifications();
+  RefreshNotifications();
+  ShareTabWidths();
+  if (tfTabContainer) {
+    if (auto* bar = tfTabContainer->GetComponent<ember::ui::Rect>()) bar->Rebuild();
+  }
+  if (UIManager* screens = UIManager::Find(); screens && screens->HasScreen<CanvasBustingResource>()) {
+    if (auto* flights = screens->OpenUI<CanvasBustingResource>())
+      flights->SetupDictionary(EResourceType::KeyGacha, TabArtifactPos());
+  }
+}
+
+// Every change that can open or close an upgrade, a new item or a learnable talent redraws the dots it
+// touches; the subscriptions to the wallet end with the screen, the others on destruction.
+void CanvasHome::SubscribeNotifications() {
+  const ember::Lifetime life(*this);
+  auto follow = [&](EResourceType type, auto refresh) {
+    if (GameResourcePtr held = UserResource::GetResource(type))
+      held->Amount.Subscribe(life, [this, refresh](const BigNumber&) { (this->*refresh)(); });
+  };
+  follow(EResourceType::KeyGacha, &CanvasHome::ShowNotificationTabArtifact);
+  follow(EResourceType::Gold, &CanvasHome::RefreshNotifications);
+  follow(EResourceType::DevilStone, &CanvasHome::ShowNotificationTabHero);
+  follow(EResourceType::DevilStone, &CanvasHome::ShowNotificationFortressWall);
+  follow(EResourceType::BloodStone, &CanvasHome::ShowNotificationFortressWall);
+  UIArtifactSelector::OnViewedArtifact().Add(life, [this](int) { ShowNotificationTabArtifact(); });
+  CanvasRecruitNew::OnRecruit().Add(life, [this](const std::string&) { ShowNotificationTabHero(); });
+  FortressWallManager::OnClickLearnMinorNode().Add(life, [this](auto*) { ShowNotificationFortressWall(); });
+  FortressWallManager::OnClickLearnMajorNode().Add(life, [this](auto*) { ShowNotificationFortressWall(); });
+  // A tab that opens now takes its dot, which a locked tab never keeps.
+  FeatureUnlockEvent::Bus().Add(life, [this](FeatureUnlockEvent) { RefreshNotifications(); });
+  const ember::Ref<CanvasHome> self(this);
+  artifact_update_ = GameEvents::OnArtifactUpdate().Add([self](ArtifactUpdateSignal) {
+    if (CanvasHome* home = self.Get()) home->ShowNotificationTabArtifact();
+  });
+  hero_upgraded_ = GameEvents::OnHeroUpgraded().Add([self](HeroUpgradedSignal) {
+    if (CanvasHome* home = self.Get()) home->ShowNotificationTabHero();
+  });
+  hero_unlocked_ = GameEvents::OnHeroUnlocked().Add([self](HeroUnlockedSignal) {
+    if (CanvasHome* home = self.Get()) home->ShowNotificationTabHero();
+  });
+}
+
+void CanvasHome::OnDestroy() {
+  GameEvents::OnArtifactUpdate().Remove(artifact_update_);
+  GameEvents::OnHeroUpgraded().Remove(hero_upgraded_);
+  GameEvents::OnHeroUnlocked().Remove(hero_unlocked_);
+  UICanvas::OnDestroy();
+}
+
+namespace {
+
+void ShowDot(UITabHome* tab, ENotificationType type) {
+  if (!tab) return;
+  if (type == ENotificationType::None) {
+    tab->HideNotification();
+  } else {
+    tab->CheckNotification(type);
+  }
+}
+
+}  // namespace
+
+void CanvasHome::ShowNotificationTabArtifact() {
+  ShowDot(Tab(EFeature::Artifact), ArtifactTabNotification());
+}
+void CanvasHome::ShowNotificationTabHero() { ShowDot(Tab(EFeature::Legion), LegionTabNotification()); }
+void CanvasHome::ShowNotificationFortressWall() {
+  ShowDot(Tab(EFeature::FortressWall), FortressTabNotification());
+}
+
+void CanvasHome::RefreshNotifications() {
+  ShowNotificationTabArtifact();
+  ShowNotificationTabHero();
+  ShowNotificationFortressWall();
+}
+
+UITabHome* CanvasHome::Tab(EFeature feature) const {
+  for (const auto& tab : tabs) {
+    if (tab && tab->feature == feature) return tab.Get();
+  }
+  return nullptr;
+}
+
+ember::Vec2 CanvasHome::TabPos(EFeature feature) const {
+  UITabHome* tab = Tab(feature);
+  return tab ? tab->WorldPosition() : GetNode().WorldPosition();
+}
+
+// After the tabs' width tweens and before the layout that places them.
+void CanvasHome::LateUpdate() { ShareTabWidths(); }
+
+void CanvasHome::ShareTabWidths() {
+  auto* bar = tfTabContainer ? tfTabContainer->GetComponent<ember::ui::Rect>() : nullptr;
+  if (!bar) return;
+  float width = bar->LocalRect().Size().x;
+  if (width <= 0) width = 1080;  // before the first layout: the reference width of the UI
+  float shares = 0;
+  for (const auto& tab : tabs) {
+    if (tab && tab->GetNode().ActiveSelf()) shares += tab->flexibleWidth;
+  }
+  if (shares <= 0) return;
+  for (const auto& tab : tabs) {
+    if (!tab || !tab->GetNode().ActiveSelf()) continue;
+    if (auto* rect = tab->GetComponent<ember::ui::Rect>()) rect->size.x = width * tab->flexibleWidth / shares;
+  }
 }
 
 void CanvasHome::SelectTab(EFeature feature) {
@@ -85,6 +204,9 @@ void CanvasHome::SelectTab(EFeature feature) {
 void CanvasHome::OpenCanvas(EFeature feature) {
   CloseLastCanvas(feature);
   OpenCurrentCanvas(feature);
+  // What the last screen did (an item looked at, a hero levelled) shows on the dots when the player leaves
+  // it.
+  RefreshNotifications();
 }
 
 void CanvasHome::CloseLastCanvas(EFeature feature) {

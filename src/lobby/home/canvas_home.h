@@ -4,8 +4,10 @@
 
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "foundation/game_enums.h"
+#include "foundation/game_events.h"
 #include "lobby/home/ui_tab_home.h"
 #include "presentation/screens/ui_canvas.h"
 
@@ -14,6 +16,7 @@ namespace emberwall {
 class CanvasHome : public UICanvas {
  public:
   std::vector<ember::Ref<UITabHome>> tabs;
+  ember::Ref<ember::Node> tfTabContainer;  // the bar whose width the tabs share
   EFeature currentFeature = EFeature::None;
 
   void OnInit() override;
@@ -23,6 +26,16 @@ class CanvasHome : public UICanvas {
   void OpenTabArtifact() { SelectTab(EFeature::Artifact); }
   void OpenTabFortress() { SelectTab(EFeature::FortressWall); }
   bool IsOpenTab(EFeature feature) const { return feature == currentFeature; }
+  // Where the tutorials point.
+  ember::Vec2 TabArtifactPos() const { return TabPos(EFeature::Artifact); }
+  ember::Vec2 TabLegionPos() const { return TabPos(EFeature::Legion); }
+  ember::Vec2 TabFortressPos() const { return TabPos(EFeature::FortressWall); }
+
+  // The red dots of the Artifact, Legion and FortressWall tabs, from what the player holds now.
+  void ShowNotificationTabArtifact();
+  void ShowNotificationTabHero();
+  void ShowNotificationFortressWall();
+  void RefreshNotifications();
 
   // The top bar's entries of each lobby screen.
   static const std::vector<EResourceType>& VisibleResourcesShop();
@@ -36,13 +49,28 @@ class CanvasHome : public UICanvas {
   static const std::vector<EResourceType>& VisibleResourcesBloodPath();
   static const std::vector<EResourceType>& VisibleResourcesBossRaid();
 
+  static void DescribeMore(ember::TypeInfo& info);
   DESCRIBE(CanvasHome, UICanvas, tabs)
 
+ protected:
+  void LateUpdate() override;
+  void OnDestroy() override;
+
  private:
+  UITabHome* Tab(EFeature feature) const;
+  ember::Vec2 TabPos(EFeature feature) const;
+  void SubscribeNotifications();
+  // Hands the bar's width out to the tabs by their shares.
+  void ShareTabWidths();
+
   void SelectTab(EFeature feature);
   void CloseLastCanvas(EFeature feature);
   void OpenCurrentCanvas(EFeature feature);
   void SetTopBar(const std::vector<EResourceType>& types, bool avatar);
+
+  SignalEvent<ArtifactUpdateSignal>::Handle artifact_update_;
+  SignalEvent<HeroUpgradedSignal>::Handle hero_upgraded_;
+  SignalEvent<HeroUnlockedSignal>::Handle hero_unlocked_;
 };
 
 }  // namespace emberwall

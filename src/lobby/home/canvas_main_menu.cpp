@@ -11,30 +11,36 @@
 #include "config/color_global_data_config.h"
 #include "config/general_global_data_config.h"
 #include "config/global_data_config_loader.h"
+#include "config/recruit_reward_config.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "engine/ui/label.h"
 #include "foundation/error_reporting.h"
 #include "foundation/localization.h"
 #include "lobby/gacha/canvas_recruit_new.h"
+#include "lobby/gacha/recruit_new_manager.h"
 #include "lobby/home/canvas_settings.h"
 #include "lobby/home/canvas_speed_play.h"
 #include "lobby/home/ui_main_menu_feature.h"
 #include "lobby/home/ui_toggle_no_state_change.h"
 #include "lobby/map/canvas_select_chapter.h"
+#include "lobby/map/chapter_selection_rules.h"
 #include "lobby/meta/feature_unlock_manager.h"
 #include "lobby/modes/canvas_dungeon.h"
 #include "lobby/quests/canvas_campaign_wave_reward.h"
 #include "lobby/quests/quest_manager.h"
+#include "player/game_resource.h"
 #include "player/user_campaign_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_resource.h"
 #include "player/user_tutorial_data.h"
 #include "presentation/screens/canvas_block_raycast.h"
+#include "presentation/screens/canvas_busting_resource.h"
 #include "presentation/screens/canvas_content_update_pending.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/floating_notification.h"
+#include "presentation/widgets/ui_notification.h"
 #include "shell/game_service_manager.h"
 #include "shell/startup/scene_handler.h"
 #include "tutorials/feature_unlock_event.h"
@@ -90,6 +96,10 @@ void CanvasMainMenu::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(MakeField<&CanvasMainMenu::goRecon>("goRecon", true));
   info.fields.push_back(MakeField<&CanvasMainMenu::goCrown>("goCrown", true));
   info.fields.push_back(MakeField<&CanvasMainMenu::feature>("feature", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::txtScroll>("txtScroll", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::recruitNotification>("recruitNotification", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::chapterNotification>("chapterNotification", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::crownNotification>("crownNotification", true));
   info.fields.push_back(MakeField<&CanvasMainMenu::tgSpeedGame>("tgSpeedGame", true));
   info.fields.push_back(MakeField<&CanvasMainMenu::goAds>("goAds", true));
   info.fields.push_back(MakeField<&CanvasMainMenu::goBonus>("goBonus", true));
@@ -114,6 +124,20 @@ void CanvasMainMenu::OnInit() {
   if (UIToggleNoStateChange* toggle = tgSpeedGame.Get())
     toggle->AddListener(ember::Lifetime(*this), [this] { OnClickSpeedGame(); });
   SetStatusSpeedGame(GameManager::Ins().IsSpeed());
+  GlobalDataConfigLoader* tables = GlobalDataConfigLoader::Find();
+  const RecruitRewardConfig* recruits = tables ? tables->RecruitRewardConfig() : nullptr;
+  _price = recruits && recruits->resourceConsume ? recruits->resourceConsume->GetAmount() : BigNumber();
+  if (GameResourcePtr scrolls = UserResource::GetResource(EResourceType::Scroll)) {
+    scrolls->Amount.Subscribe(ember::Lifetime(*this),
+                              [this](const BigNumber& amount) { UpdateScrollText(amount); });
+  }
+  RefreshNotifications();
+  // Scroll rewards fly to the recruit button's counter rather than to the top bar.
+  UIManager* screens = UIManager::Find();
+  if (txtScroll && screens && screens->HasScreen<CanvasBustingResource>()) {
+    if (auto* flights = screens->OpenUI<CanvasBustingResource>())
+      flights->SetupDictionary(EResourceType::Scroll, txtScroll->WorldPosition());
+  }
 }
 
 void CanvasMainMenu::OnEnable() {
@@ -133,6 +157,24 @@ void CanvasMainMenu::Update() {
   since_ = 0;
   SetEnergyConsumedText();
   SetChapterInfo();
+  RefreshNotifications();
+}
+
+void CanvasMainMenu::UpdateScrollText(const BigNumber& amount) {
+  if (txtScroll) txtScroll->SetText(amount.ToStringUI() + "/" + _price.ToStringUI());
+  RefreshNotifications();
+}
+
+void CanvasMainMenu::RefreshNotifications() {
+  auto show = [](const ember::Ref<UINotification>& dot, bool on) {
+    if (dot) dot->ShowNotification(on);
+  };
+  RecruitNewManager* recruit = RecruitNewManager::Find();
+  show(recruitNotification, recruit && recruit->IsInitialized() && recruit->IsNotify());
+  UserData* data = LiveData();
+  UserCampaignData* campaign = data ? data->CampaignData.get() : nullptr;
+  show(chapterNotification, campaign && campaign->HasUnClaimedCampaignReward());
+  show(crownNotification, campaign && campaign->HasUnClaimedCrownReward());
 }
 
 // ---- Reward multiplier and cost
@@ -218,7 +260,7 @@ void CanvasMainMenu::SetChapterInfo() {
     const CampaignChapterGlobalDataConfig* table = loader ? loader->CampaignChapterConfig() : nullptr;
     const int total = table ? table->GetSubChapterTotalWaves(chapter, subChapter) : 0;
     UserData* data = LiveData();
-    const int best = data && data->CampaignData ? data->CampaignData->GetBestWave() : 0;
+    const int best = data && data->CampaignData ? BestWaveSurvived(*data->CampaignData, total) : 0;
     txtBestWave->SetText(Format1(ExtensionLocalization::GetString("Lobby", "BestWave", "Wave: ({0})"),
                                  std::to_string(best) + "/" + std::to_string(total)));
   }

@@ -20,6 +20,7 @@ namespace emberwall {
 
 struct FeatureUnlockEvent;
 class UIMainMenuFeature;
+class UINotification;
 class UIToggleNoStateChange;
 
 class CanvasMainMenu : public UICanvas {
@@ -38,6 +39,11 @@ class CanvasMainMenu : public UICanvas {
   ember::Ref<ember::Node> goRecon;
   ember::Ref<ember::Node> goCrown;
   ember::Ref<UIMainMenuFeature> feature;  // the column of feature buttons
+  // The recruit button's scrolls against one recruit's price ("12/10"), and the buttons' red dots.
+  ember::Ref<ember::ui::Label> txtScroll;
+  ember::Ref<UINotification> recruitNotification;
+  ember::Ref<UINotification> chapterNotification;  // a wave reward to claim
+  ember::Ref<UINotification> crownNotification;    // a crown reward to claim
   // Double speed: the switch that opens its dialog, the ad mark on the play button, the first-time gift
   // badge and the label beside the switch.
   ember::Ref<UIToggleNoStateChange> tgSpeedGame;
@@ -63,6 +69,9 @@ class CanvasMainMenu : public UICanvas {
   void SetTextReward();
   void SetEnergyConsumedText();
   void SetChapterInfo();
+  void UpdateScrollText(const BigNumber& amount);
+  // The red dots of the recruit, wave-reward and crown buttons, from the save.
+  void RefreshNotifications();
   EGamePlayMode GetBtnPlayMode() const;
 
   // Double speed.
@@ -100,6 +109,7 @@ class CanvasMainMenu : public UICanvas {
   AsyncActionBlock _popupBlock;
   ember::ListenerId unlock_listener_;
   double since_ = 0;
+  BigNumber _price;  // the scrolls of one recruit
 };
 
 }  // namespace emberwall

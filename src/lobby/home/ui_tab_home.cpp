@@ -1,16 +1,22 @@
 #include "lobby/home/ui_tab_home.h"
 
+#include <cmath>
 #include <string>
 
 #include "battle/formulas.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/feedback.h"
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "foundation/localization.h"
 #include "lobby/home/canvas_home.h"
+#include "lobby/home/canvas_notification_main_menu.h"
 #include "lobby/meta/feature_unlock_manager.h"
 #include "lobby/meta/progression_manager.h"
 #include "player/user_tutorial_data.h"
+#include "presentation/screens/ui_manager.h"
+#include "presentation/widgets/ui_notification.h"
 #include "tutorials/feature_unlock_event.h"
 
 namespace emberwall {
@@ -18,6 +24,9 @@ namespace {
 
 void Show(const ember::Ref<ember::Node>& node, bool on) {
   if (node) node->SetActive(on);
+}
+void ShowDot(const ember::Ref<UINotification>& dot, bool on) {
+  if (dot) dot->GetNode().SetActive(on);
 }
 // A lock caption: the string table's format with the level or stage in it.
 void ShowLabel(const ember::Ref<ember::ui::Label>& label, bool on, std::string_view key = {}, int value = 0) {
@@ -32,10 +41,16 @@ void ShowLabel(const ember::Ref<ember::ui::Label>& label, bool on, std::string_v
 }  // namespace
 
 void UITabHome::DescribeMore(ember::TypeInfo& info) {
-  info.fields.push_back(ember::detail::MakeField<&UITabHome::goIconDeselect>("goIconDeselect", true));
-  info.fields.push_back(ember::detail::MakeField<&UITabHome::goLock>("goLock", true));
-  info.fields.push_back(ember::detail::MakeField<&UITabHome::txtUnlockLevel>("txtUnlockLevel", true));
-  info.fields.push_back(ember::detail::MakeField<&UITabHome::txtUnlockChapter>("txtUnlockChapter", true));
+  using ember::detail::MakeField;
+  info.fields.push_back(MakeField<&UITabHome::btnLocked>("btnLocked", true));
+  info.fields.push_back(MakeField<&UITabHome::goIconDeselect>("goIconDeselect", true));
+  info.fields.push_back(MakeField<&UITabHome::tfIconSelect>("tfIconSelect", true));
+  info.fields.push_back(MakeField<&UITabHome::goLock>("goLock", true));
+  info.fields.push_back(MakeField<&UITabHome::uiNotificationSelect>("uiNotificationSelect", true));
+  info.fields.push_back(MakeField<&UITabHome::uiNotificationDeSelect>("uiNotificationDeSelect", true));
+  info.fields.push_back(MakeField<&UITabHome::txtUnlockLevel>("txtUnlockLevel", true));
+  info.fields.push_back(MakeField<&UITabHome::txtUnlockChapter>("txtUnlockChapter", true));
+  info.fields.push_back(MakeField<&UITabHome::fbUnlock>("fbUnlock", true));
   info.methods.push_back(EMBER_METHOD(UITabHome, OnSelectTab));
 }
 
@@ -44,8 +59,9 @@ void UITabHome::Setup() {
   const auto unlock = static_cast<EFeatureUnlock>(static_cast<int>(feature));
   const bool unlocked = feature != EFeature::None && tutorial && tutorial->IsFeatureUnlocked(unlock);
   isLocked = !unlocked;
-  if (btnSelect && !wired_) {
-    btnSelect->onClick.Add(*this, &UITabHome::OnSelectTab);
+  if (!wired_) {
+    if (btnSelect) btnSelect->onClick.Add(*this, &UITabHome::OnSelectTab);
+    if (btnLocked) btnLocked->onClick.Add(*this, &UITabHome::OnClickLocked);
     wired_ = true;
   }
   if (unlocked) {
@@ -60,6 +76,8 @@ void UITabHome::Setup() {
   Show(goDeselect, true);
   Show(goIconDeselect, false);
   Show(goLock, true);
+  ShowDot(uiNotificationSelect, false);
+  ShowDot(uiNotificationDeSelect, false);
   const FeatureUnlockConditionDataConfig* condition = FeatureUnlockManager::Ins().GetUnlockCondition(unlock);
   if (auto* level = dynamic_cast<const LevelRequirementConditionDataConfig*>(condition)) {
     ShowLabel(txtUnlockChapter, false);
@@ -71,6 +89,22 @@ void UITabHome::Setup() {
   } else {
     ShowLabel(txtUnlockLevel, false);
     ShowLabel(txtUnlockChapter, false);
+  }
+}
+
+void UITabHome::OnClickLocked() {
+  if (!isLocked) return;
+  UIManager* screens = UIManager::Find();
+  CanvasNotificationMainMenu* notices = screens ? screens->OpenUI<CanvasNotificationMainMenu>() : nullptr;
+  if (!notices) return;
+  const auto unlock = static_cast<EFeatureUnlock>(static_cast<int>(feature));
+  const FeatureUnlockConditionDataConfig* condition = FeatureUnlockManager::Ins().GetUnlockCondition(unlock);
+  if (dynamic_cast<const ChapterCompleteConditionDataConfig*>(condition)) {
+    notices->ShowPlayCampaignText();
+  } else if (condition) {
+    notices->ShowLockedContent();
+  } else {
+    notices->ShowDummyNotification();
   }
 }
 
@@ -96,6 +130,8 @@ void UITabHome::OnBusEvent(FeatureUnlockEvent event) {
     Show(goDeselect, true);
     Show(goIconDeselect, true);
   }
+  ShowDotOfLook();
+  if (fbUnlock) fbUnlock->Play();
 }
 
 void UITabHome::OnSelectTab() {
@@ -114,13 +150,63 @@ void UITabHome::OnSelectTab() {
 void UITabHome::SelectTab() {
   Show(goSelect, true);
   Show(goDeselect, false);
+  if (tfIconSelect) tfIconSelect->SetScale(ember::Vec2{1, 1});
+  TweenWidth(_tweenSelect, selectFlexibleWidth);
   _isSelected = true;
+  ShowDotOfLook();
 }
 
 void UITabHome::DeSelectTab() {
   Show(goSelect, false);
   Show(goDeselect, true);
+  // A tab already at its resting width has nothing to shrink.
+  if (std::abs(flexibleWidth - defaultFlexibleWidth) > 1e-4f)
+    TweenWidth(_tweenDeselect, defaultFlexibleWidth);
   _isSelected = false;
+  ShowDotOfLook();
+}
+
+void UITabHome::TweenWidth(ember::Tween& tween, float to) {
+  _tweenSelect.Kill();
+  _tweenDeselect.Kill();
+  if (animDuration <= 0) {
+    flexibleWidth = to;
+    return;
+  }
+  tween = ember::TweenFloat(ember::Lifetime(*this), flexibleWidth, to, animDuration,
+                            [this](float width) { flexibleWidth = width; });
+}
+
+void UITabHome::CheckNotification(ENotificationType type) {
+  if (isLocked) return;
+  _hasNotification = true;
+  for (const auto* dot : {&uiNotificationSelect, &uiNotificationDeSelect}) {
+    if (*dot) (*dot)->SetNotification(type);
+  }
+  ShowDotOfLook();
+}
+
+void UITabHome::HideNotification() {
+  if (isLocked) return;
+  _hasNotification = false;
+  ShowDot(uiNotificationSelect, false);
+  ShowDot(uiNotificationDeSelect, false);
+}
+
+void UITabHome::ShowDotOfLook() {
+  if (isLocked || !_hasNotification) return;
+  ShowDot(uiNotificationSelect, _isSelected);
+  ShowDot(uiNotificationDeSelect, !_isSelected);
+}
+
+void UITabHomeAnimationController::DescribeMore(ember::TypeInfo& info) {
+  info.fields.push_back(
+      ember::detail::MakeField<&UITabHomeAnimationController::animator>("animator", /*optional=*/true));
+}
+
+void UITabHomeAnimationController::OnEnable() {
+  ember::anim::Animator* played = animator.Get();
+  if (played && !played->CurrentState().empty()) played->Play(played->CurrentState(), 0);
 }
 
 }  // namespace emberwall

@@ -14,7 +14,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/scroll_view.h"
-#include "foundation/localization.h"
+#include "lobby/home/canvas_notification_main_menu.h"
 #include "lobby/map/chapter_selection_rules.h"
 #include "lobby/map/ui_campaign_chapter_info.h"
 #include "lobby/map/ui_sub_campaign_chapter_info.h"
@@ -26,7 +26,6 @@
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "presentation/screens/ui_manager.h"
-#include "presentation/widgets/floating_notification.h"
 #include "presentation/widgets/ui_notification.h"
 
 namespace emberwall {
@@ -284,8 +283,9 @@ void CanvasSelectChapter::OnClickClose() {
 
 bool CanvasSelectChapter::ShowLockedNoticeIfNeeded() {
   if (_currentChapterId >= 1) return false;
-  if (FloatingNotificationInstance* toast = FloatingNotificationInstance::Instance())
-    toast->ShowNoti(ExtensionLocalization::GetString("Map", "LockedContent", "Finish the training first"));
+  UIManager* screens = UIManager::Find();
+  if (auto* notices = screens ? screens->OpenUI<CanvasNotificationMainMenu>() : nullptr)
+    notices->ShowLockedContent();
   return true;
 }
 

@@ -1,15 +1,25 @@
 #include "lobby/map/chapter_selection_rules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "config/sub_chapter_wave_data_config.h"
+#include "player/user_campaign_data.h"
 
 namespace emberwall {
 
 int ChapterEnergyCost(float multiplier, int energyPerPlay) {
   const float cost = multiplier * static_cast<float>(energyPerPlay);
   return static_cast<int>(std::nearbyint(cost));  // the default rounding mode is half to even
+}
+
+int BestWaveSurvived(const UserCampaignData& campaign, int totalWaves) {
+  const int chapter = campaign.SelectedChapter ? campaign.SelectedChapter->Value() : 0;
+  const auto sub = campaign.GetSubCampaignChapterData(chapter, campaign.SelectedSubChapter.Value());
+  if (!sub) return 0;
+  if (sub->IsStatus(EObjectStatus::Completed)) return totalWaves;
+  return sub->bestWave > 0 ? std::min(sub->bestWave + 1, totalWaves) : 0;
 }
 
 std::string FirstBuffText(const std::vector<BuffDebuffDataConfig>& buffs) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/formulas.h"
+#include "config/campaign_chapter_global_data_config.h"
 #include "config/global_data_config_loader.h"
 #include "config/user_profile_global_data_config.h"
 #include "engine/core/node.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "lobby/map/chapter_selection_rules.h"
 #include "lobby/profile/canvas_user_avatar.h"
 #include "lobby/profile/canvas_user_name.h"
 #include "player/user_campaign_data.h"
@@ -45,7 +47,13 @@ void CanvasUserProfile::OnInit() {
   if (txtChapter)
     txtChapter->SetText(
         std::to_string(Formula::GetChapterFromSub(chapter, campaign->SelectedSubChapter.Value())));
-  if (txtWave) txtWave->SetText(std::to_string(campaign->GetBestWave()));
+  if (txtWave) {
+    GlobalDataConfigLoader* loader = GlobalDataConfigLoader::Find();
+    const CampaignChapterGlobalDataConfig* table = loader ? loader->CampaignChapterConfig() : nullptr;
+    const int total =
+        table ? table->GetSubChapterTotalWaves(chapter, campaign->SelectedSubChapter.Value()) : 0;
+    txtWave->SetText(std::to_string(BestWaveSurvived(*campaign, total)));
+  }
   if (txtDeathCount) txtDeathCount->SetText(std::to_string(campaign->LoseCount.Value()));
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/general_global_data_config.h"
+#include "engine/core/engine.h"
 #include "engine/core/node.h"
 
 namespace emberwall {
@@ -81,7 +82,14 @@ void CanvasTransition::StartTransition() {
   if (ember::Node* container = goContainer.Get()) container->SetActive(true);
   percent_ = 0;
   if (ember::ui::Slider* bar = slider.Get()) bar->SetValue(0, true);
-  if (ember::ui::Label* tip = txtTip.Get()) tip->SetText(GeneralGlobalDataConfig::GetRandomTipOrTrick());
+  if (ember::ui::Label* tip = txtTip.Get()) {
+    // The tip is for the eye only: the game's generator is put back after the draw, so that a change of
+    // scene does not move the draws of the runs that a seed replays.
+    ember::Random& random = ember::Engine::Current().Rng();
+    const ember::Random kept = random;
+    tip->SetText(GeneralGlobalDataConfig::GetRandomTipOrTrick());
+    random = kept;
+  }
   tween_value_.Kill();
   tween_value_ = ember::TweenFloat(ember::Lifetime(*this), 0, 1, loadTime, [this](float x) {
                    ShowPercent(x);

@@ -1,7 +1,9 @@
 #include "presentation/screens/ui_canvas.h"
 
 #include "engine/async/waits.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect.h"
+#include "presentation/screens/back_key.h"
 #include "presentation/screens/ui_manager.h"
 
 namespace emberwall {
@@ -13,6 +15,27 @@ constexpr float kTallDisplayRatio = 2.1f;
 constexpr float kNotchInset = 80;
 
 }  // namespace
+
+ember::ui::Button* ShownCloseButton(const UICanvas& screen) {
+  if (!screen.GetNode().ActiveInHierarchy()) return nullptr;
+  std::vector<ember::Node*> level{&screen.GetNode()};
+  while (!level.empty()) {
+    std::vector<ember::Node*> next;
+    for (ember::Node* node : level) {
+      for (std::size_t i = 0; i < node->ChildCount(); ++i) {
+        ember::Node& child = node->Child(i);
+        if (!child.ActiveInHierarchy() || child.GetComponent<UICanvas>()) continue;
+        if (child.Name() == "btnClose" || child.Name() == "btnBack") {
+          ember::ui::Button* button = child.GetComponent<ember::ui::Button>();
+          if (button && button->IsInteractable()) return button;
+        }
+        next.push_back(&child);
+      }
+    }
+    level = std::move(next);
+  }
+  return nullptr;
+}
 
 void UICanvas::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(ember::detail::MakeField<&UICanvas::openFeedback>("openFeedback", /*optional=*/true));
@@ -64,8 +87,17 @@ void UICanvas::Setup() {
   UIManager& manager = UIManager::Ins();
   manager.AddBackUI(*this);
   ember::Ref<UICanvas> self = this;
+  // Back runs the screen's own hook first. When that leaves the screen up, back does what the screen's
+  // close button does, so its whole close path runs (its saves, its waiters, the next step); a screen with
+  // no close button shown (a scene's base screen, a choice that must be answered) stays.
   manager.PushBackAction(*this, [self] {
-    if (UICanvas* screen = self.Get()) screen->BackKey();
+    UICanvas* screen = self.Get();
+    UIManager* screens = UIManager::Find();
+    if (!screen || !screens) return;
+    const std::size_t stacked = screens->BackStackSize();
+    screen->BackKey();
+    if (!self || screens->BackStackSize() < stacked) return;
+    if (ember::ui::Button* button = ShownCloseButton(*screen)) button->Click();
   });
 }
 

@@ -1,6 +1,7 @@
 #include "presentation/screens/ui_manager.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/engine.h"
@@ -8,6 +9,7 @@
 #include "engine/data/clone.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_input.h"
+#include "presentation/screens/back_key.h"
 
 namespace emberwall {
 
@@ -48,6 +50,32 @@ void UIManager::BuildPrefabMap() {
 
 namespace {
 ember::Templates* g_screen_templates = nullptr;
+
+int DrawOrder(const UICanvas& screen) {
+  const ember::ui::Canvas* canvas = screen.GetComponent<ember::ui::Canvas>();
+  return canvas ? canvas->order : std::numeric_limits<int>::min();
+}
+
+bool Shown(const UICanvas* screen) {
+  return screen && !screen->IsDestroying() && screen->GetNode().ActiveInHierarchy();
+}
+
+// The screen the back key answers for: the newest one on the stack that is shown, unless an older pop-up
+// with its close button shown is drawn in front of it. Base screens that were opened again after a pop-up
+// (the lobby's home and top bar under a feature's unlock) lie above it on the stack, not on screen.
+UICanvas* BackKeyTarget(const std::vector<ember::Ref<UICanvas>>& stack) {
+  std::size_t top = stack.size();
+  while (top > 0 && !Shown(stack[top - 1].Get())) --top;
+  if (top == 0) return nullptr;
+  UICanvas* newest = stack[--top].Get();
+  if (ShownCloseButton(*newest)) return newest;
+  for (std::size_t i = top; i-- > 0;) {
+    UICanvas* older = stack[i].Get();
+    if (Shown(older) && DrawOrder(*older) > DrawOrder(*newest) && ShownCloseButton(*older)) return older;
+  }
+  return newest;
+}
+
 }  // namespace
 
 void UIManager::SetTemplates(ember::Templates* templates) { g_screen_templates = templates; }
@@ -212,8 +240,9 @@ void UIManager::HandleBackKey() {
   const bool down = back_key_held_ || back_key_pressed_;
   back_key_pressed_ = false;
   if (!down) return;
-  UICanvas* top = BackTopUI();
-  if (!top) return;
+  if (!BackTopUI()) return;
+  UICanvas* top = BackKeyTarget(back_canvas_);
+  if (!top) top = BackTopUI();
   for (const auto& [id, action] : back_action_events_) {
     if (id == top->Id()) {
       std::function<void()> call = action;  // the action may register more

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <utility>
 
+#include "config/artifact_global_data_config.h"
+#include "config/global_data_config_loader.h"
+#include "config/hero_basic_stat_global_data_config.h"
+#include "config/sprite_global_data_config.h"
 #include "player/game_resource.h"
 
 namespace emberwall {
@@ -21,33 +26,89 @@ std::string SnakeCase(std::string_view name) {
   return out;
 }
 
+// The sprite table once the tables are loaded.
+const SpriteGlobalDataConfig* SpriteTable() {
+  GlobalDataConfigLoader* tables = GlobalDataConfigLoader::Find();
+  return tables ? tables->SpriteConfig() : nullptr;
+}
+
+// An artifact piece names its artifact by the decimal id; anything else names none.
+int ArtifactNumber(std::string_view text) {
+  int id = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+  return error == std::errc() && end == text.data() + text.size() && !text.empty() ? id : -1;
+}
+
 }  // namespace
 
 std::string ResourceArt::IconSprite(const ShownResource& item) const {
-  // The essence of no one element shows the fire essence until it has an icon of its own.
-  if (item.kind == EShownResourceKind::RandomEssence || item.type == EResourceType::Essence)
-    return "icon/resource/essence_fire";
-  switch (item.type) {
-    case EResourceType::None: return "";
+  switch (item.kind) {
+    case EShownResourceKind::Hero:
+    case EShownResourceKind::HeroPiece: return HeroIcon(item.id);
+    case EShownResourceKind::ArtifactPiece: return ArtifactIcon(item.id);
+    default: break;
+  }
+  const SpriteGlobalDataConfig* sprites = SpriteTable();
+  if (item.kind != EShownResourceKind::RandomEssence && item.type == EResourceType::Essence)
+    return sprites ? sprites->GetEssenceIcon(item.element)
+                   : "icon/resource/essence_" + SnakeCase(ember::EnumName(item.element));
+  EResourceType type =
+      item.kind == EShownResourceKind::RandomEssence ? EResourceType::RandomEssence : item.type;
+  if (type == EResourceType::None) return "";
+  if (sprites) return sprites->GetResourceIcon(type);
+  switch (type) {
+    case EResourceType::RandomEssence: return "icon/resource/essence_fire";
     case EResourceType::Gold: return "icon/resource/gold_coin";
     case EResourceType::KeyGacha:
     case EResourceType::RandomKeyGacha: return "icon/resource/key";
     case EResourceType::Ads: return "icon/resource/ad";
-    default: return "icon/resource/" + SnakeCase(ember::EnumName(item.type));
+    default: return "icon/resource/" + SnakeCase(ember::EnumName(type));
   }
 }
 
-std::string ResourceArt::FrameSprite(const ShownResource&) const { return "kit/frame/common"; }
-std::string ResourceArt::HeroIcon(const std::string& hero_id) const { return "portraits:" + hero_id; }
-std::string ResourceArt::ArtifactIcon(const std::string& artifact_id) const {
-  return "portraits:" + artifact_id;
+std::string ResourceArt::FrameSprite(const ShownResource& item) const {
+  switch (item.kind) {
+    case EShownResourceKind::Hero:
+    case EShownResourceKind::HeroPiece: return TierFrame(HeroTier(item.id));
+    case EShownResourceKind::ArtifactPiece: return TierFrame(ArtifactTier(item.id));
+    case EShownResourceKind::RandomHeroPiece: return TierFrame(item.tier);
+    default: break;
+  }
+  const SpriteGlobalDataConfig* sprites = SpriteTable();
+  return sprites ? sprites->DefaultFrameAvatarTier() : "kit/frame/common";
 }
-int ResourceArt::HeroTier(const std::string&) const { return 1; }
-int ResourceArt::ArtifactTier(const std::string&) const { return 1; }
+
+std::string ResourceArt::HeroIcon(const std::string& hero_id) const {
+  const SpriteGlobalDataConfig* sprites = SpriteTable();
+  return sprites ? sprites->GetHeroIconById(hero_id) : "portraits:" + hero_id;
+}
+
+std::string ResourceArt::ArtifactIcon(const std::string& artifact_id) const {
+  const SpriteGlobalDataConfig* sprites = SpriteTable();
+  return sprites ? sprites->GetArtifactIconById(ArtifactNumber(artifact_id)) : "icon/resource/artifact_piece";
+}
+
+// Tiers count from 1 (common) here, from 0 in the tables.
+int ResourceArt::HeroTier(const std::string& hero_id) const {
+  GlobalDataConfigLoader* tables = GlobalDataConfigLoader::Find();
+  const HeroBasicStatGlobalDataConfig* heroes = tables ? tables->HeroStatConfig() : nullptr;
+  return heroes ? static_cast<int>(heroes->GetHeroTierById(hero_id)) + 1 : 1;
+}
+
+int ResourceArt::ArtifactTier(const std::string& artifact_id) const {
+  GlobalDataConfigLoader* tables = GlobalDataConfigLoader::Find();
+  const ArtifactGlobalDataConfig* artifacts = tables ? tables->ArtifactConfig() : nullptr;
+  const ArtifactDataConfig* row =
+      artifacts ? artifacts->GetArtifactDataByID(ArtifactNumber(artifact_id)) : nullptr;
+  return row ? static_cast<int>(row->tier) + 1 : 1;
+}
 
 std::string ResourceArt::TierFrame(int tier) const {
+  tier = std::clamp(tier, 1, 5);
+  if (const SpriteGlobalDataConfig* sprites = SpriteTable())
+    return sprites->GetFrameAvatar(static_cast<emberwall::HeroTier>(tier - 1));
   static constexpr const char* kFrames[] = {"common", "rare", "epic", "legend", "mythic"};
-  return std::string("kit/frame/") + kFrames[std::clamp(tier, 1, 5) - 1];
+  return std::string("kit/frame/") + kFrames[tier - 1];
 }
 
 const ResourceArt& ResourceArt::Current() {
@@ -93,6 +154,8 @@ ShownResourcePtr ShownResourceOf(const GameResource& resource) {
     item->tier = static_cast<int>(random->HeroTier.Value()) + 1;
   } else if (dynamic_cast<const GameResourceRandomEssence*>(&resource)) {
     item->kind = EShownResourceKind::RandomEssence;
+  } else if (auto* essence = dynamic_cast<const GameResourceEssence*>(&resource)) {
+    item->element = essence->ElementType.Value();
   }
   return item;
 }

@@ -1,8 +1,8 @@
 // ShownResource is what the reward cells show of one reward or cost item: its class (a plain resource, a
 // hero, a piece of one, an artifact piece, a random hero piece or a random essence), its type, amount and the
-// hero or artifact it names. ResourceArt answers the sprites of such an item; the default one draws from the
-// UI atlas by the item's type, and the game puts in the sprite table's answers when the tables are loaded.
-// An empty sprite means "none known".
+// hero or artifact it names. ResourceArt answers the sprites of such an item: the default one reads them
+// from the sprite table (and the hero and artifact tables for tiers) once the tables are loaded, and from
+// the UI atlas by the item's type before that. An empty sprite means "none known".
 #pragma once
 
 #include <memory>
@@ -23,6 +23,7 @@ struct ShownResource {
   BigNumber amount;
   std::string id;  // the hero or artifact, for the portrait kinds
   int tier = 1;    // of the random hero piece; the others look theirs up
+  EssenceElementType element = EssenceElementType::Fire;  // of an essence
 
   BigNumber GetAmount() const { return amount; }
   EResourceType GetResourceType() const { return type; }

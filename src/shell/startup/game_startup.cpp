@@ -47,6 +47,8 @@
 #include "presentation/pools/pool_manager.h"
 #include "presentation/screens/canvas_content_update_pending.h"
 #include "presentation/screens/canvas_reward_recap.h"
+#include "presentation/screens/canvas_startup_loading.h"
+#include "presentation/screens/canvas_startup_login.h"
 #include "presentation/screens/ui_canvas.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/settings/presentation_settings.h"
@@ -333,13 +335,20 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder, s
   node.AddComponent<GameModeController>();
   node.AddComponent<GameManager>().Init();
 
+  // The loading screen shows the build's version from its first frame.
+  CanvasStartupLoading::AppVersion() = std::string("v") + GameVersion();
   StartupScreens& screens =
       *templates.Instantiate("Scenes/Startup", persistent).GetComponent<StartupScreens>();
-  screens.SetVersion(std::string("v") + GameVersion());
   ember::Ref<StartupScreens> screens_ref(&screens);
   auto with_screens = [screens_ref](auto&& act) {
     if (StartupScreens* live = screens_ref.Get()) act(*live);
   };
+  ember::Ref<SceneHandler> handler_ref(&handler);
+  if (CanvasStartupLogin* login = screens.canvasStartupLogin.Get()) {
+    login->startLocalGame = [handler_ref]() -> ember::Task<bool> {
+      return handler_ref->StartLocalGameAsync();
+    };
+  }
 
   UtcTimers::Install(&Timers());
   SectionHost::Install(std::make_shared<LiveSectionHost>());
@@ -357,17 +366,19 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder, s
       .request_save = [] { RequestSave("SaveLastLogin"); },
   });
 
+  auto set_status = [with_screens](std::string_view text) {
+    with_screens([text](StartupScreens& s) { s.SetStatus(text); });
+  };
+  auto enable_busy = [with_screens](bool on) { with_screens([on](StartupScreens& s) { s.EnableBusy(on); }); };
+  auto enable_no_internet = [with_screens](bool on) {
+    with_screens([on](StartupScreens& s) { s.EnableNoInternet(on); });
+  };
   services.SetAppVersion(GameVersion());
   services.SetShell({
       .active_scene = &ActiveGameScene,
-      .enable_loading =
-          [with_screens](bool on) { with_screens([on](StartupScreens& s) { s.EnableBusy(on); }); },
-      .enable_no_internet =
-          [with_screens](bool on) { with_screens([on](StartupScreens& s) { s.EnableNoInternet(on); }); },
-      .set_startup_loading_status =
-          [with_screens](std::string_view text) {
-            with_screens([text](StartupScreens& s) { s.SetStatus(text); });
-          },
+      .enable_loading = enable_busy,
+      .enable_no_internet = enable_no_internet,
+      .set_startup_loading_status = set_status,
   });
 
   SceneHandler::Screens shown;
@@ -377,29 +388,22 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder, s
   shown.enable_startup_loading = [with_screens](bool on) {
     with_screens([on](StartupScreens& s) { s.EnableStartupLoading(on); });
   };
-  shown.show_loading_bar = [with_screens](bool on) {
-    with_screens([on](StartupScreens& s) { s.ShowLoadingBar(on); });
+  shown.enable_loading_bar = [with_screens](bool on) {
+    with_screens([on](StartupScreens& s) { s.EnableLoadingBar(on); });
   };
-  shown.set_startup_loading_status = [with_screens](std::string_view text) {
-    with_screens([text](StartupScreens& s) { s.SetStatus(text); });
+  shown.start_loading_bar = [with_screens] { with_screens([](StartupScreens& s) { s.StartLoadingBar(); }); };
+  shown.set_startup_loading_status = set_status;
+  shown.enable_loading = enable_busy;
+  shown.enable_no_internet = enable_no_internet;
+  shown.start_automatic_login = [with_screens] {
+    with_screens([](StartupScreens& s) { s.StartAutomaticLogin(); });
   };
-  shown.enable_loading = [with_screens](bool on) {
-    with_screens([on](StartupScreens& s) { s.EnableBusy(on); });
-  };
-  shown.enable_no_internet = [with_screens](bool on) {
-    with_screens([on](StartupScreens& s) { s.EnableNoInternet(on); });
-  };
-  ember::Ref<SceneHandler> handler_ref(&handler);
   shown.transition_close = [with_screens, handler_ref] {
-    double seconds = handler_ref ? handler_ref->DurationCloseScene() : 2;
-    with_screens([seconds](StartupScreens& s) { s.CloseCover(seconds); });
+    const float seconds = handler_ref ? static_cast<float>(handler_ref->DurationCloseScene()) : 2.0f;
+    with_screens([seconds](StartupScreens& s) { s.CloseTransition(seconds); });
   };
-  shown.transition_start = [with_screens] {
-    with_screens([](StartupScreens& s) {
-      if (!s.CoverShown()) s.CloseCover(0.01);
-    });
-  };
-  shown.transition_open = [with_screens] { with_screens([](StartupScreens& s) { s.OpenCover(0.5); }); };
+  shown.transition_start = [with_screens] { with_screens([](StartupScreens& s) { s.StartTransition(); }); };
+  shown.transition_open = [with_screens] { with_screens([](StartupScreens& s) { s.OpenTransition(); }); };
   handler.SetScreens(std::move(shown));
 
   SceneHandler::Services started;

@@ -106,33 +106,11 @@ ember::Task<> SceneHandler::RunStartupAsync() {
 }
 
 void SceneHandler::ShowStartupLogin() {
-  Call(screens_.show_loading_bar, false);
+  Call(screens_.enable_loading_bar, false);
   EnableStartupLoading(true);
   SetStartupLoadingStatus("");
   EnableLogin(true);
-  if (screens_.start_automatic_login) {
-    screens_.start_automatic_login();
-  } else {
-    StartAutomaticLogin();
-  }
-}
-
-void SceneHandler::StartAutomaticLogin() {
-  if (logging_in_) return;
-  AutomaticLogin();
-}
-
-ember::Task<> SceneHandler::AutomaticLogin() {
-  logging_in_ = true;
-  try {
-    co_await StartLocalGameAsync();
-  } catch (const ember::TaskCancelled&) {
-    logging_in_ = false;
-    throw;
-  } catch (...) {
-    // Reported and shown by the login itself; a later attempt may try again.
-  }
-  logging_in_ = false;
+  StartAutomaticLogin();
 }
 
 ember::Task<bool> SceneHandler::StartLocalGameAsync() {
@@ -311,7 +289,7 @@ void SceneHandler::SetLoadingSceneType(ELoadSceneType type, EGameScene scene) {
     case ELoadSceneType::None: return;
     case ELoadSceneType::Loading:
       EnableStartupLoading(true);
-      Call(screens_.show_loading_bar, true);
+      Call(screens_.start_loading_bar);
       SetStartupLoadingStatus(std::string("Loading ") + GetSceneName(scene) + "...");
       return;
     case ELoadSceneType::Transition: Call(screens_.transition_start); return;
@@ -347,7 +325,7 @@ void SceneHandler::RouteLoadedScene() {
     case EGameScene::Lobby:
       ErrorReportingService::WatchCrashCandidate("SceneHandler.OnLoadedSceneLobby",
                                                  "Entering lobby after scene load");
-      Call(screens_.show_loading_bar, false);
+      Call(screens_.enable_loading_bar, false);
       GameManager::Ins().ChangeGameState(EGameState::MainMenu, EGamePlayMode::None);
       return;
     case EGameScene::GamePlay: {
@@ -374,13 +352,9 @@ void SceneHandler::RouteLoadedScene() {
       switch (load_startup_scene_purpose_) {
         case ELoadStartupScenePurpose::AfterLogout: SetStartupLoadingStatus(""); [[fallthrough]];
         case ELoadStartupScenePurpose::AfterDeleteAccount:
-          Call(screens_.show_loading_bar, false);
+          Call(screens_.enable_loading_bar, false);
           EnableLogin(true);
-          if (screens_.start_automatic_login) {
-            screens_.start_automatic_login();
-          } else {
-            StartAutomaticLogin();
-          }
+          StartAutomaticLogin();
           break;
         case ELoadStartupScenePurpose::None: EnableLogin(false); break;
       }

@@ -47,13 +47,14 @@ class SceneHandler : public Singleton<SceneHandler> {
   struct Screens {
     std::function<void(bool)> enable_login;
     std::function<void(bool)> enable_startup_loading;
-    std::function<void(bool)> show_loading_bar;
+    std::function<void(bool)> enable_loading_bar;  // the loading screen's bar holder
+    std::function<void()> start_loading_bar;       // shows the bar and fills it over its loadTime
     std::function<void(std::string_view)> set_startup_loading_status;
     std::function<void(bool)> enable_loading;
     std::function<void(bool)> enable_update_version;
     std::function<void(bool)> enable_no_internet;
-    std::function<void()> start_automatic_login;
-    std::function<void()> transition_close;  // the cover shows and closes over durationCloseScene
+    std::function<void()> start_automatic_login;  // the login screen's: one attempt at a time
+    std::function<void()> transition_close;       // the cover shows and closes over durationCloseScene
     std::function<void()> transition_start;  // the cover (shown if it is not) gets its loading bar and tip
     std::function<void()> transition_open;   // the cover lifts, then hides
   };
@@ -88,8 +89,9 @@ class SceneHandler : public Singleton<SceneHandler> {
   void InitAfterLogin(std::shared_ptr<UserData> user_data, std::string player_id,
                       std::function<void(std::string_view)> on_stage_changed);
   void ShowStartupLogin();
-  // The login screen's automatic login: one attempt at a time; a later call after a failed one tries again.
-  void StartAutomaticLogin();
+  // The login screen's automatic login, which runs StartLocalGameAsync: one attempt at a time; a later call
+  // after a failed one tries again.
+  void StartAutomaticLogin() const { Call(screens_.start_automatic_login); }
 
   // The entry for callers. A second load while one runs is refused (false).
   bool LoadScene(EGameScene scene, ELoadSceneType type, EGamePlayMode mode);
@@ -128,7 +130,6 @@ class SceneHandler : public Singleton<SceneHandler> {
   }
   ember::Task<bool> ShouldBlockForStoreUpdateAsync();
   void RouteLoadedScene();
-  ember::Task<> AutomaticLogin();
   // Builds the scene inactive, switches the old one off and the new one on (routing it), then destroys the
   // old one. Answers false when the scene is already the active one: nothing is built or removed.
   bool SwapScene(const std::string& name);
@@ -144,7 +145,6 @@ class SceneHandler : public Singleton<SceneHandler> {
   double duration_close_scene_ = 2;  // seconds, real time
   double addition_load_time_ = 2;    // seconds, real time
   bool loading_ = false;
-  bool logging_in_ = false;
 
   DESCRIBE(SceneHandler, ember::Component)
 };

@@ -1,7 +1,7 @@
-// The start-up scene's own screens (template Scenes/Startup): the loading screen with its status line and a
-// bar that fills over loadTime seconds of real time, the login panel, the transition cover, the busy overlay
-// and the no-internet notice. The scene handler switches them through these operations. The cover fades in
-// real time, so a pause raised while it is closed cannot hold it.
+// The start-up scene (template Scenes/Startup): the screens that stand above every game scene and that the
+// scene handler shows and hides itself, never through UIManager: the loading screen (the title picture, the
+// status line, the bar), the login, the transition cover that every later change of scene goes through, the
+// busy overlay and the no-internet notice. Each operation leaves alone a screen the template left out.
 //
 // LobbyScene plays the lobby music; the lobby's screens come with the game manager's lobby entry.
 #pragma once
@@ -9,48 +9,41 @@
 #include <string>
 #include <string_view>
 
-#include "engine/anim/tween.h"
 #include "engine/core/component.h"
-#include "engine/core/node.h"
-#include "engine/ui/label.h"
-#include "engine/ui/rect.h"
-#include "engine/ui/slider.h"
+#include "presentation/screens/canvas_notice_no_internet.h"
+#include "presentation/screens/canvas_startup_loading.h"
+#include "presentation/screens/canvas_startup_login.h"
+#include "presentation/screens/canvas_status_screens.h"
+#include "presentation/screens/canvas_transition.h"
 
 namespace emberwall {
 
 class StartupScreens final : public ember::Component {
  public:
-  ember::Ref<ember::Node> StartupLoading;
-  ember::Ref<ember::Node> StartupLogin;
-  ember::Ref<ember::Node> Transition;
-  ember::Ref<ember::Node> CanvasLoading;
-  ember::Ref<ember::Node> CanvasNoticeNoInternet;
-  ember::Ref<ember::Node> goLoadingBar;
-  ember::Ref<ember::ui::BarFill> bar;
-  ember::Ref<ember::ui::Label> txtStatus;
-  ember::Ref<ember::ui::Label> txtVersion;
-  float loadTime = 2;  // seconds of real time the bar takes, whatever the load takes
+  ember::Ref<CanvasStartupLoading> canvasStartupLoading;
+  ember::Ref<CanvasStartupLogin> canvasStartupLogin;
+  ember::Ref<CanvasTransition> canvasTransition;
+  ember::Ref<CanvasLoading> canvasLoading;
+  ember::Ref<CanvasNoticeNoInternet> canvasNoticeNoInternet;
 
   void EnableStartupLoading(bool on);
-  void ShowLoadingBar(bool on);
+  void EnableLoadingBar(bool on);
+  void StartLoadingBar();
   void SetStatus(std::string_view text);
-  void SetVersion(std::string_view version);
+  std::string Status() const;
   void EnableLogin(bool on);
+  void StartAutomaticLogin();
   void EnableBusy(bool on);
   void EnableNoInternet(bool on);
-  // The cover shows and darkens over `seconds`; opening fades it away and then hides it.
-  void CloseCover(double seconds);
-  void OpenCover(double seconds);
-  bool CoverShown() const;
-  std::string Status() const;
+  // The cover shows and its iris closes over `seconds` of real time.
+  void CloseTransition(float seconds);
+  // The closed cover (shown if it was not) gets its loading bar and a tip.
+  void StartTransition();
+  // The iris opens over the new scene and the cover switches itself off.
+  void OpenTransition();
 
-  DESCRIBE(StartupScreens, ember::Component, StartupLoading, StartupLogin, Transition, CanvasLoading,
-           CanvasNoticeNoInternet, goLoadingBar, bar, txtStatus, txtVersion, loadTime)
-
- private:
-  void Fade(float to, double seconds, bool hide_at_end);
-  ember::Tween cover_tween_;
-  ember::Tween bar_tween_;
+  DESCRIBE(StartupScreens, ember::Component, canvasStartupLoading, canvasStartupLogin, canvasTransition,
+           canvasLoading, canvasNoticeNoInternet)
 };
 
 // The lobby scene: its music.

@@ -1,17 +1,20 @@
-// The enemies' abilities caught in the act on the real field, drawn as the game draws them: one picture per
-// ability, kept for a person to look at (their paths are printed). Each scene also checks that the ability
-// is at work when its picture is taken.
+// The enemies' abilities and the statuses heroes put on them, caught in the act on the real field and drawn
+// as the game draws them: one picture per ability and per status, kept for a person to look at (their paths
+// are printed). Each scene also checks that the ability or the status is at work when its picture is taken.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "battle/enemies/effect_data.h"
 #include "battle/enemies/enemy_burst_shot_abilities.h"
 #include "battle/enemies/enemy_fire_abilities.h"
 #include "battle/enemies/enemy_fixture.h"
 #include "battle/enemies/field_pictures.h"
 #include "engine/anim/skeleton.h"
+#include "engine/data/enum.h"
 
 namespace emberwall {
 namespace {
@@ -104,6 +107,46 @@ TEST_F(AbilityPictures, TheSpearThrowersVolleyFliesAtTheWall) {
   ASSERT_TRUE(RunUntil(30, [&] { return volley.IsBursting(); }));
   engine.Frame(0.1);
   Shoot("goblin_spear_thrower_volley");
+}
+
+// Each status on a goblin walker near the wall, as a hero's hit leaves it: its marker shows over the
+// victim while it lasts.
+TEST_F(AbilityPictures, EachStatusShowsItsMarkerOnItsVictim) {
+  struct Case {
+    std::string name;
+    EEnemyStatus status;
+    std::function<void(EnemyStatusApplier&)> apply;
+  };
+  const std::vector<Case> cases = {
+      {"frozen", EEnemyStatus::Frozen, [](auto& s) { s.ApplyEffect(FrozenEffectData(100)); }},
+      {"stun", EEnemyStatus::Stunned,
+       [](auto& s) {
+         StunEffectData stun(100, 2);
+         stun.isSpreadSource = false;
+         s.ApplyEffect(stun);
+       }},
+      {"slow", EEnemyStatus::Slowed, [](auto& s) { s.ApplyEffect(SlowMovementEffectData(100, 3, 30)); }},
+      {"poison", EEnemyStatus::Poisoned, [](auto& s) { s.ApplyEffect(PoisonEffectData(100, 3)); }},
+      {"knock_back", EEnemyStatus::KnockedBack,
+       [](auto& s) { s.ApplyEffect(KnockBackEffectData(100, 1, 1)); }},
+      {"foot_lock", EEnemyStatus::FootLocked, [](auto& s) { s.ApplyEffect(FootLockData(100, 3)); }},
+      {"burn", EEnemyStatus::Exploded, [](auto& s) { s.AddStatus(EEnemyStatus::Exploded); }},
+      {"shield", EEnemyStatus::Shielded, [](auto& s) { s.ShowShieldIconFor(3); }},
+  };
+  for (const Case& c : cases) {
+    EnemyControllerBase* walker = SpawnShipped("goblin_walker", {0, 2});
+    ASSERT_NE(walker, nullptr);
+    engine.Frame(0.5);
+    c.apply(*walker->StatusApplier());
+    for (int frame = 0; frame < 15; ++frame) engine.Frame(1.0 / 30);  // the ice and the roots settle
+    Shoot("status_" + c.name);
+    EXPECT_TRUE(walker->StatusApplier()->HasStatus(c.status)) << c.name;
+    ember::Node* marker = walker->GetNode().FindDescendant(ember::EnumName(c.status));
+    ASSERT_NE(marker, nullptr) << c.name;
+    EXPECT_TRUE(marker->ActiveInHierarchy()) << c.name << " shows its marker";
+    walker->Kill();
+    engine.Frame(1);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,6 +23,9 @@
 #include "battle/enemies/enemy_fire_abilities.h"
 #include "battle/enemies/enemy_fixture.h"
 #include "battle/enemies/field_pictures.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/layers.h"
+#include "engine/scene/world_draw.h"
 #include "engine/space/collider.h"
 
 namespace emberwall {
@@ -385,6 +389,36 @@ TEST_F(CastTest, EveryShippedEnemyTemplateIsARowOfTheCast) {
     EXPECT_NE(std::find_if(std::begin(kCast), std::end(kCast), [&](const char* id) { return row.id == id; }),
               std::end(kCast))
         << row.id << " has a template but no row in the cast";
+  }
+}
+
+// Every enemy and what it leaves on the field (its marks, its bar, its blows on the wall, its death) draws
+// under the board and its heroes, so that a crowd at the wall never covers them.
+TEST_F(CastTest, EveryEnemyAndWhatItLeavesDrawsUnderTheBoard) {
+  ember::Node& shelf = scene.AddChild("Shelf");
+  shelf.SetActive(false);  // nothing on it wakes
+  auto lowest_and_highest = [](ember::Node& node) {
+    std::vector<ember::scene::WorldRenderer*> renderers;
+    node.GetComponentsInChildren(renderers);
+    std::pair<ember::render::SortKey, ember::render::SortKey> range{{INT32_MAX, INT32_MAX},
+                                                                    {INT32_MIN, INT32_MIN}};
+    for (const auto* renderer : renderers) {
+      std::int32_t layer = 0;
+      if (!ember::render::LayerByName(renderer->layer, layer)) layer = std::stoi(renderer->layer);
+      const ember::render::SortKey key{layer, renderer->order};
+      range.first = std::min(range.first, key);
+      range.second = std::max(range.second, key);
+    }
+    return range;
+  };
+  const ember::render::SortKey board =
+      lowest_and_highest(templates.Instantiate("Prefabs/Board", shelf)).first;
+  std::vector<std::string> looks;
+  for (const char* id : kCast) looks.push_back(std::string("Enemy/") + id);
+  for (const char* fx : {"Fx/EnemyDeadFx", "Fx/BossDeadFx", "Fx/EnemyAttackImpact"}) looks.push_back(fx);
+  for (const std::string& look : looks) {
+    const ember::render::SortKey highest = lowest_and_highest(templates.Instantiate(look, shelf)).second;
+    EXPECT_LT(highest, board) << look << " draws at layer " << highest.layer << ", order " << highest.order;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "battle/enemies/effect_data.h"
 #include "battle/enemies/enemy_fixture.h"
 #include "battle/enemies/status_effects.h"
+#include "engine/anim/skeleton.h"
 
 namespace emberwall {
 namespace {
@@ -195,6 +196,47 @@ TEST_F(EnemyStatusTest, AnExplosionWithoutAnAttackerDoesNothingAndADeathClearsIt
   EXPECT_FALSE(StatusOf(enemy).HasStatus(EEnemyStatus::Exploded));
   Step(1.1);
   EXPECT_EQ(near.GetCurrentHp(), BigNumber(100));
+}
+
+// The game's own goblin walker, whose ice and roots are little animations.
+class ShippedStatusIconTest : public testing::ShippedEnemyField {
+ protected:
+  static std::string Playing(ember::Node& icon) {
+    auto entry = icon.GetComponentInChildren<ember::anim::Skeleton>()->State().Current(0);
+    return entry ? entry->Name() : "";
+  }
+};
+
+TEST_F(ShippedStatusIconTest, TheIceAndTheRootsPlayTheirEndBeforeTheyHideAndStayWhenTheStatusComesBack) {
+  EnemyControllerBase* walker = SpawnShipped("goblin_walker", {0, 8});
+  ASSERT_NE(walker, nullptr);
+  Step(0.5);
+  EnemyStatusApplier& status = *walker->StatusApplier();
+  ember::Node& ice = *walker->GetNode().FindDescendant("Frozen");
+  status.ApplyEffect(FrozenEffectData(100));
+  EXPECT_TRUE(ice.ActiveSelf());
+  EXPECT_EQ(Playing(ice), "frezze_loop");
+  Step(2.05);
+  EXPECT_FALSE(status.HasStatus(EEnemyStatus::Frozen));
+  EXPECT_TRUE(ice.ActiveSelf()) << "the ice bursts before it goes";
+  EXPECT_EQ(Playing(ice), "frezze_end");
+  Step(0.4);
+  EXPECT_FALSE(ice.ActiveSelf());
+
+  ember::Node& roots = *walker->GetNode().FindDescendant("FootLocked");
+  status.ApplyEffect(FootLockData(100, 1));
+  EXPECT_EQ(Playing(roots), "start");
+  Step(0.3);
+  EXPECT_EQ(Playing(roots), "loop");
+  Step(0.75);
+  EXPECT_EQ(Playing(roots), "end");
+  status.ApplyEffect(FootLockData(100, 1));
+  Step(0.3);
+  EXPECT_TRUE(roots.ActiveSelf()) << "locked again while the roots sank: they rise again";
+  EXPECT_NE(Playing(roots), "end");
+
+  walker->Kill();
+  EXPECT_FALSE(roots.ActiveSelf()) << "a death takes every icon away at once";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/core/node.h"
 #include "engine/data/templates.h"
+#include "engine/render/gl_support.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/camera.h"
@@ -29,6 +30,7 @@ FieldPictures::FieldPictures(ember::Node& scene, ember::Templates& templates, st
   options.vsync = false;
   state_->opened = ember::window::Window::Open(options);
   if (!state_->opened.window) return;
+  ember::render::testing_support::PinLoadedLibraries();
   state_->renderer = std::make_unique<ember::render::Renderer>();
   state_->target = std::make_unique<ember::render::RenderTarget>(540, 960);
   ember::scene::WorldDraw::Current().SetCollecting(true);

@@ -24,11 +24,18 @@
 #include "battle/enemies/enemy_status_applier.h"
 #include "battle/heroes/abilities/hero_ability_delivery.h"
 #include "battle/heroes/abilities/hero_active_ability_base.h"
+#include "battle/heroes/abilities/hero_skill_ability.h"
+#include "battle/heroes/abilities/hero_ult_ability.h"
+#include "battle/heroes/cast/evil_sword.h"
+#include "battle/heroes/cast/medusa.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
 #include "battle/heroes/hero_fixture.h"
 #include "battle/modifiers/game_play_event_bus.h"
 #include "config/enemy_basic_stat_global_data_config.h"
+#include "config/hero_level_info_global_data_config.h"
+#include "config/hero_level_unlock_global_data_config.h"
 #include "config/hero_upgrade_cost_global_data_config.h"
+#include "config/level_unlock_behaviour.h"
 #include "engine/data/templates.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
@@ -48,6 +55,7 @@ struct CastAbility {
   std::string id;
   std::string delivery;
   bool channelled = false;
+  double strikesAfter = 0.25;  // seconds from sending its delivery to its hit, for its picture
 };
 
 struct CastRow {
@@ -75,15 +83,19 @@ const std::vector<CastRow> kCast = {
     {"blaze_blade", {{"NormalAttack", "BlazeBladeShot"}}, kBlast},
     {"voodoll", {{"ParalyzingSkull", "ParalyzingSkull"}, {"NormalAttack", "VoodollPin"}}, kPoison},
     {"ghost_blade", {{"ReapCall", "ReapBoomerang"}, {"NormalAttack", "GhostBladeShot"}}, kSlow},
-    {"dagger_imp", {{"BrutalAura", ""}, {"BrutalSign", "BrutalSign"}, {"NormalAttack", "ImpDagger"}}, kKnock},
-    {"hellfire_demon", {{"Meteor", "Meteor"}, {"NormalAttack", "HellfireShot"}}, kBlast},
+    {"dagger_imp",
+     {{"BrutalAura", "", false, 1.1}, {"BrutalSign", "BrutalSign"}, {"NormalAttack", "ImpDagger"}},
+     kKnock},
+    {"hellfire_demon", {{"Meteor", "Meteor", false, 0.6}, {"NormalAttack", "HellfireShot"}}, kBlast},
     {"thunder_sentinel", {{"ThunderSpear", "ThunderSpear"}, {"NormalAttack", "SentinelShot"}}, kStun},
     {"saw_alligator", {{"NormalAttack", "GiantSaw"}}, 0},
-    {"evil_sword", {{"FlameAwaken", ""}, {"FlameSlash", "FlameSlash"}, {"NormalAttack", "EvilSwordShot"}}, 0},
+    {"evil_sword",
+     {{"FlameAwaken", "FlameAwaken"}, {"FlameSlash", "FlameSlash"}, {"NormalAttack", "EvilSwordShot"}},
+     0},
     {"glacier_spirit",
      {{"IcyFortress", ""}, {"IceFields", "IceFields"}, {"NormalAttack", "GlacierSpiritShot"}},
      kSlow},
-    {"medusa", {{"SplitShot", "MedusaSplitShot"}, {"NormalAttack", "MedusaShot"}}, 0},
+    {"medusa", {{"SplitShot", "MedusaSplitShot", false, 0.12}, {"NormalAttack", "MedusaShot"}}, 0},
     {"mother_arachne", {{"SpinWeb", "SpinWeb"}, {"NormalAttack", "ArachneShot"}}, kPoison},
     {"blizzard_queen",
      {{"FrozenStream", "FrozenStream", true}, {"IcePath", "IcePath"}, {"NormalAttack", "BlizzardShot"}},
@@ -326,7 +338,8 @@ TEST_P(CastTest, PicturesOfEachAbilityAsItHits) {
         const bool cast =
             ability.delivery.empty() && active && active->abilityID == ability.id && active->IsCasting();
         // A shot is caught in flight, an area as it lands.
-        if (sent || cast) shoot_at[ability.id] = t + (ability.id == "NormalAttack" ? 0.1 : 0.25);
+        if (sent || cast)
+          shoot_at[ability.id] = t + (ability.id == "NormalAttack" ? 0.03 : ability.strikesAfter);
       }
       for (auto& [id, when] : shoot_at) {
         if (shot.count(id) || t < when) continue;
@@ -367,40 +380,148 @@ TEST(CastExplosionTest, AnExplodingEnemyBurstsOnItsNeighbours) {
   EXPECT_LT(beside->GetCurrentHp(), before);
 }
 
-// Each hero at level 1 against the same crowd for a minute: within its tier, none deals more than twice or
-// less than half the tier's median, unless holding enemies back or lifting others is its job; and a merge
-// pays, the median of a tier clearly above three heroes of the tier below.
+// Each hero against the same crowd for a minute, at level 1 and fully upgraded: within its tier, none deals
+// more than twice or less than half the tier's median, unless holding enemies back or lifting others is its
+// job; and at level 1 a merge pays, the median of a tier clearly above three heroes of the tier below.
 TEST(CastBalanceTest, HeroesDealNearTheirTiersMedianAndAMergeIsWorthMaking) {
   if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   static const std::set<std::string> kControlOrSupport = {"cryo_slime", "electro_slime", "dagger_imp",
                                                           "glacier_spirit", "mother_arachne"};
-  std::map<HeroTier, std::vector<std::pair<std::string, double>>> dealt;
-  for (const CastRow& row : kCast) {
-    CastScene scene;
-    HeroBase& hero = scene.Hero(row.hero, 1, 0);
-    Watch watch;
-    Fight(scene, hero, 60, watch);
-    dealt[scene.Row(row.hero).tier].push_back({row.hero, scene.damage});
-  }
-  std::map<HeroTier, double> medians;
-  for (auto& [tier, heroes] : dealt) {
-    std::vector<double> sorted;
-    for (const auto& [hero, damage] : heroes) sorted.push_back(damage);
-    std::sort(sorted.begin(), sorted.end());
-    const std::size_t half = sorted.size() / 2;
-    const double median = sorted.size() % 2 ? sorted[half] : (sorted[half - 1] + sorted[half]) / 2;
-    medians[tier] = median;
-    for (const auto& [hero, damage] : heroes) {
-      if (kControlOrSupport.count(hero)) continue;
-      EXPECT_LE(damage, 2 * median) << hero << " against its tier's median";
-      EXPECT_GE(damage, median / 2) << hero << " against its tier's median";
+  for (const bool upgraded : {false, true}) {
+    SCOPED_TRACE(upgraded ? "fully upgraded" : "level 1");
+    std::map<HeroTier, std::vector<std::pair<std::string, double>>> dealt;
+    for (const CastRow& row : kCast) {
+      CastScene scene;
+      const HeroTier tier = scene.Row(row.hero).tier;
+      const HeroUpgradeCostGlobalDataConfig* costs = GlobalDataConfigLoader::Ins().HeroUpgradeCostConfig();
+      HeroBase& hero = scene.Hero(row.hero, upgraded ? costs->GetHeroMaxLevel(tier) : 1,
+                                  upgraded ? costs->GetHeroMaxStar(tier) : 0);
+      Watch watch;
+      Fight(scene, hero, 60, watch);
+      dealt[tier].push_back({row.hero, scene.damage});
+    }
+    std::map<HeroTier, double> medians;
+    for (auto& [tier, heroes] : dealt) {
+      std::vector<double> sorted;
+      for (const auto& [hero, damage] : heroes) sorted.push_back(damage);
+      std::sort(sorted.begin(), sorted.end());
+      const std::size_t half = sorted.size() / 2;
+      const double median = sorted.size() % 2 ? sorted[half] : (sorted[half - 1] + sorted[half]) / 2;
+      medians[tier] = median;
+      for (const auto& [hero, damage] : heroes) {
+        std::cout << "balance " << (upgraded ? "upgraded" : "level 1") << ": tier " << static_cast<int>(tier)
+                  << " " << hero << " " << damage << " = " << damage / median << " x the median " << median
+                  << (kControlOrSupport.count(hero) ? " (control or support)" : "") << "\n";
+        if (kControlOrSupport.count(hero)) continue;
+        EXPECT_LE(damage, 2 * median) << hero << " against its tier's median";
+        EXPECT_GE(damage, median / 2) << hero << " against its tier's median";
+      }
+    }
+    if (upgraded) continue;
+    // Three of a kind below Legend merge into one hero of the next tier.
+    const HeroTier merges[] = {HeroTier::Common, HeroTier::Rare, HeroTier::Epic, HeroTier::Legend};
+    for (std::size_t i = 0; i + 1 < std::size(merges); ++i) {
+      EXPECT_GT(medians[merges[i + 1]], 1.3 * 3 * medians[merges[i]])
+          << "a merge into tier " << static_cast<int>(merges[i + 1]) << " is not worth making";
     }
   }
-  // Three of a kind below Legend merge into one hero of the next tier.
-  const HeroTier merges[] = {HeroTier::Common, HeroTier::Rare, HeroTier::Epic, HeroTier::Legend};
-  for (std::size_t i = 0; i + 1 < std::size(merges); ++i) {
-    EXPECT_GT(medians[merges[i + 1]], 1.3 * 3 * medians[merges[i]])
-        << "a merge into tier " << static_cast<int>(merges[i + 1]) << " is not worth making";
+}
+
+// The shown ability (its description key) that a star's upgrade of `ability` raises: that of its kind, but
+// where the hero shows the upgraded part as an ability of its own.
+std::string ShownAbility(const std::string& hero, const HeroActiveAbilityBase& ability) {
+  static const std::map<std::string, std::string> kShownApart = {
+      {"blaze_blade/NormalAttack", "blaze_blade_skill"},  // its stars upgrade the blaze slash
+      {"dagger_imp/BrutalAura", "dagger_imp_skill2"}};
+  const auto apart = kShownApart.find(hero + "/" + ability.abilityID);
+  if (apart != kShownApart.end()) return apart->second;
+  if (ability.abilityID == "NormalAttack") return hero + "_attack";
+  if (dynamic_cast<const HeroUltAbility*>(&ability)) return hero + "_ult";
+  if (dynamic_cast<const HeroSkillAbility*>(&ability)) return hero + "_skill";
+  return hero + "_attack";
+}
+
+std::string UpgradedAbility(const LevelUnlockBehaviour& behaviour) {
+  if (const auto* added = dynamic_cast<const AddDataAbilityHeroBehaviour*>(&behaviour))
+    return added->abilityName;
+  if (const auto* modified = dynamic_cast<const ModifyDataAbilityHeroBehaviour*>(&behaviour))
+    return modified->abilityName;
+  if (const auto* granted = dynamic_cast<const UnlockAbilityBehaviour*>(&behaviour))
+    return granted->abilityName;
+  return {};
+}
+
+// The hero's screens count an ability's level from its star lines: one line for each star whose unlock
+// upgrades that ability, at that star, and none for a star that only raises stats.
+TEST(CastStarTest, EachStarThatUpgradesAnAbilityHasItsLineAndRaisesThatSkillLevel) {
+  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  for (const CastRow& row : kCast) {
+    SCOPED_TRACE(row.hero);
+    CastScene scene;
+    HeroBase& hero = scene.Hero(row.hero, 1, 0);
+    const HeroLevelUnlockDataConfig* stars =
+        GlobalDataConfigLoader::Ins().HeroLevelUnlockConfig()->GetHeroStarUnlockDataConfig(row.hero);
+    const HeroLevelInfoGlobalDataConfig* info = GlobalDataConfigLoader::Ins().HeroLevelInfoConfig();
+    ASSERT_TRUE(stars && info);
+    std::multiset<std::pair<int, std::string>> upgrades;
+    for (const auto& behaviour : stars->levelUnlockBehaviours) {
+      const std::string name = behaviour ? UpgradedAbility(*behaviour) : std::string();
+      if (name.empty()) continue;
+      const HeroActiveAbilityBase* ability = hero.AbilityCaster()->GetAbility(name);
+      ASSERT_NE(ability, nullptr) << "star " << behaviour->level << " upgrades no ability " << name;
+      upgrades.insert({behaviour->level, ShownAbility(row.hero, *ability)});
+    }
+    std::multiset<std::pair<int, std::string>> lines;
+    if (const HeroStarInfoDataConfig* shown = info->GetHeroStarInfoDataConfigByID(row.hero)) {
+      for (const HeroStarInfoData& line : shown->starInfoDataList)
+        lines.insert({line.requestValue, line.keyAbility});
+    }
+    EXPECT_EQ(lines, upgrades);
+  }
+}
+
+// A starred hero fights with what its stars unlocked, as far as its shown skill levels say: the sword's
+// second slash at star 2 and its harder slash at star 5; Medusa's snake from star 1 and its longer chase at
+// star 3, whatever her level's rows leave switched off.
+TEST(CastStarTest, AStarredHeroFightsWithTheUpgradesItsSkillLevelsShow) {
+  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  struct Case {
+    int star;
+    int slashLevel;
+    bool twice;
+    float slashDamage;  // percent: 260 from level 1, 40 more at star 5
+  };
+  for (const Case& c : {Case{1, 1, false, 260}, Case{2, 2, true, 260}, Case{5, 3, true, 300}}) {
+    SCOPED_TRACE("evil_sword at star " + std::to_string(c.star));
+    CastScene scene;
+    HeroBase& sword = scene.Hero("evil_sword", 1, c.star);
+    const auto* slash = dynamic_cast<HeroAbilityFlameSlash*>(sword.AbilityCaster()->GetAbility("FlameSlash"));
+    ASSERT_NE(slash, nullptr);
+    EXPECT_EQ(GlobalDataConfigLoader::Ins().HeroLevelInfoConfig()->GetCountUpgradeSkillHeroByStar(
+                  "evil_sword", "evil_sword_skill", c.star) +
+                  1,
+              c.slashLevel);
+    EXPECT_EQ(slash->flameSlashData.hasPassive, c.twice);
+    EXPECT_FLOAT_EQ(slash->flameSlashData.damagePercent, c.slashDamage);
+  }
+  for (const int star : {0, 1, 3}) {
+    SCOPED_TRACE("medusa at her highest level and star " + std::to_string(star));
+    CastScene scene;
+    const int top = GlobalDataConfigLoader::Ins().HeroUpgradeCostConfig()->GetHeroMaxLevel(HeroTier::Legend);
+    HeroBase& medusa = scene.Hero("medusa", top, star);
+    const auto* attack =
+        dynamic_cast<MedusaNormalAttack*>(medusa.AbilityCaster()->GetAbility("NormalAttack"));
+    ASSERT_NE(attack, nullptr);
+    EXPECT_EQ(attack->medusaNormalAttackData.hasPassive, star >= 1)
+        << "her level's rows never lock the snake";
+    EXPECT_EQ(attack->medusaNormalAttackData.bounceCount, star >= 3 ? 6 : 4);
+    EXPECT_EQ(GlobalDataConfigLoader::Ins().HeroLevelInfoConfig()->GetCountUpgradeSkillHeroByStar(
+                  "medusa", "medusa_attack", star) +
+                  1,
+              star >= 3 ? 3 : star + 1);
+    Watch watch;
+    Fight(scene, medusa, 20, watch);
+    EXPECT_EQ(watch.deliveriesSeen.count("MedusaSnake"), star >= 1 ? 1u : 0u);
   }
 }
 

@@ -462,29 +462,85 @@ TEST(LegendMythicHeroesTest, TheFlameSlashScalesItsBoxAndSlashesTwiceWithItsPass
   }
 }
 
-TEST(LegendMythicHeroesTest, TheAwakeningReadiesTheSlashAndStopsTheShotsManaUntilItEnds) {
+// The slash plays its further looks with its own figure.
+TEST(LegendMythicHeroesTest, TheFlameSlashPlaysItsFurtherLooksWithIt) {
   CastScene scene;
+  scene.templates.AddSource("Test/LookedSlash", R"(
+<FlameSlashDelivery id="LookedSlash" with="DamageDealerEnemyOneTime HeroAbilityEffectApplier"
+    skeletonAnimation="figure" skeletonDataList="embers">
+  <Skeleton id="figure" rig="test_caster"/>
+  <Skeleton id="embers" rig="test_caster"/>
+  <Node id="tfDelivery"/><Node id="fxImpactPrefab" active="false"/>
+</FlameSlashDelivery>)");
   HeroBase& sword = scene.Hero();
-  auto& awaken = scene.Give<HeroAbilityFlameAwaken>(sword, "FlameAwaken", "FlameSlashDelivery");
-  auto& slash = scene.Give<HeroAbilityFlameSlash>(sword, "FlameSlash", "FlameSlashDelivery");
-  auto& attack = scene.Give<EvilSwordNormalAttack>(sword, "NormalAttack", "RecordedShot");
+  auto& slash = scene.Give<HeroAbilityFlameSlash>(sword, "FlameSlash", "LookedSlash");
   scene.Init(sword);
-  FlameAwakenData data;
-  data.damagePercentage = 50;
-  data.atkSpeedPercentage = 50;
-  data.duration = 2;
-  awaken.ModifyData(Make(data));
-  slash.cooldownTimer = 20;
-  scene.Enemy({0, 0});
-  sword.StatModifier()->AddMp(100);
-  const double before = sword.StatModifier()->FinalDamage().ToDouble();
-  scene.Step(0.6);  // the "ult" clip completes
-  EXPECT_FLOAT_EQ(slash.cooldownTimer, 0.f);
-  EXPECT_FALSE(attack.isRegenMana);
-  EXPECT_NEAR(sword.StatModifier()->FinalDamage().ToDouble(), before * 1.5, 1);
-  scene.Step(2.1);
-  EXPECT_TRUE(attack.isRegenMana);
-  EXPECT_NEAR(sword.StatModifier()->FinalDamage().ToDouble(), before, 1);
+  FlameSlashData data;
+  data.damagePercent = 100;
+  data.cooldown = 30;
+  data.aoeScale = 100;
+  slash.ModifyData(Make(data));
+  scene.Enemy({0, -3});
+  scene.Step(0.3);  // the hero's "skill" event has sent the slash, whose own "skill" still plays
+  std::vector<FlameSlashDelivery*> found;
+  scene.scene->GetComponentsInChildren(found);
+  std::erase_if(found, [](FlameSlashDelivery* slash) { return !slash->GetNode().ActiveInHierarchy(); });
+  ASSERT_EQ(found.size(), 1u);
+  ember::anim::Skeleton* embers = found[0]->GetNode().Find("embers")->GetComponent<ember::anim::Skeleton>();
+  ASSERT_NE(embers->State().Current(0), nullptr);
+  EXPECT_EQ(embers->State().Current(0)->Name(), "skill");
+  EXPECT_FALSE(embers->State().Current(0)->Loop());
+}
+
+// The awakening for its record's time: more damage and attack speed, the slash ready at once, no mana from
+// the shots, a critical bonus only with its own passive, and its flame over the hero until it burns out.
+TEST(LegendMythicHeroesTest, TheAwakeningQuickensTheSwordForItsTimeUnderItsFlame) {
+  for (const bool passive : {false, true}) {
+    SCOPED_TRACE(passive ? "with its passive" : "without its passive");
+    CastScene scene;
+    HeroBase& sword = scene.Hero();
+    auto& awaken = scene.Give<HeroAbilityFlameAwaken>(sword, "FlameAwaken", "FlameSlashDelivery");
+    auto& slash = scene.Give<HeroAbilityFlameSlash>(sword, "FlameSlash", "FlameSlashDelivery");
+    auto& attack = scene.Give<EvilSwordNormalAttack>(sword, "NormalAttack", "RecordedShot");
+    ember::Node& shown = sword.GetNode().AddChild("FlameAwaken");
+    shown.AddComponent<FlameAwakenDelivery>();
+    auto& flame = shown.AddComponent<ember::anim::Skeleton>();
+    flame.SetRig("test_caster");
+    shown.SetActive(false);
+    awaken.ultimate = flame;
+    scene.Init(sword);
+    FlameAwakenData data;
+    data.damagePercentage = 50;
+    data.atkSpeedPercentage = 40;
+    data.duration = 2;
+    data.hasPassive = passive;
+    data.critChancePercentage = 25;
+    awaken.ModifyData(Make(data));
+    slash.cooldownTimer = 20;
+    scene.Enemy({0, 0});
+    HeroBasicStatModifier& stats = *sword.StatModifier();
+    stats.AddMp(100);
+    const double damage = stats.FinalDamage().ToDouble();
+    const float speed = stats.FinalAtkSpeed();
+    const float critical = stats.FinalCriticalChance();
+    scene.Step(0.6);  // the "ult" clip completes
+    EXPECT_FLOAT_EQ(slash.cooldownTimer, 0.f) << "the slash is ready at once";
+    EXPECT_FALSE(attack.isRegenMana);
+    EXPECT_NEAR(stats.FinalDamage().ToDouble(), damage * 1.5, 1);
+    EXPECT_NEAR(stats.FinalAtkSpeed(), speed * 1.4f, 0.01f);
+    EXPECT_NEAR(stats.FinalCriticalChance(), critical + (passive ? 25 : 0), 0.01f);
+    ASSERT_TRUE(shown.ActiveSelf()) << "the flame shows while the sword is awake";
+    ASSERT_NE(flame.State().Current(0), nullptr);
+    EXPECT_EQ(flame.State().Current(0)->Name(), "ult");
+    EXPECT_TRUE(flame.State().Current(0)->Loop());
+    scene.Step(2.1);
+    EXPECT_TRUE(attack.isRegenMana);
+    EXPECT_NEAR(stats.FinalDamage().ToDouble(), damage, 1);
+    EXPECT_NEAR(stats.FinalAtkSpeed(), speed, 0.01f);
+    EXPECT_NEAR(stats.FinalCriticalChance(), critical, 0.01f);
+    scene.Step(0.6);  // the flame's last "ult" plays out
+    EXPECT_FALSE(shown.ActiveSelf()) << "the flame hides once it has burnt out";
+  }
 }
 
 TEST(LegendMythicHeroesTest, TheFlameCutsEachEnemyOnItsLineOnceAndNeedsItsPassive) {

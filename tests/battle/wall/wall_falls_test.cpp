@@ -3,6 +3,7 @@
 #include "../enemies/enemy_fixture.h"
 #include "battle/wall/player_wall_ability_controller.h"
 #include "battle/wall/player_wall_controller.h"
+#include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
 namespace {
@@ -44,6 +45,29 @@ TEST_F(WallFallsTest, AWallThatFallsInsideAnEnemysAttackEndsTheRunCleanly) {
   Spawn({0, 1});
   Step(3);
   EXPECT_EQ(losses, 2);
+}
+
+TEST_F(WallFallsTest, AWallThatFallsInMidCastLeavesNoSwingForTheEnemysNextLife) {
+  level.onLose = [] { PoolManager::Ins().ReleaseAllOfType<EnemyControllerBase>(); };
+  EnemyControllerBase& enemy = Spawn({0, 1});
+  ActiveAbilityBase& swing = *enemy.AbilityCaster()->abilities.front();
+  for (int frame = 0; frame < 120 && swing.abilityPlayState != AbilityPlayState::Windup; ++frame)
+    Step(1.0 / 60);
+  ASSERT_EQ(swing.abilityPlayState, AbilityPlayState::Windup);
+  // Something else brings the wall down while the swing winds up, and the loss clears the field.
+  real->TakeDamage(BigNumber(1000), false);
+  ASSERT_TRUE(real->HasDead());
+  EXPECT_FALSE(enemy.GetNode().ActiveSelf());
+
+  real->abilityController->RestoreHpPercent(100);
+  const BigNumber whole = real->currentWallHp.Value();
+  EnemyControllerBase& next = Spawn({0, 10});
+  ASSERT_EQ(&next, &enemy) << "the pool hands the same enemy back";
+  Step(1);
+  EXPECT_EQ(real->currentWallHp.Value(), whole) << "the old swing never lands from afar";
+  EXPECT_EQ(real->Falls(), 1);
+  Step(8);
+  EXPECT_EQ(real->Falls(), 2) << "at the wall it swings as a new enemy";
 }
 
 }  // namespace

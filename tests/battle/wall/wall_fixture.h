@@ -58,7 +58,7 @@ class WallFixture {
   PlayerWallAbilityController* abilities_ = nullptr;
   PlayerWallAnimationController* look_ = nullptr;
 
- private:
+  // A new wall on the field, reading the talents the run has loaded.
   void Build(float increase, float reduction) {
     if (!scene_) scene_ = &tables_.Engine().CreateScene("SceneGamePlay");
     ember::Node& node = scene_->AddChild("Wall");

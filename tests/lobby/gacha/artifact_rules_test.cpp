@@ -6,9 +6,12 @@
 #include <string>
 
 #include "../../battle/run/run_fixture.h"
+#include "battle/heroes/hero_basic_stat_modifier.h"
 #include "battle/run/in_game_artifact_manager.h"
 #include "config/artifact_global_data_config.h"
 #include "config/global_data_config_loader.h"
+#include "config/hero_basic_stat_global_data_config.h"
+#include "engine/core/node.h"
 #include "foundation/extension_text.h"
 #include "foundation/game_events.h"
 #include "lobby/gacha/artifact_chest.h"
@@ -77,6 +80,35 @@ TEST_F(ArtifactRulesTest, AnUpgradeChangesTheNextRunByWhatThePageShows) {
   EXPECT_DOUBLE_EQ(InGameArtifactManager::Ins().GetArtifactOwnedValue(EArtifactType::Dagger).ToDouble(),
                    shown)
       << "what the run adds is what the page says";
+}
+
+// A hero of the next run hits harder by exactly the percent the Dagger's page shows, before and after an
+// upgrade bought on that page.
+TEST_F(ArtifactRulesTest, TheDaggersPagePercentIsWhatTheNextRunsHeroesGain) {
+  run.Own(1, 1);
+  Record(1)->pieces = 2;
+  Hold(100);
+  const ArtifactDataConfig* dagger = GlobalDataConfigLoader::Ins().ArtifactConfig()->GetArtifactDataByID(1);
+  HeroBasicStatDataConfig hero;
+  hero.id = "squire";
+  hero.atk = BigNumber(1000);
+  hero.cd = 1;
+  ember::Node* field = run.Engine().FindScene("SceneGamePlay");
+  ASSERT_NE(field, nullptr);
+  auto runDamage = [&] {
+    auto& stats = field->AddChild("hero").AddComponent<HeroBasicStatModifier>();
+    stats.Setup(nullptr, &hero);
+    return stats.FinalDamage().ToDouble();
+  };
+  for (int level : {1, 2}) {
+    if (level == 2) ASSERT_EQ(UpgradeArtifactLevel(1), EArtifactUpgradeResult::Upgraded);
+    const float shown = dagger->artifactType->ShownValue(Record(1)->level);
+    EXPECT_NE(dagger->artifactType->FormatDescription("+{0}% damage", Record(1)->level)
+                  .find(DefaultNumberText(shown, 7)),
+              std::string::npos);
+    EXPECT_DOUBLE_EQ(runDamage(), 1000 * (1 + shown / 100))
+        << "level " << level << " shows +" << shown << "%";
+  }
 }
 
 TEST_F(ArtifactRulesTest, WhatCannotBePaidOrIsAtTheTopChangesNothing) {

@@ -2,11 +2,15 @@
 
 #include "../meta/lobby_fixture.h"
 #include "battle/flow/game_manager.h"
+#include "battle/ui/ui_notify_text.h"
 #include "engine/core/node.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "lobby/home/canvas_home.h"
 #include "lobby/home/canvas_inventory.h"
 #include "lobby/home/canvas_main_menu.h"
+#include "lobby/home/canvas_notification_main_menu.h"
 #include "lobby/home/canvas_resource.h"
 #include "lobby/home/canvas_settings.h"
 #include "lobby/home/canvas_speed_play.h"
@@ -22,6 +26,7 @@
 #include "presentation/screens/canvas_block_raycast.h"
 #include "presentation/screens/canvas_reward_recap.h"
 #include "presentation/widgets/ui_game_resource.h"
+#include "presentation/widgets/ui_notification.h"
 #include "support/reports.h"
 #include "tutorials/feature_unlock_event.h"
 
@@ -46,6 +51,40 @@ struct HomeScreensTest : testing::LobbyFixture {
   // The wallet holds only what is given here.
   void EmptyWallet() {
     for (const GameResourcePtr& item : data->ResourceData->gameResources) item->SetAmount(BigNumber(0));
+  }
+  void Hold(EResourceType type, double amount) {
+    data->ResourceData->GetGameResource(type)->SetAmount(BigNumber(amount));
+  }
+  // A home tab as its template builds it: the button, the lock and the badge of each look.
+  static UITabHome& AddTab(ember::Node& parent, EFeature feature) {
+    ember::Node& node = parent.AddChild(std::string(ember::EnumName(feature)));
+    node.AddComponent<ember::ui::Rect>();
+    auto& tab = node.AddComponent<UITabHome>();
+    tab.feature = feature;
+    tab.animDuration = 0.2f;
+    tab.btnSelect = &node.AddChild("btnSelect").AddComponent<ember::ui::Button>();
+    tab.btnLocked = &node.AddChild("btnLocked").AddComponent<ember::ui::Button>();
+    tab.goLock = &node.AddChild("goLock");
+    for (auto* dot : {&tab.uiNotificationSelect, &tab.uiNotificationDeSelect}) {
+      ember::Node& badge = node.AddChild(dot == &tab.uiNotificationSelect ? "dotSelect" : "dotDeSelect");
+      auto& notification = badge.AddComponent<UINotification>();
+      notification.goNew = &badge.AddChild("goNew");
+      notification.goUpgrade = &badge.AddChild("goUpgrade");
+      badge.SetActive(false);
+      *dot = &notification;
+    }
+    return tab;
+  }
+  // "none", or the mark ("New", "Upgrade") and the look it hangs on ("chosen", "resting").
+  static std::string Badge(const UITabHome& tab) {
+    std::string shown;
+    for (const auto* dot : {&tab.uiNotificationSelect, &tab.uiNotificationDeSelect}) {
+      if (!(*dot)->GetNode().ActiveSelf()) continue;
+      if (!shown.empty()) shown += " and ";
+      shown += (*dot)->goUpgrade->ActiveSelf() ? "Upgrade" : "New";
+      shown += dot == &tab.uiNotificationSelect ? " chosen" : " resting";
+    }
+    return shown.empty() ? "none" : shown;
   }
   static std::string Describe(const GameResource& item) {
     if (auto* hero = dynamic_cast<const GameResourceHeroPiece*>(&item))
@@ -255,6 +294,186 @@ TEST_F(HomeScreensTest, TheFirstSwitchToDoubleSpeedGivesItsGemsOnceAndTheMenuFol
   EXPECT_EQ(Amount(EResourceType::Gem), gems + CanvasSpeedPlay::kFirstSpeedGems) << "once per save";
   EXPECT_EQ(CanvasMainMenu::GetTextSpeed(GameManager::Ins().IsSpeed()), "X2");
   GameManager::Ins().SetSpeed(false);
+}
+
+// The top bar is drawn in the frame it opens, before its OnInit: the template's sample amounts never show.
+TEST_F(HomeScreensTest, TheTopBarShowsTheSavesAmountsAndLevelFromItsFirstFrame) {
+  CanvasResource& bar = AddTemplate<CanvasResource>();
+  ember::Node& cell = bar.GetNode().AddChild("gold");
+  auto& gold = cell.AddComponent<UIHomeResource>();
+  gold.resourceType = EResourceType::Gold;
+  gold.txtAmount = &cell.AddChild("amount").AddComponent<ember::ui::Label>();
+  gold.txtAmount->SetText("48,250");
+  bar.uiHomeResources.push_back(&gold);
+  ember::Node& block = bar.GetNode().AddChild("profile");
+  auto& profile = block.AddComponent<UIUserProfileInfo>();
+  profile.txtLevel = &block.AddChild("txtLevel").AddComponent<ember::ui::Label>();
+  profile.txtLevel->SetText("1");
+  profile.animatedBar = &block.AddChild("bar").AddComponent<ember::ui::BarFill>();
+  profile.txtXp = &block.AddChild("count").AddComponent<ember::ui::Label>();
+  bar.uiUserProfileInfo = &profile;
+  Hold(EResourceType::Gold, 1200);
+  Profile().SetLevel(2);
+  Profile().currentExp.Set(75);
+  StartManager();
+
+  CanvasResource* shown = screens->OpenUI<CanvasResource>();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->uiHomeResources[0]->txtAmount->Text(), BigNumber(1200).ToStringUI());
+  ASSERT_NE(shown->uiUserProfileInfo, nullptr);
+  EXPECT_EQ(shown->uiUserProfileInfo->txtLevel->Text(), "2");
+  EXPECT_EQ(shown->uiUserProfileInfo->txtXp->Text(), "75 / 150");
+
+  // The bar follows the save: a level-up empties it and counts towards the next level's requirement.
+  Profile().currentExp.Set(20);
+  Profile().SetLevel(3);
+  Frames(30);
+  EXPECT_EQ(shown->uiUserProfileInfo->txtLevel->Text(), "3");
+  EXPECT_EQ(shown->uiUserProfileInfo->txtXp->Text(), "20 / 200");
+  EXPECT_FLOAT_EQ(shown->uiUserProfileInfo->animatedBar->value, 0.1f);
+}
+
+TEST(UserProfileInfoTest, ExperienceCountsGroupTheirThousands) {
+  for (auto [value, text] :
+       {std::pair{0, "0"}, {999, "999"}, {12345, "12,345"}, {20000, "20,000"}, {1234567, "1,234,567"}}) {
+    EXPECT_EQ(UIUserProfileInfo::FormatXpValue(value), text);
+  }
+}
+
+// The recruit button counts the scrolls held, and the crown button's dot stays while a crown waits to be
+// claimed.
+TEST_F(HomeScreensTest, TheRecruitCounterAndTheCrownDotFollowTheSave) {
+  CanvasMainMenu& menu = AddTemplate<CanvasMainMenu>();
+  menu.txtScroll = &menu.GetNode().AddChild("txtScroll").AddComponent<ember::ui::Label>();
+  ember::Node& badge = menu.GetNode().AddChild("crownNotification");
+  menu.crownNotification = &badge.AddComponent<UINotification>();
+  badge.SetActive(false);
+  Hold(EResourceType::Scroll, 3);
+  StartManager();
+  CanvasMainMenu* open = screens->OpenUI<CanvasMainMenu>();
+  Frames(1);
+  EXPECT_EQ(open->txtScroll->Text().substr(0, 2), "3/");
+  Hold(EResourceType::Scroll, 12);
+  EXPECT_EQ(open->txtScroll->Text().substr(0, 3), "12/");
+  EXPECT_FALSE(open->crownNotification->GetNode().ActiveSelf()) << "no crown earned";
+
+  UserCampaignData& campaign = *data->CampaignData;
+  campaign.SetClaimedCrowns(campaign.GetTotalCrowns());
+  auto chapter = std::make_shared<UserChapterData>();
+  chapter->id = 9;
+  auto sub = std::make_shared<UserSubChapterData>(1, EObjectStatus::Completed);
+  chapter->subChapters.push_back(sub);
+  campaign.UserChapterDataList.push_back(chapter);
+  ASSERT_FALSE(sub->subChapterCrownDataList.empty());
+  sub->subChapterCrownDataList.front()->isCompleted = true;
+  Frames(20);
+  EXPECT_TRUE(open->crownNotification->GetNode().ActiveSelf());
+  campaign.SetClaimedCrowns(campaign.GetTotalCrowns());
+  Frames(20);
+  EXPECT_FALSE(open->crownNotification->GetNode().ActiveSelf());
+}
+
+// A locked tab says why it does not open: the campaign opens it, play in general does, or nothing yet.
+TEST_F(HomeScreensTest, ATapOnALockedTabFlashesTheNoticeThatSaysWhy) {
+  CanvasNotificationMainMenu& notices = AddTemplate<CanvasNotificationMainMenu>();
+  auto notice = [&](const char* name) {
+    ember::Node& node = notices.GetNode().AddChild(name);
+    node.SetActive(false);
+    return &node.AddComponent<UINotifyText>();
+  };
+  notices.uINotifyTextDummy = notice("dummy");
+  notices.uINotifyTextPlayCampaign = notice("campaign");
+  notices.uINotifyTextLockedContent = notice("locked");
+  notices.uINotifyTextLimitReach = notice("limit");
+  StartManager();
+  FeatureUnlockManager::Ins().Init();
+  // The fixture opens the Artifact at a level, the FortressWall with a stage, and the Shop not at all.
+  struct Case {
+    EFeature feature;
+    const char* shown;
+  };
+  for (Case c : {Case{EFeature::Artifact, "locked"}, Case{EFeature::FortressWall, "campaign"},
+                 Case{EFeature::Shop, "dummy"}}) {
+    UITabHome& tab = AddTab(scene, c.feature);
+    tab.Setup();
+    ASSERT_TRUE(tab.isLocked);
+    EXPECT_FALSE(tab.btnSelect->IsInteractable());
+    tab.btnLocked->Click();
+    CanvasNotificationMainMenu* open = screens->GetUI<CanvasNotificationMainMenu>();
+    ASSERT_NE(open, nullptr);
+    for (const char* name : {"dummy", "campaign", "locked", "limit"}) {
+      ember::Node* flashed = open->GetNode().Find(name);
+      ASSERT_NE(flashed, nullptr);
+      EXPECT_EQ(flashed->ActiveSelf(), std::string(name) == c.shown)
+          << ember::EnumName(c.feature) << " " << name;
+    }
+  }
+  // An open tab answers its tap itself and flashes nothing.
+  UITabHome& legion = AddTab(scene, EFeature::Legion);
+  legion.Setup();
+  screens->GetUI<CanvasNotificationMainMenu>()->GetNode().Find("dummy")->SetActive(false);
+  legion.OnClickLocked();
+  EXPECT_FALSE(screens->GetUI<CanvasNotificationMainMenu>()->GetNode().Find("dummy")->ActiveSelf());
+}
+
+// The Artifact tab's badge follows the wallet: an affordable upgrade, else a key to spend, else nothing; it
+// hangs on the look the tab wears, and a locked tab wears none.
+TEST_F(HomeScreensTest, TheArtifactTabsBadgeFollowsTheWalletAndTheLookItWears) {
+  data->TutorialData->unlockedFeatures.push_back(EFeatureUnlock::Artifact);
+  // Level 1 to 2 of a Common artifact costs 2 pieces and 100 gold.
+  data->ArtifactData->artifactDataList = {
+      std::make_shared<ArtifactSaveData>(1, HeroTier::Common, 1, 2, true, false)};
+  Hold(EResourceType::Gold, 0);
+  Hold(EResourceType::KeyGacha, 0);
+  CanvasHome& home = AddTemplate<CanvasHome>();
+  home.tabs = {&AddTab(home.GetNode(), EFeature::Artifact), &AddTab(home.GetNode(), EFeature::FortressWall)};
+  StartManager();
+  CanvasHome* open = screens->OpenUI<CanvasHome>();
+  Frames(1);
+  UITabHome& artifact = *open->tabs[0];
+  UITabHome& wall = *open->tabs[1];
+
+  struct Case {
+    double gold, keys;
+    const char* badge;
+  };
+  for (Case c : {Case{0, 0, "none"}, Case{100, 0, "Upgrade resting"}, Case{99, 1, "New resting"},
+                 Case{99, 0, "none"}}) {
+    Hold(EResourceType::Gold, c.gold);
+    Hold(EResourceType::KeyGacha, c.keys);
+    EXPECT_EQ(Badge(artifact), c.badge) << c.gold << " gold, " << c.keys << " keys";
+  }
+  Hold(EResourceType::Gold, 100);
+  artifact.SelectTab();
+  EXPECT_EQ(Badge(artifact), "Upgrade chosen");
+  artifact.DeSelectTab();
+  EXPECT_EQ(Badge(artifact), "Upgrade resting");
+  EXPECT_EQ(Badge(wall), "none") << "a locked tab shows no badge";
+}
+
+// The chosen tab takes a larger share of the bar, eased in, and gives it back when another is chosen.
+TEST_F(HomeScreensTest, AChosenTabWidensToItsShareAndGivesItBackWhenLeft) {
+  CanvasHome& home = AddTemplate<CanvasHome>();
+  ember::Node& bar = home.GetNode().AddChild("tabBar");
+  bar.AddComponent<ember::ui::Rect>();
+  home.tfTabContainer = &bar;
+  home.tabs = {&AddTab(bar, EFeature::Legion), &AddTab(bar, EFeature::Shop)};
+  StartManager();
+  CanvasHome* open = screens->OpenUI<CanvasHome>();
+  Frames(2);
+  UITabHome& legion = *open->tabs[0];
+  auto width = [](UITabHome& tab) { return tab.GetComponent<ember::ui::Rect>()->size.x; };
+  legion.SelectTab();
+  Frames(3);
+  EXPECT_GT(legion.flexibleWidth, 1.0f);
+  EXPECT_LT(legion.flexibleWidth, 1.5f) << "eased, not jumped";
+  Frames(20);
+  EXPECT_FLOAT_EQ(legion.flexibleWidth, 1.5f);
+  EXPECT_NEAR(width(legion) / width(*open->tabs[1]), 1.5f, 1e-3f);
+  legion.DeSelectTab();
+  Frames(20);
+  EXPECT_FLOAT_EQ(legion.flexibleWidth, 1.0f);
+  EXPECT_NEAR(width(legion), width(*open->tabs[1]), 1e-3f);
 }
 
 }  // namespace

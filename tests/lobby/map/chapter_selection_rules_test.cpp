@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/sub_chapter_wave_data_config.h"
+#include "player/user_campaign_data.h"
 
 namespace emberwall {
 namespace {
@@ -16,6 +17,32 @@ TEST(ChapterSelectionRulesTest, TheEnergyCostRoundsHalfToEven) {
   EXPECT_EQ(ChapterEnergyCost(2.5f, 1), 2);  // 2.5
   EXPECT_EQ(ChapterEnergyCost(1, 5), 5);
   EXPECT_EQ(ChapterEnergyCost(3, 5), 15);
+}
+
+// The lobby's best wave reads as the lose screen counted it: lost while fighting wave 6 of 10, five waves
+// were survived, though only four are recorded as passed.
+TEST(ChapterSelectionRulesTest, TheBestWaveIsTheFurthestWaveSurvived) {
+  struct Case {
+    int recorded;
+    EObjectStatus status;
+    int shown;
+  };
+  for (Case c : {Case{0, EObjectStatus::Unlocked, 0}, Case{4, EObjectStatus::Unlocked, 5},
+                 Case{9, EObjectStatus::Unlocked, 10}, Case{10, EObjectStatus::Unlocked, 10},
+                 Case{5, EObjectStatus::Completed, 10}}) {
+    UserCampaignData campaign;
+    auto chapter = std::make_shared<UserChapterData>();
+    chapter->id = 1;
+    auto sub = std::make_shared<UserSubChapterData>(1, c.status);
+    sub->bestWave = c.recorded;
+    chapter->subChapters.push_back(sub);
+    campaign.UserChapterDataList.push_back(chapter);
+    campaign.SelectSubChapter(1, 1);
+    EXPECT_EQ(BestWaveSurvived(campaign, 10), c.shown) << c.recorded << " recorded";
+  }
+  UserCampaignData unplayed;
+  unplayed.SelectSubChapter(1, 2);
+  EXPECT_EQ(BestWaveSurvived(unplayed, 10), 0);
 }
 
 TEST(ChapterSelectionRulesTest, OnlyTheFirstBuffShowsWithItsSign) {

@@ -143,5 +143,14 @@ TEST_F(TransitionTest, TheBarShowsWholePercentsCutDown) {
   EXPECT_EQ(progress.Text(), "100%");
 }
 
+TEST_F(TransitionTest, TheTipLeavesTheGamesDiceWhereTheyWere) {
+  ember::ui::Label& tip = container.AddChild("Tip").AddComponent<ember::ui::Label>();
+  cover.txtTip = &tip;
+  ember::Random expected = engine.Rng();
+  cover.StartTransition();
+  EXPECT_EQ(engine.Rng().NextU64(), expected.NextU64())
+      << "a seed replays the same runs across scene changes";
+}
+
 }  // namespace
 }  // namespace emberwall

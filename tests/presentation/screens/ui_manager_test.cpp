@@ -5,6 +5,7 @@
 
 #include "battle/flow/run_screens.h"
 #include "engine/data/templates.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_input.h"
 #include "screen_fixture.h"
 #include "support/reports.h"
@@ -163,6 +164,53 @@ TEST_F(UIManagerTest, TheHeldBackKeyRunsTheTopScreensActionEachFrame) {
   EXPECT_EQ(home->backs, 1);
   manager->ClearBackKey();
   EXPECT_EQ(manager->BackTopUI(), nullptr);
+}
+
+// A close button under `screen` at `path` (made of nested nodes) that closes it.
+void AddCloseButton(UICanvas& screen, std::initializer_list<const char*> path) {
+  ember::Node* node = &screen.GetNode();
+  for (const char* name : path) node = &node->AddChild(name);
+  auto& button = node->AddComponent<ember::ui::Button>();
+  ember::Ref<UICanvas> target = &screen;
+  button.onClick.Add(ember::Lifetime(screen), [target] {
+    if (UICanvas* live = target.Get()) live->CloseDirectly();
+  });
+}
+
+TEST_F(UIManagerTest, APressOfBackClosesOnlyTheTopScreenThroughItsCloseButton) {
+  AddTemplate<CanvasHomeTest>(false);
+  AddTemplate<CanvasShopTest>(false);
+  AddTemplate<CanvasQuestTest>(false);
+  StartManager();
+  ember::ui::UiInput& input = engine.Service<ember::ui::UiInput>();
+  CanvasHomeTest* home = manager->OpenUI<CanvasHomeTest>();
+  CanvasShopTest* shop = manager->OpenUI<CanvasShopTest>();
+  CanvasQuestTest* quest = manager->OpenUI<CanvasQuestTest>();
+  AddCloseButton(*shop, {"header", "btnClose"});
+  AddCloseButton(*quest, {"btnBack"});
+  Frame();
+
+  input.Back();
+  Frame();
+  EXPECT_FALSE(manager->IsOpened<CanvasQuestTest>());
+  EXPECT_TRUE(manager->IsOpened<CanvasShopTest>()) << "one press, one screen";
+  EXPECT_EQ(quest->backs, 1) << "the screen's own hook still runs first";
+
+  // A screen switched off without closing leaves its entry; back goes to the newest one shown.
+  manager->OpenUI<CanvasQuestTest>();
+  quest->EnableObject(false);
+  input.Back();
+  Frame();
+  EXPECT_FALSE(manager->IsOpened<CanvasShopTest>());
+  EXPECT_EQ(shop->backs, 1);
+
+  // The home screen has no close button: back leaves it, however often.
+  for (int i = 0; i < 3; ++i) {
+    input.Back();
+    Frame();
+  }
+  EXPECT_TRUE(manager->IsOpened<CanvasHomeTest>());
+  EXPECT_EQ(home->backs, 3);
 }
 
 TEST_F(UIManagerTest, OpeningTheShopClosesOnlyTheScreensThatAskForIt) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "engine/data/json.h"
 #include "step.h"
@@ -40,6 +41,41 @@ TEST(Pack, KeepsPaddedRectanglesApartAndInsideTheirPages) {
   const Placement& big = packing.placements.back();
   for (std::size_t i = 0; i + 1 < sizes.size(); ++i) EXPECT_NE(packing.placements[i].page, big.page);
   EXPECT_THROW(Pack({{510, 10}}, 512, 2), std::runtime_error);
+}
+
+// Figures of uneven sizes, as a crowd's rigs are: each keeps to one page, the pages stay few, and an
+// ungrouped rectangle or a group larger than a page still finds room.
+TEST(Pack, KeepsEachGroupOnOnePage) {
+  std::vector<std::array<int, 2>> sizes;
+  std::vector<int> groups;
+  for (int g = 0; g < 40; ++g) {
+    for (int k = 0; k < 4 + g % 7; ++k) {
+      sizes.push_back({12 + (g * 31 + k * 17) % 70, 10 + (g * 13 + k * 29) % 60});
+      groups.push_back(g);
+    }
+  }
+  sizes.push_back({40, 40});  // ungrouped
+  groups.push_back(-1);
+  for (int k = 0; k < 40; ++k) {  // a group that fills more than one page
+    sizes.push_back({120, 120});
+    groups.push_back(99);
+  }
+  Packing packing = Pack(sizes, 512, 2, groups);
+  Packing loose = Pack(sizes, 512, 2);
+  EXPECT_LE(packing.pages.size(), loose.pages.size() + 2);
+  std::map<int, int> page_of;
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    const Placement& p = packing.placements[i];
+    EXPECT_LE(p.x + sizes[i][0] + 2, packing.pages[p.page][0]) << i;
+    EXPECT_LE(p.y + sizes[i][1] + 2, packing.pages[p.page][1]) << i;
+    for (std::size_t j = 0; j < i; ++j) {
+      EXPECT_FALSE(Overlap(packing.placements[j], sizes[j], p, sizes[i], 2)) << j << " and " << i;
+    }
+    if (groups[i] < 0 || groups[i] == 99) continue;
+    auto [it, fresh] = page_of.emplace(groups[i], p.page);
+    EXPECT_EQ(it->second, p.page) << "group " << groups[i];
+  }
+  EXPECT_EQ(page_of.size(), 40u);
 }
 
 TEST(WriteAtlas, ExtrudesEdgesAndIndexesSprites) {

@@ -11,6 +11,7 @@
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_neighbours.h"
 #include "battle/enemies/enemy_stat_modifier.h"
+#include "battle/heroes/abilities/effect_look.h"
 #include "battle/heroes/hero_ability_caster.h"
 #include "battle/heroes/hero_animation_controller.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
@@ -434,8 +435,13 @@ void HeroAbilityBrutalAura::Activate() {
   }
 }
 
+void HeroAbilityBrutalAura::DescribeMore(ember::TypeInfo& info) {
+  info.fields.push_back(ember::detail::MakeField<&HeroAbilityBrutalAura::casterLook>("casterLook", true));
+}
+
 void HeroAbilityBrutalAura::OnActivate() {
   HeroBase* hero = owner.Get();
+  if (ember::anim::Skeleton* look = casterLook.Get()) PlayLookOnce(*look, "buff_speed");
   SlotManager* slots = SlotManager::Find();
   CharacterGroupGrid* grid = slots ? slots->Grid() : nullptr;
   if (!hero || !grid) return;

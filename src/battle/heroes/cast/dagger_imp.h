@@ -204,6 +204,7 @@ class BrutalAuraData : public AbilityData, public IAbilityData {
 class HeroAbilityBrutalAura : public HeroSkillAbility {
  public:
   BrutalAuraData brutalAuraData;
+  ember::Ref<ember::anim::Skeleton> casterLook;  // optional: the aura rising from the imp's own cell
 
   void Setup(HeroBase* hero) override;
   void AssignAnimation() override;
@@ -215,6 +216,7 @@ class HeroAbilityBrutalAura : public HeroSkillAbility {
   // Marks the quickening, so a second aura only moves its end.
   static const Guid& BrutalAuraGuid();
 
+  static void DescribeMore(ember::TypeInfo& info);
   DESCRIBE(HeroAbilityBrutalAura, HeroSkillAbility)
 };
 

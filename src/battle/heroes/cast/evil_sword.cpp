@@ -5,6 +5,7 @@
 #include "battle/combat/collision_geometry.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/heroes/abilities/delivery_sweep.h"
+#include "battle/heroes/abilities/effect_look.h"
 #include "battle/heroes/hero_ability_caster.h"
 #include "battle/heroes/hero_animation_controller.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
@@ -175,6 +176,11 @@ void FlameSlashDelivery::AssignAnimation() {
       });
 }
 
+void FlameSlashDelivery::DescribeMore(ember::TypeInfo& info) {
+  info.fields.push_back(
+      ember::detail::MakeField<&FlameSlashDelivery::skeletonDataList>("skeletonDataList", /*optional=*/true));
+}
+
 void FlameSlashDelivery::Activate() {
   if (!skeletonAnimation) {
     CheckHit();
@@ -182,6 +188,16 @@ void FlameSlashDelivery::Activate() {
     return;
   }
   PlayAnimation(STR_ANIM_NAME_SKILL, false, 1);
+  PlayAnimationList(STR_ANIM_NAME_SKILL, false, 1);
+}
+
+void FlameSlashDelivery::PlayAnimationList(const std::string& name, bool loop, float timeScale) {
+  for (const ember::Ref<ember::anim::Skeleton>& look : skeletonDataList) {
+    ember::anim::Skeleton* skeleton = look.Get();
+    if (!skeleton || !skeleton->State().HasClip(name)) continue;
+    if (ember::anim::AnimationState::EntryPtr entry = skeleton->State().SetAnimation(0, name, loop))
+      entry->SetTimeScale(timeScale);
+  }
 }
 
 ember::Vec2 FlameSlashDelivery::Size() const {
@@ -254,7 +270,7 @@ void HeroAbilityFlameAwaken::FlameAwaken() {
       dynamic_cast<EvilSwordNormalAttack*>(caster ? caster->GetAbility(STR_NORMAL_ATTACK) : nullptr));
   if (attack) {
     attack->ChangeManaRegenState(false);
-    if (attack->evilSwordNormalAttackData.hasPassive)
+    if (data.hasPassive)
       stats->AddTimedModifyStatData(EStatType::CriticalChance, EValueModifyType::Flat,
                                     data.critChancePercentage, data.duration);
   }
@@ -270,7 +286,7 @@ void HeroAbilityFlameAwaken::FlameAwaken() {
   isCasting = false;
   if (damage) {
     damage->ChainOnTimeOut([visual, attack] {
-      if (ember::anim::Skeleton* flame = visual.Get()) flame->State().SetAnimation(0, "ult", false);
+      if (ember::anim::Skeleton* flame = visual.Get()) PlayLookOnce(*flame, "ult");  // burns out
       if (attack) attack->ChangeManaRegenState(true);
     });
   }

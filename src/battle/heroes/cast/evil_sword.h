@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "battle/heroes/abilities/hero_ability_delivery_animated.h"
 #include "battle/heroes/abilities/hero_normal_attack_ability.h"
@@ -88,16 +90,20 @@ class FlameSlashDelivery : public HeroAbilityDeliveryAnimated {
 
   ember::Vec2 area{3, 4};  // width and height at scale 1, world units
   float damage = 0;        // percent of the hero's final damage
+  std::vector<ember::Ref<ember::anim::Skeleton>> skeletonDataList;  // further looks that play with the slash
 
   void Init(HeroBase* hero, const EffectDataList& effectDataList) override;
   using HeroAbilityDeliveryAnimated::Init;
   void AssignAnimation() override;
   void SetupData(const FlameSlashData& data);
   void Activate() override;
+  // Sets the clip on track 0 of every further look.
+  void PlayAnimationList(const std::string& name, bool loop, float timeScale);
   void CheckHit();
   ember::Vec2 Center() const;
   ember::Vec2 Size() const;
 
+  static void DescribeMore(ember::TypeInfo& info);
   DESCRIBE(FlameSlashDelivery, HeroAbilityDeliveryAnimated, area)
 };
 
@@ -113,12 +119,18 @@ class FlameAwakenData : public AbilityData, public IAbilityData {
            critChancePercentage)
 };
 
+// The awakening flame that wraps the sword while it is awake. It strikes nothing: the ultimate shows it over
+// the hero and plays its "ult", looping while awake and once more to burn out.
+class FlameAwakenDelivery : public HeroAbilityDelivery {
+  DESCRIBE(FlameAwakenDelivery, HeroAbilityDelivery)
+};
+
 class HeroAbilityFlameAwaken : public HeroUltAbility {
  public:
   static constexpr const char* STR_COOLDOWN_ABILITY = "FlameSlash";
   static constexpr const char* STR_NORMAL_ATTACK = "NormalAttack";
 
-  ember::Ref<ember::anim::Skeleton> ultimate;  // optional: the awakening flame over the hero
+  ember::Ref<ember::anim::Skeleton> ultimate;  // optional: the awakening flame over the hero, hidden at rest
   FlameAwakenData flameAwakenData;
 
   void AssignAnimation() override;

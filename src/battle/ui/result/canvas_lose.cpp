@@ -16,6 +16,7 @@
 #include "engine/ui/label.h"
 #include "foundation/extension_text.h"
 #include "lobby/fortress/fortress_wall_manager.h"
+#include "lobby/home/lobby_red_dots.h"
 #include "lobby/legion/legion_queries.h"
 #include "lobby/legion/legion_upgrade_plan.h"
 #include "player/user_data.h"
@@ -70,7 +71,7 @@ void CanvasLose::OnInit() {
   CanvasRunResult::OnInit();
   btnContinueNoX2->onClick.Add(*this, &CanvasLose::OnClickContinue);
   GameManager::Ins().SetPauseState(false);
-  UIManager::Ins().CloseUI<CanvasNotificationInGame>();
+  if (UIManager* screens = UIManager::Find()) screens->CloseUI<CanvasNotificationInGame>();
 }
 
 void CanvasLose::SetResult(const LevelResult& levelResult) {
@@ -99,8 +100,9 @@ void CanvasLose::SetupNavigation() {
   }
   // TODO(recruit): the recruit shortcut, with its New dot, once recruiting is built.
   if (UINavigation* artifact = navArtifact.Get(); artifact && IsFeatureUnlocked(EFeatureUnlock::Artifact)) {
-    // TODO(artifact-upgrade-dots): Upgrade when an artifact's upgrade is affordable, else New when a draw is.
-    ShowDot(artifact, ENotificationType::None);
+    ShowDot(artifact, HasAnyUpgradeAvailableArtifact() ? ENotificationType::Upgrade
+                      : AvailableToGachaArtifact()     ? ENotificationType::New
+                                                       : ENotificationType::None);
     _shownNavigations.push_back(artifact);
   }
   if (UINavigation* fortress = navFortress.Get();

@@ -184,7 +184,8 @@ void CanvasWin::SetChapterAndCrownInfo(CampaignLevelManager* campaign) {
   }
   // The crown details are a screen of their own; without it the button stays hidden.
   ember::ui::Button* info = btnCrownInfo.Get();
-  if (!info || !IsScreenBuilt<CanvasInGameCrownMissionInfo>(UIManager::Ins())) return;
+  UIManager* screens = UIManager::Find();
+  if (!info || !screens || !IsScreenBuilt<CanvasInGameCrownMissionInfo>(*screens)) return;
   info->GetNode().SetActive(true);
   info->onClick.Remove(*this, &CanvasWin::OpenCrownInfo);
   info->onClick.Add(*this, &CanvasWin::OpenCrownInfo);
