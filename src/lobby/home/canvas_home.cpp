@@ -91,7 +91,7 @@ void CanvasHome::OnInit() {
     if (auto* bar = tfTabContainer->GetComponent<ember::ui::Rect>()) bar->Rebuild();
   }
   if (UIManager* screens = UIManager::Find(); screens && screens->HasScreen<CanvasBustingResource>()) {
-    if (auto* flights = screens->OpenUI<CanvasBustingResource>())
+    if (auto* flights = screens->GetUI<CanvasBustingResource>())
       flights->SetupDictionary(EResourceType::KeyGacha, TabArtifactPos());
   }
 }

@@ -24,6 +24,7 @@
 #include "lobby/home/ui_main_menu_feature.h"
 #include "lobby/home/ui_toggle_no_state_change.h"
 #include "lobby/map/canvas_select_chapter.h"
+#include "lobby/map/chapter_buff_views.h"
 #include "lobby/map/chapter_selection_rules.h"
 #include "lobby/meta/feature_unlock_manager.h"
 #include "lobby/modes/canvas_dungeon.h"
@@ -88,6 +89,12 @@ void CanvasMainMenu::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(MakeField<&CanvasMainMenu::txtReward>("txtReward"));
   info.fields.push_back(MakeField<&CanvasMainMenu::txtChapter>("txtChapter", true));
   info.fields.push_back(MakeField<&CanvasMainMenu::txtBestWave>("txtBestWave", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::goBuff>("goBuff", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::goDebuff>("goDebuff", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::txtBuff>("txtBuff", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::txtDebuff>("txtDebuff", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::imgIconBuff>("imgIconBuff", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::imgIconDebuff>("imgIconDebuff", true));
   info.fields.push_back(MakeField<&CanvasMainMenu::goX2Speed>("goX2Speed", true));
   info.fields.push_back(MakeField<&CanvasMainMenu::goRecruit>("goRecruit", true));
   info.fields.push_back(MakeField<&CanvasMainMenu::goDungeon>("goDungeon", true));
@@ -135,7 +142,7 @@ void CanvasMainMenu::OnInit() {
   // Scroll rewards fly to the recruit button's counter rather than to the top bar.
   UIManager* screens = UIManager::Find();
   if (txtScroll && screens && screens->HasScreen<CanvasBustingResource>()) {
-    if (auto* flights = screens->OpenUI<CanvasBustingResource>())
+    if (auto* flights = screens->GetUI<CanvasBustingResource>())
       flights->SetupDictionary(EResourceType::Scroll, txtScroll->WorldPosition());
   }
 }
@@ -264,6 +271,7 @@ void CanvasMainMenu::SetChapterInfo() {
     txtBestWave->SetText(Format1(ExtensionLocalization::GetString("Lobby", "BestWave", "Wave: ({0})"),
                                  std::to_string(best) + "/" + std::to_string(total)));
   }
+  ShowChapterBuffs({goBuff, goDebuff, txtBuff, txtDebuff, imgIconBuff, imgIconDebuff}, chapter, subChapter);
 }
 
 EGamePlayMode CanvasMainMenu::GetBtnPlayMode() const {

@@ -9,6 +9,7 @@
 #include "config/feature_unlock.h"
 #include "engine/core/node.h"
 #include "engine/core/object.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "foundation/big_number.h"
 #include "foundation/game_enums.h"
@@ -31,6 +32,13 @@ class CanvasMainMenu : public UICanvas {
   ember::Ref<ember::ui::Label> txtReward;
   ember::Ref<ember::ui::Label> txtChapter;
   ember::Ref<ember::ui::Label> txtBestWave;
+  // The selected sub-chapter's first buff and debuff under the stage.
+  ember::Ref<ember::Node> goBuff;
+  ember::Ref<ember::Node> goDebuff;
+  ember::Ref<ember::ui::Label> txtBuff;
+  ember::Ref<ember::ui::Label> txtDebuff;
+  ember::Ref<ember::ui::Image> imgIconBuff;
+  ember::Ref<ember::ui::Image> imgIconDebuff;
   ember::Ref<ember::Node> goX2Speed;
   ember::Ref<ember::Node> goRecruit;
   ember::Ref<ember::Node> goDungeon;

@@ -145,7 +145,7 @@ void CanvasResource::OnInit() {
 void CanvasResource::RegisterRewardTargets() {
   UIManager* screens = UIManager::Find();
   CanvasBustingResource* flights = screens && screens->HasScreen<CanvasBustingResource>()
-                                       ? screens->OpenUI<CanvasBustingResource>()
+                                       ? screens->GetUI<CanvasBustingResource>()
                                        : nullptr;
   if (!flights) return;
   if (auto* rect = GetNode().GetComponent<ember::ui::Rect>()) rect->Rebuild();

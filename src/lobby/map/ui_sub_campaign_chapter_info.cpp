@@ -10,13 +10,13 @@
 #include "config/color_global_data_config.h"
 #include "config/general_global_data_config.h"
 #include "config/global_data_config_loader.h"
-#include "config/sprite_global_data_config.h"
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "foundation/localization.h"
 #include "lobby/map/canvas_select_chapter.h"
+#include "lobby/map/chapter_buff_views.h"
 #include "lobby/map/chapter_selection_rules.h"
 #include "lobby/quests/quest_manager.h"
 #include "lobby/shop/canvas_get_energy.h"
@@ -108,21 +108,8 @@ void UISubCampaignChapterInfo::RefreshEnergy() {
 }
 
 void UISubCampaignChapterInfo::SetBuffs() {
-  const CampaignChapterGlobalDataConfig* table = Tables().CampaignChapterConfig();
-  const SpriteGlobalDataConfig* sprites = Tables().SpriteConfig();
-  static const std::vector<BuffDebuffDataConfig> kNone;
-  const int sub = SubChapterId();
-  const auto& buffs = table ? table->GetBuffConfigs(chapterId, sub) : kNone;
-  const auto& debuffs = table ? table->GetDebuffConfigs(chapterId, sub) : kNone;
-  Show(goBuff, !buffs.empty());
-  Show(goDebuff, !debuffs.empty());
-  if (txtBuff) txtBuff->SetText(FirstBuffText(buffs));
-  if (txtDebuff) txtDebuff->SetText(FirstBuffText(debuffs));
-  auto element = [](const std::vector<BuffDebuffDataConfig>& list) {
-    return list.empty() ? ElementType{} : list.front().elementType;
-  };
-  if (sprites && imgIconBuff) imgIconBuff->SetSprite(sprites->GetElementIcon(element(buffs)));
-  if (sprites && imgIconDebuff) imgIconDebuff->SetSprite(sprites->GetElementIcon(element(debuffs)));
+  ShowChapterBuffs({goBuff, goDebuff, txtBuff, txtDebuff, imgIconBuff, imgIconDebuff}, chapterId,
+                   SubChapterId());
 }
 
 void UISubCampaignChapterInfo::SetCrowns() {

@@ -83,12 +83,12 @@ TEST(WriteAtlas, ExtrudesEdgesAndIndexesSprites) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   WriteFileAtomically(dir / "tiles-7.png", "old page");  // a page the atlas no longer has
-  SpriteSource red{"a/red", Image(3, 2), 1, 1.5, 1, true, {1, 0, 1, 0}};
+  SpriteSource red{"a/red", Image(3, 2), 1, 1.5, 1, true, {1, 0, 1, 0}, ""};
   for (int i = 0; i < 6; ++i) {
     std::uint8_t* p = red.image.rgba.data() + i * 4;
     p[0] = static_cast<std::uint8_t>(40 * i), p[3] = 255;
   }
-  SpriteSource blue{"b", Image(4, 4), 2, 1, 1, false, {}};
+  SpriteSource blue{"b", Image(4, 4), 2, 1, 1, false, {}, ""};
   WriteAtlas("tiles", {blue, red}, dir);
   EXPECT_FALSE(fs::exists(dir / "tiles-7.png"));
   auto index = ember::ParseJson(ReadFile(dir / "tiles.json"), "tiles.json");
