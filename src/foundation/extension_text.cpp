@@ -234,7 +234,7 @@ std::string_view ToRichTextTag(EResourceType type) {
     case EResourceType::BloodStone: return "<sprite index=14>";
     case EResourceType::BloodTicket: return "<sprite index=15>";
     case EResourceType::Ads: return "<sprite index=5>";
-    case EResourceType::Potion: return "<sprite index=10>";
+    case EResourceType::Potion: return "<sprite index=11>";
     case EResourceType::DevilStone: return "<sprite index=4>";
     default: return "";
   }

@@ -4,6 +4,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/core/ascii_case.h"
 #include "engine/core/error.h"
 #include "foundation/random_draw.h"
 #include "foundation/string_tables.h"
@@ -156,13 +157,7 @@ void AppLocalizationBridge::SetLocale(ELanguage language) {
 
 std::optional<std::string> AppLocalizationBridge::FindByPrefix(std::string_view prefix) {
   for (const std::string& code : StringTables::Current().AvailableLocales()) {
-    if (code.size() < prefix.size()) continue;
-    bool match = true;
-    for (std::size_t i = 0; i < prefix.size() && match; ++i) {
-      match = std::tolower(static_cast<unsigned char>(code[i])) ==
-              std::tolower(static_cast<unsigned char>(prefix[i]));
-    }
-    if (match) return code;
+    if (ember::StartsWithIgnoringCase(code, prefix)) return code;
   }
   return std::nullopt;
 }

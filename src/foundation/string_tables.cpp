@@ -1,28 +1,15 @@
 #include "foundation/string_tables.h"
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/ascii_case.h"
 #include "engine/core/content_check.h"
 #include "engine/core/engine.h"
 #include "engine/core/error.h"
 
 namespace emberwall {
-namespace {
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 namespace {
 
 // The shipped tables load strictly, as the game loads them.
@@ -116,7 +103,7 @@ bool StringTables::SelectLocale(std::string_view code) {
 std::optional<std::size_t> StringTables::SelectedColumn() const {
   if (!selected_) return std::nullopt;
   for (std::size_t i = 0; i < kLocales.size(); ++i) {
-    if (SameIgnoringCase(kLocales[i], *selected_)) return i;
+    if (ember::SameIgnoringCase(kLocales[i], *selected_)) return i;
   }
   return std::nullopt;
 }

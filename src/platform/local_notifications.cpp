@@ -1,7 +1,6 @@
 #include "platform/local_notifications.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 
 #include "engine/core/error.h"
@@ -104,15 +103,7 @@ void FileNotifications::Write() const {
                                     {"title", item.title}});
   }
   Json root = Json::Object{{"channels", channels}, {"next_id", next_id_}, {"scheduled", scheduled}};
-  std::error_code error;
-  std::filesystem::create_directories(file_.parent_path(), error);
-  std::filesystem::path temporary = file_;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << WriteJsonText(root, {.indent = 2, .replace_invalid_utf8 = true}) << '\n';
-  }
-  std::filesystem::rename(temporary, file_, error);
+  SaveJsonFile(file_.string(), root, {.indent = 2, .replace_invalid_utf8 = true});
 }
 
 void FileNotifications::RegisterChannel(const NotificationChannel& channel) {

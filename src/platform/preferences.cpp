@@ -1,6 +1,5 @@
 #include "platform/preferences.h"
 
-#include <fstream>
 #include <iostream>
 #include <stdexcept>
 
@@ -64,18 +63,7 @@ bool FilePreferences::Save() {
       root.Set(key, std::get<std::string>(value));
     }
   }
-  std::error_code error;
-  std::filesystem::create_directories(file_.parent_path(), error);
-  // Written beside and renamed over, so a crash mid-write leaves the old file whole.
-  std::filesystem::path temporary = file_;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << WriteJsonText(root, {.indent = 2, .replace_invalid_utf8 = true}) << '\n';
-    if (!out) return false;
-  }
-  std::filesystem::rename(temporary, file_, error);
-  return !error;
+  return SaveJsonFile(file_.string(), root, {.indent = 2, .replace_invalid_utf8 = true});
 }
 
 }  // namespace ember::platform

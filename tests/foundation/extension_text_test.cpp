@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "engine/core/engine.h"
 #include "foundation/localization.h"
 #include "foundation/string_tables.h"
@@ -33,6 +36,25 @@ TEST(Conversions, TimesMasksAndRatios) {
   EXPECT_FLOAT_EQ(SafeRatio01(BigNumber(1.5, 1), BigNumber(3, 1)), 0.5f);
   EXPECT_FLOAT_EQ(SafeRatio01(BigNumber(3, 2), BigNumber(3, 1)), 1);
   EXPECT_EQ(GetDirection({1, 1}, {1, 1}), (ember::Vec2{0, 0}));
+}
+
+// "<sprite index=N>" and "<sprite=N>" name the same glyph N: no two resources may share one.
+TEST(Conversions, EveryResourceShowsItsOwnInlineGlyph) {
+  std::map<int, std::string> owners;
+  auto claim = [&owners](std::string_view tag, const std::string& owner) {
+    if (tag.empty()) return;
+    const std::size_t digits = tag.find_first_of("0123456789");
+    ASSERT_NE(digits, std::string_view::npos) << tag;
+    const int glyph = std::stoi(std::string(tag.substr(digits)));
+    auto [at, fresh] = owners.emplace(glyph, owner);
+    EXPECT_TRUE(fresh) << owner << " and " << at->second << " share glyph " << glyph;
+  };
+  for (int type = 0; type <= static_cast<int>(EResourceType::PassExp); ++type)
+    claim(ToRichTextTag(static_cast<EResourceType>(type)), "resource " + std::to_string(type));
+  claim(ToRichTextTag(EInGameResourceType::Coin), "run coin");
+  claim(ToRichTextTag(EInGameResourceType::Spirit), "spirit");
+  EXPECT_EQ(owners.at(10), "spirit");
+  EXPECT_EQ(ToRichTextTag(EResourceType::Potion), "<sprite index=11>");
 }
 
 TEST(Conversions, WordsAndTexts) {

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/data/templates.h"
+#include "engine/ui/label.h"
 #include "foundation/error_reporting.h"
 #include "platform/ads.h"
+#include "presentation/widgets/floating_notification.h"
 #include "shell/ads_analytics.h"
 #include "shell/platform_fakes.h"
+#include "shell/rewarded_ad_offer.h"
 
 namespace emberwall {
 namespace {
@@ -95,6 +99,73 @@ TEST_F(Ads, InterstitialsAreOffByDefaultAndCloseAtOnce) {
   for (const auto& [key, value] : CrashReportingService::Context())
     if (key == "ads_placement") found = value == "return_lobby";
   EXPECT_TRUE(found);
+}
+
+// A screen's rewarded-ad button, with the toast that speaks for it.
+class AdOffer : public Ads {
+ protected:
+  AdOffer() {
+    templates.AddSource(FloatingNotificationInstance::kTemplate, R"(
+      <Node id="root">
+        <Node id="toast" with="FloatingNotificationInstance CanvasGroup" notiContentText="box/text"
+              contentContainer="box" canvasGroup="../toast">
+          <Node id="box"><Label id="text"/></Node>
+        </Node>
+      </Node>)");
+    FloatingNotificationInstance::UseTemplates(&templates);
+  }
+  ~AdOffer() override { FloatingNotificationInstance::UseTemplates(nullptr); }
+
+  bool Offer() {
+    return offer.Show("revive", [this] { log.push_back("rewarded"); });
+  }
+  // The toast's message while it shows, else empty.
+  std::string Toast() const {
+    auto* toast = engine.FindFirst<FloatingNotificationInstance>();
+    if (!toast || !toast->GetNode().ActiveInHierarchy()) return {};
+    return toast->notiContentText->Text();
+  }
+
+  ember::Templates templates{::testing::TempDir()};
+  RewardedAdOffer offer;
+};
+
+TEST_F(AdOffer, PaysOnceForAWatchedAdAndShowsOneAdAtATime) {
+  ASSERT_TRUE(Offer());
+  EXPECT_TRUE(offer.IsShowing());
+  EXPECT_FALSE(Offer()) << "a second tap while the ad shows";
+  testing::RunFrames(engine, 3.2);
+  EXPECT_EQ(log, (std::vector<std::string>{"rewarded"}));
+  EXPECT_FALSE(offer.IsShowing());
+  EXPECT_EQ(Toast(), "") << "nothing to say about a watched ad";
+  EXPECT_EQ(analytics->events.size(), 3u) << "click, show, reward: one ad";
+}
+
+TEST_F(AdOffer, TheToastSaysWhenTheAdClosedEarlyOrNoneIsReady) {
+  ASSERT_TRUE(Offer());
+  testing::RunFrames(engine, 1);
+  Card()->Close();
+  testing::RunFrames(engine, 0.2);
+  EXPECT_TRUE(log.empty());
+  EXPECT_FALSE(offer.IsShowing());
+  EXPECT_EQ(Toast(), "Bro, you haven't completed playing the ads, right?");
+
+  testing::RunFrames(engine, 3);
+  AdsManager::Ins().GetNode().Destroy();
+  engine.Frame(0.1);
+  AdsManager::SetDefaultConfig(std::nullopt);
+  EXPECT_FALSE(Offer());
+  EXPECT_EQ(Card(), nullptr);
+  EXPECT_EQ(Toast(), "Wait a second, lovely ads incomming...");
+}
+
+TEST_F(AdOffer, AForgottenAdStillPaysButNoLongerHoldsTheButton) {
+  ASSERT_TRUE(Offer());
+  offer.Forget();
+  EXPECT_FALSE(offer.IsShowing());
+  testing::RunFrames(engine, 3.2);
+  EXPECT_EQ(log, (std::vector<std::string>{"rewarded"}));
+  EXPECT_FALSE(offer.IsShowing());
 }
 
 TEST(AdsRetry, FailedLoadsWaitLongerUpToTheCap) {

@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/abilities/ability_area.h"
-#include "battle/combat/circle_shape.h"
-#include "battle/combat/shape_2d.h"
+#include "battle/enemies/abilities/ability_helpers.h"
 #include "battle/enemies/enemy_ability_caster.h"
 #include "battle/enemies/enemy_animation_controller.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/wall/player_wall_controller.h"
 #include "config/modify_stat_data.h"
-#include "presentation/space/game_object_quadtree.h"
-#include "presentation/space/game_object_quadtree_root.h"
 
 namespace emberwall {
 
@@ -132,7 +128,7 @@ void EnemyFireWallAbility::Setup(EnemyControllerBase* enemy) {
 }
 
 void EnemyFireWallAbility::OnStartAbility() {
-  if (goFx) goFx->SetScale({GetStat(ShapeParam::Width, 0), GetStat(ShapeParam::Height, 0)});
+  ScaleToArea(goFx.Get(), *this);
   if (EnemyAnimationController* anim = owner ? owner->AnimationController() : nullptr)
     anim->PlayAnimation(STR_ANIM_SKILL, false, 1, 0);
   if (!slain_listener_) {
@@ -159,24 +155,9 @@ void EnemyFireWallAbility::OnUpdate() {
   if (_durationRemaining <= 0) ClearAbility();
 }
 
-namespace {
-
-bool Overlaps(Shape2D& area, const EnemyControllerBase& enemy) {
-  return area.Intersects(CircleShape(enemy.Size(), enemy.WorldPosition()));
-}
-
-}  // namespace
-
 void EnemyFireWallAbility::CheckEnemiesInArea() {
-  GameObjectQuadtreeRoot* root = QuadtreeHelper::Root();
-  if (!root || !root->Initialized()) return;
-  Shape2D* area = abilityArea->GetRuntimeShape(&GetNode());
-  if (!area) return;
-  for (GameObjectQuadtree* item : root->Find(area->GetBounds())) {
-    auto* enemy = item->GetNode().GetComponent<EnemyControllerBase>();
-    if (!enemy || enemy->IsDead() || _allyDamageId.contains(ember::Ref<EnemyControllerBase>(enemy)) ||
-        !Overlaps(*area, *enemy))
-      continue;
+  for (EnemyControllerBase* enemy : EnemiesInArea(*this)) {
+    if (_allyDamageId.contains(ember::Ref<EnemyControllerBase>(enemy))) continue;
     _affectedEnemies.emplace_back(*enemy);
     ImpactWithEnemy(*enemy);
     return;
@@ -193,7 +174,6 @@ void EnemyFireWallAbility::ImpactWithEnemy(EnemyControllerBase& enemy) {
 }
 
 void EnemyFireWallAbility::CheckEnemiesOutOfArea() {
-  Shape2D* area = abilityArea->GetRuntimeShape(&GetNode());
   const auto affected = _affectedEnemies;
   for (const auto& entry : affected) {
     EnemyControllerBase* enemy = entry.Get();
@@ -203,7 +183,7 @@ void EnemyFireWallAbility::CheckEnemiesOutOfArea() {
       _allyDamageId.erase(entry);
       continue;
     }
-    if (!enemy->IsDead() && area && Overlaps(*area, *enemy)) continue;
+    if (!enemy->IsDead() && IsInArea(*this, *enemy)) continue;
     std::erase(_affectedEnemies, entry);
     RemoveImpactFromEnemy(*enemy);
   }

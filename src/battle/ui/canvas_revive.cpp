@@ -28,8 +28,6 @@
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/feedback/utility_feedback.h"
 #include "presentation/screens/ui_manager.h"
-#include "presentation/widgets/floating_notification.h"
-#include "shell/ads_manager.h"
 
 namespace emberwall {
 namespace {
@@ -87,7 +85,7 @@ void CanvasRevive::OnInit() {
 // ---- The offer -----------------------------------------------------------------------------------------
 
 void CanvasRevive::ShowReviveOption() {
-  _isShowingReviveAd = false;
+  _reviveAd.Forget();
   _isChoiceTaken = false;
   SetButtonsInteractable(true);
   _reviveOption = LevelManager::Ins().TryGetCurrentReviveOption();
@@ -216,35 +214,16 @@ bool CanvasRevive::TryConsumeReviveCost() {
 }
 
 void CanvasRevive::TryReviveByAds() {
-  if (_isShowingReviveAd) return;
-  AdsManager& ads = AdsManager::Ins();
-  if (!ads.IsRewardedReady()) {
-    if (FloatingNotificationInstance* toast = FloatingNotificationInstance::Instance())
-      toast->ShowNotiAdsNotAvaiable();
-    return;
-  }
-  _isShowingReviveAd = true;
-  auto granted = std::make_shared<bool>(false);
-  ember::Ref<CanvasRevive> self(this);
-  ads.ShowRewarded(
-      [self, granted] {
-        *granted = true;
-        CanvasRevive* screen = self.Get();
-        if (!screen) return;
-        screen->Revive();
-        if (QuestManager* quests = QuestManager::Find()) {
-          quests->NotifyDailyQuest(EDailyQuestTarget::WatchAds, 1, false);
-          quests->NotifyWeeklyQuest(EWeeklyQuestTarget::WatchAds, 1, false);
-          quests->NotifyAchievement(EAchievementTarget::WatchAds, 1, true);
-        }
-      },
-      [self, granted] {
-        if (CanvasRevive* screen = self.Get()) screen->_isShowingReviveAd = false;
-        if (*granted) return;
-        if (FloatingNotificationInstance* toast = FloatingNotificationInstance::Instance())
-          toast->ShowNotiAdsWatchedNotCompletely();
-      },
-      "revive");
+  _reviveAd.Show("revive", [self = ember::Ref<CanvasRevive>(this)] {
+    CanvasRevive* screen = self.Get();
+    if (!screen) return;
+    screen->Revive();
+    if (QuestManager* quests = QuestManager::Find()) {
+      quests->NotifyDailyQuest(EDailyQuestTarget::WatchAds, 1, false);
+      quests->NotifyWeeklyQuest(EWeeklyQuestTarget::WatchAds, 1, false);
+      quests->NotifyAchievement(EAchievementTarget::WatchAds, 1, true);
+    }
+  });
 }
 
 void CanvasRevive::Revive() {

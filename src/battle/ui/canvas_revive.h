@@ -12,6 +12,7 @@
 #include "engine/async/task.h"
 #include "presentation/screens/canvas_tooltip.h"
 #include "presentation/screens/ui_canvas.h"
+#include "shell/rewarded_ad_offer.h"
 
 namespace ember::ui {
 class Button;
@@ -59,7 +60,7 @@ class CanvasRevive : public UICanvas {
     return _reviveBlessingConfigs;
   }
   const std::optional<ReviveOption>& Option() const { return _reviveOption; }
-  bool IsShowingReviveAd() const { return _isShowingReviveAd; }
+  bool IsShowingReviveAd() const { return _reviveAd.IsShowing(); }
 
  private:
   static const InGameReviveBlessingGlobalDataConfig* Data();
@@ -72,7 +73,7 @@ class CanvasRevive : public UICanvas {
   std::optional<ReviveOption> _reviveOption;
   std::vector<InGameReviveBlessingDataConfig> _reviveBlessingConfigs;
   std::unique_ptr<InGameReviveBlessingBase> _reviveBlessingEffect;
-  bool _isShowingReviveAd = false;
+  RewardedAdOffer _reviveAd;
   bool _isChoiceTaken = false;
 
  public:

@@ -22,8 +22,6 @@
 #include "player/user_data_manager.h"
 #include "player/user_tutorial_data.h"
 #include "presentation/screens/ui_manager.h"
-#include "presentation/widgets/floating_notification.h"
-#include "shell/ads_manager.h"
 
 namespace emberwall {
 namespace {
@@ -109,36 +107,17 @@ void UIInGameSetting::OnClickDoubleSpeed() {
     ToggleDoubleSpeed();
     return;
   }
-  if (_isShowingSpeedAds) return;
-  AdsManager& ads = AdsManager::Ins();
-  if (!ads.IsRewardedReady()) {
-    if (FloatingNotificationInstance* toast = FloatingNotificationInstance::Instance())
-      toast->ShowNotiAdsNotAvaiable();
-    return;
-  }
-  _isShowingSpeedAds = true;
-  auto granted = std::make_shared<bool>(false);
-  ember::Ref<UIInGameSetting> self(this);
-  ads.ShowRewarded(
-      [self, granted] {
-        *granted = true;
-        if (QuestManager* quests = QuestManager::Find()) {
-          quests->NotifyDailyQuest(EDailyQuestTarget::WatchAds, 1, false);
-          quests->NotifyWeeklyQuest(EWeeklyQuestTarget::WatchAds, 1, false);
-        }
-        UIInGameSetting* bar = self.Get();
-        if (!bar) return;
-        bar->_isFirstSpeedAds = false;
-        Show(bar->imgNormalSpeedAds, false);
-        bar->ToggleDoubleSpeed();
-      },
-      [self, granted] {
-        if (UIInGameSetting* bar = self.Get()) bar->_isShowingSpeedAds = false;
-        if (*granted) return;
-        if (FloatingNotificationInstance* toast = FloatingNotificationInstance::Instance())
-          toast->ShowNotiAdsWatchedNotCompletely();
-      },
-      "in_game_x2_speed");
+  _speedAd.Show("in_game_x2_speed", [self = ember::Ref<UIInGameSetting>(this)] {
+    if (QuestManager* quests = QuestManager::Find()) {
+      quests->NotifyDailyQuest(EDailyQuestTarget::WatchAds, 1, false);
+      quests->NotifyWeeklyQuest(EWeeklyQuestTarget::WatchAds, 1, false);
+    }
+    UIInGameSetting* bar = self.Get();
+    if (!bar) return;
+    bar->_isFirstSpeedAds = false;
+    Show(bar->imgNormalSpeedAds, false);
+    bar->ToggleDoubleSpeed();
+  });
 }
 
 // Once the level has ended its result is on its way: leaving by the pause screen then would skip the

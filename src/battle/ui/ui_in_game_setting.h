@@ -7,6 +7,7 @@
 
 #include "foundation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
+#include "shell/rewarded_ad_offer.h"
 
 namespace ember::ui {
 class Button;
@@ -42,7 +43,7 @@ class UIInGameSetting final : public CachedBehaviour {
 
  private:
   bool _isFirstSpeedAds = true;
-  bool _isShowingSpeedAds = false;
+  RewardedAdOffer _speedAd;
 
  public:
   static void DescribeMore(ember::TypeInfo& info);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/ascii_case.h"
 #include "engine/core/component.h"
 #include "engine/core/error.h"
 #include "engine/core/math.h"
@@ -342,16 +343,6 @@ namespace {
 
 bool IsNullable(const Codec& codec) {
   return codec.type_name == "optional" || codec.type_name == "shared" || codec.type_name == "reference";
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
 }
 
 std::vector<const Field*> FieldsOf(const TypeInfo& type) {

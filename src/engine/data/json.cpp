@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -560,6 +561,21 @@ Json LoadJsonFile(const std::string& path) {
   text << file.rdbuf();
   if (file.bad()) throw ContentError(path, "reading", "the file cannot be read");
   return ParseJson(text.str(), path);
+}
+
+bool SaveJsonFile(const std::string& path, const Json& json, const JsonStyle& style) {
+  const std::filesystem::path file(path);
+  std::error_code error;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+  std::filesystem::path temporary = file;
+  temporary += ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << WriteJsonText(json, style) << '\n';
+    if (!out) return false;
+  }
+  std::filesystem::rename(temporary, file, error);
+  return !error;
 }
 
 }  // namespace ember

@@ -108,5 +108,8 @@ Json ParseJson(std::string_view text, std::string_view file_name);
 std::string WriteJsonText(const Json& json, const JsonStyle& style = {});
 // Reads and parses a whole file; a missing or unreadable file is a ContentError too.
 Json LoadJsonFile(const std::string& path);
+// Writes the whole file, ending in a newline: beside it first, then renamed over it, so a crash mid-write
+// leaves the old file as it was. Makes its folder when needed; false when the file could not be written.
+bool SaveJsonFile(const std::string& path, const Json& json, const JsonStyle& style = {});
 
 }  // namespace ember

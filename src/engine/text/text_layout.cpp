@@ -462,6 +462,12 @@ TextLayout LayoutText(FontLibrary& fonts, std::string_view text, const TextStyle
   return out;
 }
 
+Color TintedColour(const GlyphQuad& quad, Color tint) {
+  const Color& own = quad.color;
+  if (quad.outline || quad.page < 0) return {own.r, own.g, own.b, own.a * tint.a};
+  return {own.r * tint.r, own.g * tint.g, own.b * tint.b, own.a * tint.a};
+}
+
 void AppendQuads(render::DrawList& list, const TextLayout& layout, const Affine& transform,
                  render::SortKey key, Color tint) {
   for (const GlyphQuad& g : layout.quads) {
@@ -475,7 +481,7 @@ void AppendQuads(render::DrawList& list, const TextLayout& layout, const Affine&
     quad.uv[1] = g.uv.max;
     quad.uv[2] = {g.uv.max.x, g.uv.min.y};
     quad.uv[3] = g.uv.min;
-    quad.tint = {g.color.r * tint.r, g.color.g * tint.g, g.color.b * tint.b, g.color.a * tint.a};
+    quad.tint = TintedColour(g, tint);
     quad.texture = g.page >= 0 && layout.atlas ? layout.atlas->Texture(g.page) : g.texture;
     quad.key = key;
     list.Add(quad);

@@ -92,7 +92,12 @@ struct TextLayout {
 
 TextLayout LayoutText(FontLibrary& fonts, std::string_view text, const TextStyle& style);
 
-// Adds the layout's quads (outlines first) transformed by `transform`, tinted by `tint`.
+// The colour a quad is drawn in under a tint (a label's colour and fade): glyph fills take the whole tint;
+// outlines and inline sprites keep their own colours, so an icon looks the same in any text, and take only
+// the tint's alpha.
+Color TintedColour(const GlyphQuad& quad, Color tint);
+
+// Adds the layout's quads (outlines first) transformed by `transform`, tinted by `tint` (TintedColour).
 void AppendQuads(render::DrawList& list, const TextLayout& layout, const Affine& transform,
                  render::SortKey key, Color tint = Color::White());
 

@@ -93,9 +93,7 @@ void Label::Emit(DrawContext& context) {
   for (const text::GlyphQuad& g : layout->quads) {
     if (layout->visible_characters >= 0 && g.index >= layout->visible_characters) continue;
     render::TextureId texture = g.page >= 0 && layout->atlas ? layout->atlas->Texture(g.page) : g.texture;
-    Color c{g.color.r * tint.r, g.color.g * tint.g, g.color.b * tint.b, g.color.a * tint.a};
-    if (g.outline) c = {g.color.r, g.color.g, g.color.b, g.color.a * tint.a};
-    render::Quad quad = render::MakeQuad(transform, g.box, g.uv, texture, c);
+    render::Quad quad = render::MakeQuad(transform, g.box, g.uv, texture, text::TintedColour(g, tint));
     quad.key = context.key;
     quad.stencil = context.stencil;
     context.list->Add(quad);

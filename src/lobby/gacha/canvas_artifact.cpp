@@ -31,8 +31,6 @@
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/screens/canvas_insufficient_resource.h"
 #include "presentation/screens/ui_manager.h"
-#include "presentation/widgets/floating_notification.h"
-#include "shell/ads_manager.h"
 #include "shell/game_service_manager.h"
 
 namespace emberwall {
@@ -413,31 +411,13 @@ void CanvasArtifact::OnClickGachaByAds() {
 }
 
 void CanvasArtifact::ShowGachaAd() {
-  if (is_showing_gacha_ad_) return;
+  if (gacha_ad_.IsShowing()) return;
   // Asked again here: several presses may have waited on the online check for the last view.
   ShopManager* shop = ShopManager::Find();
   if (!shop || !shop->CanWatchAd(EAdsPurchaseId::TalentGacha)) return;
-  AdsManager* ads = AdsManager::Find();
-  if (!ads || !ads->IsRewardedReady()) {
-    if (FloatingNotificationInstance* toast = FloatingNotificationInstance::Instance())
-      toast->ShowNotiAdsNotAvaiable();
-    return;
-  }
-  is_showing_gacha_ad_ = true;
-  auto rewarded = std::make_shared<bool>(false);
-  ember::Ref<CanvasArtifact> self(this);
-  ads->ShowRewarded(
-      [self, rewarded] {
-        *rewarded = true;
-        if (self) self->GachaByAds();
-      },
-      [self, rewarded] {
-        if (self) self->is_showing_gacha_ad_ = false;
-        if (*rewarded) return;
-        if (FloatingNotificationInstance* toast = FloatingNotificationInstance::Instance())
-          toast->ShowNotiAdsWatchedNotCompletely();
-      },
-      "talent_gacha");
+  gacha_ad_.Show("talent_gacha", [self = ember::Ref<CanvasArtifact>(this)] {
+    if (self) self->GachaByAds();
+  });
 }
 
 void CanvasArtifact::GachaByAds() {

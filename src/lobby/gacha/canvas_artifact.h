@@ -22,6 +22,7 @@
 #include "foundation/game_events.h"
 #include "presentation/screens/ui_canvas.h"
 #include "presentation/widgets/ui_light_sweep.h"
+#include "shell/rewarded_ad_offer.h"
 
 namespace emberwall {
 
@@ -133,7 +134,7 @@ class CanvasArtifact : public UICanvas {
 
   int max_time_refresh_by_ads_ = 0;
   int maximum_key_ = 0;
-  bool is_showing_gacha_ad_ = false;
+  RewardedAdOffer gacha_ad_;
   bool built_ = false;
   SignalEvent<ArtifactUpdateSignal>::Handle artifact_update_;
   std::weak_ptr<AdsPurchaseSaveData> followed_record_;

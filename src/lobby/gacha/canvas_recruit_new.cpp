@@ -113,25 +113,11 @@ void CanvasRecruitNew::DescribeMore(ember::TypeInfo& info) {
 
 void CanvasRecruitNew::Awake() {
   UICanvas::Awake();
-  skeleton.skeletonAnimation = chest;
   // Here rather than in OnInit: the first opening shows the idle chest before OnInit runs.
-  ember::Ref<CanvasRecruitNew> self(this);
-  skeleton.RegisterAnimation(STR_IDLE, nullptr, nullptr, nullptr);
-  for (const char* open : {STR_OPEN_COMMON, STR_OPEN_LEGION, STR_OPEN_MYTHIC}) {
-    skeleton.RegisterAnimation(
-        open, nullptr,
-        [self] {
-          if (self) self->OnOpenComplete();
-        },
-        [self](const std::string& name) {
-          if (self) self->OnChestEvent(name);
-        });
-  }
-}
-
-void CanvasRecruitNew::PlayChest(const char* name, bool loop) {
-  skeleton.Init();  // the rig loads when its node first wakes
-  skeleton.PlayAnimation(name, loop, 0, 1);
+  skeleton.Bind(chest, {STR_IDLE, {STR_OPEN_COMMON, STR_OPEN_LEGION, STR_OPEN_MYTHIC}}, revealSoundID,
+                [self = ember::Ref<CanvasRecruitNew>(this)] {
+                  if (self) self->OnOpenComplete();
+                });
 }
 
 void CanvasRecruitNew::OnInit() {
@@ -255,7 +241,7 @@ void CanvasRecruitNew::Reset() {
   Show(goGroupButtonRecruits, true);
   Show(goBanner, true);
   SetRecruitButtonsInteractable(true);
-  PlayChest(STR_IDLE, true);
+  skeleton.Idle();
 }
 
 void CanvasRecruitNew::RefreshBuyButtons() {
@@ -338,7 +324,7 @@ void CanvasRecruitNew::RewardsRecruit(ERecruitMode mode) {
   std::vector<bool> flags;
   AddRecruitRewardsAndBuildConvertFlags(rewards_, flags);
   ShowCards(mode, flags);
-  PlayChest(OpenAnimationFor(rewards_), false);
+  skeleton.Open(OpenAnimationFor(rewards_));
   if (AudioMixerManager* audio = AudioMixerManager::Find(); audio && !openSoundID.empty())
     audio->PlayAudioOneShot(openSoundID);
   RefreshBuyButtons();
@@ -404,12 +390,6 @@ void CanvasRecruitNew::ShowCards(ERecruitMode mode, const std::vector<bool>& fla
     card->GetNode().SetActive(true);
     card->Setup(rewards_.front(), flag(0));
   }
-}
-
-void CanvasRecruitNew::OnChestEvent(const std::string& name) {
-  if (name != "0" && name != "1" && name != "2") return;
-  if (AudioMixerManager* audio = AudioMixerManager::Find(); audio && !revealSoundID.empty())
-    audio->PlayAudioOneShot(revealSoundID);
 }
 
 void CanvasRecruitNew::OnOpenComplete() { OpenRecruit(open_run_id_); }

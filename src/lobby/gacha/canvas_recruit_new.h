@@ -17,6 +17,7 @@
 #include "engine/ui/label.h"
 #include "foundation/game_enums.h"
 #include "foundation/game_events.h"
+#include "lobby/gacha/gacha_chest.h"
 #include "lobby/gacha/ui_reward_recruit.h"
 #include "player/game_resource.h"
 #include "presentation/anim/skeleton_controller_graphic.h"
@@ -64,7 +65,7 @@ class CanvasRecruitNew : public UICanvas {
   static ember::Event<>& OnRecruitAnimationFinished();
 
   ember::Ref<ember::ui::SkeletonGraphic> chest;
-  SkeletonControllerGraphic skeleton;  // drives `chest`
+  GachaChest skeleton;  // drives `chest`
   ember::Ref<ember::ui::Button> btnRewardsInfo;
   ember::Ref<ember::ui::Button> btnClose;
   ember::Ref<ember::ui::Button> btnContinue;
@@ -123,12 +124,10 @@ class CanvasRecruitNew : public UICanvas {
   void Awake() override;
 
  private:
-  void PlayChest(const char* name, bool loop);
   void RefreshBuyButtons();
   void EndRun();
   void SetRecruitButtonsInteractable(bool on);
   void ShowTopBar(const std::vector<EResourceType>& types, bool avatar);
-  void OnChestEvent(const std::string& name);
   void OnOpenComplete();
   bool IsRunCurrent(int run) const { return is_recruit_opening_ && run == open_run_id_; }
   ember::Task<> OpenRecruit(int run);

@@ -123,21 +123,11 @@ void CanvasTalentGacha::Awake() {
 }
 
 void CanvasTalentGacha::EnsureChest() {
-  if (chest_ready_) return;
-  chest_ready_ = true;
-  chestRigController.skeletonAnimation = chest;
-  ember::Ref<CanvasTalentGacha> self(this);
-  chestRigController.RegisterAnimation(STR_ANIM_IDLE, nullptr, nullptr, nullptr);
-  for (const char* open : {STR_ANIM_OPEN_COMMON, STR_ANIM_OPEN_EPIC, STR_ANIM_OPEN_LEGEND}) {
-    chestRigController.RegisterAnimation(
-        open, nullptr,
-        [self] {
-          if (self) self->ShowArtifactInfo();
-        },
-        [self](const std::string& name) {
-          if (self) self->OnEvent(name);
-        });
-  }
+  chestRigController.Bind(chest,
+                          {STR_ANIM_IDLE, {STR_ANIM_OPEN_COMMON, STR_ANIM_OPEN_EPIC, STR_ANIM_OPEN_LEGEND}},
+                          mySoundID, [self = ember::Ref<CanvasTalentGacha>(this)] {
+                            if (self) self->ShowArtifactInfo();
+                          });
 }
 
 void CanvasTalentGacha::OnInit() {
@@ -186,12 +176,7 @@ void CanvasTalentGacha::ShowResult(const std::vector<int>& ids, HeroTier highest
   complete_raised_ = false;
   if (btnTapToOpen) btnTapToOpen->GetNode().SetActive(true);
   if (btnTapToContinue) btnTapToContinue->GetNode().SetActive(false);
-  PlayChest(STR_ANIM_IDLE, true, 0, 1);
-}
-
-void CanvasTalentGacha::PlayChest(const char* name, bool loop, int track, float time_scale) {
-  chestRigController.Init();  // the rig loads when its node first wakes
-  chestRigController.PlayAnimation(name, loop, track, time_scale);
+  chestRigController.Idle();
 }
 
 const char* CanvasTalentGacha::GetOpenAnimName() const {
@@ -202,13 +187,7 @@ const char* CanvasTalentGacha::GetOpenAnimName() const {
 
 void CanvasTalentGacha::OnClickTapToOpen() {
   if (btnTapToOpen) btnTapToOpen->GetNode().SetActive(false);
-  PlayChest(GetOpenAnimName(), false, 0, 1);
-}
-
-void CanvasTalentGacha::OnEvent(const std::string& name) {
-  if (name != "0" && name != "1" && name != "2") return;
-  if (AudioMixerManager* audio = AudioMixerManager::Find(); audio && !mySoundID.empty())
-    audio->PlayAudioOneShot(mySoundID);
+  chestRigController.Open(GetOpenAnimName());
 }
 
 void CanvasTalentGacha::ShowArtifactInfo() {
@@ -244,7 +223,7 @@ void CanvasTalentGacha::OnClickTapToContinue() {
   RaiseCompleteOnce();
   if (btnTapToOpen) btnTapToOpen->GetNode().SetActive(true);
   if (btnTapToContinue) btnTapToContinue->GetNode().SetActive(false);
-  PlayChest(STR_ANIM_IDLE, true, 0, 1);
+  chestRigController.Idle();
   if (GameObjectPoolController* pool = gameObjectPoolController.Get()) pool->DisableAllObjectInPool();
   listArtifact.clear();
   CloseDirectly();

@@ -16,6 +16,7 @@
 #include "engine/ui/label.h"
 #include "foundation/cached_behaviour.h"
 #include "foundation/object_pool.h"
+#include "lobby/gacha/gacha_chest.h"
 #include "presentation/anim/skeleton_controller_graphic.h"
 #include "presentation/screens/ui_canvas.h"
 
@@ -75,7 +76,7 @@ class CanvasTalentGacha : public UICanvas {
   ember::Ref<ember::ui::Button> btnTapToOpen;
   ember::Ref<ember::ui::Button> btnTapToContinue;
   ember::Ref<ember::ui::SkeletonGraphic> chest;
-  SkeletonControllerGraphic chestRigController;  // drives `chest`
+  GachaChest chestRigController;  // drives `chest`
   ember::Ref<GameObjectPoolController> gameObjectPoolController;
   ember::Ref<UIArtifactInfo> cardPrefab;
   ember::Ref<ember::Node> cardContainer;
@@ -103,15 +104,12 @@ class CanvasTalentGacha : public UICanvas {
 
  private:
   void ShowResult(const std::vector<int>& ids, HeroTier highest);
-  void OnEvent(const std::string& name);
   void RaiseCompleteOnce();
   void EnsureChest();
-  void PlayChest(const char* name, bool loop, int track, float time_scale);
   ember::Task<> OpenArtifactAsync(ember::CancellationToken token);
 
   HeroTier highest_tier_ = HeroTier::Common;
   int id_ = 0;
-  bool chest_ready_ = false;
   bool complete_raised_ = true;
   std::optional<ember::CancellationSource> reveal_;
 };

@@ -42,7 +42,6 @@
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/floating_notification.h"
 #include "presentation/widgets/ui_notification.h"
-#include "shell/ads_manager.h"
 #include "shell/game_service_manager.h"
 #include "shell/startup/scene_handler.h"
 #include "tutorials/feature_unlock_event.h"
@@ -313,32 +312,13 @@ void CanvasMainMenu::PlaySelectedModeWithSpeedAds() {
 }
 
 void CanvasMainMenu::ShowSpeedRewardedAd(std::function<void()> onRewarded) {
-  if (_isShowingSpeedAds) return;
-  AdsManager& ads = AdsManager::Ins();
-  if (!ads.IsRewardedReady()) {
-    if (FloatingNotificationInstance* toast = FloatingNotificationInstance::Instance())
-      toast->ShowNotiAdsNotAvaiable();
-    return;
-  }
-  _isShowingSpeedAds = true;
-  auto granted = std::make_shared<bool>(false);
-  ember::Ref<CanvasMainMenu> self(this);
-  ads.ShowRewarded(
-      [granted, onRewarded = std::move(onRewarded)] {
-        *granted = true;
-        if (QuestManager* quests = QuestManager::Find()) {
-          quests->NotifyDailyQuest(EDailyQuestTarget::WatchAds, 1, true);
-          quests->NotifyWeeklyQuest(EWeeklyQuestTarget::WatchAds, 1, true);
-        }
-        if (onRewarded) onRewarded();
-      },
-      [self, granted] {
-        if (CanvasMainMenu* menu = self.Get()) menu->_isShowingSpeedAds = false;
-        if (*granted) return;
-        if (FloatingNotificationInstance* toast = FloatingNotificationInstance::Instance())
-          toast->ShowNotiAdsWatchedNotCompletely();
-      },
-      "in_game_x2_speed");
+  _speedAd.Show("in_game_x2_speed", [onRewarded = std::move(onRewarded)] {
+    if (QuestManager* quests = QuestManager::Find()) {
+      quests->NotifyDailyQuest(EDailyQuestTarget::WatchAds, 1, true);
+      quests->NotifyWeeklyQuest(EWeeklyQuestTarget::WatchAds, 1, true);
+    }
+    if (onRewarded) onRewarded();
+  });
 }
 
 void CanvasMainMenu::PlaySelectedMode() {

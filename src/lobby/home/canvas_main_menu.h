@@ -15,6 +15,7 @@
 #include "foundation/game_enums.h"
 #include "presentation/screens/ui_canvas.h"
 #include "presentation/widgets/async_action_block.h"
+#include "shell/rewarded_ad_offer.h"
 
 namespace emberwall {
 
@@ -67,7 +68,7 @@ class CanvasMainMenu : public UICanvas {
   void PlaySelectedMode();
   // Plays the double speed ad; `onRewarded` runs only when it was watched to the end.
   void ShowSpeedRewardedAd(std::function<void()> onRewarded);
-  bool IsShowingSpeedAds() const { return _isShowingSpeedAds; }
+  bool IsShowingSpeedAds() const { return _speedAd.IsShowing(); }
   BigNumber GetCurrentRewardMultiplier();
   BigNumber EnergyCost();
   void OnMinusMultiplierClick();
@@ -112,7 +113,7 @@ class CanvasMainMenu : public UICanvas {
   ember::Task<> PlayAsync();
 
   int _currentRewardMultiplier = 0;
-  bool _isShowingSpeedAds = false;
+  RewardedAdOffer _speedAd;
   AsyncActionBlock _popupBlock;
   ember::ListenerId unlock_listener_;
   double since_ = 0;

@@ -1,7 +1,6 @@
 #include "lobby/home/canvas_settings.h"
 
-#include <cctype>
-
+#include "engine/core/ascii_case.h"
 #include "engine/core/engine.h"
 #include "engine/core/error.h"
 #include "engine/ui/label.h"
@@ -33,16 +32,6 @@ void Bind(CanvasSettings& owner, const ember::Ref<ember::ui::Toggle>& toggle, bo
   if (!toggle) return;
   toggle->SetOn(!savedFlag, true);
   toggle->onChanged.Add(owner, handler);
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(text[i])) !=
-        std::tolower(static_cast<unsigned char>(prefix[i])))
-      return false;
-  }
-  return true;
 }
 
 // The game's own pages, in the system's browser: the platform's link service opens web addresses only.
@@ -116,10 +105,10 @@ ELanguage CanvasLanguage::GetCurrentLanguage() const {
     return saved->languageSetting.Value();
   const std::optional<std::string> locale = StringTables::Current().SelectedLocale();
   if (!locale) return ELanguage::English;
-  if (StartsWithNoCase(*locale, "en")) return ELanguage::English;
-  if (StartsWithNoCase(*locale, "ja")) return ELanguage::Japanese;
-  if (StartsWithNoCase(*locale, "vi")) return ELanguage::Vietnamese;
-  if (StartsWithNoCase(*locale, "ko")) return ELanguage::Korean;
+  if (ember::StartsWithIgnoringCase(*locale, "en")) return ELanguage::English;
+  if (ember::StartsWithIgnoringCase(*locale, "ja")) return ELanguage::Japanese;
+  if (ember::StartsWithIgnoringCase(*locale, "vi")) return ELanguage::Vietnamese;
+  if (ember::StartsWithIgnoringCase(*locale, "ko")) return ELanguage::Korean;
   return ELanguage::English;
 }
 

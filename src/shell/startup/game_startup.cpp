@@ -1,6 +1,5 @@
 #include "shell/startup/game_startup.h"
 
-#include <cctype>
 #include <stdexcept>
 
 #include "battle/abilities/ability_caster.h"
@@ -12,6 +11,7 @@
 #include "battle/waves/mob_manager.h"
 #include "config/global_data_config_loader.h"
 #include "engine/app/app.h"
+#include "engine/core/ascii_case.h"
 #include "engine/core/engine.h"
 #include "engine/core/error.h"
 #include "engine/data/templates.h"
@@ -54,7 +54,6 @@
 #include "presentation/settings/presentation_settings.h"
 #include "presentation/ui_anim/item_fly_to_slot_controller.h"
 #include "presentation/widgets/floating_notification.h"
-#include "presentation/widgets/floating_text_manager.h"
 #include "shell/game_event_analytics.h"
 #include "shell/game_service_manager.h"
 #include "shell/startup/scene_handler.h"
@@ -79,13 +78,7 @@ ELanguage LanguageOfCode(std::string_view code) {
   if (code.empty()) return ELanguage::None;
   for (ELanguage language :
        {ELanguage::English, ELanguage::Japanese, ELanguage::Vietnamese, ELanguage::Korean}) {
-    const std::string_view locale = LocaleCodeOf(language);
-    bool same = locale.size() >= code.size();
-    for (std::size_t i = 0; i < code.size() && same; ++i) {
-      same = std::tolower(static_cast<unsigned char>(code[i])) ==
-             std::tolower(static_cast<unsigned char>(locale[i]));
-    }
-    if (same) return language;
+    if (ember::StartsWithIgnoringCase(LocaleCodeOf(language), code)) return language;
   }
   throw std::invalid_argument("no language has the locale code '" + std::string(code) + "'");
 }
@@ -249,10 +242,9 @@ std::string ActiveGameScene() {
   return {};
 }
 
-// The glyphs that texts of the game show inline: <sprite index=0> a critical hit, 7 a run coin, 10 spirit
-// (a potion's tag too), 16 a buff, and the resources' own tags (ToRichTextTag): 1 gold, 2 energy, 3 gems,
-// 4 devil stones, 5 an ad, 6 keys, 9 scrolls, 12 fortune tokens, 13 crowns, 14 blood stones, 15 blood
-// tickets.
+// The glyphs that texts of the game show inline: <sprite index=0> a critical hit, 7 a run coin, 10 spirit,
+// 16 a buff, and the resources' own tags (ToRichTextTag): 1 gold, 2 energy, 3 gems, 4 devil stones, 5 an ad,
+// 6 keys, 9 scrolls, 11 potions, 12 fortune tokens, 13 crowns, 14 blood stones, 15 blood tickets.
 void UseTextGlyphs(ember::Engine& engine) {
   std::vector<std::string> glyphs(17);
   glyphs[0] = "icon/stat/critical";
@@ -265,6 +257,7 @@ void UseTextGlyphs(ember::Engine& engine) {
   glyphs[7] = "icon/resource/coin_run";
   glyphs[9] = "icon/resource/scroll";
   glyphs[10] = "icon/resource/spirit";
+  glyphs[11] = "icon/resource/potion";
   glyphs[12] = "icon/resource/ticket";
   glyphs[13] = "icon/resource/crown";
   glyphs[14] = "icon/resource/blood_stone";
@@ -284,7 +277,6 @@ void UseTemplates(ember::Templates* templates) {
   GameManager::SetTemplates(templates);
   MapBoundsManager::UseTemplates(templates);
   HeroAbilityUnlockChecker::UseTemplates(templates);
-  FloatingTextManager::UseTemplates(templates);
   CameraShakeController::UseTemplates(templates);
   ItemFlyToSlotController::UseTemplates(templates);
 }

@@ -230,8 +230,8 @@ TEST_F(AbilityPartsTest, AGiantFromThePoolCountsEachAttackOnceAndSwingsOnInItsCy
 
 class FireWallTest : public AbilityPartsTest {
  protected:
+  // The battlefield's own space finds who stands in the fire; no other index is set up.
   FireWallTest() {
-    scene.AddChild("Space").AddComponent<GameObjectQuadtreeRoot>();
     templates.AddSource("Enemy/pyre", Enemy("pyre", "fire", R"(
       <EnemyFireWallAbility id="fire" abilityID="FireWall" goFx="flames"><Node id="flames" active="false"/></EnemyFireWallAbility>)"));
     row.moveSpeed = 0.001f;  // everyone stands where it was put

@@ -44,7 +44,6 @@
 #include "engine/scene/world_draw.h"
 #include "engine/window/window.h"
 #include "presentation/pools/pool_manager.h"
-#include "presentation/widgets/floating_text_manager.h"
 
 namespace emberwall {
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "engine/core/error.h"
@@ -93,6 +94,20 @@ TEST(Json, NonFiniteNumbersAreWrittenAsStringsOnlyWhenAsked) {
                           Json(-std::numeric_limits<double>::infinity())};
   EXPECT_THROW(WriteJsonText(json), std::domain_error);
   EXPECT_EQ(WriteJsonText(json, {.non_finite_as_strings = true}), R"(["NaN","Infinity","-Infinity"])");
+}
+
+TEST(Json, ASavedFileReadsBackAndAFailedSaveKeepsTheOldOne) {
+  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "json_save" / "inner";
+  std::filesystem::remove_all(folder.parent_path());
+  const std::string file = (folder / "prefs.json").string();
+  ASSERT_TRUE(SaveJsonFile(file, Json::Object{{"volume", 3}}, {.indent = 2}));
+  EXPECT_EQ(LoadJsonFile(file), Json(Json::Object{{"volume", 3}})) << "its folder was made";
+  EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
+
+  std::filesystem::create_directory(file + ".tmp");  // nothing can be written beside it now
+  EXPECT_FALSE(SaveJsonFile(file, Json::Object{{"volume", 9}}));
+  EXPECT_EQ(LoadJsonFile(file), Json(Json::Object{{"volume", 3}}));
+  std::filesystem::remove_all(folder.parent_path());
 }
 
 }  // namespace

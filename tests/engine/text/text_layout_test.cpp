@@ -296,6 +296,39 @@ TEST(TextLayout, OutlinesDrawFirstAndBeneathEachGlyph) {
   EXPECT_LT(first.uv[3].y, first.uv[0].y);
 }
 
+TEST(TextLayout, ADarkTintDarkensTheLettersButNeitherTheirOutlinesNorTheIcons) {
+  auto sheet = std::make_shared<SpriteSheet>();
+  sheet->push_back({{{0, 0}, {1, 1}}, 7, {64, 64}});
+  TextStyle style = Style(40);
+  style.sprites = sheet;
+  style.outline_width = 3;
+  TextLayout layout = LayoutText(Fonts(), "a<sprite=0>", style);
+  render::DrawList list;
+  const Color dark{0.2f, 0.1f, 0.1f, 0.5f};
+  AppendQuads(list, layout, Affine{}, {0, 0}, dark);
+  ASSERT_EQ(list.Size(), layout.quads.size());
+  int sprites = 0, letters = 0, outlines = 0;
+  for (std::size_t i = 0; i < layout.quads.size(); ++i) {
+    const GlyphQuad& g = layout.quads[i];
+    const Color tint = list.Quads()[i].tint;
+    EXPECT_FLOAT_EQ(tint.a, g.color.a * 0.5f);
+    if (g.page < 0) {
+      ++sprites;
+      EXPECT_EQ(tint.WithAlpha(1), Color::White()) << "an icon keeps its own colours";
+    } else if (g.outline) {
+      ++outlines;
+      EXPECT_EQ(tint.WithAlpha(1), style.outline_color.WithAlpha(1));
+    } else {
+      ++letters;
+      EXPECT_FLOAT_EQ(tint.r, 0.2f);
+      EXPECT_FLOAT_EQ(tint.g, 0.1f);
+    }
+  }
+  EXPECT_EQ(sprites, 1);
+  EXPECT_EQ(letters, 1);
+  EXPECT_EQ(outlines, 1);
+}
+
 TEST(TextLayout, RevealHidesTheRestWithoutLayingOutAgain) {
   TextBlock block(Fonts());
   block.SetText("Wave 7");

@@ -1,5 +1,6 @@
 // A scene with a UIManager, its three layer parents and a shelf of inactive screen templates, for the screen
-// tests. Screens are made from the templates the tests put on the shelf.
+// tests. Screens are made from the templates the tests put on the shelf. The scene is the lobby's unless a
+// fixture built on this one names another.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,8 +16,11 @@
 namespace emberwall::testing {
 
 struct ScreenFixture : ::testing::Test {
+  explicit ScreenFixture(const std::string& scene_name = "SceneLobby")
+      : scene(engine.CreateScene(scene_name)) {}
+
   ember::Engine engine;
-  ember::Node& scene = engine.CreateScene("SceneLobby");
+  ember::Node& scene;
   ember::Node& shelf = MakeShelf();
   ember::Node& main_parent = scene.AddChild("Main");
   ember::Node& sub_parent = scene.AddChild("SubMain");

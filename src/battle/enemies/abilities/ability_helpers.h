@@ -1,8 +1,10 @@
 // Small steps that several enemy abilities share: playing a named clip on the owner's body, stunning or
-// freezing the heroes of a board cell, and choosing the side of a sidestep across the lane.
+// freezing the heroes of a board cell, finding the enemies in an ability's area, and choosing the side of a
+// sidestep across the lane.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "battle/abilities/ability_caster.h"
 #include "battle/heroes/hero_status_applier.h"
@@ -10,9 +12,11 @@
 
 namespace emberwall {
 
+class ActiveAbilityBase;
 class CharacterGroup;
 class CharacterGroupGrid;
 class EnemyControllerBase;
+class Shape2D;
 
 // Once or looping, at speed 1 on track 0; nothing without a body.
 void PlayOwnerAnimation(EnemyControllerBase* owner, const std::string& name, bool loop = false);
@@ -42,6 +46,17 @@ class PerAttackHook {
   ember::Ref<AbilityCaster> caster_;
   ember::ListenerId id_;
 };
+
+// An ability's area is its runtime shape at the ability's node; an enemy stands in it when its hit circle
+// meets the shape.
+bool EnemyMeetsShape(const EnemyControllerBase& enemy, const Shape2D& shape);
+// Every present, living enemy in the ability's area, its caster included, in the battlefield space's order;
+// none without a space or an area.
+std::vector<EnemyControllerBase*> EnemiesInArea(ActiveAbilityBase& ability);
+// Whether the enemy still stands in the ability's area (false without an area).
+bool IsInArea(ActiveAbilityBase& ability, const EnemyControllerBase& enemy);
+// The area's look, scaled to the area's Width and Height.
+void ScaleToArea(ember::Node* fx, const ActiveAbilityBase& ability);
 
 struct SidestepTarget {
   float x = 0;

@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/abilities/ability_area.h"
-#include "battle/combat/circle_shape.h"
-#include "battle/combat/shape_2d.h"
 #include "battle/enemies/abilities/ability_helpers.h"
 #include "battle/enemies/enemy_ability_rules.h"
 #include "battle/enemies/enemy_animation_controller.h"
 #include "battle/enemies/enemy_controller_base.h"
-#include "battle/enemies/enemy_neighbours.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/enemies/enemy_status_applier.h"
 #include "battle/modifiers/game_play_event_bus.h"
@@ -20,35 +16,6 @@
 #include "engine/core/node.h"
 
 namespace emberwall {
-
-bool EnemyMeetsShape(const EnemyControllerBase& enemy, const Shape2D& shape) {
-  const CircleShape body(enemy.Size(), enemy.CenterPosition());
-  return body.Intersects(shape);
-}
-
-namespace {
-
-// Every present enemy whose hit circle meets the ability's area, in the space's order.
-std::vector<EnemyControllerBase*> EnemiesInArea(ActiveAbilityBase& ability) {
-  std::vector<EnemyControllerBase*> found;
-  const Shape2D* shape = ability.abilityArea->GetRuntimeShape(&ability.GetNode());
-  if (!shape) return found;
-  const ember::Box bounds = shape->GetBounds();
-  ForEachEnemyInBox((bounds.min + bounds.max) * 0.5f, bounds.max - bounds.min,
-                    [&](EnemyControllerBase& enemy) {
-                      if (!enemy.IsDead() && EnemyMeetsShape(enemy, *shape)) found.push_back(&enemy);
-                      return true;
-                    });
-  return found;
-}
-
-void ScaleToArea(ember::Node* fx, const ActiveAbilityBase& ability) {
-  if (!fx) return;
-  fx->SetScale(
-      {ability.abilityArea->Get(ShapeParam::Width, 0), ability.abilityArea->Get(ShapeParam::Height, 0)});
-}
-
-}  // namespace
 
 // ---- Priest
 
@@ -113,7 +80,6 @@ void PriestSkillAbility::CheckEnemiesInArea() {
 }
 
 void PriestSkillAbility::CheckEnemiesOutOfArea() {
-  const Shape2D* shape = abilityArea->GetRuntimeShape(&GetNode());
   for (std::size_t i = _affectedEnemies.size(); i-- > 0;) {
     const Affected entry = _affectedEnemies[i];
     if (!StillSame(entry)) {
@@ -127,7 +93,7 @@ void PriestSkillAbility::CheckEnemiesOutOfArea() {
       RemoveImpactFromEnemy(enemy);
       continue;
     }
-    if (shape && EnemyMeetsShape(enemy, *shape)) continue;
+    if (IsInArea(*this, enemy)) continue;
     if (EnemyStatusApplier* status = enemy.StatusApplier()) status->StopShieldIcon();
     _affectedEnemies.erase(_affectedEnemies.begin() + static_cast<std::ptrdiff_t>(i));
     RemoveImpactFromEnemy(enemy);

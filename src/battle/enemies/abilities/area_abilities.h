@@ -14,11 +14,7 @@
 
 namespace emberwall {
 
-class Shape2D;
 class ModifyStatData;
-
-// True when the enemy's hit circle meets the shape.
-bool EnemyMeetsShape(const EnemyControllerBase& enemy, const Shape2D& shape);
 
 class PriestSkillAbility : public EnemySkillAbility {
  public:

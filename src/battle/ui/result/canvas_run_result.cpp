@@ -22,7 +22,6 @@
 #include "player/user_resource_manager.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/feedback/utility_feedback.h"
-#include "presentation/widgets/floating_notification.h"
 #include "presentation/widgets/localize_string_event.h"
 #include "presentation/widgets/shown_resource.h"
 #include "presentation/widgets/ui_game_resource.h"
@@ -165,28 +164,9 @@ bool CanvasRunResult::ShowStageNumber() {
 // ---- The bonus ----------------------------------------------------------------------------------------
 
 void CanvasRunResult::OnClickBonus() {
-  if (_isShowingBonusAd) return;
-  AdsManager& ads = AdsManager::Ins();
-  if (!ads.IsRewardedReady()) {
-    if (FloatingNotificationInstance* toast = FloatingNotificationInstance::Instance())
-      toast->ShowNotiAdsNotAvaiable();
-    return;
-  }
-  _isShowingBonusAd = true;
-  auto granted = std::make_shared<bool>(false);
-  ember::Ref<CanvasRunResult> self(this);
-  ads.ShowRewarded(
-      [self, granted] {
-        *granted = true;
-        if (CanvasRunResult* screen = self.Get()) screen->ClaimBonus();
-      },
-      [self, granted] {
-        if (CanvasRunResult* screen = self.Get()) screen->_isShowingBonusAd = false;
-        if (*granted) return;
-        if (FloatingNotificationInstance* toast = FloatingNotificationInstance::Instance())
-          toast->ShowNotiAdsWatchedNotCompletely();
-      },
-      "result_bonus");
+  _bonusAd.Show("result_bonus", [self = ember::Ref<CanvasRunResult>(this)] {
+    if (CanvasRunResult* screen = self.Get()) screen->ClaimBonus();
+  });
 }
 
 void CanvasRunResult::ClaimBonus() {

@@ -11,6 +11,7 @@
 #include "engine/async/task.h"
 #include "player/game_resource.h"
 #include "presentation/screens/ui_canvas.h"
+#include "shell/rewarded_ad_offer.h"
 
 namespace ember::ui {
 class Button;
@@ -81,7 +82,7 @@ class CanvasRunResult : public UICanvas {
 
   GameResourceList _rewards;
   std::vector<ember::Ref<UIGameResource>> uiGameResources;
-  bool _isShowingBonusAd = false;
+  RewardedAdOffer _bonusAd;
   bool _hasWave = false;
   int _maxWave = 0, _totalWave = 0;
 
