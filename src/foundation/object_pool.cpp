@@ -51,10 +51,27 @@ ember::Node& GameObjectPoolController::MakeCopy(ember::Node& parent) {
   return maker(*prefab, parent);
 }
 
+void PooledObject::OnDisable() {
+  if (GameObjectPoolController* pool = pool_.Get()) pool->first_free_ = std::min(pool->first_free_, slot_);
+}
+
+PooledObject& GameObjectPoolController::Track(ember::Node& copy, std::size_t slot) {
+  PooledObject* pooled = copy.GetComponent<PooledObject>();
+  if (!pooled) pooled = &copy.AddComponent<PooledObject>();
+  if (!pooled->pool_) {
+    pooled->pool_ = this;
+    pooled->slot_ = slot;
+  } else if (pooled->pool_.Get() != this || pooled->slot_ != slot) {
+    shared_copies_ = true;
+  }
+  return *pooled;
+}
+
 ember::Node& GameObjectPoolController::GetObjectFromPool() {
   ember::Node* chosen = nullptr;
-  for (const auto& ref : objects_) {
-    ember::Node* copy = ref.Get();
+  std::size_t slot = shared_copies_ ? 0 : first_free_;
+  for (; slot < objects_.size(); ++slot) {
+    ember::Node* copy = objects_[slot].Get();
     if (copy && !copy->IsDestroying() && !copy->ActiveInHierarchy()) {
       chosen = copy;
       break;
@@ -62,17 +79,24 @@ ember::Node& GameObjectPoolController::GetObjectFromPool() {
   }
   if (!chosen) {
     chosen = &MakeCopy(Container());
+    slot = objects_.size();
     objects_.push_back(chosen);
   }
-  PooledObject* pooled = chosen->GetComponent<PooledObject>();
-  if (!pooled) pooled = &chosen->AddComponent<PooledObject>();
-  ++pooled->lives_;
+  // Every copy passed over is in use or gone. The chosen one is not in use until its caller switches it on,
+  // which a caller may leave for later: until then it is handed out again.
+  first_free_ = slot;
+  PooledObject& pooled = Track(*chosen, slot);
+  ++pooled.lives_;
   return *chosen;
 }
 
 void GameObjectPoolController::PutObjectToPool(ember::Node& object) {
   ember::Ref<ember::Node> ref(&object);
-  if (std::find(objects_.begin(), objects_.end(), ref) == objects_.end()) objects_.push_back(ref);
+  auto listed = std::find(objects_.begin(), objects_.end(), ref);
+  const auto slot = static_cast<std::size_t>(listed - objects_.begin());
+  if (listed == objects_.end()) objects_.push_back(ref);
+  Track(object, slot);
+  first_free_ = std::min(first_free_, slot);
   object.SetActive(false);
 }
 
@@ -87,6 +111,8 @@ void GameObjectPoolController::ClearAllObjectInPool() {
     if (ember::Node* copy = ref.Get()) copy->Destroy();
   }
   objects_.clear();
+  first_free_ = 0;
+  shared_copies_ = false;
 }
 
 }  // namespace emberwall

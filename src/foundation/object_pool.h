@@ -18,6 +18,8 @@
 
 namespace emberwall {
 
+class GameObjectPoolController;
+
 // On every object a pool has handed out.
 class PooledObject : public ember::Component {
  public:
@@ -27,7 +29,12 @@ class PooledObject : public ember::Component {
 
  private:
   friend class GameObjectPoolController;
+  // Tells its pool that it may be free again.
+  void OnDisable() override;
+
   std::uint32_t lives_ = 0;
+  ember::Ref<GameObjectPoolController> pool_;  // the pool whose list holds it, at `slot_`
+  std::size_t slot_ = 0;
 
   DESCRIBE(PooledObject, ember::Component)
 };
@@ -65,7 +72,10 @@ class GameObjectPoolController : public ember::Component {
   void ClearAllObjectInPool();
 
  private:
+  friend class PooledObject;
   ember::Node& MakeCopy(ember::Node& parent);
+  // Gives a listed copy its record, which tells this pool when the copy is switched off.
+  PooledObject& Track(ember::Node& copy, std::size_t slot);
   std::string PrefabName() const;
   std::uint32_t PrefabId() const;
 
@@ -73,6 +83,11 @@ class GameObjectPoolController : public ember::Component {
   Factory factory_;
   std::string factory_name_;
   std::vector<ember::Ref<ember::Node>> objects_;
+  // No listed copy before this one is free, so the search for one starts here: a copy that was passed over
+  // (switched on, going or gone) only becomes free by being switched off, which its record reports. A copy
+  // listed in another pool as well reports there only, so such a pool searches from the start.
+  std::size_t first_free_ = 0;
+  bool shared_copies_ = false;
   ember::Ref<ember::Node> container_;
 
   DESCRIBE(GameObjectPoolController, ember::Component)

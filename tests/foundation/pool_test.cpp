@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "foundation/countdown.h"
 #include "foundation/object_pool.h"
@@ -50,6 +53,34 @@ TEST_F(Pools, CopiesAreReusedOnlyOnceSwitchedOffAndCountTheirLives) {
   EXPECT_EQ(first.GetComponent<PooledObject>()->CountLives(), life + 1)
       << "a holder of the old life can tell";
   EXPECT_TRUE(pool.GetObjectFromPool<Spark>() != nullptr);
+}
+
+// However a copy comes to be switched off (by itself, by its container, put back) or destroyed, the next
+// hand-out is still the first free copy of the list.
+TEST_F(Pools, HandsOutTheFirstFreeCopyHoweverItWasFreed) {
+  std::vector<ember::Node*> copies;
+  for (int i = 0; i < 6; ++i) {
+    copies.push_back(&pool.GetObjectFromPool());
+    copies.back()->SetActive(true);
+  }
+  copies[4]->SetActive(false);
+  copies[2]->SetActive(false);
+  EXPECT_EQ(&pool.GetObjectFromPool(), copies[2]);
+  copies[2]->SetActive(true);
+  EXPECT_EQ(&pool.GetObjectFromPool(), copies[4]);
+  copies[4]->SetActive(true);
+  copies[1]->Destroy();
+  pool.PutObjectToPool(*copies[3]);
+  EXPECT_EQ(&pool.GetObjectFromPool(), copies[3]);
+  copies[3]->SetActive(true);
+  ember::Node& container = *copies[0]->Parent();
+  container.SetActive(false);
+  EXPECT_EQ(&pool.GetObjectFromPool(), copies[0]) << "switched on, but not in the hierarchy";
+  container.SetActive(true);
+  EXPECT_EQ(made, 6);
+  ember::Node& fresh = pool.GetObjectFromPool();
+  EXPECT_EQ(made, 7) << "every copy in use, or going";
+  EXPECT_EQ(std::find(copies.begin(), copies.end(), &fresh), copies.end());
 }
 
 TEST_F(Pools, AdoptingDisablingAndClearing) {

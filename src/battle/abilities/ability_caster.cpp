@@ -1,5 +1,8 @@
 #include "battle/abilities/ability_caster.h"
 
+#include <array>
+#include <span>
+
 #include "battle/abilities/active_ability_base.h"
 #include "config/enemy_ability_unlock_global_data_config.h"
 #include "config/global_data_config_loader.h"
@@ -38,8 +41,19 @@ void AbilityCaster::Update() {
 bool AbilityCaster::CanActivateAbility() {
   if (abilities.empty()) return false;
   if (ActiveAbilityBase* current = _currentAbility.Get(); current && current->IsCasting()) return false;
-  // By index over a copy: a started ability may change the list.
-  const std::vector<ember::Ref<ActiveAbilityBase>> listed = abilities;
+  // Over a copy: a started ability may change the list. Every enemy asks each frame, and few casters hold
+  // more than a handful, so the copy is kept off the heap when it fits.
+  constexpr std::size_t kInline = 8;
+  std::array<ember::Ref<ActiveAbilityBase>, kInline> inline_copy;
+  std::vector<ember::Ref<ActiveAbilityBase>> heap_copy;
+  std::span<const ember::Ref<ActiveAbilityBase>> listed;
+  if (abilities.size() <= kInline) {
+    std::copy(abilities.begin(), abilities.end(), inline_copy.begin());
+    listed = std::span(inline_copy.data(), abilities.size());
+  } else {
+    heap_copy = abilities;
+    listed = heap_copy;
+  }
   for (const auto& entry : listed) {
     ActiveAbilityBase* ability = entry.Get();
     if (!ability || ability->IsDestroying()) continue;
