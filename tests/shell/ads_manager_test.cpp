@@ -7,6 +7,7 @@
 #include "foundation/error_reporting.h"
 #include "platform/ads.h"
 #include "presentation/widgets/floating_notification.h"
+#include "presentation/widgets/toast_template.h"
 #include "shell/ads_analytics.h"
 #include "shell/platform_fakes.h"
 #include "shell/rewarded_ad_offer.h"
@@ -104,18 +105,6 @@ TEST_F(Ads, InterstitialsAreOffByDefaultAndCloseAtOnce) {
 // A screen's rewarded-ad button, with the toast that speaks for it.
 class AdOffer : public Ads {
  protected:
-  AdOffer() {
-    templates.AddSource(FloatingNotificationInstance::kTemplate, R"(
-      <Node id="root">
-        <Node id="toast" with="FloatingNotificationInstance CanvasGroup" notiContentText="box/text"
-              contentContainer="box" canvasGroup="../toast">
-          <Node id="box"><Label id="text"/></Node>
-        </Node>
-      </Node>)");
-    FloatingNotificationInstance::UseTemplates(&templates);
-  }
-  ~AdOffer() override { FloatingNotificationInstance::UseTemplates(nullptr); }
-
   bool Offer() {
     return offer.Show("revive", [this] { log.push_back("rewarded"); });
   }
@@ -127,6 +116,7 @@ class AdOffer : public Ads {
   }
 
   ember::Templates templates{::testing::TempDir()};
+  testing::ToastTemplate toast_template{templates};
   RewardedAdOffer offer;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/data/templates.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "presentation/widgets/toast_template.h"
 #include "support/reports.h"
 
 namespace emberwall {
@@ -18,18 +19,8 @@ struct ToastTest : ::testing::Test {
   ember::Engine engine;
   ember::Node& scene = engine.CreateScene("SceneLobby");
   ember::Templates templates{::testing::TempDir()};
+  testing::ToastTemplate toast_template{templates};
 
-  ToastTest() {
-    templates.AddSource(FloatingNotificationInstance::kTemplate, R"(
-      <Node id="root">
-        <Node id="toast" with="FloatingNotificationInstance CanvasGroup" notiContentText="box/text"
-              contentContainer="box" canvasGroup="../toast">
-          <Node id="box"><Label id="text"/></Node>
-        </Node>
-      </Node>)");
-    FloatingNotificationInstance::UseTemplates(&templates);
-  }
-  ~ToastTest() override { FloatingNotificationInstance::UseTemplates(nullptr); }
   void Frames(double seconds) {
     for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60) engine.Frame(1.0 / 60);
   }
