@@ -98,6 +98,17 @@ void CanvasMythicRecipe::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(MakeField<&C::rectTfButtonSummonTut>("rectTfButtonSummonTut", true));
 }
 
+// The completion line writes itself into its label; the first recipe is shown before the screen's OnInit.
+void CanvasMythicRecipe::Awake() {
+  UICanvas::Awake();
+  LocalizeStringEvent* percent = txtProgressLse.Get();
+  if (!percent) return;
+  ember::Ref<ember::ui::Label> label(percent->GetNode().GetComponent<ember::ui::Label>());
+  percent->OnUpdateString.Add(*this, [label](const std::string& value) {
+    if (ember::ui::Label* shown = label.Get()) shown->SetText(value);
+  });
+}
+
 void CanvasMythicRecipe::OnInit() {
   UICanvas::OnInit();
   btnClose->onClick.Add(*this, [this] { CloseDirectly(); });

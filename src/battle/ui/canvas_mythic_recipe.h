@@ -48,6 +48,7 @@ class CanvasMythicRecipe final : public UICanvas {
   ember::Ref<ember::Node> rectTfRecipeContainerTut, rectTfButtonSummonTut;
 
   void OnInit() override;
+  void Awake() override;
   void BackKey() override { CloseDirectly(); }
   void ClearMythicRecipe();
   void SortCompletion();

@@ -20,6 +20,8 @@ class CanvasNoticeNoInternet : public UICanvas {
   void OnClickRetryConnect();
   // The text stays the template's whatever the cause.
   void SetTextNotice(int /*type*/) {}
+  // Leave quits and retry checks again: neither is a close, so back does nothing while the notice is up.
+  bool HoldsBackKey() const override { return true; }
 
   static void DescribeMore(ember::TypeInfo& info);
   DESCRIBE(CanvasNoticeNoInternet, UICanvas, btnLeave, btnRetry)

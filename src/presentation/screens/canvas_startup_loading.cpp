@@ -7,12 +7,39 @@
 #include "engine/async/waits.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
+#include "foundation/localization.h"
 #include "foundation/string_tables.h"
 
 namespace emberwall {
 namespace {
 
+constexpr std::string_view kStartupTable = "Startup";
+
 ember::Task<> WaitUntilTrue(std::function<bool()> done) { co_await ember::WaitUntil(std::move(done)); }
+
+// The player's words for a status of the start-up: the scene being loaded by the name players know, and the
+// stages before it. Any other status (a failed stage) is shown as it stands.
+std::string ShownStatus(const std::string& status) {
+  static constexpr std::pair<std::string_view, std::string_view> kKeys[] = {
+      {"Loading SceneLobby...", "StatusLoadingLobby"},
+      {"Loading SceneGamePlay...", "StatusLoadingGamePlay"},
+      {"Checking for updates...", "StatusCheckingUpdates"},
+      {"Loading local data...", "StatusLoadingLocalData"},
+      {"Creating new local player data...", "StatusCreatingPlayer"},
+      {"Initializing game...", "StatusPreparing"},
+      {"Preparing player data...", "StatusPreparing"},
+      {"Initializing game data...", "StatusPreparing"},
+  };
+  for (const auto& [text, key] : kKeys)
+    if (status == text) return ExtensionLocalization::GetString(kStartupTable, key, status);
+  return status;
+}
+
+std::string WithPercent(std::string text, int percent) {
+  if (const std::size_t at = text.find("{0}"); at != std::string::npos)
+    text.replace(at, 3, std::to_string(percent));
+  return text;
+}
 
 }  // namespace
 
@@ -53,7 +80,8 @@ ember::Task<> CanvasStartupLoading::SetUpWhenTextsReady(ember::Ref<CanvasStartup
 }
 
 void CanvasStartupLoading::SetStatusText(const std::string& text) {
-  if (ember::ui::Label* label = txtStatus.Get()) label->SetText(text);
+  status_ = text;
+  if (ember::ui::Label* label = txtStatus.Get()) label->SetText(ShownStatus(text));
 }
 
 void CanvasStartupLoading::SetupVersion() {
@@ -81,7 +109,8 @@ void CanvasStartupLoading::UpdateLabelText(const std::string& value) {
 
 void CanvasStartupLoading::UpdateTextLoading() {
   if (ember::ui::Label* label = txtPercent.Get())
-    label->SetText("Loading: " + std::to_string(percent_) + "%");
+    label->SetText(WithPercent(
+        ExtensionLocalization::GetString(kStartupTable, "LoadingPercent", "Loading: {0}%"), percent_));
 }
 
 void CanvasStartupLoading::StartLoadingBar() {

@@ -32,7 +32,9 @@ class CanvasStartupLoading : public UICanvas {
   // The version shown; the start-up sets it from the build before the screen wakes.
   static std::string& AppVersion();
 
+  // Keeps the start-up's status and shows it in the player's words.
   void SetStatusText(const std::string& text);
+  const std::string& StatusText() const { return status_; }
   void SetupVersion();
   void ResetLoading();
   void UpdateLocalization();
@@ -59,6 +61,7 @@ class CanvasStartupLoading : public UICanvas {
   static ember::Task<> SetUpWhenTextsReady(ember::Ref<CanvasStartupLoading> screen);
 
   int percent_ = 0;
+  std::string status_;
   bool loading_running_ = false;
 
  public:

@@ -8,7 +8,10 @@
 
 namespace emberwall {
 
+// The busy overlay: nothing under it answers back while it is up.
 class CanvasLoading : public UICanvas {
+ public:
+  bool HoldsBackKey() const override { return true; }
   DESCRIBE(CanvasLoading, UICanvas)
 };
 

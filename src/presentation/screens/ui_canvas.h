@@ -45,6 +45,9 @@ class UICanvas : public UIComponent {
   // Run by the manager while the back key is held and this screen is on top. It is tested as held, so a
   // body runs on every frame of the press.
   virtual void BackKey() {}
+  // A notice or overlay that stands over every screen (the busy overlay, the offline notice) answers back
+  // while it is shown, so the screens under it keep the key from closing behind it.
+  virtual bool HoldsBackKey() const { return false; }
   // Switches the screen on, plays the open feedback and makes a fresh close awaiter.
   virtual void Open();
   // Leaves the back-key stack, completes the close awaiter, then plays the close animation.

@@ -241,6 +241,10 @@ void UIManager::HandleBackKey() {
   back_key_pressed_ = false;
   if (!down) return;
   if (!BackTopUI()) return;
+  // A shown overlay that holds the key has no close of its own: back leaves everything as it is.
+  for (const auto& ref : open_canvases_) {
+    if (UICanvas* screen = ref.Get(); Shown(screen) && screen->HoldsBackKey()) return;
+  }
   UICanvas* top = BackKeyTarget(back_canvas_);
   if (!top) top = BackTopUI();
   for (const auto& [id, action] : back_action_events_) {

@@ -27,7 +27,7 @@ void StartupScreens::SetStatus(std::string_view text) {
 
 std::string StartupScreens::Status() const {
   CanvasStartupLoading* screen = canvasStartupLoading.Get();
-  return screen && screen->txtStatus ? screen->txtStatus->text : std::string();
+  return screen ? screen->StatusText() : std::string();
 }
 
 void StartupScreens::EnableLogin(bool on) { Switch(canvasStartupLogin.Get(), on); }

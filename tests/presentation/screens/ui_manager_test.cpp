@@ -7,6 +7,8 @@
 #include "engine/data/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_input.h"
+#include "presentation/screens/canvas_notice_no_internet.h"
+#include "presentation/screens/canvas_status_screens.h"
 #include "screen_fixture.h"
 #include "support/reports.h"
 
@@ -211,6 +213,37 @@ TEST_F(UIManagerTest, APressOfBackClosesOnlyTheTopScreenThroughItsCloseButton) {
   }
   EXPECT_TRUE(manager->IsOpened<CanvasHomeTest>());
   EXPECT_EQ(home->backs, 3);
+}
+
+TEST_F(UIManagerTest, BackLeavesThePopUpUnderTheBusyOverlayOrTheOfflineNotice) {
+  AddTemplate<CanvasHomeTest>(false);
+  AddTemplate<CanvasShopTest>(false);
+  StartManager();
+  ember::ui::UiInput& input = engine.Service<ember::ui::UiInput>();
+  manager->OpenUI<CanvasHomeTest>();
+  CanvasShopTest* shop = manager->OpenUI<CanvasShopTest>();
+  AddCloseButton(*shop, {"btnClose"});
+  // The overlays stand apart from the stack, as the start-up shows them.
+  ember::Node& overlays = scene.AddChild("Startup");
+  ember::Node& busy = overlays.AddChild("CanvasLoading");
+  busy.AddComponent<CanvasLoading>();
+  ember::Node& notice = overlays.AddChild("CanvasNoticeNoInternet");
+  notice.SetActive(false);
+  notice.AddComponent<CanvasNoticeNoInternet>();
+  Frame();
+
+  for (ember::Node* shown : {&busy, &notice}) {
+    busy.SetActive(shown == &busy);
+    notice.SetActive(shown == &notice);
+    input.Back();
+    Frame();
+    EXPECT_TRUE(manager->IsOpened<CanvasShopTest>()) << shown->Name() << " holds the key";
+    EXPECT_EQ(shop->backs, 0);
+  }
+  notice.SetActive(false);
+  input.Back();
+  Frame();
+  EXPECT_FALSE(manager->IsOpened<CanvasShopTest>()) << "with both gone back closes the pop-up again";
 }
 
 TEST_F(UIManagerTest, OpeningTheShopClosesOnlyTheScreensThatAskForIt) {
