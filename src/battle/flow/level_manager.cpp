@@ -27,8 +27,13 @@ namespace emberwall {
 
 std::string LevelManager::GetLevelStartAnalyticsKey() const { return std::string(Type().name); }
 
+// A level that goes with its scene before its clean-up ran hears nothing more.
 void LevelManager::Listen(EventID id, EventDispatcher::Callback callback) {
-  listeners_.emplace_back(id, EventDispatcher::Instance().RegisterListener(id, std::move(callback)));
+  const ember::Ref<LevelManager> self(this);
+  auto guarded = [self, callback = std::move(callback)](const std::any& payload) {
+    if (self.Get()) callback(payload);
+  };
+  listeners_.emplace_back(id, EventDispatcher::Instance().RegisterListener(id, std::move(guarded)));
 }
 
 void LevelManager::RemoveEventListeners() {

@@ -20,6 +20,9 @@ class ScoredCampaignLevel : public CampaignLevelManager {
   }
   void SetMultiplier(float m) { rewardMultiplier = m; }
   void Status(ELevelStatus status) { levelStatus = status; }
+  void CountBossesInto(int& heard) {
+    Listen(EventID::BossSlain, [&heard](const std::any&) { ++heard; });
+  }
   DESCRIBE(ScoredCampaignLevel, CampaignLevelManager)
 };
 
@@ -138,6 +141,20 @@ TEST_F(CampaignLevelManagerTest, TheFirstOfTheEndEventsDecidesTheLevel) {
   EXPECT_EQ(flow.Campaign().GetLoseCount(1, 1), 1);
   EXPECT_EQ(flow.Campaign().WinCount.Value(), 0);
   level.CleanUp();
+}
+
+TEST_F(CampaignLevelManagerTest, ALevelGoneBeforeItsCleanUpHearsNoMoreEvents) {
+  ScoredCampaignLevel& level = Start(EGamePlayMode::Campaign, 1, 1);
+  int heard = 0;
+  level.CountBossesInto(heard);
+  EventDispatcher::Instance().PostEvent(EventID::BossSlain);
+  ASSERT_EQ(heard, 1);
+  level.GetNode().Destroy();
+  flow.Run(0.1);
+  // The next run's summons and bosses find nothing of the old level to write into.
+  EventDispatcher::Instance().PostEvent(EventID::BossSlain);
+  EventDispatcher::Instance().PostEvent(EventID::SummonHero, std::vector<HeroBase*>{});
+  EXPECT_EQ(heard, 1);
 }
 
 }  // namespace
