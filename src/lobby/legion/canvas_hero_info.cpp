@@ -75,6 +75,12 @@ void CanvasHeroInfo::SetupGeneral() {
   if (txtOrigin) txtOrigin->SetText(ExtensionLocalization::GetEnumString("HeroOrigin", row->origin, ""));
   if (imgTierFrame && colors) imgTierFrame->color = colors->GetColorByHeroTier(row->tier);
   if (imgElement && sprites) imgElement->SetSprite(sprites->GetElementIcon(row->element));
+  if (uiMarkFavorite) {
+    UserLegionData* legion = PlayerLegion();
+    bool owned_mythic = legion && legion->HasAnyHeroMythic(id_);
+    uiMarkFavorite->GetNode().SetActive(owned_mythic);
+    if (owned_mythic) uiMarkFavorite->Setup(id_);
+  }
   SetupPortrait();
   RefreshStars();
 }

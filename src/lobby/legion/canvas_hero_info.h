@@ -11,6 +11,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/skeleton_graphic.h"
+#include "lobby/legion/ui_mark_favorite.h"
 #include "lobby/legion/ui_stars.h"
 #include "lobby/legion/ui_upgrade_level_hero.h"
 #include "lobby/legion/ui_upgrade_star_hero.h"
@@ -33,6 +34,7 @@ class CanvasHeroInfo : public UICanvas {
   ember::Ref<ember::ui::Button> btnNextHero;
   ember::Ref<ember::ui::Button> btnUnlock;
   ember::Ref<UIStars> uiStars;
+  ember::Ref<UIMarkFavorite> uiMarkFavorite;  // shown for a Mythic hero the player owns
   ember::Ref<ember::ui::Button> buttonShowUILevel;
   ember::Ref<ember::ui::Button> buttonShowUIStar;
   ember::Ref<UIUpgradeLevelHero> uiUpgradeLevelHero;
@@ -60,9 +62,9 @@ class CanvasHeroInfo : public UICanvas {
   static std::vector<std::string> BuildNavigationHeroIds();
 
   DESCRIBE(CanvasHeroInfo, UICanvas, txtName, txtTier, txtElement, txtOrigin, imgTierFrame, imgElement,
-           animHero, btnClose, btnPreviousHero, btnNextHero, btnUnlock, uiStars, buttonShowUILevel,
-           buttonShowUIStar, uiUpgradeLevelHero, uiUpgradeStarHero, uiNotification, uiNotificationStar,
-           btnUpgradePoint)
+           animHero, btnClose, btnPreviousHero, btnNextHero, btnUnlock, uiStars, uiMarkFavorite,
+           buttonShowUILevel, buttonShowUIStar, uiUpgradeLevelHero, uiUpgradeStarHero, uiNotification,
+           uiNotificationStar, btnUpgradePoint)
 
  private:
   void SetupGeneral();

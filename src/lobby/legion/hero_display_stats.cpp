@@ -75,10 +75,31 @@ HeroStatBonus GetUnlockedBonus(const HeroBasicStatDataConfig* row,
   if (!row) return bonus;
   if (const HeroLevelUnlockDataConfig* by_level = unlocks.GetHeroLevelUnlockDataConfig(row->id))
     AddUnlockedBonus(&by_level->levelUnlockBehaviours, level, bonus);
+  // The run grows a hero by its own star row as well as by its element's and tier's.
+  if (const HeroLevelUnlockDataConfig* own_stars = unlocks.GetHeroStarUnlockDataConfig(row->id))
+    AddUnlockedBonus(&own_stars->levelUnlockBehaviours, star, bonus);
   if (const HeroStarUnlockByElementDataConfig* by_star =
           unlocks.GetHeroStarUnlockDataConfig(row->element, row->tier))
     AddUnlockedBonus(&by_star->levelUnlockBehaviours, star, bonus);
   return bonus;
+}
+
+std::vector<std::shared_ptr<LevelUnlockBehaviour>> GetStarBonuses(
+    const HeroBasicStatDataConfig* row, const HeroLevelUnlockGlobalDataConfig& unlocks, int star) {
+  std::vector<std::shared_ptr<LevelUnlockBehaviour>> found;
+  if (!row) return found;
+  auto take = [&](const LevelUnlockBehaviourList& behaviours) {
+    for (const auto& behaviour : behaviours) {
+      if (behaviour && behaviour->level == star && !BonusStatKey(*behaviour).empty())
+        found.push_back(behaviour);
+    }
+  };
+  if (const HeroLevelUnlockDataConfig* own_stars = unlocks.GetHeroStarUnlockDataConfig(row->id))
+    take(own_stars->levelUnlockBehaviours);
+  if (const HeroStarUnlockByElementDataConfig* by_star =
+          unlocks.GetHeroStarUnlockDataConfig(row->element, row->tier))
+    take(by_star->levelUnlockBehaviours);
+  return found;
 }
 
 HeroDisplayStats GetDisplayStats(const HeroBasicStatDataConfig* row,

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "config/level_unlock_behaviour.h"
 
@@ -48,9 +50,14 @@ struct HeroArtifactBonus {
 
 // Adds every behaviour of `behaviours` unlocked at `unlock_value` to the bonus field of its kind.
 void AddUnlockedBonus(const LevelUnlockBehaviourList* behaviours, int unlock_value, HeroStatBonus& bonus);
-// The level row's bonuses unlocked at `level` plus the star row (of the hero's element and tier) at `star`.
+// The level row's bonuses unlocked at `level` plus those of the hero's own star row and of its element's and
+// tier's star row unlocked at `star`, as the run adds them.
 HeroStatBonus GetUnlockedBonus(const HeroBasicStatDataConfig* row,
                                const HeroLevelUnlockGlobalDataConfig& unlocks, int level, int star);
+// The stat bonuses that unlock exactly at `star`: the hero's own star row first, then its element's and
+// tier's.
+std::vector<std::shared_ptr<LevelUnlockBehaviour>> GetStarBonuses(
+    const HeroBasicStatDataConfig* row, const HeroLevelUnlockGlobalDataConfig& unlocks, int star);
 // All zero without a row.
 HeroDisplayStats GetDisplayStats(const HeroBasicStatDataConfig* row,
                                  const HeroLevelUnlockGlobalDataConfig& unlocks, int level, int star,

@@ -13,6 +13,7 @@
 #include "lobby/legion/legion_queries.h"
 #include "lobby/legion/ui_game_resource_require.h"
 #include "lobby/legion/ui_hero_ability.h"
+#include "lobby/legion/ui_hero_stats.h"
 #include "lobby/legion/ui_reset_hero_level.h"
 #include "player/user_resource.h"
 #include "presentation/audio/audio_mixer_manager.h"
@@ -28,11 +29,18 @@ void UIUpgradeLevelHero::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(ember::detail::MakeField<&U::uiHeroAbilityGroup>("uiHeroAbilityGroup", true));
   info.fields.push_back(ember::detail::MakeField<&U::btnReset>("btnReset", true));
   info.fields.push_back(ember::detail::MakeField<&U::uiResetHeroLevel>("uiResetHeroLevel", true));
+  info.fields.push_back(ember::detail::MakeField<&U::btnShowStats>("btnShowStats", true));
+  info.fields.push_back(ember::detail::MakeField<&U::uiStatsInfo>("uiStatsInfo", true));
 }
 
 void UIUpgradeLevelHero::Initialization() {
   UIView::Initialization();
   if (btnUpgrade) btnUpgrade->onClick.Add(ember::Lifetime(*this), [this] { OnClickUpgrade(); });
+  if (btnShowStats && uiStatsInfo) {
+    btnShowStats->onClick.Add(ember::Lifetime(*this), [this] {
+      if (uiStatsInfo) uiStatsInfo->Show(UIStatsInfoData{uiData, GetCurrentLevel(), GetCurrentStar()});
+    });
+  }
   if (btnReset && uiResetHeroLevel) {
     uiResetHeroLevel->OnResetHeroLevelCompleted =
         [self = ember::Ref<UIUpgradeLevelHero>(this)](const std::string& id) {
@@ -55,6 +63,11 @@ int UIUpgradeLevelHero::GetCurrentLevel() const {
   return record ? record->level : 1;
 }
 
+int UIUpgradeLevelHero::GetCurrentStar() const {
+  LegionSaveDataPtr record = IsHeroOwned(uiData) ? HeroRecord(uiData) : nullptr;
+  return record ? record->star : 0;
+}
+
 bool UIUpgradeLevelHero::IsMaxLevel() const {
   const HeroUpgradeCostGlobalDataConfig* costs = HeroUpgradeCosts();
   return IsHeroOwned(uiData) && costs && costs->IsHeroMaxLevel(uiData, GetCurrentLevel());
@@ -72,6 +85,8 @@ void UIUpgradeLevelHero::Refresh() {
 
   if (txtLevel) txtLevel->SetText(at_max ? "MAX" : std::to_string(level));
   if (uiHeroAbilityGroup) uiHeroAbilityGroup->Setup(uiData);
+  if (uiStatsInfo && uiStatsInfo->IsShown())
+    uiStatsInfo->Show(UIStatsInfoData{uiData, level, star}, true);  // follows the level bought
   if (btnReset) btnReset->GetNode().SetActive(owned && level > 1);
   if (btnUpgrade) btnUpgrade->GetNode().SetActive(owned && !at_max);
   if (goGameResourceRequires) goGameResourceRequires->SetActive(!at_max);

@@ -1,5 +1,5 @@
 // The hero info screen's level tab: the level ("MAX" at the top), attack with the next level's gain, attack
-// speed, the next level's price and the button that pays it.
+// speed, the next level's price and the button that pays it; a button opens the panel of all nine values.
 #pragma once
 
 #include <string>
@@ -19,6 +19,7 @@ namespace emberwall {
 class CanvasHeroInfo;
 class UIHeroAbilityGroup;
 class UIResetHeroLevel;
+class UIStatsInfo;
 
 class UIUpgradeLevelHero : public UIViewOf<std::string> {
  public:
@@ -35,12 +36,15 @@ class UIUpgradeLevelHero : public UIViewOf<std::string> {
   ember::Ref<UIHeroAbilityGroup> uiHeroAbilityGroup;
   ember::Ref<ember::ui::Button> btnReset;  // shown for an owned hero above level 1
   ember::Ref<UIResetHeroLevel> uiResetHeroLevel;
+  ember::Ref<ember::ui::Button> btnShowStats;
+  ember::Ref<UIStatsInfo> uiStatsInfo;
 
   void SetOwner(CanvasHeroInfo* owner);
   void Initialization() override;
   void Refresh() override;
   void OnClickUpgrade();
   int GetCurrentLevel() const;
+  int GetCurrentStar() const;
   bool IsMaxLevel() const;
   void OnResetHeroLevelCompleted(const std::string& hero_id);
 

@@ -5,6 +5,7 @@
 #include "lobby/legion/hero_upgrade.h"
 #include "lobby/legion/legion_queries.h"
 #include "lobby/legion/ui_game_resource_require.h"
+#include "lobby/legion/ui_hero_stats.h"
 #include "lobby/legion/ui_legion_hero_selector.h"
 #include "lobby/legion/ui_stars.h"
 #include "player/user_resource.h"
@@ -13,6 +14,11 @@
 namespace emberwall {
 
 void UIUpgradeStarHero::SetOwner(CanvasHeroInfo* owner) { owner_ = owner; }
+
+void UIUpgradeStarHero::DescribeMore(ember::TypeInfo& info) {
+  info.fields.push_back(
+      ember::detail::MakeField<&UIUpgradeStarHero::uiStarBonusStats>("uiStarBonusStats", /*optional=*/true));
+}
 
 void UIUpgradeStarHero::Initialization() {
   UIView::Initialization();
@@ -59,6 +65,7 @@ void UIUpgradeStarHero::Refresh() {
     if (item != pieces) others.push_back(item);
   }
   ShowCost(uiGameResourceRequires, others);
+  if (uiStarBonusStats) uiStarBonusStats->Show(uiData, true);
 }
 
 void UIUpgradeStarHero::OnClickUpgrade() {

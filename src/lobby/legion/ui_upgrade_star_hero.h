@@ -1,5 +1,6 @@
 // The hero info screen's star tab: the stars, the next star's pieces with their bar and its other costs, and
-// the button that pays for it. Not enough only clicks: the star tab sends no one to the shop.
+// the button that pays for it, and what the next star adds to the hero's values. Not enough only clicks:
+// the star tab sends no one to the shop.
 #pragma once
 
 #include <string>
@@ -18,6 +19,7 @@
 namespace emberwall {
 
 class CanvasHeroInfo;
+class UIStarBonusStats;
 
 class UIUpgradeStarHero : public UIViewOf<std::string> {
  public:
@@ -32,6 +34,7 @@ class UIUpgradeStarHero : public UIViewOf<std::string> {
   ember::Ref<ember::Node> goEnough;
   ember::Ref<ember::Node> goNotEnough;
   ember::Ref<ember::anim::Feedback> fbUpgrade;
+  ember::Ref<UIStarBonusStats> uiStarBonusStats;
 
   void SetOwner(CanvasHeroInfo* owner);
   void Initialization() override;
@@ -39,6 +42,8 @@ class UIUpgradeStarHero : public UIViewOf<std::string> {
   void SetData(std::string hero_id) override;
   void Refresh() override;
   void OnClickUpgrade();
+
+  static void DescribeMore(ember::TypeInfo& info);
 
   DESCRIBE(UIUpgradeStarHero, UIView, btnUpgrade, uiStars, goMaxStar, goNotMaxStar, goGameResourceRequires,
            uiGameResourceHeroPieceRequire, slider, uiGameResourceRequires, goEnough, goNotEnough, fbUpgrade)

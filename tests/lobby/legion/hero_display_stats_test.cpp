@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "battle/heroes/abilities/level_unlock_behaviours.h"
 #include "config/hero_basic_stat_global_data_config.h"
@@ -47,6 +49,12 @@ class HeroDisplayStatsTest : public ::testing::Test {
     by_tier.heroTier = tier;
     by_tier.elementConfigs.push_back({element, {std::move(behaviour)}});
     unlocks.heroStarUnlockByTypeDataConfigs.push_back(by_tier);
+  }
+
+  void AddOwnStarBonus(std::shared_ptr<LevelUnlockBehaviour> behaviour) {
+    if (unlocks.heroStarUnlockDataConfigs.empty())
+      unlocks.heroStarUnlockDataConfigs.push_back({"archer", {}});
+    unlocks.heroStarUnlockDataConfigs.front().levelUnlockBehaviours.push_back(std::move(behaviour));
   }
 
   HeroDisplayStats Stats(int level, int star, HeroArtifactBonus artifacts = {}) {
@@ -96,6 +104,32 @@ TEST_F(HeroDisplayStatsTest, StarBonusesFollowElementAndTier) {
 
   row.id = "another_fire_rare";
   EXPECT_FLOAT_EQ(Stats(1, 2).criticalChance, 9);
+}
+
+// The run adds the hero's own star row too, so the panel and the next-star list read it as well.
+TEST_F(HeroDisplayStatsTest, TheHerosOwnStarRowCountsAndListsItsNextStar) {
+  AddOwnStarBonus(Bonus<ModifyAttackDamageBehaviour>(2, 10));
+  auto ability = std::make_shared<UnlockAbilityBehaviour>();
+  ability->level = 2;
+  AddOwnStarBonus(ability);
+  AddStarBonus(HeroTier::Rare, ElementType::Fire, Bonus<ModifyCriticalChanceBehaviour>(2, 4));
+  AddOwnStarBonus(Bonus<ModifyAttackSpeedBehaviour>(3, 5));
+
+  EXPECT_FLOAT_EQ(Stats(1, 1).attack, 100);
+  EXPECT_FLOAT_EQ(Stats(1, 2).attack, 110);
+  EXPECT_FLOAT_EQ(Stats(1, 2).criticalChance, 9);
+
+  auto keys = [&](int star) {
+    std::vector<std::string> found;
+    for (const auto& behaviour : GetStarBonuses(&row, unlocks, star))
+      found.push_back(BonusStatKey(*behaviour));
+    return found;
+  };
+  EXPECT_EQ(keys(2), (std::vector<std::string>{"AttackDamage", "CriticalChance"}))
+      << "own row first, no ability";
+  EXPECT_EQ(keys(3), (std::vector<std::string>{"AttackSpeed"}));
+  EXPECT_TRUE(keys(4).empty());
+  EXPECT_TRUE(GetStarBonuses(nullptr, unlocks, 2).empty());
 }
 
 TEST_F(HeroDisplayStatsTest, PanelTexts) {

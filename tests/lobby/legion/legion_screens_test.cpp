@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "lobby/legion/canvas_unlock_hero.h"
 #include "lobby/legion/ui_legion_hero_selector.h"
+#include "lobby/legion/ui_mark_favorite.h"
 #include "lobby/legion/ui_tab_legion_mythic.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
@@ -24,7 +25,7 @@ class LegionScreensTest : public ::testing::Test {
  protected:
   LegionScreensTest() {
     manager = &UserDataManager::Ins();
-    manager->SetFileWriterForTesting([](const std::string&, std::string_view) {});
+    manager->SetFileWriterForTesting([this](const std::string&, std::string_view) { ++saves; });
     auto data = std::make_shared<UserData>();
     data->Initialize();
     dragon = std::make_shared<LegionSaveData>("dragon", HeroTier::Mythic, 1, 0, false, false);
@@ -64,6 +65,7 @@ class LegionScreensTest : public ::testing::Test {
   ember::Node& scene = tables.Engine().CreateScene("SceneLobby");
   UserDataManager* manager = nullptr;
   LegionSaveDataPtr dragon;
+  int saves = 0;
 };
 
 TEST_F(LegionScreensTest, UnlockingAMythicHeroMovesItsCellAndCountsIt) {
@@ -104,6 +106,44 @@ TEST_F(LegionScreensTest, TheNewHeroScreenPlacesSplashArtFromItsOwnPosition) {
   screen.CloseDirectly();
   screen.CloseDirectly();
   EXPECT_EQ(closed, 1) << "each opening needs a new listener";
+}
+
+}  // namespace
+}  // namespace emberwall
+
+namespace emberwall {
+namespace {
+
+// Only an owned Mythic hero can become the favourite; making it one saves and tells the run, once.
+TEST_F(LegionScreensTest, TheFavouriteMarkTakesOnlyAnOwnedMythicHero) {
+  ember::Node& node = scene.AddChild("favorite");
+  auto& mark = node.AddComponent<UIMarkFavorite>();
+  mark.goFavoriteOn = &node.AddChild("on");
+  mark.goFavoriteOff = &node.AddChild("off");
+  UserLegionData& legion = *manager->GetUserData()->LegionData;
+  legion.favoriteMythicHeroId = "phoenix";
+  int announced = 0;
+  auto handle = GameEvents::OnMarkFavorite().Add([&](const MarkFavoriteHeroSignal&) { ++announced; });
+
+  mark.Setup("dragon");
+  EXPECT_FALSE(mark.MarkFavorite()) << "dragon is still locked";
+  EXPECT_EQ(legion.favoriteMythicHeroId, "phoenix");
+  EXPECT_EQ(saves, 0);
+  EXPECT_FALSE(mark.goFavoriteOn->ActiveSelf());
+
+  legion.UnlockExistingHero(dragon);
+  saves = 0;
+  EXPECT_TRUE(mark.MarkFavorite());
+  EXPECT_EQ(legion.favoriteMythicHeroId, "dragon");
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(announced, 1);
+  EXPECT_TRUE(mark.goFavoriteOn->ActiveSelf());
+  EXPECT_FALSE(mark.goFavoriteOff->ActiveSelf());
+
+  EXPECT_FALSE(mark.MarkFavorite()) << "a second tap on the favourite does nothing";
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(announced, 1);
+  GameEvents::OnMarkFavorite().Remove(handle);
 }
 
 }  // namespace
