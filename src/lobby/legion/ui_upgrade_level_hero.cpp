@@ -103,7 +103,7 @@ void UIUpgradeLevelHero::Refresh() {
   }
   ShowCost(uiGameResourceRequires, cost);
 
-  HeroDisplayStats stats = GetDisplayStats(uiData, level, star);
+  HeroDisplayStats stats = HeroDisplayStatHelper::GetStats(uiData, level, star);
   std::string attack = FormatGrouped(static_cast<long long>(std::ceil(stats.attack)));
   if (txtAtk) {
     int gain = HeroBasicStatGlobalDataConfig::GetNextAtkLevelUpBonusByConfig(row, level).ToInt();
