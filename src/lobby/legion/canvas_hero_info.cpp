@@ -33,6 +33,9 @@ void CanvasHeroInfo::DescribeMore(ember::TypeInfo& info) {
       ember::detail::MakeField<&CanvasHeroInfo::imgPlusIconPrefab>("imgPlusIconPrefab", true));
   info.fields.push_back(
       ember::detail::MakeField<&CanvasHeroInfo::imgEqualIconPrefab>("imgEqualIconPrefab", true));
+  info.fields.push_back(
+      ember::detail::MakeField<&CanvasHeroInfo::goEssenceUpgrade>("goEssenceUpgrade", true));
+  info.fields.push_back(ember::detail::MakeField<&CanvasHeroInfo::goTxtUpgrade>("goTxtUpgrade", true));
 }
 
 void CanvasHeroInfo::OnInit() {
@@ -208,6 +211,19 @@ void CanvasHeroInfo::SetupRecipeInfo() {
       icon->Setup(slot.heroId, slot.kind == RecipeSlot::Kind::Result);
     }
   }
+}
+
+void CanvasHeroInfo::RefreshLevelUpgradeResourceData() {
+  GameResourcePtr item = uiUpgradeLevelHero ? uiUpgradeLevelHero->GetDisplayUpgradeResource() : nullptr;
+  bool essence = item && item->IsType(EResourceType::Essence);
+  if (goEssenceUpgrade) {
+    if (essence) {
+      goEssenceUpgrade->Show(item, true);
+    } else {
+      goEssenceUpgrade->Hide(true);
+    }
+  }
+  if (goTxtUpgrade) goTxtUpgrade->SetActive(!essence);
 }
 
 void CanvasHeroInfo::ClearRecipeInfo() {

@@ -60,6 +60,9 @@ class CanvasHeroInfo : public UICanvas {
   ember::Ref<UIHeroInfoIcon> uiHeroInfoIconPrefab;
   ember::Ref<ember::Node> imgPlusIconPrefab;
   ember::Ref<ember::Node> imgEqualIconPrefab;
+  // The level-up button names the price's essence with what is held of it, else it reads as a plain label.
+  ember::Ref<UIGameResourceRequire> goEssenceUpgrade;
+  ember::Ref<ember::Node> goTxtUpgrade;
 
   void OnInit() override;
   void CloseDirectly() override;
@@ -83,6 +86,7 @@ class CanvasHeroInfo : public UICanvas {
   // Any other hero: itself alone.
   static std::vector<RecipeSlot> RecipeSlots(const HeroBasicStatDataConfig& row);
   void SetupRecipeInfo();
+  void RefreshLevelUpgradeResourceData();
   void ClearRecipeInfo();
 
   static void DescribeMore(ember::TypeInfo& info);

@@ -73,6 +73,13 @@ bool UIUpgradeLevelHero::IsMaxLevel() const {
   return IsHeroOwned(uiData) && costs && costs->IsHeroMaxLevel(uiData, GetCurrentLevel());
 }
 
+GameResourcePtr UIUpgradeLevelHero::DisplayUpgradeResourceOf(const GameResourceList& price) {
+  for (const GameResourcePtr& item : price) {
+    if (item && item->IsType(EResourceType::Essence)) return item;
+  }
+  return price.empty() ? nullptr : price.front();
+}
+
 void UIUpgradeLevelHero::Refresh() {
   const HeroUpgradeCostGlobalDataConfig* costs = HeroUpgradeCosts();
   const HeroBasicStatDataConfig* row = HeroTable() ? HeroTable()->GetBasicStatById(uiData) : nullptr;
@@ -91,6 +98,7 @@ void UIUpgradeLevelHero::Refresh() {
   if (btnUpgrade) btnUpgrade->GetNode().SetActive(owned && !at_max);
   if (goGameResourceRequires) goGameResourceRequires->SetActive(!at_max);
   GameResourceList cost = at_max ? GameResourceList{} : costs->GetHeroUpgradeResourcesByLevel(uiData, level);
+  resource_upgrade_require_ = cost;
   bool enough = !at_max && UserResource::IsEnoughResources(cost);
   if (goEnough) goEnough->SetActive(owned && enough);
   if (goNotEnough) goNotEnough->SetActive(owned && !at_max && !enough);
@@ -116,6 +124,7 @@ void UIUpgradeLevelHero::Refresh() {
     if (speed.back() == '0') speed.pop_back();
     txtAtkSpeed->SetText(speed);
   }
+  if (CanvasHeroInfo* owner = owner_.Get()) owner->RefreshLevelUpgradeResourceData();
 }
 
 void UIUpgradeLevelHero::OnClickUpgrade() {

@@ -46,6 +46,12 @@ class UIUpgradeLevelHero : public UIViewOf<std::string> {
   int GetCurrentLevel() const;
   int GetCurrentStar() const;
   bool IsMaxLevel() const;
+  // The item of the next level's price that the level-up button names: its essence, else its first item;
+  // none without a price.
+  GameResourcePtr GetDisplayUpgradeResource() const {
+    return DisplayUpgradeResourceOf(resource_upgrade_require_);
+  }
+  static GameResourcePtr DisplayUpgradeResourceOf(const GameResourceList& price);
   void OnResetHeroLevelCompleted(const std::string& hero_id);
 
   static void DescribeMore(ember::TypeInfo& info);
@@ -55,6 +61,7 @@ class UIUpgradeLevelHero : public UIViewOf<std::string> {
 
  private:
   ember::Ref<CanvasHeroInfo> owner_;
+  GameResourceList resource_upgrade_require_;
 };
 
 }  // namespace emberwall

@@ -14,6 +14,7 @@
 #include "lobby/legion/ui_legion_hero_selector.h"
 #include "lobby/legion/ui_mark_favorite.h"
 #include "lobby/legion/ui_tab_legion_mythic.h"
+#include "lobby/legion/ui_upgrade_level_hero.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_legion_data.h"
@@ -135,6 +136,15 @@ TEST(HeroRecipeRowTest, IngredientsPlusEachOtherEqualTheMythicHero) {
   EXPECT_EQ(RecipePicture(HeroTier::Mythic, {}, {}), "") << "no recipe, no row";
   EXPECT_EQ(RecipePicture(HeroTier::Mythic, {"a", ""}, {}), "hr") << "an empty id counts but shows nothing";
   EXPECT_EQ(RecipePicture(HeroTier::Epic, {"a"}, {}), "r") << "any other hero shows itself";
+}
+
+TEST(HeroLevelButtonTest, NamesThePricesEssenceElseItsFirstItem) {
+  auto gold = std::make_shared<GameResource>(EResourceType::Gold, BigNumber(440));
+  auto pieces = std::make_shared<GameResource>(EResourceType::HeroPiece, BigNumber(5));
+  auto essence = std::make_shared<GameResource>(EResourceType::Essence, BigNumber(3));
+  EXPECT_EQ(UIUpgradeLevelHero::DisplayUpgradeResourceOf({gold, pieces, essence}), essence);
+  EXPECT_EQ(UIUpgradeLevelHero::DisplayUpgradeResourceOf({gold, pieces}), gold);
+  EXPECT_EQ(UIUpgradeLevelHero::DisplayUpgradeResourceOf({}), nullptr);
 }
 
 }  // namespace
