@@ -58,19 +58,21 @@ void UIUpgradeLevelHero::OnResetHeroLevelCompleted(const std::string& hero_id) {
   if (CanvasHeroInfo* owner = owner_.Get()) owner->Refresh();
 }
 
+bool UIUpgradeLevelHero::IsHeroUnlocked() const { return IsHeroOwned(uiData); }
+
 int UIUpgradeLevelHero::GetCurrentLevel() const {
-  LegionSaveDataPtr record = IsHeroOwned(uiData) ? HeroRecord(uiData) : nullptr;
+  LegionSaveDataPtr record = IsHeroUnlocked() ? HeroRecord(uiData) : nullptr;
   return record ? record->level : 1;
 }
 
 int UIUpgradeLevelHero::GetCurrentStar() const {
-  LegionSaveDataPtr record = IsHeroOwned(uiData) ? HeroRecord(uiData) : nullptr;
+  LegionSaveDataPtr record = IsHeroUnlocked() ? HeroRecord(uiData) : nullptr;
   return record ? record->star : 0;
 }
 
 bool UIUpgradeLevelHero::IsMaxLevel() const {
   const HeroUpgradeCostGlobalDataConfig* costs = HeroUpgradeCosts();
-  return IsHeroOwned(uiData) && costs && costs->IsHeroMaxLevel(uiData, GetCurrentLevel());
+  return IsHeroUnlocked() && costs && costs->IsHeroMaxLevel(uiData, GetCurrentLevel());
 }
 
 GameResourcePtr UIUpgradeLevelHero::DisplayUpgradeResourceOf(const GameResourceList& price) {

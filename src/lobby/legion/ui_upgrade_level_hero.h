@@ -43,6 +43,7 @@ class UIUpgradeLevelHero : public UIViewOf<std::string> {
   void Initialization() override;
   void Refresh() override;
   void OnClickUpgrade();
+  bool IsHeroUnlocked() const;
   int GetCurrentLevel() const;
   int GetCurrentStar() const;
   bool IsMaxLevel() const;
