@@ -211,9 +211,14 @@ const EnemyBasicStatGlobalDataConfig* PlayerWallController::StatGlobal() {
 
 EnemyType PlayerWallController::GetTypeEnemy(const ember::Object* attacker) {
   const auto* enemy = dynamic_cast<const EnemyControllerBase*>(attacker);
-  const EnemyBasicStatGlobalDataConfig* stats = enemy ? StatGlobal() : nullptr;
-  if (!stats) return EnemyType::Normal;
-  const EnemyType type = stats->GetEnemyType(enemy->Id());
+  if (!enemy) return EnemyType::Normal;
+  // The enemy carries the table's row of its id from its spawn, so a hit needs no search of the table.
+  const EnemyStatModifier* own = enemy->StatModifier();
+  EnemyType type = own ? own->GetEnemyType() : EnemyType::None;
+  if (type == EnemyType::None) {
+    const EnemyBasicStatGlobalDataConfig* stats = StatGlobal();
+    type = stats ? stats->GetEnemyType(enemy->Id()) : EnemyType::Normal;
+  }
   return type == EnemyType::None ? EnemyType::Normal : type;
 }
 
