@@ -139,7 +139,8 @@ BigNumber HeroBasicStatGlobalDataConfig::GetNextAtkLevelUpBonusByConfig(const He
 
 namespace emberwall {
 
-// Ids are unique and set, recipes name heroes that exist, and every hero has a rig.
+// Ids are unique and set, recipes name heroes that exist, critical hits deal at least a plain hit's damage,
+// and every hero has a rig.
 TABLE_RULE(HeroesAreUniqueWithRealRecipes) {
   const auto* heroes = tables.Get<HeroBasicStatGlobalDataConfig>("HeroBasicStatGlobalDataConfig");
   if (!heroes) return;
@@ -158,6 +159,10 @@ TABLE_RULE(HeroesAreUniqueWithRealRecipes) {
     }
     tables.RequireText(report, file, place + ".id", HeroBasicStatGlobalDataConfig::NAME_TABLE, rows[i].id);
     if (rows[i].cd <= 0) report.Problem(file, place + ".cd", "expected the seconds between attacks, above 0");
+    if (rows[i].criticalDamageMultiplier < 100) {
+      report.Problem(file, place + ".criticalDamageMultiplier",
+                     "expected a percent of at least 100 (150 is a hit worth 1.5 times)");
+    }
     if (rigs && !rigs->GetHeroRigDataConfig(rows[i].id)) {
       report.Problem("HeroRigGlobalDataConfig.json", "dataConfigs", "no rig for hero " + rows[i].id);
     }

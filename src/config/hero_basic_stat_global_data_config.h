@@ -46,7 +46,7 @@ struct HeroBasicStatDataConfig {
   float atkScale = 0;                  // growth per level, percent of atk
   float cd = 0;                        // seconds between attacks
   float criticalChance = 0;            // percent
-  float criticalDamageMultiplier = 0;  // factor
+  float criticalDamageMultiplier = 0;  // percent: 150 is a hit worth 1.5 times
   float moveSpeed = 0;
   float hps = 0;  // authored, read by no rule
   float attackRange = 0;

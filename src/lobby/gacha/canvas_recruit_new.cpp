@@ -8,11 +8,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "foundation/localization.h"
-#include "lobby/gacha/canvas_legion_probability_new.h"
 #include "lobby/gacha/recruit_new_manager.h"
 #include "lobby/gacha/ui_reward_recruit.h"
 #include "lobby/home/canvas_home.h"
 #include "lobby/home/canvas_resource.h"
+#include "lobby/legion/canvas_legion_probability.h"
 #include "lobby/legion/canvas_unlock_hero.h"
 #include "lobby/quests/quest_manager.h"
 #include "player/user_data_manager.h"
@@ -130,7 +130,7 @@ void CanvasRecruitNew::OnInit() {
   if (btnSkip) btnSkip->onClick.Add(life, [this] { SkipOpen(); });
   if (btnRewardsInfo) {
     btnRewardsInfo->onClick.Add(life, [] {
-      if (UIManager* screens = UIManager::Find()) screens->OpenUI<CanvasLegionProbabilityNew>();
+      if (UIManager* screens = UIManager::Find()) screens->OpenUI<CanvasLegionProbability>();
     });
   }
   if (btnRewardsRecruitAds && btnRewardsRecruitAds->button) {

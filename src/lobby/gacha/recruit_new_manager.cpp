@@ -25,7 +25,8 @@ void RecruitNewManager::Init() {
   // Only these two are watched, whatever the table's costs: the table rule holds the costs to them.
   for (EResourceType type : {EResourceType::Scroll, EResourceType::Gem}) {
     if (GameResourcePtr held = UserResource::GetResource(type))
-      held->Amount.Subscribe(ember::Lifetime(*this), [this](const BigNumber&) { UpdateNotify(); });
+      held->Amount.Subscribe(ember::Lifetime(*this),
+                             [this](const BigNumber& amount) { UpdateNotifyByResource(amount); });
   }
   is_initialized_ = true;
 }
@@ -147,14 +148,14 @@ GameResourcePtr RecruitNewManager::RollSingleReward() {
     return std::make_shared<GameResourceHero>(reward.HeroId.Value(), reward.GetAmount());
   }
   if (data->recruitCounter < first) {
-    const RecruitReward* row = RandomRecruitReward(true);
+    const RecruitReward* row = RandomRecruitRewardExceptMythic();
     return row ? RandomReward(row->heroTier, row->amount) : nullptr;
   }
   if (loop > 0 && data->pityCounter >= loop) {
     data->pityCounter = 0;
     return RandomMythicReward(table->loopPity.amount, false);
   }
-  const RecruitReward* row = RandomRecruitReward(false);
+  const RecruitReward* row = RandomRecruitReward();
   if (!row) return nullptr;
   if (row->heroTier == HeroTier::Mythic) {
     data->pityCounter = 0;
@@ -163,7 +164,13 @@ GameResourcePtr RecruitNewManager::RollSingleReward() {
   return RandomReward(row->heroTier, row->amount);
 }
 
-const RecruitReward* RecruitNewManager::RandomRecruitReward(bool except_mythic) const {
+const RecruitReward* RecruitNewManager::RandomRecruitReward() const { return RollRecruitRow(false); }
+
+const RecruitReward* RecruitNewManager::RandomRecruitRewardExceptMythic() const {
+  return RollRecruitRow(true);
+}
+
+const RecruitReward* RecruitNewManager::RollRecruitRow(bool except_mythic) const {
   const RecruitRewardConfig* table = Table();
   if (!table) return nullptr;
   auto weight = [except_mythic](const RecruitReward& row) -> long long {
@@ -218,19 +225,23 @@ std::optional<MythicRewardRoll> RecruitNewManager::RandomMythicRewardRoll(bool i
   };
   long long total = 0;
   for (const RecruitMythicHeroReward& row : table->mythicHeroRewards) {
-    if (!row.heroId.empty()) total += hero_weight(row) + piece_weight(row);
+    if (IsValidMythicReward(row)) total += hero_weight(row) + piece_weight(row);
   }
   if (total < 1) return std::nullopt;
   auto r = static_cast<long long>(ember::Engine::Current().Rng().Below(static_cast<std::uint64_t>(total)));
   long long sum = 0;
   for (const RecruitMythicHeroReward& row : table->mythicHeroRewards) {
-    if (row.heroId.empty()) continue;
+    if (!IsValidMythicReward(row)) continue;
     sum += hero_weight(row);
     if (r < sum) return MythicRewardRoll{&row, EMythicRewardType::Hero};
     sum += piece_weight(row);
     if (r < sum) return MythicRewardRoll{&row, EMythicRewardType::HeroPiece};
   }
   return std::nullopt;
+}
+
+bool RecruitNewManager::IsValidMythicReward(const RecruitMythicHeroReward& reward) {
+  return !reward.heroId.empty();
 }
 
 bool RecruitNewManager::IsOwned(const std::string& hero_id) const {
@@ -256,6 +267,8 @@ bool RecruitNewManager::IsNotify() {
   GameResourcePtr cost;
   return IsEnoughAds() || IsEnoughX1(cost);
 }
+
+void RecruitNewManager::UpdateNotifyByResource(const BigNumber&) const { UpdateNotify(); }
 
 void RecruitNewManager::UpdateNotify() const {
   GameEvents::Fire(NotifySignal(ENotifyType::Recruit, IsNotify()));

@@ -52,6 +52,8 @@ class RecruitNewManager : public Singleton<RecruitNewManager> {
   // also in a run, where no manager lives.
   static bool IsNotify();
   void UpdateNotify() const;
+  // The wallet's Scroll or Gem changed.
+  void UpdateNotifyByResource(const BigNumber& amount) const;
   bool HasConvert(const std::string& hero_id) const;
 
   // The first option the wallet can pay, else the last one with false; false and null without options.
@@ -62,13 +64,18 @@ class RecruitNewManager : public Singleton<RecruitNewManager> {
  private:
   void OnNextDay();
   GameResourcePtr RollSingleReward();
-  const RecruitReward* RandomRecruitReward(bool except_mythic) const;
+  // A row by weight; the second leaves the Mythic rows out of the draw.
+  const RecruitReward* RandomRecruitReward() const;
+  const RecruitReward* RandomRecruitRewardExceptMythic() const;
+  const RecruitReward* RollRecruitRow(bool except_mythic) const;
   GameResourcePtr RandomReward(HeroTier tier, const BigNumber& amount) const;
   std::string RandomIDLegionByTier(HeroTier tier) const;
   GameResourcePtr RandomMythicReward(const BigNumber& hero_amount, bool include_hero_piece) const;
   std::optional<MythicRewardRoll> RandomMythicRewardRoll(bool include_hero_piece) const;
   int GetMythicHeroWeight(const RecruitMythicHeroReward& reward) const;
   int GetMythicPieceWeight(const RecruitMythicHeroReward& reward) const;
+  // A candidate names its hero; the others take no part in the mythic roll.
+  static bool IsValidMythicReward(const RecruitMythicHeroReward& reward);
   bool IsOwned(const std::string& hero_id) const;
   static UserRecruitData* Data();
   static const RecruitRewardConfig* Table();

@@ -13,6 +13,7 @@
 #include "engine/ui/rect.h"
 #include "lobby/legion/legion_queries.h"
 #include "presentation/audio/audio_mixer_manager.h"
+#include "presentation/ui_anim/ui_ease.h"
 
 namespace emberwall {
 namespace {
@@ -242,10 +243,11 @@ void UIRewardRecruit::ApplyReveal() {
   ember::Ref<UIRewardRecruit> self(this);
   ember::Ref<ember::Node> shown(face);
   scale_show_tween_ =
-      ember::ScaleTo(*face, {1, 1}, durationShowScale, ember::Ease::InOutSine).OnComplete([self, shown] {
-        if (shown) shown->SetScale({1, 1});
-        if (self) self->scale_show_tween_ = {};
-      });
+      ember::ScaleTo(*face, {1, 1}, durationShowScale, EaseNamed(GetNode(), "showCurve", showCurve))
+          .OnComplete([self, shown] {
+            if (shown) shown->SetScale({1, 1});
+            if (self) self->scale_show_tween_ = {};
+          });
 }
 
 void UIRewardRecruit::ApplyConvert(std::function<void()> on_complete) {
@@ -256,20 +258,20 @@ void UIRewardRecruit::ApplyConvert(std::function<void()> on_complete) {
   PlaySound(convertSoundID);
   StopTweens();
   ember::Ref<UIRewardRecruit> self(this);
-  scale_convert_tween_ =
-      ember::ScaleTo(uiReveal->GetNode(), {0, 0}, durationConvertScale, ember::Ease::InOutSine)
-          .OnComplete([self, on_complete] {
-            if (!self) return;
-            Show(self->uiReveal ? &self->uiReveal->GetNode() : nullptr, false);
-            self->skeleton.Init();
-            self->skeleton.RestartAnimation(STR_CONVERT);
-            if (self->uiConvert) {
-              self->uiConvert->GetNode().SetScale({1, 1});
-              self->uiConvert->GetNode().SetActive(true);
-            }
-            self->scale_convert_tween_ = {};
-            if (on_complete) on_complete();
-          });
+  scale_convert_tween_ = ember::ScaleTo(uiReveal->GetNode(), {0, 0}, durationConvertScale,
+                                        EaseNamed(GetNode(), "convertCurve", convertCurve))
+                             .OnComplete([self, on_complete] {
+                               if (!self) return;
+                               Show(self->uiReveal ? &self->uiReveal->GetNode() : nullptr, false);
+                               self->skeleton.Init();
+                               self->skeleton.RestartAnimation(STR_CONVERT);
+                               if (self->uiConvert) {
+                                 self->uiConvert->GetNode().SetScale({1, 1});
+                                 self->uiConvert->GetNode().SetActive(true);
+                               }
+                               self->scale_convert_tween_ = {};
+                               if (on_complete) on_complete();
+                             });
 }
 
 void UIRewardRecruit::UpdateStatus(ERewardRecruitStatus status) {

@@ -80,7 +80,9 @@ class UIRewardRecruit : public CachedBehaviour {
   ember::Ref<ember::Node> gobackCard;
   ember::Ref<UIRecruitLegionHero> uiReveal;
   ember::Ref<UIRecruitPieceHero> uiConvert;
+  std::string showCurve = "in-out-sine";  // the reveal's easing
   float durationShowScale = 0.25f;
+  std::string convertCurve = "in-out-sine";  // the shrink's easing
   float durationConvertScale = 0.25f;
   std::string getSoundID;
   std::string convertSoundID;
@@ -94,8 +96,8 @@ class UIRewardRecruit : public CachedBehaviour {
   bool IsConvert() const { return is_convert_; }
 
   static void DescribeMore(ember::TypeInfo& info);
-  DESCRIBE(UIRewardRecruit, CachedBehaviour, glow, back, gobackCard, uiReveal, uiConvert, durationShowScale,
-           durationConvertScale, getSoundID, convertSoundID)
+  DESCRIBE(UIRewardRecruit, CachedBehaviour, glow, back, gobackCard, uiReveal, uiConvert, showCurve,
+           durationShowScale, convertCurve, durationConvertScale, getSoundID, convertSoundID)
 
  protected:
   void Awake() override;

@@ -8,12 +8,14 @@
 #include "config/hero_rig_global_data_config.h"
 #include "config/hero_upgrade_cost_global_data_config.h"
 #include "config/sprite_global_data_config.h"
+#include "engine/data/clone.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
 #include "foundation/enum_table.h"
 #include "foundation/localization.h"
 #include "lobby/legion/legion_queries.h"
 #include "lobby/legion/recruit_redirect.h"
+#include "lobby/legion/ui_hero_info_icon.h"
 #include "lobby/legion/ui_legion_hero_selector.h"
 #include "lobby/legion/ui_stars.h"
 #include "lobby/legion/ui_upgrade_level_hero.h"
@@ -21,6 +23,20 @@
 #include "presentation/widgets/ui_button.h"
 
 namespace emberwall {
+
+void CanvasHeroInfo::DescribeMore(ember::TypeInfo& info) {
+  info.fields.push_back(
+      ember::detail::MakeField<&CanvasHeroInfo::tfHeroInfoIconContainer>("tfHeroInfoIconContainer", true));
+  info.fields.push_back(
+      ember::detail::MakeField<&CanvasHeroInfo::uiHeroInfoIconPrefab>("uiHeroInfoIconPrefab", true));
+  info.fields.push_back(
+      ember::detail::MakeField<&CanvasHeroInfo::imgPlusIconPrefab>("imgPlusIconPrefab", true));
+  info.fields.push_back(
+      ember::detail::MakeField<&CanvasHeroInfo::imgEqualIconPrefab>("imgEqualIconPrefab", true));
+  info.fields.push_back(
+      ember::detail::MakeField<&CanvasHeroInfo::goEssenceUpgrade>("goEssenceUpgrade", true));
+  info.fields.push_back(ember::detail::MakeField<&CanvasHeroInfo::goTxtUpgrade>("goTxtUpgrade", true));
+}
 
 void CanvasHeroInfo::OnInit() {
   UICanvas::OnInit();
@@ -48,6 +64,7 @@ void CanvasHeroInfo::Setup(const std::string& hero_id) {
   SetupGeneral();
   SetupTabs();
   RefreshUpgradeNotifications();
+  SetupRecipeInfo();
   std::vector<std::string> order = BuildNavigationHeroIds();
   auto found = std::find(order.begin(), order.end(), id_);
   SetNavigationButtons(found == order.end() ? -1 : static_cast<int>(found - order.begin()),
@@ -144,7 +161,80 @@ void CanvasHeroInfo::OnClickUnlock() {
   RedirectToRecruit();
 }
 
-void CanvasHeroInfo::CloseDirectly() { UICanvas::CloseDirectly(); }
+void CanvasHeroInfo::CloseDirectly() {
+  UICanvas::CloseDirectly();
+  ClearRecipeInfo();
+}
+
+std::vector<RecipeSlot> CanvasHeroInfo::RecipeSlots(const HeroBasicStatDataConfig& row) {
+  using Kind = RecipeSlot::Kind;
+  std::vector<RecipeSlot> slots;
+  if (row.tier != HeroTier::Mythic) {
+    slots.push_back({Kind::Result, row.id, row.tier});
+    return slots;
+  }
+  const HeroRecipeRequirement& recipe = row.recipeRequirement;
+  std::size_t total = recipe.requiredIds.size() + recipe.requiredTiers.size();
+  if (total < 1) return slots;
+  std::size_t icons = 0;
+  auto add = [&](RecipeSlot slot) {
+    if (icons > 0) slots.push_back({Kind::Plus, {}, HeroTier::Common});
+    slots.push_back(std::move(slot));
+    ++icons;
+  };
+  for (const std::string& id : recipe.requiredIds) {
+    if (!id.empty()) add({Kind::Hero, id, HeroTier::Common});
+  }
+  for (HeroTier tier : recipe.requiredTiers) add({Kind::Tier, {}, tier});
+  if (icons == total) slots.push_back({Kind::Equal, {}, HeroTier::Common});
+  slots.push_back({Kind::Result, row.id, row.tier});
+  return slots;
+}
+
+void CanvasHeroInfo::SetupRecipeInfo() {
+  ClearRecipeInfo();
+  const HeroBasicStatDataConfig* row = HeroTable() ? HeroTable()->GetBasicStatById(id_) : nullptr;
+  if (!row || !tfHeroInfoIconContainer || !uiHeroInfoIconPrefab) return;
+  for (const RecipeSlot& slot : RecipeSlots(*row)) {
+    ember::Node* from = slot.kind == RecipeSlot::Kind::Plus    ? imgPlusIconPrefab.Get()
+                        : slot.kind == RecipeSlot::Kind::Equal ? imgEqualIconPrefab.Get()
+                                                               : &uiHeroInfoIconPrefab->GetNode();
+    if (!from) continue;
+    ember::Node& node = ember::Clone(*from, *tfHeroInfoIconContainer);
+    node.SetActive(true);
+    recipe_nodes_.emplace_back(&node);
+    UIHeroInfoIcon* icon = node.GetComponent<UIHeroInfoIcon>();
+    if (!icon) continue;
+    if (slot.kind == RecipeSlot::Kind::Tier) {
+      icon->Setup(slot.tier);
+    } else {
+      icon->Setup(slot.heroId, slot.kind == RecipeSlot::Kind::Result);
+    }
+  }
+}
+
+void CanvasHeroInfo::RefreshLevelUpgradeResourceData() {
+  GameResourcePtr item = uiUpgradeLevelHero ? uiUpgradeLevelHero->GetDisplayUpgradeResource() : nullptr;
+  bool essence = item && item->IsType(EResourceType::Essence);
+  if (goEssenceUpgrade) {
+    if (essence) {
+      goEssenceUpgrade->Show(item, true);
+    } else {
+      goEssenceUpgrade->Hide(true);
+    }
+  }
+  if (goTxtUpgrade) goTxtUpgrade->SetActive(!essence);
+}
+
+void CanvasHeroInfo::ClearRecipeInfo() {
+  for (const ember::Ref<ember::Node>& ref : recipe_nodes_) {
+    if (ember::Node* node = ref.Get()) {
+      node->SetActive(false);
+      node->Destroy();
+    }
+  }
+  recipe_nodes_.clear();
+}
 
 ember::Vec2 CanvasHeroInfo::BtnUpgradePosition() const {
   return btnUpgradePoint ? btnUpgradePoint->WorldPosition() : ember::Vec2{};

@@ -11,6 +11,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/skeleton_graphic.h"
+#include "foundation/game_enums.h"
 #include "lobby/legion/ui_mark_favorite.h"
 #include "lobby/legion/ui_stars.h"
 #include "lobby/legion/ui_upgrade_level_hero.h"
@@ -19,6 +20,17 @@
 #include "presentation/widgets/ui_notification.h"
 
 namespace emberwall {
+
+struct HeroBasicStatDataConfig;
+class UIHeroInfoIcon;
+
+// One place of a hero's recipe row, left to right.
+struct RecipeSlot {
+  enum class Kind { Hero, Tier, Plus, Equal, Result };
+  Kind kind = Kind::Hero;
+  std::string heroId;
+  HeroTier tier = HeroTier::Common;
+};
 
 class CanvasHeroInfo : public UICanvas {
  public:
@@ -42,6 +54,15 @@ class CanvasHeroInfo : public UICanvas {
   ember::Ref<UINotification> uiNotification;      // the level tab's dot
   ember::Ref<UINotification> uiNotificationStar;  // the star tab's
   ember::Ref<ember::Node> btnUpgradePoint;        // where the tutorial points
+  // The recipe row: what a Mythic hero is merged from in a run, "A + B + any Epic = Mythic"; another hero
+  // shows itself alone. Icons and signs are cloned from the templates into the container, in order.
+  ember::Ref<ember::Node> tfHeroInfoIconContainer;
+  ember::Ref<UIHeroInfoIcon> uiHeroInfoIconPrefab;
+  ember::Ref<ember::Node> imgPlusIconPrefab;
+  ember::Ref<ember::Node> imgEqualIconPrefab;
+  // The level-up button names the price's essence with what is held of it, else it reads as a plain label.
+  ember::Ref<UIGameResourceRequire> goEssenceUpgrade;
+  ember::Ref<ember::Node> goTxtUpgrade;
 
   void OnInit() override;
   void CloseDirectly() override;
@@ -60,6 +81,15 @@ class CanvasHeroInfo : public UICanvas {
   const std::string& HeroId() const { return id_; }
   // Owned heroes, then locked ones; each part Mythic first and by id within a tier.
   static std::vector<std::string> BuildNavigationHeroIds();
+  // A Mythic hero's ingredients (its ids, then its tiers) with a plus between two, the equals sign and the
+  // hero; none without a recipe. An empty id shows nothing but still counts, so the equals sign is left out.
+  // Any other hero: itself alone.
+  static std::vector<RecipeSlot> RecipeSlots(const HeroBasicStatDataConfig& row);
+  void SetupRecipeInfo();
+  void RefreshLevelUpgradeResourceData();
+  void ClearRecipeInfo();
+
+  static void DescribeMore(ember::TypeInfo& info);
 
   DESCRIBE(CanvasHeroInfo, UICanvas, txtName, txtTier, txtElement, txtOrigin, imgTierFrame, imgElement,
            animHero, btnClose, btnPreviousHero, btnNextHero, btnUnlock, uiStars, uiMarkFavorite,
@@ -75,6 +105,7 @@ class CanvasHeroInfo : public UICanvas {
 
   std::string id_;
   bool has_notification_ = false;
+  std::vector<ember::Ref<ember::Node>> recipe_nodes_;
 };
 
 }  // namespace emberwall

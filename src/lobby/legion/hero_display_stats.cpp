@@ -9,6 +9,7 @@
 #include "config/global_data_config_loader.h"
 #include "config/hero_basic_stat_global_data_config.h"
 #include "config/hero_level_unlock_global_data_config.h"
+#include "lobby/legion/ui_hero_stats.h"
 
 namespace emberwall {
 
@@ -58,7 +59,12 @@ std::string Whole(float value) { return fmt::format("{:.0f}", value); }
 
 }  // namespace
 
-void AddUnlockedBonus(const LevelUnlockBehaviourList* behaviours, int unlock_value, HeroStatBonus& bonus) {
+float HeroDisplayStatHelper::NormalizePercentValue(float value) {
+  return emberwall::NormalizePercentValue(value);
+}
+
+void HeroDisplayStatHelper::AddUnlockedBonus(const LevelUnlockBehaviourList* behaviours, int unlock_value,
+                                             HeroStatBonus& bonus) {
   if (!behaviours) return;
   for (const auto& behaviour : *behaviours) {
     if (!behaviour || unlock_value < behaviour->level) continue;
@@ -69,8 +75,9 @@ void AddUnlockedBonus(const LevelUnlockBehaviourList* behaviours, int unlock_val
   }
 }
 
-HeroStatBonus GetUnlockedBonus(const HeroBasicStatDataConfig* row,
-                               const HeroLevelUnlockGlobalDataConfig& unlocks, int level, int star) {
+HeroStatBonus HeroDisplayStatHelper::GetUnlockedBonus(const HeroBasicStatDataConfig* row,
+                                                      const HeroLevelUnlockGlobalDataConfig& unlocks,
+                                                      int level, int star) {
   HeroStatBonus bonus;
   if (!row) return bonus;
   if (const HeroLevelUnlockDataConfig* by_level = unlocks.GetHeroLevelUnlockDataConfig(row->id))
@@ -84,7 +91,7 @@ HeroStatBonus GetUnlockedBonus(const HeroBasicStatDataConfig* row,
   return bonus;
 }
 
-std::vector<std::shared_ptr<LevelUnlockBehaviour>> GetStarBonuses(
+std::vector<std::shared_ptr<LevelUnlockBehaviour>> HeroDisplayStatHelper::GetStarBonuses(
     const HeroBasicStatDataConfig* row, const HeroLevelUnlockGlobalDataConfig& unlocks, int star) {
   std::vector<std::shared_ptr<LevelUnlockBehaviour>> found;
   if (!row) return found;
@@ -102,9 +109,9 @@ std::vector<std::shared_ptr<LevelUnlockBehaviour>> GetStarBonuses(
   return found;
 }
 
-HeroDisplayStats GetDisplayStats(const HeroBasicStatDataConfig* row,
-                                 const HeroLevelUnlockGlobalDataConfig& unlocks, int level, int star,
-                                 const HeroArtifactBonus& artifacts) {
+HeroDisplayStats HeroDisplayStatHelper::GetStats(const HeroBasicStatDataConfig* row,
+                                                 const HeroLevelUnlockGlobalDataConfig& unlocks, int level,
+                                                 int star, const HeroArtifactBonus& artifacts) {
   HeroDisplayStats stats;
   if (!row) return stats;
   HeroStatBonus bonus = GetUnlockedBonus(row, unlocks, level, star);
@@ -121,23 +128,28 @@ HeroDisplayStats GetDisplayStats(const HeroBasicStatDataConfig* row,
   return stats;
 }
 
-HeroArtifactBonus OwnedArtifactBonus() {
+HeroArtifactBonus HeroDisplayStatHelper::OwnedArtifactBonus() {
+  // The artifact reader reads the save on every query, so the lobby asks the same one the run will, made
+  // here when no run has made it yet.
+  const InGameArtifactManager& artifacts = InGameArtifactManager::Ins();
   HeroArtifactBonus bonus;
-  InGameArtifactManager* artifacts = InGameArtifactManager::Find();
-  if (!artifacts) return bonus;
-  bonus.dagger = artifacts->GetArtifactOwnedValue(EArtifactType::Dagger).ToFloat();
-  bonus.dart = artifacts->GetArtifactOwnedValue(EArtifactType::Dart).ToFloat();
-  bonus.stone = artifacts->GetArtifactOwnedValue(EArtifactType::Stone).ToFloat();
-  bonus.sword = artifacts->GetArtifactOwnedValue(EArtifactType::Sword).ToFloat();
+  bonus.dagger = artifacts.GetArtifactOwnedValue(EArtifactType::Dagger).ToFloat();
+  bonus.dart = artifacts.GetArtifactOwnedValue(EArtifactType::Dart).ToFloat();
+  bonus.stone = artifacts.GetArtifactOwnedValue(EArtifactType::Stone).ToFloat();
+  bonus.sword = artifacts.GetArtifactOwnedValue(EArtifactType::Sword).ToFloat();
   return bonus;
 }
 
-HeroDisplayStats GetDisplayStats(const std::string& hero_id, int level, int star) {
+HeroDisplayStats HeroDisplayStatHelper::GetStats(const UIStatsInfoData& data) {
+  return GetStats(data.heroId, data.currentLevel, data.currentStar);
+}
+
+HeroDisplayStats HeroDisplayStatHelper::GetStats(const std::string& hero_id, int level, int star) {
   GlobalDataConfigLoader& tables = GlobalDataConfigLoader::Ins();
   const HeroBasicStatGlobalDataConfig* heroes = tables.HeroStatConfig();
   const HeroLevelUnlockGlobalDataConfig* unlocks = tables.HeroLevelUnlockConfig();
   if (!heroes || !unlocks) return {};
-  return GetDisplayStats(heroes->GetBasicStatById(hero_id), *unlocks, level, star, OwnedArtifactBonus());
+  return GetStats(heroes->GetBasicStatById(hero_id), *unlocks, level, star, OwnedArtifactBonus());
 }
 
 HeroStatTexts FormatStatTexts(const HeroBasicStatDataConfig& row, const HeroDisplayStats& stats) {
@@ -156,11 +168,13 @@ HeroStatTexts FormatStatTexts(const HeroBasicStatDataConfig& row, const HeroDisp
 
 std::string BonusStatKey(const LevelUnlockBehaviour& behaviour) { return KindOf(behaviour).key; }
 
-std::string BonusStatValueText(const LevelUnlockBehaviour& behaviour) {
-  BonusKind kind = KindOf(behaviour);
-  float value = kind.field ? AuthoredValue(behaviour) : 0.0f;
-  return (value > 0 ? "+" : "") + Trimmed(value, 2) + kind.unit;
+float BonusStatValue(const LevelUnlockBehaviour& behaviour) {
+  return KindOf(behaviour).field ? AuthoredValue(behaviour) : 0.0f;
 }
+
+std::string BonusStatUnit(const LevelUnlockBehaviour& behaviour) { return KindOf(behaviour).unit; }
+
+std::string FormatBonusValue(float value) { return (value > 0 ? "+" : "") + Trimmed(value, 2); }
 
 std::string FormatGrouped(long long value) {
   std::string digits = std::to_string(value < 0 ? -value : value);

@@ -48,33 +48,45 @@ struct HeroArtifactBonus {
   float sword = 0;   // critical damage
 };
 
-// Adds every behaviour of `behaviours` unlocked at `unlock_value` to the bonus field of its kind.
-void AddUnlockedBonus(const LevelUnlockBehaviourList* behaviours, int unlock_value, HeroStatBonus& bonus);
-// The level row's bonuses unlocked at `level` plus those of the hero's own star row and of its element's and
-// tier's star row unlocked at `star`, as the run adds them.
-HeroStatBonus GetUnlockedBonus(const HeroBasicStatDataConfig* row,
-                               const HeroLevelUnlockGlobalDataConfig& unlocks, int level, int star);
-// The stat bonuses that unlock exactly at `star`: the hero's own star row first, then its element's and
-// tier's.
-std::vector<std::shared_ptr<LevelUnlockBehaviour>> GetStarBonuses(
-    const HeroBasicStatDataConfig* row, const HeroLevelUnlockGlobalDataConfig& unlocks, int star);
-// All zero without a row.
-HeroDisplayStats GetDisplayStats(const HeroBasicStatDataConfig* row,
-                                 const HeroLevelUnlockGlobalDataConfig& unlocks, int level, int star,
-                                 const HeroArtifactBonus& artifacts);
-// The same, from the loaded tables and the player's artifacts.
-HeroDisplayStats GetDisplayStats(const std::string& hero_id, int level, int star);
-HeroArtifactBonus OwnedArtifactBonus();
+struct UIStatsInfoData;
+
+// The lobby's hero values, computed as the run computes them.
+struct HeroDisplayStatHelper {
+  // A value of at most 1 either way is a fraction (0.1 = 10 %); larger ones are percent points already.
+  static float NormalizePercentValue(float value);
+  // Adds every behaviour of `behaviours` unlocked at `unlock_value` to the bonus field of its kind.
+  static void AddUnlockedBonus(const LevelUnlockBehaviourList* behaviours, int unlock_value,
+                               HeroStatBonus& bonus);
+  // The level row's bonuses unlocked at `level` plus those of the hero's own star row and of its element's
+  // and tier's star row unlocked at `star`, as the run adds them.
+  static HeroStatBonus GetUnlockedBonus(const HeroBasicStatDataConfig* row,
+                                        const HeroLevelUnlockGlobalDataConfig& unlocks, int level, int star);
+  // The stat bonuses that unlock exactly at `star`: the hero's own star row first, then its element's and
+  // tier's.
+  static std::vector<std::shared_ptr<LevelUnlockBehaviour>> GetStarBonuses(
+      const HeroBasicStatDataConfig* row, const HeroLevelUnlockGlobalDataConfig& unlocks, int star);
+  // All zero without a row.
+  static HeroDisplayStats GetStats(const HeroBasicStatDataConfig* row,
+                                   const HeroLevelUnlockGlobalDataConfig& unlocks, int level, int star,
+                                   const HeroArtifactBonus& artifacts);
+  // The same, from the loaded tables and the artifacts in the player's save.
+  static HeroDisplayStats GetStats(const std::string& hero_id, int level, int star);
+  static HeroDisplayStats GetStats(const UIStatsInfoData& data);
+  static HeroArtifactBonus OwnedArtifactBonus();
+};
 
 // The stat panel's nine values: attack, growth per level, attack speed, critical chance, critical damage,
 // range, move speed, mana and mana regeneration.
 using HeroStatTexts = std::array<std::string, 9>;
 HeroStatTexts FormatStatTexts(const HeroBasicStatDataConfig& row, const HeroDisplayStats& stats);
 
-// One next-star bonus row: the string key of its kind ("AttackDamage"...), empty for a kind that grants no
-// stat, and its authored value signed with its unit ("+10%", "-5%", "+1").
+// One next-star bonus row's parts: the string key of its kind ("AttackDamage"...), empty for a kind that
+// grants no stat; its authored value (0 for such a kind); and its unit ("%", or none for mana).
 std::string BonusStatKey(const LevelUnlockBehaviour& behaviour);
-std::string BonusStatValueText(const LevelUnlockBehaviour& behaviour);
+float BonusStatValue(const LevelUnlockBehaviour& behaviour);
+std::string BonusStatUnit(const LevelUnlockBehaviour& behaviour);
+// "+10", "-5", "0": signed above 0, at most two decimals.
+std::string FormatBonusValue(float value);
 
 // "1,234,567": whole numbers with grouped thousands, as the panels show attack.
 std::string FormatGrouped(long long value);

@@ -33,26 +33,46 @@ GameResourceList NextLevelCost(const LegionSaveData& record, const HeroUpgradeCo
 
 }  // namespace
 
-LegionUpgradePlan PlanUpgradeAllLevels(const LegionSaveDataList& records,
-                                       const HeroUpgradeCostGlobalDataConfig& costs) {
-  LegionUpgradePlan plan;
-  LegionSaveDataList others = NonMythic(records);
+LegionSaveDataList GetUpgradeableLegions(const LegionSaveDataList& records,
+                                         const HeroUpgradeCostGlobalDataConfig& costs) {
   LegionSaveDataList upgradeable;
-  for (const LegionSaveDataPtr& record : others) {
+  for (const LegionSaveDataPtr& record : NonMythic(records)) {
     if (BelowMaximum(*record, costs)) upgradeable.push_back(record);
   }
-  if (upgradeable.empty()) return plan;
+  return upgradeable;
+}
 
+LegionSaveDataList GetLowestLevelUpgradeableNonMythicLegions(const LegionSaveDataList& records,
+                                                             const HeroUpgradeCostGlobalDataConfig& costs) {
+  LegionSaveDataList upgradeable = GetUpgradeableLegions(records, costs);
+  if (upgradeable.empty()) return upgradeable;
   int lowest = (*std::min_element(upgradeable.begin(), upgradeable.end(), [](const auto& a, const auto& b) {
                  return a->level < b->level;
                }))->level;
+  LegionSaveDataList group;
+  for (const LegionSaveDataPtr& record : upgradeable) {
+    if (record->level == lowest) group.push_back(record);
+  }
+  return group;
+}
+
+bool HasDifferentNonMythicLegionLevels(const LegionSaveDataList& records,
+                                       const HeroUpgradeCostGlobalDataConfig& costs) {
+  LegionSaveDataList others = NonMythic(records);
+  if (others.size() < 2) return false;
   bool differ = std::any_of(others.begin(), others.end(), [&](const LegionSaveDataPtr& record) {
     return record->level != others.front()->level;
   });
-  plan.mixedLevels = others.size() >= 2 && differ;
-  for (const LegionSaveDataPtr& record : upgradeable) {
-    if (!plan.mixedLevels || record->level == lowest) plan.heroes.push_back(record);
-  }
+  return differ && !GetLowestLevelUpgradeableNonMythicLegions(records, costs).empty();
+}
+
+LegionUpgradePlan PlanUpgradeAllLevels(const LegionSaveDataList& records,
+                                       const HeroUpgradeCostGlobalDataConfig& costs) {
+  LegionUpgradePlan plan;
+  plan.mixedLevels = HasDifferentNonMythicLegionLevels(records, costs);
+  plan.heroes = plan.mixedLevels ? GetLowestLevelUpgradeableNonMythicLegions(records, costs)
+                                 : GetUpgradeableLegions(records, costs);
+  if (plan.heroes.empty()) return plan;
 
   GameResourceList steps;
   for (const LegionSaveDataPtr& record : plan.heroes) {

@@ -17,6 +17,17 @@ struct LegionUpgradePlan {
   bool mixedLevels = false;   // the press evens out the lowest level
 };
 
+// The non-mythic records below their tier's maximum level, locked ones included, in legion-list order.
+LegionSaveDataList GetUpgradeableLegions(const LegionSaveDataList& records,
+                                         const HeroUpgradeCostGlobalDataConfig& costs);
+// Those of them at the lowest level among them; empty when none is upgradeable.
+LegionSaveDataList GetLowestLevelUpgradeableNonMythicLegions(const LegionSaveDataList& records,
+                                                             const HeroUpgradeCostGlobalDataConfig& costs);
+// Two non-mythic records or more, one of them (maxed ones too) at another level than the first, and
+// something to raise.
+bool HasDifferentNonMythicLegionLevels(const LegionSaveDataList& records,
+                                       const HeroUpgradeCostGlobalDataConfig& costs);
+
 // From every record of the legion, in its own order; mythic heroes are left out.
 LegionUpgradePlan PlanUpgradeAllLevels(const LegionSaveDataList& records,
                                        const HeroUpgradeCostGlobalDataConfig& costs);

@@ -17,7 +17,20 @@ struct StarSlotLook {
   UIStarType hintType = UIStarType::Inactive;  // differs from currentType on the slot that blinks
 };
 
-// `stars_per_round` stars fill the slots once; `hint_star` 0 means no preview.
+// The parts of the drawing, `stars_per_round` being the stars that fill the slots once:
+// the slots lit in the current round (0 below star 1, a full round at its end);
+int GetActiveStarCount(int current_star, int stars_per_round);
+// the slot that previews `hint_star`, or -1 (no preview, past the maximum, or beyond the visible slots);
+int GetHintStarIndex(int hint_star, int max_star, int visible_count, int stars_per_round);
+// slot `index`'s look: lit slots normal in the first round and enhanced in the second, the rest empty or
+// normal;
+UIStarType GetStarType(int index, int active_count, int current_star, int stars_per_round);
+// the preview's look;
+UIStarType GetHintStarType(int hint_star, int stars_per_round);
+// the slot the next star fills, or -1 at the maximum or beyond the visible slots.
+int GetNextStarIndex(int current_star, int max_star, int visible_count, int stars_per_round);
+
+// `hint_star` 0 means no preview.
 std::vector<StarSlotLook> LayOutStarRow(int current_star, int max_star, int hint_star, int slot_count,
                                         int stars_per_round);
 

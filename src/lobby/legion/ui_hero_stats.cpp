@@ -25,8 +25,7 @@ void UIStatsInfo::Refresh() {
   const HeroBasicStatDataConfig* row = heroes ? heroes->GetBasicStatById(uiData.heroId) : nullptr;
   std::vector<std::string> values;
   if (row) {
-    HeroStatTexts texts =
-        FormatStatTexts(*row, GetDisplayStats(uiData.heroId, uiData.currentLevel, uiData.currentStar));
+    HeroStatTexts texts = FormatStatTexts(*row, HeroDisplayStatHelper::GetStats(uiData));
     values.assign(texts.begin(), texts.end());
   }
   for (std::size_t i = 0; i < txtStats.size(); ++i) {
@@ -36,15 +35,27 @@ void UIStatsInfo::Refresh() {
 
 // ---- UIBonusStat
 
+std::string UIBonusStat::GetKeyLocalization(const LevelUnlockBehaviour& behaviour) {
+  return BonusStatKey(behaviour);
+}
+
+std::string UIBonusStat::GetType(const LevelUnlockBehaviour& behaviour) {
+  std::string key = GetKeyLocalization(behaviour);
+  return key.empty() ? ""
+                     : ExtensionLocalization::GetString(
+                           ExtensionLocalization::BOSS_RAID_BUFF_EFFECT_TYPE_TABLE, key, key);
+}
+
+float UIBonusStat::GetValue(const LevelUnlockBehaviour& behaviour) { return BonusStatValue(behaviour); }
+
+std::string UIBonusStat::FormatValue(float value) { return FormatBonusValue(value); }
+
+std::string UIBonusStat::GetUnit(const LevelUnlockBehaviour& behaviour) { return BonusStatUnit(behaviour); }
+
 void UIBonusStat::Refresh() {
   const LevelUnlockBehaviour* behaviour = uiData.get();
-  std::string key = behaviour ? BonusStatKey(*behaviour) : "";
-  if (txtType) {
-    txtType->SetText(key.empty() ? ""
-                                 : ExtensionLocalization::GetString(
-                                       ExtensionLocalization::BOSS_RAID_BUFF_EFFECT_TYPE_TABLE, key, key));
-  }
-  if (txtValue) txtValue->SetText(behaviour ? BonusStatValueText(*behaviour) : "");
+  if (txtType) txtType->SetText(behaviour ? GetType(*behaviour) : "");
+  if (txtValue) txtValue->SetText(behaviour ? FormatValue(GetValue(*behaviour)) + GetUnit(*behaviour) : "");
 }
 
 // ---- UIStarBonusStats
@@ -58,7 +69,7 @@ std::vector<LevelUnlockBehaviourPtr> UIStarBonusStats::NextStarBonuses(const std
       heroes && !hero_id.empty() ? heroes->GetBasicStatById(hero_id) : nullptr;
   LegionSaveDataPtr record = row ? HeroRecord(hero_id) : nullptr;
   if (!row || !record || !unlocks) return found;
-  return GetStarBonuses(row, *unlocks, (IsHeroOwned(hero_id) ? record->star : 0) + 1);
+  return HeroDisplayStatHelper::GetStarBonuses(row, *unlocks, (IsHeroOwned(hero_id) ? record->star : 0) + 1);
 }
 
 void UIStarBonusStats::HideBonusStats() {

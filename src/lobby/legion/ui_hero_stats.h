@@ -46,6 +46,14 @@ class UIBonusStat : public UIViewOf<LevelUnlockBehaviourPtr> {
 
   void Refresh() override;
 
+  // The kind's string key ("AttackDamage"), empty for a kind that grants no stat; its name in the player's
+  // language; its authored value; "+10" or "-5"; and its unit.
+  static std::string GetKeyLocalization(const LevelUnlockBehaviour& behaviour);
+  static std::string GetType(const LevelUnlockBehaviour& behaviour);
+  static float GetValue(const LevelUnlockBehaviour& behaviour);
+  static std::string FormatValue(float value);
+  static std::string GetUnit(const LevelUnlockBehaviour& behaviour);
+
   DESCRIBE(UIBonusStat, UIView, txtType, txtValue)
 };
 

@@ -7,7 +7,7 @@
 namespace emberwall {
 
 void UIStar::SetLook(const StarSlotLook& look) {
-  StopHint();
+  StopHintTask();
   look_ = look;
   if (!imgIcon) return;
   SetAlpha(1);
@@ -16,14 +16,14 @@ void UIStar::SetLook(const StarSlotLook& look) {
   Blink(hint_run_);
 }
 
-void UIStar::StopHint() {
+void UIStar::StopHintTask() {
   ++hint_run_;
   SetAlpha(1);
 }
 
 void UIStar::OnDisable() {
   UIView::OnDisable();
-  StopHint();
+  StopHintTask();
 }
 
 const std::string& UIStar::SpriteOf(UIStarType type) const {

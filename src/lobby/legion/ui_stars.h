@@ -30,7 +30,7 @@ class UIStar : public UIView {
   float hintMinAlpha = 0.35f;
 
   void SetLook(const StarSlotLook& look);
-  void StopHint();
+  void StopHintTask();
 
   DESCRIBE(UIStar, UIView, spriteInactive, spriteNormal, spriteEnhanced, imgIcon, hintFadeDuration,
            hintMinAlpha)

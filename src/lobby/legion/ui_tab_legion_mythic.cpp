@@ -61,11 +61,18 @@ void Clear(UILegionMythicSector* sector) {
   for (const std::string& id : sector->HeroIds()) sector->Remove(id);
 }
 
-int PiecesOf(const std::string& hero_id) {
+int GetHeroPieceCount(const std::string& hero_id) {
   UserLegionData* legion = PlayerLegion();
   LegionSaveDataPtr record =
       legion && !hero_id.empty() ? legion->GetLegionSaveDataByIdNoFallback(hero_id) : nullptr;
   return record ? record->pieces : 0;
+}
+
+// Most pieces first, then by id.
+bool CompareNotOwnedHero(const std::string& a, const std::string& b) {
+  int pieces_a = GetHeroPieceCount(a);
+  int pieces_b = GetHeroPieceCount(b);
+  return pieces_a != pieces_b ? pieces_a > pieces_b : a < b;
 }
 
 }  // namespace
@@ -110,11 +117,7 @@ void UITabLegionMythic::Setup() {
   std::vector<std::string> not_owned;
   for (const HeroBasicStatDataConfig* row : heroes->GetHeroNotOwnedDataConfigs(owned))
     not_owned.push_back(row->id);
-  std::stable_sort(not_owned.begin(), not_owned.end(), [](const std::string& a, const std::string& b) {
-    int pieces_a = PiecesOf(a);
-    int pieces_b = PiecesOf(b);
-    return pieces_a != pieces_b ? pieces_a > pieces_b : a < b;
-  });
+  std::stable_sort(not_owned.begin(), not_owned.end(), CompareNotOwnedHero);
   if (UILegionMythicSector* sector = notOwnedSector.Get()) {
     for (const std::string& id : not_owned) sector->Add(id);
   }

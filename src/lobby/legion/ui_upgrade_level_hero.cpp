@@ -58,19 +58,28 @@ void UIUpgradeLevelHero::OnResetHeroLevelCompleted(const std::string& hero_id) {
   if (CanvasHeroInfo* owner = owner_.Get()) owner->Refresh();
 }
 
+bool UIUpgradeLevelHero::IsHeroUnlocked() const { return IsHeroOwned(uiData); }
+
 int UIUpgradeLevelHero::GetCurrentLevel() const {
-  LegionSaveDataPtr record = IsHeroOwned(uiData) ? HeroRecord(uiData) : nullptr;
+  LegionSaveDataPtr record = IsHeroUnlocked() ? HeroRecord(uiData) : nullptr;
   return record ? record->level : 1;
 }
 
 int UIUpgradeLevelHero::GetCurrentStar() const {
-  LegionSaveDataPtr record = IsHeroOwned(uiData) ? HeroRecord(uiData) : nullptr;
+  LegionSaveDataPtr record = IsHeroUnlocked() ? HeroRecord(uiData) : nullptr;
   return record ? record->star : 0;
 }
 
 bool UIUpgradeLevelHero::IsMaxLevel() const {
   const HeroUpgradeCostGlobalDataConfig* costs = HeroUpgradeCosts();
-  return IsHeroOwned(uiData) && costs && costs->IsHeroMaxLevel(uiData, GetCurrentLevel());
+  return IsHeroUnlocked() && costs && costs->IsHeroMaxLevel(uiData, GetCurrentLevel());
+}
+
+GameResourcePtr UIUpgradeLevelHero::DisplayUpgradeResourceOf(const GameResourceList& price) {
+  for (const GameResourcePtr& item : price) {
+    if (item && item->IsType(EResourceType::Essence)) return item;
+  }
+  return price.empty() ? nullptr : price.front();
 }
 
 void UIUpgradeLevelHero::Refresh() {
@@ -91,6 +100,7 @@ void UIUpgradeLevelHero::Refresh() {
   if (btnUpgrade) btnUpgrade->GetNode().SetActive(owned && !at_max);
   if (goGameResourceRequires) goGameResourceRequires->SetActive(!at_max);
   GameResourceList cost = at_max ? GameResourceList{} : costs->GetHeroUpgradeResourcesByLevel(uiData, level);
+  resource_upgrade_require_ = cost;
   bool enough = !at_max && UserResource::IsEnoughResources(cost);
   if (goEnough) goEnough->SetActive(owned && enough);
   if (goNotEnough) goNotEnough->SetActive(owned && !at_max && !enough);
@@ -103,7 +113,7 @@ void UIUpgradeLevelHero::Refresh() {
   }
   ShowCost(uiGameResourceRequires, cost);
 
-  HeroDisplayStats stats = GetDisplayStats(uiData, level, star);
+  HeroDisplayStats stats = HeroDisplayStatHelper::GetStats(uiData, level, star);
   std::string attack = FormatGrouped(static_cast<long long>(std::ceil(stats.attack)));
   if (txtAtk) {
     int gain = HeroBasicStatGlobalDataConfig::GetNextAtkLevelUpBonusByConfig(row, level).ToInt();
@@ -116,6 +126,7 @@ void UIUpgradeLevelHero::Refresh() {
     if (speed.back() == '0') speed.pop_back();
     txtAtkSpeed->SetText(speed);
   }
+  if (CanvasHeroInfo* owner = owner_.Get()) owner->RefreshLevelUpgradeResourceData();
 }
 
 void UIUpgradeLevelHero::OnClickUpgrade() {

@@ -43,9 +43,16 @@ class UIUpgradeLevelHero : public UIViewOf<std::string> {
   void Initialization() override;
   void Refresh() override;
   void OnClickUpgrade();
+  bool IsHeroUnlocked() const;
   int GetCurrentLevel() const;
   int GetCurrentStar() const;
   bool IsMaxLevel() const;
+  // The item of the next level's price that the level-up button names: its essence, else its first item;
+  // none without a price.
+  GameResourcePtr GetDisplayUpgradeResource() const {
+    return DisplayUpgradeResourceOf(resource_upgrade_require_);
+  }
+  static GameResourcePtr DisplayUpgradeResourceOf(const GameResourceList& price);
   void OnResetHeroLevelCompleted(const std::string& hero_id);
 
   static void DescribeMore(ember::TypeInfo& info);
@@ -55,6 +62,7 @@ class UIUpgradeLevelHero : public UIViewOf<std::string> {
 
  private:
   ember::Ref<CanvasHeroInfo> owner_;
+  GameResourceList resource_upgrade_require_;
 };
 
 }  // namespace emberwall

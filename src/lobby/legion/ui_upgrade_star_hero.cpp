@@ -30,14 +30,27 @@ void UIUpgradeStarHero::SetData(std::string hero_id) {
   if (IsShown()) Refresh();
 }
 
+bool UIUpgradeStarHero::IsHeroUnlocked() const { return !uiData.empty() && IsHeroOwned(uiData); }
+
+int UIUpgradeStarHero::GetCurrentStar() const {
+  LegionSaveDataPtr record = IsHeroUnlocked() ? HeroRecord(uiData) : nullptr;
+  return record ? record->star : 0;
+}
+
+bool UIUpgradeStarHero::IsMaxStar() const {
+  const HeroUpgradeCostGlobalDataConfig* costs = HeroUpgradeCosts();
+  LegionSaveDataPtr record = IsHeroUnlocked() ? HeroRecord(uiData) : nullptr;
+  return record && costs && record->star >= costs->GetHeroMaxStar(record->tier);
+}
+
 void UIUpgradeStarHero::Refresh() {
   const HeroUpgradeCostGlobalDataConfig* costs = HeroUpgradeCosts();
   LegionSaveDataPtr record = HeroRecord(uiData);
   if (uiData.empty() || !record || !costs) return;
-  bool owned = IsHeroOwned(uiData);
-  int star = owned ? record->star : 0;
+  bool owned = IsHeroUnlocked();
+  int star = GetCurrentStar();
   int max_star = costs->GetHeroMaxStar(record->tier);
-  bool at_max = owned && star >= max_star;
+  bool at_max = IsMaxStar();
 
   if (goMaxStar) goMaxStar->SetActive(at_max);
   if (goNotMaxStar) goNotMaxStar->SetActive(!at_max);

@@ -42,6 +42,11 @@ class UIUpgradeStarHero : public UIViewOf<std::string> {
   void SetData(std::string hero_id) override;
   void Refresh() override;
   void OnClickUpgrade();
+  bool IsHeroUnlocked() const;
+  // The record's star for an owned hero, else 0.
+  int GetCurrentStar() const;
+  // False for a locked hero.
+  bool IsMaxStar() const;
 
   static void DescribeMore(ember::TypeInfo& info);
 

@@ -2,6 +2,7 @@
 // and "phoenix" Mythic. The table draws Common 90 and Mythic 10; the first pity gives phoenix on roll 10 and
 // the loop pity forces a mythic hero after 20 rolls without one. Only dragon is a mythic candidate: itself
 // while not owned, its 7 pieces once owned.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +11,6 @@
 
 #include "../../config/table_fixture.h"
 #include "config/recruit_reward_config.h"
-#include "lobby/gacha/canvas_legion_probability_new.h"
 #include "lobby/gacha/canvas_recruit_new.h"
 #include "lobby/gacha/recruit_new_manager.h"
 #include "player/user_data.h"
@@ -195,12 +195,11 @@ TEST(RecruitRatesTest, EachRowsShareOfThePositiveWeights) {
   RecruitRewardConfig table;
   for (int weight : {80, 15, 4, 1, -3})
     table.recruitRewards.push_back({"row", HeroTier::Common, BigNumber(1), weight});
-  std::vector<std::string> shown;
-  for (const RecruitReward& row : table.recruitRewards)
-    shown.push_back(UILegionProbabilityNew::RateText(table, row));
-  EXPECT_EQ(shown, (std::vector<std::string>{"80.00%", "15.00%", "4.00%", "1.00%", "0.00%"}));
+  std::vector<float> shares;
+  for (const RecruitReward& row : table.recruitRewards) shares.push_back(table.RatePercent(row));
+  EXPECT_THAT(shares, ::testing::Pointwise(::testing::FloatEq(), std::vector<float>{80, 15, 4, 1, 0}));
   for (RecruitReward& row : table.recruitRewards) row.weight = 0;
-  EXPECT_EQ(UILegionProbabilityNew::RateText(table, table.recruitRewards[0]), "0.00%");
+  EXPECT_EQ(table.RatePercent(table.recruitRewards[0]), 0);
 }
 
 }  // namespace

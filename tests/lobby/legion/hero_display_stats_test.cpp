@@ -6,9 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "../../config/table_fixture.h"
 #include "battle/heroes/abilities/level_unlock_behaviours.h"
 #include "config/hero_basic_stat_global_data_config.h"
 #include "config/hero_level_unlock_global_data_config.h"
+#include "lobby/legion/ui_hero_stats.h"
+#include "player/user_artifact_data.h"
+#include "player/user_data.h"
+#include "player/user_data_manager.h"
+#include "player/user_legion_data.h"
 
 namespace emberwall {
 namespace {
@@ -58,7 +64,7 @@ class HeroDisplayStatsTest : public ::testing::Test {
   }
 
   HeroDisplayStats Stats(int level, int star, HeroArtifactBonus artifacts = {}) {
-    return GetDisplayStats(&row, unlocks, level, star, artifacts);
+    return HeroDisplayStatHelper::GetStats(&row, unlocks, level, star, artifacts);
   }
 
   HeroBasicStatDataConfig row;
@@ -76,7 +82,7 @@ TEST_F(HeroDisplayStatsTest, AFreshHeroShowsItsRow) {
 
   row.cd = 0;
   EXPECT_FLOAT_EQ(Stats(1, 0).attackSpeed, 0);
-  EXPECT_FLOAT_EQ(GetDisplayStats(nullptr, unlocks, 5, 5, {}).attack, 0);
+  EXPECT_FLOAT_EQ(HeroDisplayStatHelper::GetStats(nullptr, unlocks, 5, 5, {}).attack, 0);
 }
 
 TEST_F(HeroDisplayStatsTest, LevelArtifactsAndBonusesMultiply) {
@@ -121,7 +127,7 @@ TEST_F(HeroDisplayStatsTest, TheHerosOwnStarRowCountsAndListsItsNextStar) {
 
   auto keys = [&](int star) {
     std::vector<std::string> found;
-    for (const auto& behaviour : GetStarBonuses(&row, unlocks, star))
+    for (const auto& behaviour : HeroDisplayStatHelper::GetStarBonuses(&row, unlocks, star))
       found.push_back(BonusStatKey(*behaviour));
     return found;
   };
@@ -129,7 +135,7 @@ TEST_F(HeroDisplayStatsTest, TheHerosOwnStarRowCountsAndListsItsNextStar) {
       << "own row first, no ability";
   EXPECT_EQ(keys(3), (std::vector<std::string>{"AttackSpeed"}));
   EXPECT_TRUE(keys(4).empty());
-  EXPECT_TRUE(GetStarBonuses(nullptr, unlocks, 2).empty());
+  EXPECT_TRUE(HeroDisplayStatHelper::GetStarBonuses(nullptr, unlocks, 2).empty());
 }
 
 TEST_F(HeroDisplayStatsTest, PanelTexts) {
@@ -150,14 +156,37 @@ TEST_F(HeroDisplayStatsTest, PanelTexts) {
 }
 
 TEST(BonusStatRowTest, ValuesAreSignedWithTheirUnit) {
-  EXPECT_EQ(BonusStatValueText(*Bonus<ModifyAttackSpeedBehaviour>(1, 10)), "+10%");
-  EXPECT_EQ(BonusStatValueText(*Bonus<ModifyMoveSpeedBehaviour>(1, -5)), "-5%");
-  EXPECT_EQ(BonusStatValueText(*Bonus<ModifyMpRegenBehaviour>(1, 1)), "+1");
-  EXPECT_EQ(BonusStatKey(*Bonus<ModifyCriticalDamageMultiplierBehaviour>(1, 1)), "CriticalDamageMul");
+  auto shown = [](const LevelUnlockBehaviour& behaviour) {
+    return UIBonusStat::FormatValue(UIBonusStat::GetValue(behaviour)) + UIBonusStat::GetUnit(behaviour);
+  };
+  EXPECT_EQ(shown(*Bonus<ModifyAttackSpeedBehaviour>(1, 10)), "+10%");
+  EXPECT_EQ(shown(*Bonus<ModifyMoveSpeedBehaviour>(1, -5)), "-5%");
+  EXPECT_EQ(shown(*Bonus<ModifyMpRegenBehaviour>(1, 1)), "+1");
+  EXPECT_EQ(shown(*Bonus<ModifyAttackDamageBehaviour>(1, 0.1f)), "+0.1%") << "the row prints it raw";
+  EXPECT_EQ(UIBonusStat::GetKeyLocalization(*Bonus<ModifyCriticalDamageMultiplierBehaviour>(1, 1)),
+            "CriticalDamageMul");
 
   UnlockAbilityBehaviour other;
-  EXPECT_EQ(BonusStatKey(other), "");
-  EXPECT_EQ(BonusStatValueText(other), "0");
+  EXPECT_EQ(UIBonusStat::GetKeyLocalization(other), "");
+  EXPECT_EQ(shown(other), "0");
+}
+
+// Before any run has made the run's artifact reader, the lobby still counts the artifacts of the save.
+TEST(HeroDisplayStatsInLobbyTest, OwnedArtifactsCountBeforeTheFirstRun) {
+  testing::TableFixture tables{"legion"};
+  UserDataManager& save = UserDataManager::Ins();
+  save.SetFileWriterForTesting([](const std::string&, std::string_view) {});
+  auto data = std::make_shared<UserData>();
+  data->Initialize();
+  data->LegionData->legionDataList = {
+      std::make_shared<LegionSaveData>("squire", HeroTier::Common, 1, 0, true, false)};
+  save.SetData(data);
+  EXPECT_FLOAT_EQ(HeroDisplayStatHelper::GetStats("squire", 1, 0).criticalDamageMultiplier, 150);
+
+  data->ArtifactData->GetArtifactDataList().push_back(
+      std::make_shared<ArtifactSaveData>(5, HeroTier::Common, 3, 0, true, false));
+  EXPECT_FLOAT_EQ(HeroDisplayStatHelper::GetStats("squire", 1, 0).criticalDamageMultiplier, 165)
+      << "a level-3 Sword adds 10 + 2 x 2.5 points";
 }
 
 }  // namespace

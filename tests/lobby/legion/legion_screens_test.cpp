@@ -6,12 +6,15 @@
 #include <string>
 
 #include "../../config/table_fixture.h"
+#include "config/hero_basic_stat_global_data_config.h"
 #include "config/hero_rig_global_data_config.h"
 #include "engine/ui/label.h"
+#include "lobby/legion/canvas_hero_info.h"
 #include "lobby/legion/canvas_unlock_hero.h"
 #include "lobby/legion/ui_legion_hero_selector.h"
 #include "lobby/legion/ui_mark_favorite.h"
 #include "lobby/legion/ui_tab_legion_mythic.h"
+#include "lobby/legion/ui_upgrade_level_hero.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_legion_data.h"
@@ -106,6 +109,42 @@ TEST_F(LegionScreensTest, TheNewHeroScreenPlacesSplashArtFromItsOwnPosition) {
   screen.CloseDirectly();
   screen.CloseDirectly();
   EXPECT_EQ(closed, 1) << "each opening needs a new listener";
+}
+
+// The recipe row, one letter a place: h a hero, t a tier, + and =, r the hero the recipe makes.
+std::string RecipePicture(HeroTier tier, std::vector<std::string> ids, std::vector<HeroTier> tiers) {
+  HeroBasicStatDataConfig row;
+  row.id = "queen";
+  row.tier = tier;
+  row.recipeRequirement.requiredIds = std::move(ids);
+  row.recipeRequirement.requiredTiers = std::move(tiers);
+  std::string picture;
+  for (const RecipeSlot& slot : CanvasHeroInfo::RecipeSlots(row)) {
+    switch (slot.kind) {
+      case RecipeSlot::Kind::Hero: picture += 'h'; break;
+      case RecipeSlot::Kind::Tier: picture += 't'; break;
+      case RecipeSlot::Kind::Plus: picture += '+'; break;
+      case RecipeSlot::Kind::Equal: picture += '='; break;
+      case RecipeSlot::Kind::Result: picture += slot.heroId == "queen" ? "r" : "?"; break;
+    }
+  }
+  return picture;
+}
+
+TEST(HeroRecipeRowTest, IngredientsPlusEachOtherEqualTheMythicHero) {
+  EXPECT_EQ(RecipePicture(HeroTier::Mythic, {"a", "b"}, {HeroTier::Epic}), "h+h+t=r");
+  EXPECT_EQ(RecipePicture(HeroTier::Mythic, {}, {}), "") << "no recipe, no row";
+  EXPECT_EQ(RecipePicture(HeroTier::Mythic, {"a", ""}, {}), "hr") << "an empty id counts but shows nothing";
+  EXPECT_EQ(RecipePicture(HeroTier::Epic, {"a"}, {}), "r") << "any other hero shows itself";
+}
+
+TEST(HeroLevelButtonTest, NamesThePricesEssenceElseItsFirstItem) {
+  auto gold = std::make_shared<GameResource>(EResourceType::Gold, BigNumber(440));
+  auto pieces = std::make_shared<GameResource>(EResourceType::HeroPiece, BigNumber(5));
+  auto essence = std::make_shared<GameResource>(EResourceType::Essence, BigNumber(3));
+  EXPECT_EQ(UIUpgradeLevelHero::DisplayUpgradeResourceOf({gold, pieces, essence}), essence);
+  EXPECT_EQ(UIUpgradeLevelHero::DisplayUpgradeResourceOf({gold, pieces}), gold);
+  EXPECT_EQ(UIUpgradeLevelHero::DisplayUpgradeResourceOf({}), nullptr);
 }
 
 }  // namespace

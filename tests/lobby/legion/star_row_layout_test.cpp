@@ -45,5 +45,13 @@ TEST(StarRowLayoutTest, TwoRoundsOverFiveSlots) {
   }
 }
 
+TEST(StarRowLayoutTest, TheNextStarsSlot) {
+  EXPECT_EQ(GetNextStarIndex(0, 10, 5, 5), 0);
+  EXPECT_EQ(GetNextStarIndex(7, 10, 5, 5), 2) << "the second round fills the slots again";
+  EXPECT_EQ(GetNextStarIndex(10, 10, 5, 5), -1) << "at the maximum";
+  EXPECT_EQ(GetNextStarIndex(3, 4, 3, 5), -1) << "beyond the visible slots";
+  EXPECT_EQ(GetNextStarIndex(1, 10, 5, 0), -1);
+}
+
 }  // namespace
 }  // namespace emberwall
