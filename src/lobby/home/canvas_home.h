@@ -4,11 +4,13 @@
 
 #include <vector>
 
+#include "engine/async/task.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "foundation/game_enums.h"
 #include "foundation/game_events.h"
 #include "lobby/home/ui_tab_home.h"
+#include "presentation/screens/canvas_insufficient_resource.h"
 #include "presentation/screens/ui_canvas.h"
 
 namespace emberwall {
@@ -25,6 +27,8 @@ class CanvasHome : public UICanvas {
   void OpenTabLegion() { SelectTab(EFeature::Legion); }
   void OpenTabArtifact() { SelectTab(EFeature::Artifact); }
   void OpenTabFortress() { SelectTab(EFeature::FortressWall); }
+  // The Shop tab, scrolled to `sector` once the shop has laid its sectors out.
+  void OpenTabShop(EShopSectorType sector);
   bool IsOpenTab(EFeature feature) const { return feature == currentFeature; }
   // Where the tutorials point.
   ember::Vec2 TabArtifactPos() const { return TabPos(EFeature::Artifact); }
@@ -67,6 +71,9 @@ class CanvasHome : public UICanvas {
   void CloseLastCanvas(EFeature feature);
   void OpenCurrentCanvas(EFeature feature);
   void SetTopBar(const std::vector<EResourceType>& types, bool avatar);
+  // Opens the shop and gives the top bar the shop's entries once its sectors are ready, unless the player
+  // has left the tab by then.
+  ember::Task<> OpenShopAsync();
 
   SignalEvent<ArtifactUpdateSignal>::Handle artifact_update_;
   SignalEvent<HeroUpgradedSignal>::Handle hero_upgraded_;
