@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <deque>
+#include <filesystem>
 #include <optional>
 
 #include "engine/core/engine.h"
 #include "engine/core/error.h"
+#include "engine/data/codecs.h"
 #include "platform/crash_reports.h"
 
 namespace emberwall {
@@ -149,6 +151,19 @@ void ErrorReportingService::Reset() {
   facade.login_stage = "Not started";
   facade.configured = false;
   facade.marks.Clear();
+}
+
+std::optional<ErrorReportingConfig> ErrorReportingConfig::Load(const std::string& path) {
+  std::error_code missing;
+  if (!std::filesystem::is_regular_file(path, missing)) return std::nullopt;
+  try {
+    ErrorReportingConfig config;
+    ember::LoadTableFile(path, config);
+    return config;
+  } catch (const std::exception& error) {
+    ember::LogError(std::string("Error reporting keeps its default mode: ") + error.what());
+    return std::nullopt;
+  }
 }
 
 void ErrorReportingService::SetConfiguredMode(std::function<std::optional<ErrorReportingMode>()> source) {

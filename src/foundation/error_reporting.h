@@ -18,12 +18,25 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/data/enum.h"
 
 namespace emberwall {
 
 class CrashReports;
 
-enum class ErrorReportingMode : int { None = 0, Debug = 1, CrashReporter = 2, Both = 3 };
+// Flags: Debug is the engine's log, CrashReporter the crash-report back end.
+EMBER_ENUM(ErrorReportingMode, None = 0, Debug = 1, CrashReporter = 2, Both = 3)
+
+// The deployment's choice of where traces go: `tables/ErrorReportingConfig.json`, {"defaultMode": "Both"}.
+struct ErrorReportingConfig {
+  ErrorReportingMode defaultMode = ErrorReportingMode::Both;
+
+  ErrorReportingMode DefaultMode() const { return defaultMode; }
+  // The file's config; none when the file is missing, or damaged (then the reason goes to the log).
+  static std::optional<ErrorReportingConfig> Load(const std::string& path);
+
+  DESCRIBE(ErrorReportingConfig, void, defaultMode)
+};
 
 class ErrorReportingService {
  public:

@@ -40,8 +40,8 @@ void RunTaken(std::function<void()>& slot) {
 
 AdsConfig AdsConfig::Desktop() {
   AdsConfig config;
-  config.android_interstitial_ad_unit_id = "house-interstitial";
-  config.android_rewarded_ad_unit_id = "house-rewarded";
+  config.androidInterstitialAdUnitId = "house-interstitial";
+  config.androidRewardedAdUnitId = "house-rewarded";
   return config;
 }
 
@@ -59,7 +59,7 @@ void AdsManager::Awake() {
   }
   registered_ = true;
   config_ = DefaultConfig();
-  if (config_ && config_->initialize_on_awake) Init();
+  if (config_ && config_->initializeOnAwake) Init();
 }
 
 void AdsManager::OnDestroy() {
@@ -91,13 +91,13 @@ void AdsManager::CleanUp() {
 }
 
 const std::string& AdsManager::InterstitialAdUnitId() const {
-  return config_ ? config_->android_interstitial_ad_unit_id : Empty();
+  return config_ ? config_->androidInterstitialAdUnitId : Empty();
 }
 const std::string& AdsManager::RewardedAdUnitId() const {
-  return config_ ? config_->android_rewarded_ad_unit_id : Empty();
+  return config_ ? config_->androidRewardedAdUnitId : Empty();
 }
 const std::string& AdsManager::BannerAdUnitId() const {
-  return config_ ? config_->android_banner_ad_unit_id : Empty();
+  return config_ ? config_->androidBannerAdUnitId : Empty();
 }
 
 bool AdsManager::IsRemoveAdsPrivilegeActive() const {
@@ -160,7 +160,7 @@ void AdsManager::ShowInterstitial(std::function<void()> on_closed, std::string p
   ErrorReportingService::SetContext("ads_placement",
                                     placement.empty() ? std::string_view("none") : placement);
   on_interstitial_closed_ = std::move(on_closed);
-  if (!config_ || !config_->disable_interstitial) {
+  if (!config_ || !config_->disableInterstitial) {
     if (IsInterstitialReady()) {
       Service().Show(AdKind::Interstitial, InterstitialAdUnitId(), placement);
       return;
@@ -182,8 +182,8 @@ void AdsManager::LoadRewardedAd() {
 
 void AdsManager::CreateBannerIfNeeded() {
   if (banner_created_ || !initialized_ || !HasBannerId()) return;
-  Service().CreateBanner(BannerAdUnitId(), config_->banner_position == BannerAdPosition::TopCenter,
-                         config_->banner_background_rgba);
+  Service().CreateBanner(BannerAdUnitId(), config_->bannerPosition == BannerAdPosition::TopCenter,
+                         config_->bannerBackgroundColor);
   Service().HideBanner(BannerAdUnitId());
   banner_created_ = true;
 }
@@ -204,8 +204,8 @@ void AdsManager::DestroyBanner() {
   banner_created_ = false;
 }
 
-double AdsManager::RetryDelaySeconds(int attempts, int max_retry_power) {
-  return std::pow(2.0, std::min(attempts, std::max(max_retry_power, 0)));
+double AdsManager::RetryDelaySeconds(int attempts, int maxRetryPower) {
+  return std::pow(2.0, std::min(attempts, std::max(maxRetryPower, 0)));
 }
 
 void AdsManager::OnAdLoaded(AdKind kind) {
@@ -215,7 +215,7 @@ void AdsManager::OnAdLoaded(AdKind kind) {
 void AdsManager::OnAdLoadFailed(AdKind kind) {
   int& attempts = kind == AdKind::Rewarded ? rewarded_retry_attempt_ : interstitial_retry_attempt_;
   ++attempts;
-  RetryLoad(kind, RetryDelaySeconds(attempts, config_ ? config_->max_retry_power : 6));
+  RetryLoad(kind, RetryDelaySeconds(attempts, config_ ? config_->maxRetryPower : 6));
 }
 
 ember::Task<> AdsManager::RetryLoad(AdKind kind, double seconds) {

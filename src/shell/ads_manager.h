@@ -19,14 +19,14 @@ namespace emberwall {
 enum class BannerAdPosition : int { TopCenter = 0, BottomCenter = 1 };
 
 struct AdsConfig {
-  bool initialize_on_awake = true;
-  bool disable_interstitial = true;
-  int max_retry_power = 6;
-  std::string android_interstitial_ad_unit_id;
-  std::string android_rewarded_ad_unit_id;
-  std::string android_banner_ad_unit_id;
-  BannerAdPosition banner_position = BannerAdPosition::BottomCenter;
-  std::uint32_t banner_background_rgba = 0;
+  bool initializeOnAwake = true;
+  bool disableInterstitial = true;
+  int maxRetryPower = 6;
+  std::string androidInterstitialAdUnitId;
+  std::string androidRewardedAdUnitId;
+  std::string androidBannerAdUnitId;
+  BannerAdPosition bannerPosition = BannerAdPosition::BottomCenter;
+  std::uint32_t bannerBackgroundColor = 0;  // 0xRRGGBBAA
 
   // The desktop's house ads: rewarded and interstitial units, no banner.
   static AdsConfig Desktop();
@@ -65,7 +65,7 @@ class AdsManager : public Singleton<AdsManager>, private ember::platform::AdEven
   void DestroyBanner();
 
   // The next retry's wait after `attempts` failed loads in a row, in seconds of game time.
-  static double RetryDelaySeconds(int attempts, int max_retry_power);
+  static double RetryDelaySeconds(int attempts, int maxRetryPower);
 
  protected:
   void Awake() override;

@@ -1,8 +1,11 @@
 #include "shell/game_service_manager.h"
 
+#include <filesystem>
+
 #include "engine/async/waits.h"
 #include "engine/core/engine.h"
 #include "engine/core/error.h"
+#include "engine/data/codecs.h"
 #include "foundation/error_reporting.h"
 #include "platform/connection_probe.h"
 #include "platform/connectivity.h"
@@ -32,6 +35,19 @@ ember::Task<> RunNow(std::function<void()> action) {
 }
 
 }  // namespace
+
+std::optional<GameServiceDataConfig> GameServiceDataConfig::Load(const std::string& path) {
+  std::error_code missing;
+  if (!std::filesystem::is_regular_file(path, missing)) return std::nullopt;
+  try {
+    GameServiceDataConfig config;
+    ember::LoadTableFile(path, config);
+    return config;
+  } catch (const std::exception& error) {
+    ember::LogError(std::string("The game service addresses stay unset: ") + error.what());
+    return std::nullopt;
+  }
+}
 
 bool InternetConnectionChecker::CheckInternetConnectionOnce() {
   return ember::Engine::Current().Service<ember::platform::Connectivity>().Online();
@@ -128,10 +144,10 @@ ember::Task<> GameServiceManager::ResumeCheck() {
 ember::Task<bool> GameServiceManager::CheckInternetAsync() {
   ember::Engine& engine = ember::Engine::Current();
   if (!InternetConnectionChecker::CheckInternetConnectionOnce()) co_return false;
-  if (config_.url_check_connection.empty()) co_return true;
+  if (config_.urlCheckConnection.empty()) co_return true;
   try {
     auto answer = engine.Service<ember::platform::PlatformServices>().Probe().Head(
-        config_.url_check_connection, time_check_internet_connection_);
+        config_.urlCheckConnection, time_check_internet_connection_);
     co_await ember::WaitUntil([answer] { return answer->done.load(std::memory_order_acquire); });
     if (!answer->success) ember::LogInfo("[StoreUpdate] Connection check failed: " + answer->detail);
     co_return answer->success;
@@ -187,9 +203,9 @@ void GameServiceManager::OpenLink(const std::string& url) const {
 }
 
 void GameServiceManager::GoToStore() {
-  OpenLink(config_.url_store.empty() ? PlayAppUpdateManager::StoreLink() : config_.url_store);
+  OpenLink(config_.urlStore.empty() ? PlayAppUpdateManager::StoreLink() : config_.urlStore);
 }
-void GameServiceManager::GoToTos() { OpenLink(config_.url_tos); }
-void GameServiceManager::GoToPrivacy() { OpenLink(config_.url_privacy); }
+void GameServiceManager::GoToTos() { OpenLink(config_.urlTos); }
+void GameServiceManager::GoToPrivacy() { OpenLink(config_.urlPrivacy); }
 
 }  // namespace emberwall

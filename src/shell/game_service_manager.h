@@ -23,12 +23,18 @@
 
 namespace emberwall {
 
-// The deployment's addresses; empty ones are not used.
+// The deployment's addresses (`tables/GameServiceDataConfig.json`); empty ones are not used, so with the
+// shipped file nothing is asked of any address.
 struct GameServiceDataConfig {
-  std::string url_store;
-  std::string url_tos;
-  std::string url_privacy;
-  std::string url_check_connection;
+  std::string urlStore;  // the store page; empty: the store's own link
+  std::string urlTos;
+  std::string urlPrivacy;
+  std::string urlCheckConnection;  // http or https; asked with one HEAD request
+
+  // The file's addresses; none when the file is missing, or damaged (then the reason goes to the log).
+  static std::optional<GameServiceDataConfig> Load(const std::string& path);
+
+  DESCRIBE(GameServiceDataConfig, void, urlStore, urlTos, urlPrivacy, urlCheckConnection)
 };
 
 // Reachability as the machine reports it: the connectivity flag (the playtest's offline and online set it).

@@ -51,11 +51,11 @@ bool GameVersionGateChecker::IsVersionNewer(std::string_view latest, std::string
   return a.size() > b.size();
 }
 
-ember::Task<bool> GameVersionGateChecker::CheckVersion(std::string version_key, std::string version) {
+ember::Task<bool> GameVersionGateChecker::CheckVersion(std::string versionKey, std::string version) {
   try {
     RemoteConfig& remote = ember::Engine::Current().Service<ember::platform::PlatformServices>().Remote();
     if (!remote.Available()) co_return true;
-    remote.SetDefaults({{version_key, {RemoteConfig::Value::Kind::String, version}},
+    remote.SetDefaults({{versionKey, {RemoteConfig::Value::Kind::String, version}},
                         {kForceUpdateKey, {RemoteConfig::Value::Kind::Bool, "false"}}});
     auto result = std::make_shared<std::optional<RemoteConfig::FetchResult>>();
     remote.Fetch([result](RemoteConfig::FetchResult outcome) { *result = outcome; });
@@ -67,7 +67,7 @@ ember::Task<bool> GameVersionGateChecker::CheckVersion(std::string version_key, 
         !remote.LastFetchSucceeded())
       co_return true;
     remote.Activate();
-    std::string minimum = remote.GetString(version_key);
+    std::string minimum = remote.GetString(versionKey);
     bool forced = remote.GetBool(kForceUpdateKey);
     bool blocked = forced && IsVersionNewer(minimum, version);
     ErrorReportingService::SetContext("remote_config_update_check", blocked ? "blocked" : "allowed");

@@ -16,7 +16,7 @@ class GameVersionGateChecker {
   static constexpr double kFetchTimeoutSeconds = 5;  // of real time: the gate runs before anything moves
 
   // True when the game may be used.
-  static ember::Task<bool> CheckVersion(std::string version_key, std::string version);
+  static ember::Task<bool> CheckVersion(std::string versionKey, std::string version);
   // Compares "." separated parts as whole numbers, skipping parts that are not; when none decides, the
   // version with more parts is newer. "1.10" is newer than "1.9", "1.2.0" than "1.2".
   static bool IsVersionNewer(std::string_view latest, std::string_view current);

@@ -40,26 +40,26 @@ ember::Task<bool> PlayAppUpdateManager::CheckForUpdateAsync() {
                                                      GET_UPDATE_INFO_TIMEOUT_SECONDS);
     if (!done) co_return false;
     if (info->error_code != 0) {
-      ember::LogError(fmt::format("Get update info failed: {}", info->error_code));
+      ember::LogError(fmt::format("Get update info failed: {0}", info->error_code));
       co_return false;
     }
     co_return info->availability == 2 || info->availability == 3;
   } catch (const ember::TaskCancelled&) {
     throw;
   } catch (const std::exception& error) {
-    ember::LogError(fmt::format("Check store update failed: {}", error.what()));
+    ember::LogError(fmt::format("Check store update failed: {0}", error.what()));
   }
   co_return false;
 }
 
-ember::Task<bool> PlayAppUpdateManager::WaitUntilDoneOrTimeoutAsync(std::function<bool()> is_done,
-                                                                    std::string /*operation_name*/,
-                                                                    double timeout_seconds) {
+ember::Task<bool> PlayAppUpdateManager::WaitUntilDoneOrTimeoutAsync(std::function<bool()> isDone,
+                                                                    std::string /*operationName*/,
+                                                                    double timeoutSeconds) {
   // Racing the predicate against a game-time deadline in one wait: whichever holds first ends it, and a
   // deadline reached answers what the predicate says then.
-  double deadline = Time().time + timeout_seconds;
-  co_await ember::WaitUntil([is_done, deadline] { return is_done() || Component::Time().time >= deadline; });
-  co_return is_done();
+  double deadline = Time().time + timeoutSeconds;
+  co_await ember::WaitUntil([isDone, deadline] { return isDone() || Component::Time().time >= deadline; });
+  co_return isDone();
 }
 
 void PlayAppUpdateManager::ShowUpdatePopup() {
@@ -70,7 +70,7 @@ void PlayAppUpdateManager::ShowUpdatePopup() {
 
 void PlayAppUpdateManager::OpenStore() {
   std::string link;
-  if (GameServiceManager* services = GameServiceManager::Find()) link = services->ServiceConfig().url_store;
+  if (GameServiceManager* services = GameServiceManager::Find()) link = services->ServiceConfig().urlStore;
   if (link.empty()) link = StoreLink();
   ember::Engine::Current().Service<ember::platform::PlatformServices>().Links().Open(link);
 }

@@ -26,10 +26,10 @@ class PlayAppUpdateManager : public Singleton<PlayAppUpdateManager> {
 
   // True when the store offers an update or one is already under way.
   ember::Task<bool> CheckForUpdateAsync();
-  // Whether `is_done` holds, waiting at most `timeout_seconds` of game time. `operation_name` only names
+  // Whether `isDone` holds, waiting at most `timeoutSeconds` of game time. `operationName` only names
   // what is waited on.
-  ember::Task<bool> WaitUntilDoneOrTimeoutAsync(std::function<bool()> is_done, std::string operation_name,
-                                                double timeout_seconds);
+  ember::Task<bool> WaitUntilDoneOrTimeoutAsync(std::function<bool()> isDone, std::string operationName,
+                                                double timeoutSeconds);
   // Opens the update screen unless it is open.
   void ShowUpdatePopup();
   // The update screen's button: the store page of the service settings when it has one, else the store's

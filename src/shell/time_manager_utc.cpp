@@ -60,17 +60,17 @@ std::string TimeManagerUTC::ScheduleAtUtc(DateTime due_utc, std::function<void()
   if (!callback) throw std::invalid_argument("callback: a schedule needs something to run");
   ScheduledItem item{Guid::NewGuid().ToStringN(), NormalizeToUtc(due_utc), std::move(callback),
                      run_if_past_immediately, std::move(owner)};
-  std::string id = item.id;
+  std::string id = item.Id;
   // Stable: items due at the same moment run in the order they were scheduled.
-  auto at = std::upper_bound(schedules_.begin(), schedules_.end(), item.due_utc,
-                             [](DateTime due, const ScheduledItem& other) { return due < other.due_utc; });
+  auto at = std::upper_bound(schedules_.begin(), schedules_.end(), item.DueUtc,
+                             [](DateTime due, const ScheduledItem& other) { return due < other.DueUtc; });
   schedules_.insert(at, std::move(item));
   return id;
 }
 
 bool TimeManagerUTC::Cancel(const std::string& schedule_id) {
   auto found = std::find_if(schedules_.begin(), schedules_.end(),
-                            [&](const ScheduledItem& item) { return item.id == schedule_id; });
+                            [&](const ScheduledItem& item) { return item.Id == schedule_id; });
   if (found == schedules_.end()) return false;
   schedules_.erase(found);
   return true;
@@ -79,7 +79,7 @@ bool TimeManagerUTC::Cancel(const std::string& schedule_id) {
 int TimeManagerUTC::CancelByOwner(const void* owner_key) {
   if (!owner_key) return 0;
   auto removed = std::erase_if(schedules_, [&](const ScheduledItem& item) {
-    return item.owner && item.owner->Alive() && item.owner->Key() == owner_key;
+    return item.Owner && item.Owner->Alive() && item.Owner->Key() == owner_key;
   });
   return static_cast<int>(removed);
 }
@@ -166,14 +166,14 @@ void TimeManagerUTC::Tick() {
 
 void TimeManagerUTC::RunDueSchedules(DateTime now) {
   if (schedules_.empty()) return;
-  std::erase_if(schedules_, [](const ScheduledItem& item) { return item.owner && !item.owner->Alive(); });
+  std::erase_if(schedules_, [](const ScheduledItem& item) { return item.Owner && !item.Owner->Alive(); });
   // Taken out first: a callback may schedule or cancel, and what it schedules waits for the next tick.
   auto first_later = std::find_if(schedules_.begin(), schedules_.end(),
-                                  [&](const ScheduledItem& item) { return item.due_utc > now; });
+                                  [&](const ScheduledItem& item) { return item.DueUtc > now; });
   std::vector<ScheduledItem> due(std::make_move_iterator(schedules_.begin()),
                                  std::make_move_iterator(first_later));
   schedules_.erase(schedules_.begin(), first_later);
-  for (ScheduledItem& item : due) ember::Guarded("TimeManagerUTC schedule", item.callback);
+  for (ScheduledItem& item : due) ember::Guarded("TimeManagerUTC schedule", item.Callback);
 }
 
 }  // namespace emberwall

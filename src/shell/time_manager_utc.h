@@ -95,11 +95,12 @@ class TimeManagerUTC : public Singleton<TimeManagerUTC> {
 
  private:
   struct ScheduledItem {
-    std::string id;
-    DateTime due_utc;
-    std::function<void()> callback;
-    bool run_if_past_immediately = true;
-    std::optional<ember::Lifetime> owner;
+    std::string Id;
+    DateTime DueUtc;
+    std::function<void()> Callback;
+    // Kept with the item; a past item runs on the next tick either way.
+    bool RunIfPastImmediately = true;
+    std::optional<ember::Lifetime> Owner;
   };
 
   template <typename F>

@@ -116,6 +116,25 @@ TEST_F(Reporting, AConfigWithoutAModeMeansBoth) {
   ErrorReportingService::SetConfiguredMode(nullptr);
 }
 
+TEST_F(Reporting, TheConfigFileSetsTheModeAndAMissingOrDamagedOneLeavesBoth) {
+  auto folder = std::filesystem::temp_directory_path() / ("reporting_config_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string file = (folder / "ErrorReportingConfig.json").string();
+  EXPECT_FALSE(ErrorReportingConfig::Load(file)) << "no file";
+  std::ofstream(file) << R"({"defaultMode": "Debug"})";
+  std::optional<ErrorReportingConfig> read = ErrorReportingConfig::Load(file);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->DefaultMode(), ErrorReportingMode::Debug);
+  std::ofstream(file) << R"({"defaultMode": "Loud"})";
+  {
+    ember::testing::ExpectReports expected;
+    EXPECT_FALSE(ErrorReportingConfig::Load(file));
+    ASSERT_EQ(expected.Count(), 1u);
+    EXPECT_NE(expected.Reports()[0].find("ErrorReportingConfig.json"), std::string::npos) << "names the file";
+  }
+  std::filesystem::remove_all(folder);
+}
+
 TEST_F(Reporting, KeysSetBeforeTheBackEndIsReadyReachIt) {
   ErrorReportingService::SetContext("remote_config_min_version", "");
   ErrorReportingService::SetLoginStage("Loading tables");

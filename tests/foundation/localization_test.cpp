@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/core/error.h"
+#include "engine/ui/label.h"
 #include "foundation/cached_behaviour.h"
 #include "foundation/string_tables.h"
 #include "presentation/ui_custom_text.h"
@@ -117,21 +118,29 @@ TEST(LocalizeManager, ConfigTextsAndWidgetsThatFollowLanguageChanges) {
 
   ember::Node& widget = scene.AddChild("Widget");
   UIComponent& component = widget.AddComponent<UIComponent>();
-  UICustomText& label = widget.AddChild("Label").AddComponent<UICustomText>();
+  ember::Node& label_node = widget.AddChild("Label");
+  ember::ui::Label& shown = label_node.AddComponent<ember::ui::Label>();
+  UICustomText& label = label_node.AddComponent<UICustomText>();
   label.localizeType = ELocalizeType::Play;
   label.isCustomTextContent = true;
   component.uiTexts.push_back(&label);
+  UICustomText& plain = widget.AddChild("Plain").AddComponent<UICustomText>();
+  plain.localizeType = ELocalizeType::Play;
+  component.uiTexts.push_back(&plain);
+  plain.SetText("kept");
   UIComponent& empty = scene.AddChild("Empty").AddComponent<UIComponent>();
   (void)empty;
 
   manager.ChangeLanguage(ELanguage::Korean);
+  EXPECT_EQ(shown.Text(), "플레이") << "the label on the node shows the localised text";
   EXPECT_EQ(label.Text(), "플레이");
+  EXPECT_EQ(plain.Text(), "kept") << "a text not marked as custom content keeps what it was given";
   component.SetEnabled(false);
   manager.ChangeLanguage(ELanguage::English);
   EXPECT_EQ(label.Text(), "플레이") << "a disabled widget keeps its texts";
   component.SetEnabled(true);
   manager.ChangeLanguage(ELanguage::English);
-  EXPECT_EQ(label.Text(), "Play");
+  EXPECT_EQ(shown.Text(), "Play");
   EXPECT_EQ(manager.CurrentLanguage(), ELanguage::English);
 }
 

@@ -5,8 +5,10 @@
 
 #include "engine/anim/feedback.h"
 #include "engine/core/engine.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/sprite_renderer.h"
 #include "presentation/camera/camera_events.h"
+#include "presentation/camera/camera_resolution_scaler.h"
 #include "presentation/camera/k_virtual_camera.h"
 #include "presentation/feedback/kf_camera_feedbacks.h"
 #include "presentation/feedback/kf_sprite_renderer_group.h"
@@ -137,6 +139,30 @@ TEST(KVirtualCamera, TurnsAlongTheEventsCurveByTheFramesOfItsOwnChannelOnly) {
   EXPECT_EQ(camera.CullingMask(), ~0u);
   node.SetActive(false);
   EXPECT_EQ(KCameraRotationEvent::Count(), 0u) << "a switched-off camera listens no more";
+}
+
+TEST(KVirtualCamera, ALensEventSizesTheCameraOnItsNodeFromWhereItStood) {
+  ember::Engine engine;
+  ember::Node& node = engine.CreateScene("SceneGamePlay").AddChild("Camera");
+  auto& view = node.AddComponent<ember::scene::Camera>();
+  auto& camera = node.AddComponent<KVirtualCamera>();
+  engine.Frame(0.02);
+  EXPECT_NEAR(camera.Lens(), 15, 1e-4) << "the 1920 px view at zoom 1";
+  KeyCurve linear{{{0, 0}, {1, 1}}};
+  KChannelData mine{KChannelData::Mode::Channel, 0, ""};
+
+  KCameraFOVEvent::Trigger(KCameraModes::Additive, 0, 5, 0.2f, linear, 0.1f, mine);
+  engine.Frame(0.5);
+  EXPECT_NEAR(OrthographicSize(view), 17.5f, 1e-3) << "half way after one captured step";
+  engine.Frame(0.01);
+  EXPECT_NEAR(OrthographicSize(view), 20, 1e-3);
+  EXPECT_FALSE(camera.ChangingLens());
+
+  KCameraFOVEvent::Trigger(KCameraModes::ToDestination, 0, 10, 1, linear, 0.1f, mine);
+  engine.Frame(0.02);
+  KCameraFOVStopEvent::Trigger(mine);
+  engine.Frame(0.02);
+  EXPECT_NEAR(OrthographicSize(view), 19, 1e-3) << "a stop keeps the lens it reached";
 }
 
 TEST(KFeedbackKinds, ASpriteGroupSnapsBackAndACameraTurnReachesItsChannelsCamera) {

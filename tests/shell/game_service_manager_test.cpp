@@ -234,9 +234,13 @@ TEST_F(OnlineActions, OnlineActionsRunAtOnceAndTheCheckAddressIsAskedOffTheFrame
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(services.probe->urls.empty()) << "no address: nothing is asked";
 
-  GameServiceDataConfig config;
-  config.url_check_connection = "https://check.example/generate_204";
-  services.manager.SetServiceConfig(config);
+  const std::filesystem::path file = folder / "GameServiceDataConfig.json";
+  EXPECT_FALSE(GameServiceDataConfig::Load(file.string())) << "no file: no addresses";
+  std::ofstream(file) << R"({"urlCheckConnection": "https://check.example/generate_204"})";
+  std::optional<GameServiceDataConfig> config = GameServiceDataConfig::Load(file.string());
+  ASSERT_TRUE(config);
+  EXPECT_TRUE(config->urlStore.empty());
+  services.manager.SetServiceConfig(*config);
   services.probe->answer_at_once.reset();
   ember::Task<> waiting = services.manager.ExecuteOnlineAction(ember::Lifetime::Static(), [&] { ++runs; });
   testing::RunFrames(services.engine, 1);

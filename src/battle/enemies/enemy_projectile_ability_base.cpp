@@ -26,7 +26,7 @@ EnemyProjectileAbilityBase::Shot EnemyProjectileAbilityBase::ReadShot(const Enem
   const EnemyControllerBase* owner = ability.Owner();
   shot.from = ability.tfAtkMuzzle ? ability.tfAtkMuzzle->WorldPosition() : ability.WorldPosition();
   const PlayerWallController* wall = CurrentLevelWall();
-  shot.to = wall ? wall->WorldPosition() : (owner ? owner->WallPosition() : shot.from);
+  shot.to = wall ? wall->CenterPoint() : (owner ? owner->WallPosition() : shot.from);
   const float final_damage = owner && owner->StatModifier() ? owner->StatModifier()->Dmg() : 0;
   shot.damage = CeilToInt(ability.GetStat(AbilityParam::DamagePercent, 100) / 100 * final_damage);
   shot.flySpeed = ability.GetStat(AbilityParam::ProjectileSpeed, 24);

@@ -92,7 +92,7 @@ void UltimatePulseInGameReviveBlessing::Active() {
   const PlayerWallController* wall = CurrentLevelWall();
   PoolManager* pools = PoolManager::Find();
   if (!wall || !pools) return;
-  const ember::Vec2 at = wall->WorldPosition() - ember::Vec2{0, 1};
+  const ember::Vec2 at = wall->CenterPoint() - ember::Vec2{0, 1};
   if (auto* pulse = pools->Spawn<UltimatePulseDelivery>(poolEntry, at)) {
     pulse->Setup(radius, angleDeg, hpPercentage, effectData);
     pulse->Activate();

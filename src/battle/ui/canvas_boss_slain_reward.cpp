@@ -411,6 +411,7 @@ void CanvasBossSlainReward::SetupBossReward(int bossCount) {
   ClearRecipe();
   _selectedId.clear();
   _mythicSlotReady = SetupSlotMythicRecipePriority();
+  FitPanelToRecipes();
   SetupSlotMergePriority();
   SetupSlotGamble();
   EnableSelectedFrame(0);
@@ -464,6 +465,17 @@ bool CanvasBossSlainReward::SetupSlotMythicRecipePriority() {
   ShowRecipesOf(hero);
   if (recipeList.empty()) tfRecipeBox->SetActive(false);
   return !hero.empty();
+}
+
+void CanvasBossSlainReward::FitPanelToRecipes() {
+  ember::Node* box = tfRecipeBox.Get();
+  auto* boxRect = box ? box->GetComponent<ember::ui::Rect>() : nullptr;
+  auto* panel = box && box->Parent() ? box->Parent()->GetComponent<ember::ui::Rect>() : nullptr;
+  if (!boxRect || !panel) return;
+  if (_panelFullHeight <= 0) _panelFullHeight = panel->size.y;
+  constexpr float kGapAboveBox = 20;
+  const bool withRecipes = !_isHeroSlotFull && !recipeList.empty();
+  panel->size.y = withRecipes ? _panelFullHeight : _panelFullHeight - boxRect->size.y - kGapAboveBox;
 }
 
 void CanvasBossSlainReward::ShowRecipesOf(const std::string& id) {

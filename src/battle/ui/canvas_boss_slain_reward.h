@@ -159,6 +159,9 @@ class CanvasBossSlainReward final : public UICanvas {
 
  private:
   bool SetupSlotMythicRecipePriority();
+  // The panel keeps room for the recipe box only when the offer has recipes to show in it: without them (a
+  // player with no mythic, a full board) it closes up over the select button.
+  void FitPanelToRecipes();
   void SetupSlotMergePriority();
   void SetupSlotGamble();
   void ChooseHero(int selection, const std::string& id);
@@ -177,6 +180,7 @@ class CanvasBossSlainReward final : public UICanvas {
   float _timer = 0;
   int _selectedReward = 0;
   bool _isHeroSlotFull = false;
+  float _panelFullHeight = 0;  // as authored, with room for the recipe box under the offers
   bool _isTimerRunning = false;
   bool _mythicSlotReady = false;
 

@@ -38,6 +38,14 @@ bool IsTutorialMode() {
 
 ember::ui::UiInput& Input() { return ember::Engine::Current().Service<ember::ui::UiInput>(); }
 
+// A summoned hero stays hidden until its trail lands in its cell.
+bool AllHeroesLanded(const CharacterGroup& cell) {
+  for (const ember::Ref<HeroBase>& hero : cell.HeroInGroupQueue()) {
+    if (hero && !hero->GetNode().ActiveSelf()) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void CanvasHeroInGameOption::DescribeMore(ember::TypeInfo& info) {
@@ -111,12 +119,16 @@ void CanvasHeroInGameOption::SetSellInfo(CharacterGroup& cell) {
     amount->SetText("+" + std::to_string(cell.GetSellAmount()));
 }
 
+// The merge takes the heroes the player sees: while a summon's heroes still fly to the cell the button
+// is not offered, and it shows as soon as the last of them lands (Update looks again each frame).
 void CanvasHeroInGameOption::SetMergeInfo(CharacterGroup& cell) {
   HeroBase* head = cell.HeroRepresentative();
   const auto next = static_cast<HeroTier>(static_cast<int>(head->GetTier()) + 1);
   HeroManager* heroes = HeroManager::Find();
-  const bool merge =
+  const bool mergeable =
       !head->IsTier(HeroTier::Mythic) && cell.CanMerge() && heroes && heroes->HasHeroToSummonByTier(next);
+  _mergeAwaitsLanding = mergeable && !AllHeroesLanded(cell);
+  const bool merge = mergeable && !_mergeAwaitsLanding;
   SetShown(btnMerge, merge);
   if (ember::ui::Button* button = btnMerge.Get(); button && merge) button->SetInteractable(true);
 }
@@ -158,7 +170,7 @@ void CanvasHeroInGameOption::OnClickSellHero() {
 
 void CanvasHeroInGameOption::OnClickMergeHero() {
   CharacterGroup* cell = currentCg.Get();
-  if (!cell || !cell->CanMerge()) return;
+  if (!cell || !cell->CanMerge() || !AllHeroesLanded(*cell)) return;
   HeroManager::Ins().MergeHeroAtGroup(cell);
   if (HeroBoardManager* board = HeroBoardManager::Find()) board->DeselectHero();
 }
@@ -169,12 +181,16 @@ void CanvasHeroInGameOption::EnableButtonSell(bool enable) {
 
 void CanvasHeroInGameOption::CloseDirectly() {
   UICanvas::CloseDirectly();
+  _mergeAwaitsLanding = false;
   SetShown(btnSell, false);
   SetShown(btnMerge, false);
   ClearSpecialOption();
 }
 
 void CanvasHeroInGameOption::Update() {
+  if (CharacterGroup* cell = currentCg.Get(); _mergeAwaitsLanding && cell && !cell->IsEmpty()) {
+    if (AllHeroesLanded(*cell)) SetMergeInfo(*cell);
+  }
   const ember::ui::UiInput& input = Input();
   if (input.PressCount() == _seenPresses) return;
   _seenPresses = input.PressCount();

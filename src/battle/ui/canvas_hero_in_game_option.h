@@ -53,6 +53,8 @@ class CanvasHeroInGameOption : public UICanvas {
   ember::Ref<CharacterGroup> currentCg;
   ember::Ref<UIHeroInGameSpecialOption> uiHeroInGameSpecialOption;
   std::uint64_t _seenPresses = 0;
+  // The cell can merge but some of its heroes still fly to it: the merge button waits for their landing.
+  bool _mergeAwaitsLanding = false;
 
  public:
   static void DescribeMore(ember::TypeInfo& info);

@@ -264,14 +264,15 @@ void CanvasMythicRecipe::ShowDetails(const HeroBasicStatDataConfig* row) {
   }
 }
 
+// The percent, the count and the bar all read the slots the board fills, so the three always agree.
 void CanvasMythicRecipe::ShowCompletion(float completion, int filled, int slots) {
+  const float share = slots > 0 ? static_cast<float>(filled) / static_cast<float>(slots) : 0.f;
   if (LocalizeStringEvent* percent = txtProgressLse.Get()) {
-    percent->SetArguments({std::to_string(static_cast<int>(std::trunc(completion * 100)))});
+    percent->SetArguments({std::to_string(static_cast<int>(std::trunc(share * 100)))});
     percent->RefreshString();
   }
   SetText(txtProgress2, fmt::format("{}/{}", filled, slots));
-  if (ember::ui::Slider* bar = slider.Get())
-    bar->SetValue(slots > 0 ? static_cast<float>(filled) / static_cast<float>(slots) : 0.f, true);
+  if (ember::ui::Slider* bar = slider.Get()) bar->SetValue(share, true);
   HeroManager* heroes = HeroManager::Find();
   isSummonable = completion >= 1 && heroes && heroes->CanSummonedMythicHero();
   SetSprite(imgBtnSummon, liBtnSprite, isSummonable ? 0 : 1);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "battle/flow/run_popups.h"
+#include "battle/flow/run_screens.h"
 #include "battle/run/hero_manager.h"
 #include "battle/ui/in_run_tutorials.h"
 #include "battle/ui/ui_blood_path_debuff_views.h"
@@ -24,17 +26,54 @@
 #include "engine/core/node.h"
 #include "engine/core/type_info.h"
 #include "engine/data/clone.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect.h"
 #include "presentation/audio/audio_mixer_manager.h"
+#include "presentation/screens/ui_manager.h"
 
 namespace emberwall {
 namespace {
 
-void ShowText(const ember::Ref<UINotifyText>& text) {
-  if (UINotifyText* found = text.Get()) found->Show();
-}
-
 void PlaySound(EAudioType sound) {
   if (AudioMixerManager* audio = AudioMixerManager::Find()) audio->PlayAudioOneShot(sound);
+}
+
+// The spot kept free for refusals on the topmost open screen that asks the player for something.
+ember::ui::Rect* OpenPopupNoticeAnchor() {
+  UIManager* screens = UIManager::Find();
+  if (!screens) return nullptr;
+  const std::vector<UICanvas*> open = screens->OpenCanvases();
+  ember::ui::Rect* best = nullptr;
+  int bestOrder = -1;
+  for (UICanvas* screen : open) {
+    const auto* canvas = screen->GetNode().GetComponent<ember::ui::Canvas>();
+    if (!canvas || canvas->order < kRunPopupOrder || canvas->order >= kRunPopupOrderEnd) continue;
+    if (!ember::ui::CanvasGroup::BlocksAt(screen->GetNode())) continue;
+    if (canvas->order < bestOrder) continue;
+    ember::Node* anchor = screen->GetNode().FindDescendant("noticeAnchor");
+    bestOrder = canvas->order;
+    best = anchor && anchor->ActiveInHierarchy() ? anchor->GetComponent<ember::ui::Rect>() : nullptr;
+  }
+  return best;
+}
+
+// A refusal shows over the board (on the screen's "noticesHome"), or, while a screen that asks the player
+// for something is open, on the spot that screen keeps free for it ("noticeAnchor"), so that it never
+// covers that screen's buttons.
+void ShowRefusal(const ember::Node& screen, const ember::Ref<UINotifyText>& text) {
+  UINotifyText* found = text.Get();
+  if (!found) return;
+  ember::Node* layer = found->GetNode().Parent();
+  auto* rect = layer ? layer->GetComponent<ember::ui::Rect>() : nullptr;
+  ember::ui::Rect* place = OpenPopupNoticeAnchor();
+  if (ember::Node* home = place ? nullptr : screen.FindDescendant("noticesHome"))
+    place = home->GetComponent<ember::ui::Rect>();
+  if (rect && place) {
+    place->Rebuild();
+    rect->Rebuild();
+    rect->offset += place->UiBounds().Centre() - rect->UiBounds().Centre();
+  }
+  found->Show();
 }
 
 }  // namespace
@@ -100,13 +139,17 @@ void CanvasNotificationInGame::ShowNotify(EInGameNotificationType notificationTy
   }
 }
 
-void CanvasNotificationInGame::ShowNotifyCoin() { ShowText(uiNotifyTextCoin); }
-void CanvasNotificationInGame::ShowNotifyFullHeroSlot() { ShowText(uiNotifyTextHero); }
-void CanvasNotificationInGame::ShownotifySoul() { ShowText(uiNotifyTextSoul); }
-void CanvasNotificationInGame::ShowNotifyCantSummonMythic() { ShowText(uiNotifyTextMythicCantSummon); }
-void CanvasNotificationInGame::ShowNotifyCardRefresh() { ShowText(uiNotifyTextCardRefresh); }
-void CanvasNotificationInGame::ShowNotifyNotEnoughResources() { ShowText(uiNotifyTextNotEnoughResource); }
-void CanvasNotificationInGame::ShowNotifyFullSlotRefund() { ShowText(uiNotifyFullSlotRefund); }
+void CanvasNotificationInGame::ShowNotifyCoin() { ShowRefusal(GetNode(), uiNotifyTextCoin); }
+void CanvasNotificationInGame::ShowNotifyFullHeroSlot() { ShowRefusal(GetNode(), uiNotifyTextHero); }
+void CanvasNotificationInGame::ShownotifySoul() { ShowRefusal(GetNode(), uiNotifyTextSoul); }
+void CanvasNotificationInGame::ShowNotifyCantSummonMythic() {
+  ShowRefusal(GetNode(), uiNotifyTextMythicCantSummon);
+}
+void CanvasNotificationInGame::ShowNotifyCardRefresh() { ShowRefusal(GetNode(), uiNotifyTextCardRefresh); }
+void CanvasNotificationInGame::ShowNotifyNotEnoughResources() {
+  ShowRefusal(GetNode(), uiNotifyTextNotEnoughResource);
+}
+void CanvasNotificationInGame::ShowNotifyFullSlotRefund() { ShowRefusal(GetNode(), uiNotifyFullSlotRefund); }
 
 void CanvasNotificationInGame::ShowNotifyBossAppeared(const EnemySpawnProfileDataConfig& profile) {
   UINotifyWarningBoss* warning = uiNotifyWarningBoss.Get();

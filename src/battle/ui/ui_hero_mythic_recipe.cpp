@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/flow/run_screens.h"
@@ -25,6 +26,13 @@ std::string FormatRecipePercent(float fraction) {
   std::string text = fmt::format("{:.2f}", hundredths);
   while (!text.empty() && text.back() == '0') text.pop_back();
   return text + "%";
+}
+
+float RecipeSlotCompletion(HeroManager& heroes, const std::string& mythicId) {
+  const std::vector<HeroManager::RecipeSlotInfo>& slots = heroes.BuildRecipeSlotsById(mythicId);
+  if (slots.empty()) return 0;
+  const auto filled = std::count_if(slots.begin(), slots.end(), [](const auto& slot) { return slot.owned; });
+  return static_cast<float>(filled) / static_cast<float>(slots.size());
 }
 
 void UIHeroMythicRecipe::DescribeMore(ember::TypeInfo& info) {
@@ -60,9 +68,10 @@ void UIHeroMythicRecipe::Setup(const std::string& id) {
 
 void UIHeroMythicRecipe::Refresh() {
   std::optional<HeroManager::MythicRecipeProgress> progress;
-  if (HeroManager* heroes = HeroManager::Find()) progress = heroes->TryGetMythicRecipeProgress(_id);
+  HeroManager* heroes = HeroManager::Find();
+  if (heroes) progress = heroes->TryGetMythicRecipeProgress(_id);
   const bool ready = progress && progress->canMerge;
-  _percent = progress ? progress->percent : 0.f;
+  _percent = heroes ? RecipeSlotCompletion(*heroes, _id) : 0.f;
   if (ember::Node* mark = imgExclamation.Get()) mark->SetActive(ready);
   txtPercentage->color = ready ? ember::Color{0, 1, 0, 1} : ember::Color::White();
   txtPercentage->SetText(FormatRecipePercent(_percent));

@@ -15,6 +15,8 @@ class Label;
 
 namespace emberwall {
 
+class HeroManager;
+
 class UIHeroMythicRecipe final : public CachedBehaviour {
  public:
   ember::Ref<ember::ui::Image> imgIcon;
@@ -47,5 +49,9 @@ class UIHeroMythicRecipe final : public CachedBehaviour {
 
 // "50%" for a whole percent, else up to two decimals: "45.67%".
 std::string FormatRecipePercent(float fraction);
+
+// The share of a mythic's recipe slots that the board fills now (0..1): the completion the recipe screens
+// print and fill their bars with, so that the percent agrees with the slots ticked beside it.
+float RecipeSlotCompletion(HeroManager& heroes, const std::string& mythicId);
 
 }  // namespace emberwall

@@ -1,5 +1,6 @@
 #include "battle/ui/ui_notify_text.h"
 
+#include "battle/flow/run_popups.h"
 #include "engine/core/node.h"
 #include "engine/core/type_info.h"
 #include "engine/ui/label.h"
@@ -22,12 +23,17 @@ void UINotifyText::Setup(const std::string& notifyText, ember::Vec2 position) {
 }
 
 void UINotifyText::Show() {
+  _shownOverPopup = IsRunPopupOpen();
   GetNode().SetActive(true);
   if (UtilityFeedback* played = feedback.Get()) {
     played->StopFeedback();
     played->ResetFeedbacks();
     played->PlayFeedbacksInstant();
   }
+}
+
+void UINotifyText::Update() {
+  if (!_shownOverPopup && IsRunPopupOpen()) GetNode().SetActive(false);
 }
 
 }  // namespace emberwall

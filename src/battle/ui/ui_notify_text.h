@@ -1,5 +1,6 @@
 // A short refusal or notice over the board ("Not enough coins!", "The board is full!"): each showing plays
-// its feedback again from the start, which fades it in, holds it and lets it go.
+// its feedback again from the start, which fades it in, holds it and lets it go. A notice of the run
+// beneath goes at once when a screen that asks the player for something opens over it.
 #pragma once
 
 #include <string>
@@ -26,6 +27,12 @@ class UINotifyText final : public CachedBehaviour {
   // Places the toast at a point of its parent, with its own text.
   void Setup(const std::string& notifyText, ember::Vec2 position);
   bool IsActivate() const;
+
+ protected:
+  void Update() override;
+
+ private:
+  bool _shownOverPopup = false;
 
  public:
   static void DescribeMore(ember::TypeInfo& info);

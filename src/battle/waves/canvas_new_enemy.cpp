@@ -1,15 +1,22 @@
 #include "battle/waves/canvas_new_enemy.h"
 
+#include "battle/flow/run_popups.h"
 #include "config/enemy_codex_global_data_config.h"
 #include "config/global_data_config_loader.h"
 #include "config/sprite_global_data_config.h"
 #include "engine/core/error.h"
+#include "engine/core/node.h"
+#include "engine/ui/canvas.h"
 
 namespace emberwall {
 
 void CanvasNewEnemy::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(
       ember::detail::MakeField<&CanvasNewEnemy::feedbackShow>("feedbackShow", /*optional=*/true));
+}
+
+void CanvasNewEnemy::Update() {
+  if (auto* group = GetNode().GetComponent<ember::ui::CanvasGroup>()) group->alpha = IsRunPopupOpen() ? 0 : 1;
 }
 
 void CanvasNewEnemy::ReloadData() {

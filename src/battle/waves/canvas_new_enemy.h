@@ -31,6 +31,10 @@ class CanvasNewEnemy : public UICanvas {
   const std::string& Id() const { return id; }
   static void DescribeMore(ember::TypeInfo& info);
 
+ protected:
+  // Out of sight while a screen that asks the player for something is open over the run.
+  void Update() override;
+
  private:
   std::string id;
   const EnemyCodexDataConfig* codexDataConfig = nullptr;

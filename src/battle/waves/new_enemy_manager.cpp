@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/flow/run_popups.h"
 #include "battle/waves/canvas_new_enemy.h"
 #include "engine/async/waits.h"
 #include "player/new_enemy_data.h"
@@ -45,6 +46,7 @@ ember::Task<> NewEnemyManager::RunQueue(ember::CancellationToken token) {
     NewEnemyData* data = Data();
     if (!data || data->HasShown(id)) continue;
     if (!co_await ShowCanvasNewEnemyAsync(id, token).WithCancellation(token)) continue;
+    // Its stay is game time, which stands still under the screens that stop the run; it hides meanwhile.
     co_await ember::Delay(std::max(timeAliveAfterSpawn, 0.01f));
     if (NewEnemyData* still = Data()) still->MarkShown(id);
     if (UIManager* screens = UIManager::Find(); screens && screens->IsOpened<CanvasNewEnemy>()) {
@@ -56,6 +58,8 @@ ember::Task<> NewEnemyManager::RunQueue(ember::CancellationToken token) {
 ember::Task<bool> NewEnemyManager::ShowCanvasNewEnemyAsync(std::string enemyId,
                                                            ember::CancellationToken token) {
   co_await ember::Delay(delaySeconds);
+  // Never over a screen that asks the player for something: it waits for that screen to close.
+  co_await ember::WaitWhile(IsRunPopupOpen);
   if (token.IsCancelled()) throw ember::TaskCancelled();
   UIManager* screens = UIManager::Find();
   CanvasNewEnemy* popup = screens ? screens->OpenUI<CanvasNewEnemy>() : nullptr;

@@ -22,6 +22,7 @@
 #include "player/user_resource.h"
 #include "player/user_tutorial_data.h"
 #include "presentation/screens/canvas_busting_resource.h"
+#include "presentation/screens/canvas_insufficient_resource.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/ui_notification.h"
 #include "tutorials/feature_unlock_event.h"
@@ -75,8 +76,32 @@ void CanvasHome::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(ember::detail::MakeField<&CanvasHome::tfTabContainer>("tfTabContainer", true));
 }
 
+namespace {
+
+CanvasHome* LiveHome() {
+  UIManager* screens = UIManager::Find();
+  return screens && screens->IsLoaded<CanvasHome>() ? screens->GetUI<CanvasHome>() : nullptr;
+}
+
+// The not-enough pop-up's way to the shop.
+const ShopRedirect kShopRedirect{[] {
+                                   CanvasHome* home = LiveHome();
+                                   return home && home->IsOpenTab(EFeature::Shop);
+                                 },
+                                 [] {},  // TODO(blood-path): open CanvasBloodPath.
+                                 [](EShopSectorType sector) {
+                                   if (CanvasHome* home = LiveHome()) home->OpenTabShop(sector);
+                                 }};
+
+}  // namespace
+
+void CanvasHome::OpenTabShop(EShopSectorType /*sector*/) {
+  // TODO(shop): select the shop tab and scroll the shop to the sector.
+}
+
 void CanvasHome::OnInit() {
   UICanvas::OnInit();
+  CanvasInsufficientResource::SetRedirect(kShopRedirect);
   for (const auto& tab : tabs) {
     if (tab) tab->Setup();
   }

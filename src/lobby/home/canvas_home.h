@@ -13,6 +13,8 @@
 
 namespace emberwall {
 
+enum class EShopSectorType : int;
+
 class CanvasHome : public UICanvas {
  public:
   std::vector<ember::Ref<UITabHome>> tabs;
@@ -25,6 +27,8 @@ class CanvasHome : public UICanvas {
   void OpenTabLegion() { SelectTab(EFeature::Legion); }
   void OpenTabArtifact() { SelectTab(EFeature::Artifact); }
   void OpenTabFortress() { SelectTab(EFeature::FortressWall); }
+  // Selects the shop tab, focused on the sector (None: nothing in particular).
+  void OpenTabShop(EShopSectorType sector);
   bool IsOpenTab(EFeature feature) const { return feature == currentFeature; }
   // Where the tutorials point.
   ember::Vec2 TabArtifactPos() const { return TabPos(EFeature::Artifact); }

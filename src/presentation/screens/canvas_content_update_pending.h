@@ -19,10 +19,10 @@ class CanvasContentUpdatePending : public CachedBehaviour {
   static constexpr const char* kTemplate = "Canvas/ContentUpdatePending";
   // The parts, by path under the root.
   static constexpr const char* kContentPath = "Root/Content";
-  static constexpr const char* kTitlePath = "Root/Content/Banner/title";
+  static constexpr const char* kTitlePath = "Root/Content/Image - Banner/Text - Title";
   static constexpr const char* kMessagePath = "Root/Content/Image/Text";
-  static constexpr const char* kClosePath = "Root/Content/ButtonGroup/ButtonLeave";
-  static constexpr const char* kStorePath = "Root/Content/ButtonGroup/ButtonGoToStore";
+  static constexpr const char* kClosePath = "Root/Content/ButtonGroup/Button - Leave";
+  static constexpr const char* kStorePath = "Root/Content/ButtonGroup/Button - GoToStore";
 
   static void UseTemplates(ember::Templates* templates);
   static void Show(int chapter, int subChapter);

@@ -18,7 +18,11 @@ void CanvasInsufficientResource::OnInit() {
   UICanvas::OnInit();
   for (ember::ui::Button* button : {btnClose.Get(), btnSubClose.Get()})
     if (button) button->onClick.Add(ember::Lifetime(*this), [this] { CloseDirectly(); });
-  if (btnConfirm) btnConfirm->onClick.Add(ember::Lifetime(*this), [this] { OnClickRedirectToShop(); });
+  if (btnConfirm) {
+    btnConfirm->onClick.Add(ember::Lifetime(*this), [this] { OnClickRedirectToShop(); });
+    // TODO(shop): shows once the shop's sectors and the blood path screen can be opened.
+    btnConfirm->GetNode().SetActive(false);
+  }
 }
 
 EShopSectorType CanvasInsufficientResource::SectorOf(const GameResource* resource) {
@@ -50,7 +54,6 @@ void CanvasInsufficientResource::OnClickRedirectToShop() {
   CloseDirectly();
   if (redirect.is_shop_open && redirect.is_shop_open()) return;
   if (sector_ == EShopSectorType::Bloodpath) {
-    // TODO(lobby-shop): the blood-path screen fills this in with the home screen.
     if (redirect.open_blood_path) redirect.open_blood_path();
     return;
   }

@@ -54,6 +54,7 @@
 #include "presentation/settings/presentation_settings.h"
 #include "presentation/ui_anim/item_fly_to_slot_controller.h"
 #include "presentation/widgets/floating_notification.h"
+#include "presentation/widgets/floating_text_manager.h"
 #include "shell/game_event_analytics.h"
 #include "shell/game_service_manager.h"
 #include "shell/startup/scene_handler.h"
@@ -273,6 +274,7 @@ void UseTemplates(ember::Templates* templates) {
   MobManager::UseTemplates(templates);
   AbilityCaster::UseTemplates(templates);
   FloatingNotificationInstance::UseTemplates(templates);
+  FloatingTextManager::UseTemplates(templates);
   CanvasContentUpdatePending::UseTemplates(templates);
   GameManager::SetTemplates(templates);
   MapBoundsManager::UseTemplates(templates);
@@ -299,6 +301,13 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder, s
   ember::Engine& engine = app.GetEngine();
   ember::Templates& templates = app.GetTemplates();
   const std::filesystem::path& assets = app.Setup().assets;
+  ErrorReportingService::Reset();
+  ErrorReportingService::SetConfiguredMode([file = (assets / "tables" / "ErrorReportingConfig.json")
+                                                       .string()]() -> std::optional<ErrorReportingMode> {
+    std::optional<ErrorReportingConfig> config = ErrorReportingConfig::Load(file);
+    if (!config) return std::nullopt;
+    return config->DefaultMode();
+  });
   ErrorReportingService::Initialize();
   CrashReportingService::InstallLifecycleTracking();
 
@@ -324,6 +333,9 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder, s
   node.AddComponent<UserSettingManager>();
   auto& quests = node.AddComponent<QuestManager>();
   auto& services = node.AddComponent<GameServiceManager>();
+  if (auto addresses =
+          GameServiceDataConfig::Load((assets / "tables" / "GameServiceDataConfig.json").string()))
+    services.SetServiceConfig(std::move(*addresses));
   auto& audio = node.AddComponent<AudioMixerManager>();
   audio.SetAudio(app.Sound());
   audio.poolEntryAudio = PoolEntry("Audio/PositionalPlayer");
@@ -478,6 +490,7 @@ void QuitGame(ember::app::App& app) {
   UIManager::SetTemplates(nullptr);
   MobManager::UseTemplates(nullptr);
   FloatingNotificationInstance::UseTemplates(nullptr);
+  FloatingTextManager::UseTemplates(nullptr);
   CanvasContentUpdatePending::UseTemplates(nullptr);
   GameManager::SetTemplates(nullptr);
   MapBoundsManager::UseTemplates(nullptr);

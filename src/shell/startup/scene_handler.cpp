@@ -156,9 +156,9 @@ ember::Task<bool> SceneHandler::StartLocalGameAsync() {
 }
 
 void SceneHandler::InitAfterLogin(std::shared_ptr<UserData> user_data, std::string player_id,
-                                  std::function<void(std::string_view)> on_stage_changed) {
-  auto stage = [&on_stage_changed](std::string_view name) {
-    if (on_stage_changed) on_stage_changed(name);
+                                  std::function<void(std::string_view)> onStageChanged) {
+  auto stage = [&onStageChanged](std::string_view name) {
+    if (onStageChanged) onStageChanged(name);
   };
   UserDataManager& manager = UserDataManager::Ins();
   stage("Preparing player data");

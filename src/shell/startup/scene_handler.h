@@ -87,7 +87,7 @@ class SceneHandler : public Singleton<SceneHandler> {
   // is created or written). Other failures are rethrown.
   ember::Task<bool> StartLocalGameAsync();
   void InitAfterLogin(std::shared_ptr<UserData> user_data, std::string player_id,
-                      std::function<void(std::string_view)> on_stage_changed);
+                      std::function<void(std::string_view)> onStageChanged);
   void ShowStartupLogin();
   // The login screen's automatic login, which runs StartLocalGameAsync: one attempt at a time; a later call
   // after a failed one tries again.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/board/board_fixture.h"
+#include "battle/ui/ui_hero_mythic_recipe.h"
 
 namespace emberwall {
 namespace {
@@ -115,6 +116,8 @@ TEST_F(MythicRecipeTest, ACompleteRecipeTakesItsIngredientsAndBringsTheMythic) {
   auto progress = field.roster->TryGetMythicRecipeProgress("phoenix_queen");
   ASSERT_TRUE(progress);
   EXPECT_FLOAT_EQ(progress->percent, 0.25f) << "a Common counts 1 of the 1 + 3 pieces";
+  EXPECT_FLOAT_EQ(RecipeSlotCompletion(*field.roster, "phoenix_queen"), 0.5f)
+      << "the screens print one of its two slots filled, as their bars show";
   EXPECT_FALSE(progress->canMerge);
   EXPECT_EQ(field.roster->mythicCanMerge.Value(), 0);
 

@@ -28,12 +28,17 @@ class UltimatePulseTest : public testing::EnemyFixture {
 };
 
 TEST_F(UltimatePulseTest, ThePulseCutsTheEnemiesInItsConeButSparesBossesAndWhatLiesBehind) {
-  wall_node.SetPosition({0, 0});
-  EnemyControllerBase& ahead = Spawn({0, -1 + 2.5f});
-  EnemyControllerBase& wide = Spawn({2.5f, -1 + 0.5f});  // 78 degrees off straight up: outside a 90 cone
-  EnemyControllerBase& behind = Spawn({0, -1 - 1.0f});
-  EnemyControllerBase& far = Spawn({0, -1 + 4});
-  EnemyControllerBase& boss = Boss({0.5f, -1 + 2});
+  // As on the field: the wall's node on its front, its centre 2.5 behind, the pulse 1 below the centre.
+  wall_node.SetPosition({0, -3});
+  ember::Node& centre = wall_node.AddChild("Center");
+  centre.SetPosition({0, -2.5f});
+  wall.tfCenterPoint = &centre;
+  const float y = -6.5f;
+  EnemyControllerBase& ahead = Spawn({0, y + 2.5f});
+  EnemyControllerBase& wide = Spawn({2.5f, y + 0.5f});  // 78 degrees off straight up: outside a 90 cone
+  EnemyControllerBase& behind = Spawn({0, y - 1.0f});
+  EnemyControllerBase& far = Spawn({0, y + 4});
+  EnemyControllerBase& boss = Boss({0.5f, y + 2});
 
   UltimatePulseInGameReviveBlessing blessing;
   InGameReviveBlessingDataConfig config;

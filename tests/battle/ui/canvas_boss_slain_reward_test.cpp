@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "foundation/object_pool.h"
 
 namespace emberwall {
@@ -17,6 +18,7 @@ namespace {
 struct BossRewardTest : ::testing::Test {
   testing::BoardField field;
   CanvasBossSlainReward* screen = nullptr;
+  ember::ui::Rect* panel = nullptr;
 
   BossRewardTest() {
     ember::Node& node = field.scene->AddChild("BossReward");
@@ -30,7 +32,10 @@ struct BossRewardTest : ::testing::Test {
     screen->btnMergePriority = button("btnMerge");
     screen->btnGamble = button("btnGamble");
     screen->btnSelect = button("btnSelect");
-    screen->tfRecipeBox = &node.AddChild("recipes");
+    panel = &node.AddChild("panel").AddComponent<ember::ui::Rect>();
+    panel->size = {1020, 1500};
+    screen->tfRecipeBox = &panel->GetNode().AddChild("recipes");
+    screen->tfRecipeBox->AddComponent<ember::ui::Rect>().size = {900, 420};
     screen->recipePool = &screen->tfRecipeBox->AddComponent<GameObjectPoolController>();
     ember::Node& row = node.AddChild("row");
     row.SetActive(false);
@@ -59,6 +64,7 @@ TEST_F(BossRewardTest, WithNoMythicTheRecipeSlotOffersAHeroOfItsTierWithoutRecip
   EXPECT_FALSE(screen->IsHeroSlotFull());
   EXPECT_EQ(screen->slotMythicRecipePriority->targetId, "magma_brute") << "the only Epic of the table";
   EXPECT_FALSE(screen->tfRecipeBox->ActiveSelf());
+  EXPECT_EQ(panel->size.y, 1500 - 420 - 20) << "no room is kept for a recipe box with nothing to show";
   EXPECT_TRUE(screen->btnMythicRecipePriority->IsInteractable());
   EXPECT_FALSE(screen->btnSelect->IsInteractable()) << "nothing is chosen yet";
 

@@ -45,6 +45,25 @@ TEST_F(HeroOptionTest, SellShowsTheRefundAndMergeNeedsThreeOfAKind) {
   EXPECT_TRUE(MergeShown());
 }
 
+// A tap on merge must merge: while a summon's third hero still flies to the cell the button is not offered,
+// and it comes as soon as that hero lands, with the panel still open.
+TEST_F(HeroOptionTest, MergeWaitsForTheHeroesStillFlyingToTheCell) {
+  GameManager::Ins().SetPlayModeForTesting(EGamePlayMode::Campaign);
+  field.Fill("ash_squire", 2);
+  field.InstallTrails();
+  field.Summon("ash_squire");
+  CharacterGroup& cell = field.Cell(0);
+  ASSERT_TRUE(cell.CanMerge());
+  UIManager::Ins().OpenUI<CanvasHeroInGameOption>();
+  options->SetHeroInfo(cell);
+  EXPECT_FALSE(MergeShown()) << "one of the three is still in flight";
+  field.Step(1.5);
+  ASSERT_TRUE(MergeShown()) << "it landed while the panel was open";
+  options->OnClickMergeHero();
+  EXPECT_EQ(field.roster->heroesSummoned.size(), 1u);
+  EXPECT_EQ(field.roster->heroesSummoned[0]->GetTier(), HeroTier::Rare);
+}
+
 TEST_F(HeroOptionTest, AMythicShowsNeitherAndTheTutorialsNeverSell) {
   GameManager::Ins().SetPlayModeForTesting(EGamePlayMode::Campaign);
   field.Fill("phoenix_queen", 1);

@@ -6,9 +6,11 @@
 #include "../../presentation/screens/screen_fixture.h"
 #include "battle/waves/canvas_new_enemy.h"
 #include "config/global_data_config_loader.h"
+#include "engine/ui/canvas.h"
 #include "player/new_enemy_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
+#include "presentation/screens/canvas_block_raycast.h"
 
 namespace emberwall::testing {
 namespace {
@@ -27,6 +29,9 @@ class NewEnemyManagerTest : public ScreenFixture {
     popup_ = &AddTemplate<CanvasNewEnemy>(false);
     popup_->imgAvatar = popup_->GetNode().AddChild("imgAvatar").AddComponent<ember::ui::Image>();
     popup_->txtDescription = popup_->GetNode().AddChild("txtDescription").AddComponent<ember::ui::Label>();
+    popup_->GetNode().AddComponent<ember::ui::CanvasGroup>();
+    // Stands in for a screen that asks the player for something (a card offer, the lucky gate).
+    AddTemplate<CanvasBlockRaycast>(false).GetNode().AddComponent<ember::ui::Canvas>().order = 320;
     StartManager();
     queue_ = &scene.AddChild("NewEnemies").AddComponent<NewEnemyManager>();
   }
@@ -60,6 +65,27 @@ TEST_F(NewEnemyManagerTest, NewKindsShowOneAtATimeAfterTheirPauseAndAreRemembere
   Frames(3.1);
   EXPECT_TRUE(Data().HasShown("chief"));
   EXPECT_FALSE(queue_->IsShowing());
+}
+
+// One screen at a time: an introduction waits for a screen that asks the player for something to close, and
+// keeps out of sight while such a screen opens over it.
+TEST_F(NewEnemyManagerTest, AnIntroductionGivesWayToTheScreensThatAskThePlayer) {
+  queue_->NotifyEnemyTypeAdded("grunt");
+  manager->OpenUI<CanvasBlockRaycast>();
+  Frames(6);
+  EXPECT_FALSE(PopupOpen()) << "held back while the offer is up";
+  manager->GetUI<CanvasBlockRaycast>()->CloseDirectly();
+  Frames(0.1);
+  ASSERT_TRUE(PopupOpen());
+  const ember::ui::CanvasGroup& look =
+      *manager->GetUI<CanvasNewEnemy>()->GetComponent<ember::ui::CanvasGroup>();
+  EXPECT_EQ(look.alpha, 1);
+  manager->OpenUI<CanvasBlockRaycast>();
+  Frame();
+  EXPECT_EQ(look.alpha, 0) << "out of sight under the offer";
+  manager->GetUI<CanvasBlockRaycast>()->CloseDirectly();
+  Frame();
+  EXPECT_EQ(look.alpha, 1);
 }
 
 TEST_F(NewEnemyManagerTest, IntroducedKindsAndKindsWithoutACodexRowAreNotShown) {

@@ -1,11 +1,13 @@
 // Floating texts: the pop's timing from its rise curve, the boss font size, the looks that animate and the
-// one that is refused, and the frame-rate counter's reading.
+// one that is refused, the manager's reuse of switched-off texts, and the frame-rate counter's reading.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
+#include "engine/data/templates.h"
+#include "presentation/widgets/floating_text_manager.h"
 #include "presentation/widgets/fps_display.h"
 #include "presentation/widgets/ui_floating_text.h"
 
@@ -66,6 +68,38 @@ TEST_F(FloatingTextTest, BossTextsAreLargerAndOnlyTheKnownLooksAreTaken) {
   EXPECT_EQ(node.Scale().x, 1) << "a look without animation leaves the text as placed";
   EXPECT_THROW(text.SetAnimType(ETextFloatingAnimType::Default), std::out_of_range);
   EXPECT_THROW(text.SetAnimType(static_cast<ETextFloatingAnimType>(42)), std::out_of_range);
+}
+
+TEST(FloatingTextManagerTest, SwitchedOffTextsAreReusedAndEachKindHasItsLook) {
+  ember::Engine engine;
+  engine.CreateScene("SceneGamePlay");
+  ember::Templates templates{::testing::TempDir()};
+  templates.AddSource(FloatingTextManager::kTemplate, R"(
+    <Node id="canvas" with="FloatingTextManager" floatingTextContainer="container" defaultFontSize="40"
+          critDmgColor="#ffd04a"><Node id="container"/></Node>)");
+  templates.AddSource(FloatingTextManager::kTextTemplate, R"(
+    <Node id="text" with="UIFloatingText" txtFloating="label" active="false"><Label id="label"/></Node>)");
+  FloatingTextManager::UseTemplates(&templates);
+  FloatingTextManager* manager = FloatingTextManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(FloatingTextManager::Instance(), manager) << "one manager, made once";
+  EXPECT_EQ(&manager->GetNode().Root(), &engine.Persistent()) << "it outlives the scene";
+  manager->ShowDmgCriticalText({1, 2}, 356);
+  manager->ShowHealText({0, 0}, 45);
+  ASSERT_EQ(manager->uiFloatingTexts.size(), 2u);
+  UIFloatingText& crit = *manager->uiFloatingTexts[0];
+  EXPECT_TRUE(crit.IsActive()) << "shown, though its template is switched off";
+  EXPECT_EQ(crit.txtFloating->Text(), "356");
+  EXPECT_FLOAT_EQ(crit.txtFloating->font_size, 44);
+  EXPECT_EQ(crit.txtFloating->color, manager->critDmgColor);
+  EXPECT_EQ(crit.GetNode().WorldPosition(), ember::Vec2(1, 2));
+  EXPECT_EQ(manager->uiFloatingTexts[1]->txtFloating->Text(), "+45");
+  crit.EnableObject(false);
+  manager->ShowDmgText({0, 0}, 7);
+  EXPECT_EQ(manager->uiFloatingTexts.size(), 2u) << "the free text came back";
+  EXPECT_EQ(crit.txtFloating->Text(), "7");
+  EXPECT_EQ(crit.txtFloating->color, manager->normalDmgColor);
+  FloatingTextManager::UseTemplates(nullptr);
 }
 
 TEST(FPSDisplayTest, ReadsTheRateCutDownAndColoursIt) {

@@ -220,7 +220,7 @@ ember::Task<> EnemyAbillityOverbow::OverbowAsync() {
   for (int i = 0; static_cast<float>(i) < count; ++i) {
     const ember::Vec2 from = tfAtkMuzzle ? tfAtkMuzzle->WorldPosition() : WorldPosition();
     const PlayerWallController* wall = CurrentLevelWall();
-    const ember::Vec2 to = wall ? wall->WorldPosition() : (owner ? owner->WallPosition() : from);
+    const ember::Vec2 to = wall ? wall->CenterPoint() : (owner ? owner->WallPosition() : from);
     SpawnProjectile(from, to, damage, speed, life_time, height);
     if (i < 2) co_await ember::Delay(delay);
   }

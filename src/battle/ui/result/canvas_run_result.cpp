@@ -237,20 +237,21 @@ bool CanvasRunResult::ShouldShowReturnLobbyInterstitial() const {
 }
 
 void CanvasRunResult::ReturnToLobby() {
-  ErrorReportingService::WatchCrashCandidate(std::string(Type().name) + ".ReturnToLobby",
+  const std::string screen(Type().name);
+  ErrorReportingService::WatchCrashCandidate(screen + ".ReturnToLobby",
                                              "Cleaning gameplay before lobby return");
   const bool interstitial = ShouldShowReturnLobbyInterstitial();
   GameManager::Ins().CleanUpScene(EGameScene::GamePlay);
   if (!interstitial) {
-    LoadLobby();
+    LoadLobby(screen);
     return;
   }
   // The screen may be gone with the scene by the time the ad closes; the lobby still loads.
-  AdsManager::Ins().ShowInterstitial(&CanvasRunResult::LoadLobby, "return_lobby");
+  AdsManager::Ins().ShowInterstitial([screen] { LoadLobby(screen); }, "return_lobby");
 }
 
-void CanvasRunResult::LoadLobby() {
-  ErrorReportingService::WatchCrashCandidate("CanvasRunResult.LoadLobby", "Loading lobby scene");
+void CanvasRunResult::LoadLobby(const std::string& screen) {
+  ErrorReportingService::WatchCrashCandidate(screen + ".LoadLobby", "Loading lobby scene");
   SceneHandler::Ins().LoadScene(EGameScene::Lobby, ELoadSceneType::Transition, EGamePlayMode::None);
 }
 

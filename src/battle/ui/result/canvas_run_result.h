@@ -5,6 +5,7 @@
 // an interstitial after campaign stages from the configured one on.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "config/audio_global_data_config.h"
@@ -90,7 +91,8 @@ class CanvasRunResult : public UICanvas {
   void GrantRewards();
   ember::Task<void> RunBonusAsync();
   bool ShouldShowReturnLobbyInterstitial() const;
-  static void LoadLobby();
+  // `screen` names the result screen in the crash breadcrumb ("CanvasLose.LoadLobby").
+  static void LoadLobby(const std::string& screen);
 
  public:
   static void DescribeMore(ember::TypeInfo& info);
