@@ -136,6 +136,7 @@ TEST_F(PoolManagerTest, OneTemplateUnderTwoTypesMakesTwoPoolsAndABaseTypeRelease
   ASSERT_NE(as_derived, nullptr);
   // Released through its base, whose key has no pool: the handed-out record finds the pool it came from.
   pools.Release<Delivery>(as_derived);
+  pools.Release<Delivery>(as_derived);  // again: it is held already, and stays whole
   EXPECT_EQ(pools.CountInactive(PoolManager::GetKey<ExplosionDelivery>("Blast")), 1);
   EXPECT_FALSE(as_derived->IsDestroying());
 

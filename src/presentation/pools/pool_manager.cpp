@@ -293,6 +293,9 @@ void PoolManager::ReleaseAs(const ember::TypeInfo& type, ember::Component* objec
     if (const std::string* key = GetActivePoolKey(object->Id())) found = poolMap_.find(*key);
   }
   if (found == poolMap_.end() || !found->second) {
+    // Released again through a base type, whose key names no pool: a switched-off copy of ours is held
+    // already, and must not be destroyed under its pool.
+    if (!object->GetNode().ActiveSelf() && object->GetNode().Parent() == &GetNode()) return;
     ember::LogWarning("[PoolManager] No pool found for key '" + GetKey(type, object->Name()) + "'");
     object->GetNode().Destroy();
     return;
