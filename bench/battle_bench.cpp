@@ -27,6 +27,7 @@
 #include "config/enemy_basic_stat_global_data_config.h"
 #include "config/game_play_global_data_config.h"
 #include "engine/core/engine.h"
+#include "engine/core/object.h"
 #include "presentation/space/game_object_quadtree_root.h"
 
 namespace emberwall {
@@ -151,8 +152,20 @@ void Battle(benchmark::State& state) {
   if (heroes == 0) return state.SkipWithError("no hero could be placed");
   run.HoldTheWall();
   run.SetSpeed(2);
-  run.KeepEnemiesAlive(enemies);
-  for (int i = 0; i < 120; ++i) run.Frame();  // the crowd wakes, and every buffer reaches its size
+  // Timed after a warm-up, so that the figures are of steady play: the crowd wakes, and the pools of hit
+  // sparks, damage numbers and deliveries grow to what this crowd needs. Warm once the objects alive have
+  // set no new high for two seconds of frames, or after fifteen seconds (the level's own waves go on
+  // meanwhile and would crowd the field past its size).
+  constexpr int kSteadyFrames = 120, kMostWarmUpFrames = 900;
+  std::size_t most_objects = 0;
+  int warm_up = 0;
+  for (int since_high = 0; since_high < kSteadyFrames && warm_up < kMostWarmUpFrames; ++warm_up) {
+    run.KeepEnemiesAlive(enemies);
+    run.Frame();
+    const std::size_t objects = ember::Object::LiveCount();
+    since_high = objects > most_objects ? 0 : since_high + 1;
+    most_objects = std::max(most_objects, objects);
+  }
   run.KeepEnemiesAlive(enemies);
   std::vector<double> frames;
   frames.reserve(static_cast<std::size_t>(state.max_iterations));
@@ -175,6 +188,7 @@ void Battle(benchmark::State& state) {
   state.counters["draw_calls"] = static_cast<double>(draw_calls);
   state.counters["quads"] = static_cast<double>(quads);
   state.counters["heroes"] = heroes;
+  state.counters["warm_up_frames"] = warm_up;
   state.counters["alive"] = static_cast<double>(alive) / static_cast<double>(frames.size());
   state.counters["allocs_per_frame"] =
       static_cast<double>(ember::bench::AllocationCount() - allocations) / static_cast<double>(frames.size());

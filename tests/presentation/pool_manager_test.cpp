@@ -29,6 +29,18 @@ class Delivery : public ember::Component {
 class ExplosionDelivery final : public Delivery {
   DESCRIBE(ExplosionDelivery, Delivery)
 };
+// Fires a bolt from its enable hook, as a delivery that throws sparks as it appears.
+class SparkingDelivery final : public ember::Component {
+ public:
+  PoolEntry sparks;
+  Bolt* fired = nullptr;
+
+ protected:
+  void OnEnable() override {
+    if (sparks.HasTemplate()) fired = PoolManager::Ins().Spawn<Bolt>(sparks, {5, 5});
+  }
+  DESCRIBE(SparkingDelivery, ember::Component, sparks)
+};
 
 class PoolManagerTest : public ::testing::Test {
  protected:
@@ -124,6 +136,7 @@ TEST_F(PoolManagerTest, OneTemplateUnderTwoTypesMakesTwoPoolsAndABaseTypeRelease
   ASSERT_NE(as_derived, nullptr);
   // Released through its base, whose key has no pool: the handed-out record finds the pool it came from.
   pools.Release<Delivery>(as_derived);
+  pools.Release<Delivery>(as_derived);  // again: it is held already, and stays whole
   EXPECT_EQ(pools.CountInactive(PoolManager::GetKey<ExplosionDelivery>("Blast")), 1);
   EXPECT_FALSE(as_derived->IsDestroying());
 
@@ -132,6 +145,25 @@ TEST_F(PoolManagerTest, OneTemplateUnderTwoTypesMakesTwoPoolsAndABaseTypeRelease
   EXPECT_NE(as_base, static_cast<Delivery*>(as_derived)) << "another key, another pool";
   EXPECT_EQ(pools.CountInactive(PoolManager::GetKey<ExplosionDelivery>("Blast")), 1);
   EXPECT_EQ(pools.CountActive(PoolManager::GetKey<Delivery>("Blast")), 1u);
+}
+
+// A spawn inside a spawn (an enable hook) must leave each object under its own key.
+TEST_F(PoolManagerTest, AnObjectThatSpawnsAsItWakesKeepsItsOwnPool) {
+  ember::Node& sparking_template = scene.AddChild("Sparking");
+  sparking_template.SetActive(false);
+  sparking_template.AddComponent<SparkingDelivery>().sparks = PoolEntry("Fx/Spark");
+  auto* delivery = pools.Spawn<SparkingDelivery>(PoolEntry{sparking_template}, {0, 0});
+  ASSERT_NE(delivery, nullptr);
+  ASSERT_NE(delivery->fired, nullptr);
+  const std::string own = PoolManager::GetKey<SparkingDelivery>("Sparking");
+  const std::string bolt = PoolManager::GetKey<Bolt>("Spark");
+  EXPECT_EQ(pools.CountActive(own), 1u);
+  EXPECT_EQ(pools.CountActive(bolt), 1u);
+  pools.Release<ember::Component>(delivery);  // through a base: found by what it was handed out under
+  pools.Release(delivery->fired);
+  EXPECT_EQ(pools.CountInactive(own), 1);
+  EXPECT_EQ(pools.CountInactive(bolt), 1);
+  EXPECT_EQ(pools.CountActive(own) + pools.CountActive(bolt), 0u);
 }
 
 TEST_F(PoolManagerTest, ReleaseAllOfTypeTakesSubclassesAndCleanUpLeavesNothing) {

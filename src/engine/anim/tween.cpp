@@ -78,6 +78,13 @@ class TweenSystem {
     std::uint64_t id = 0;  // 0: free slot
     Lifetime owner;
     std::function<void(float)> apply;  // eased progress 0..1
+    // A value tween's ends and setter, kept here rather than in a wrapper around it so that starting one
+    // makes no second callable: the value at eased progress p lies that far from `from` to `to`, and is
+    // `to` exactly at the end. Floats use r, vectors r and g.
+    Color from, to;
+    std::function<void(float)> set_float;
+    std::function<void(Vec2)> set_vec2;
+    std::function<void(Color)> set_color;
     std::function<void()> on_complete;
     std::vector<Step> steps;  // a sequence's
     double duration = 0, delay = 0, elapsed = 0;
@@ -109,7 +116,9 @@ class TweenSystem {
     }
     std::uint64_t id = (++generation_ << 32) | slot;
     Record& record = records_[slot];
+    std::vector<Step> steps = std::move(record.steps);  // empty, and keeps its storage for a sequence
     record = Record{};
+    record.steps = std::move(steps);
     record.id = id;
     record.owner = std::move(owner);
     record.duration = std::max(0.0, seconds);
@@ -120,17 +129,23 @@ class TweenSystem {
   void Release(std::uint64_t id) {
     Record* record = Find(id);
     if (!record) return;
-    // Taken whole rather than copied: a slot's steps are made anew when it is used again.
+    // Taken whole rather than copied, and handed back empty so that the slot keeps its storage.
     std::vector<Step> steps = std::move(record->steps);
     std::size_t slot = static_cast<std::size_t>(id & 0xffffffffu);
     records_[slot].id = 0;
     records_[slot].apply = nullptr;
+    records_[slot].set_float = nullptr;
+    records_[slot].set_vec2 = nullptr;
+    records_[slot].set_color = nullptr;
     records_[slot].on_complete = nullptr;
     records_[slot].steps.clear();
     free_.push_back(slot);
     for (const Step& step : steps) {
       if (step.child) Release(step.child);
     }
+    steps.clear();
+    if (records_[slot].id == 0 && records_[slot].steps.capacity() < steps.capacity())
+      records_[slot].steps = std::move(steps);
   }
 
   double Duration(const Record& record) {
@@ -172,8 +187,21 @@ class TweenSystem {
     double t = backwards ? 1 - fraction : fraction;
     float progress = ApplyEase(record->ease, static_cast<float>(t));
     if (finished) progress = backwards ? 0.0f : 1.0f;
-    if (record->apply) record->apply(progress);
+    Apply(*record, progress);
     return finished;
+  }
+
+  static void Apply(Record& record, float p) {
+    if (record.apply) {
+      record.apply(p);
+    } else if (record.set_float) {
+      record.set_float(p >= 1 ? record.to.r : record.from.r + (record.to.r - record.from.r) * p);
+    } else if (record.set_vec2) {
+      const Vec2 from{record.from.r, record.from.g}, to{record.to.r, record.to.g};
+      record.set_vec2(p >= 1 ? to : from + (to - from) * p);
+    } else if (record.set_color) {
+      record.set_color(p >= 1 ? record.to : Lerp(record.from, record.to, p));
+    }
   }
 
   void ResetChildren(Record& record) {
@@ -308,21 +336,33 @@ double Tween::Duration() const {
 }
 
 Tween TweenFloat(Lifetime owner, float from, float to, double seconds, std::function<void(float)> apply) {
-  return Tween(System().Add(std::move(owner), seconds, [from, to, apply = std::move(apply)](float p) {
-    apply(p >= 1 ? to : from + (to - from) * p);
-  }));
+  TweenSystem& system = System();
+  const std::uint64_t id = system.Add(std::move(owner), seconds, nullptr);
+  TweenSystem::Record& record = *system.Find(id);
+  record.from.r = from;
+  record.to.r = to;
+  record.set_float = std::move(apply);
+  return Tween(id);
 }
 
 Tween TweenVec2(Lifetime owner, Vec2 from, Vec2 to, double seconds, std::function<void(Vec2)> apply) {
-  return Tween(System().Add(std::move(owner), seconds, [from, to, apply = std::move(apply)](float p) {
-    apply(p >= 1 ? to : from + (to - from) * p);
-  }));
+  TweenSystem& system = System();
+  const std::uint64_t id = system.Add(std::move(owner), seconds, nullptr);
+  TweenSystem::Record& record = *system.Find(id);
+  record.from = {from.x, from.y, 0, 0};
+  record.to = {to.x, to.y, 0, 0};
+  record.set_vec2 = std::move(apply);
+  return Tween(id);
 }
 
 Tween TweenColor(Lifetime owner, Color from, Color to, double seconds, std::function<void(Color)> apply) {
-  return Tween(System().Add(std::move(owner), seconds, [from, to, apply = std::move(apply)](float p) {
-    apply(p >= 1 ? to : Lerp(from, to, p));
-  }));
+  TweenSystem& system = System();
+  const std::uint64_t id = system.Add(std::move(owner), seconds, nullptr);
+  TweenSystem::Record& record = *system.Find(id);
+  record.from = from;
+  record.to = to;
+  record.set_color = std::move(apply);
+  return Tween(id);
 }
 
 Tween MoveTo(Node& node, Vec2 to, double seconds, Ease ease) {

@@ -5,6 +5,7 @@
 // Re-entrancy is normal: a listener may raise the same event again, or destroy its own owner.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -97,7 +98,9 @@ class Event {
     for (std::size_t i = 0; i < listeners_.size(); ++i) Drop(i);
   }
 
-  // Calls every live listener present when the call began.
+  // Calls every live listener present when the call began. Nothing is copied: while a call runs, a removed
+  // listener keeps its callable and a full list grows into new storage, keeping the old, so the callable that
+  // runs stays where it is until the outermost call ends.
   void Invoke(Args... args) {
     ++depth_;
     std::size_t count = listeners_.size();
@@ -107,11 +110,12 @@ class Event {
         Drop(i);
         continue;
       }
-      // Copy: the listener may add listeners (reallocating) or remove itself while it runs.
-      std::function<void(Args...)> call = listeners_[i].call;
-      call(args...);
+      listeners_[i].call(args...);
     }
-    if (--depth_ == 0 && dirty_) Compact();
+    if (--depth_ == 0) {
+      retired_.clear();
+      if (dirty_) Compact();
+    }
   }
   void operator()(Args... args) { Invoke(args...); }
 
@@ -136,14 +140,22 @@ class Event {
 
   Listener& Push(Lifetime owner, std::function<void(Args...)> call) {
     if (depth_ == 0 && dirty_) Compact();
+    if (depth_ > 0 && listeners_.size() == listeners_.capacity()) {
+      // A running call may be inside one of these callables: copy them into larger storage and keep the
+      // old storage whole until the outermost call ends.
+      std::vector<Listener> grown;
+      grown.reserve(std::max<std::size_t>(4, listeners_.capacity() * 2));
+      grown.insert(grown.end(), listeners_.begin(), listeners_.end());
+      retired_.push_back(std::move(listeners_));
+      listeners_ = std::move(grown);
+    }
     listeners_.push_back(Listener{std::move(owner), std::move(call), ListenerId{++next_id_}});
     return listeners_.back();
   }
   void Drop(std::size_t index) {
     listeners_[index].removed = true;
-    listeners_[index].call = nullptr;
     dirty_ = true;
-    if (depth_ == 0) Compact();
+    if (depth_ == 0) Compact();  // else the callable may be running: it goes when the outermost call ends
   }
   void Compact() {
     std::erase_if(listeners_, [](const Listener& listener) { return listener.removed; });
@@ -151,6 +163,8 @@ class Event {
   }
 
   std::vector<Listener> listeners_;
+  // Storage outgrown during a call, kept until the outermost call ends.
+  std::vector<std::vector<Listener>> retired_;
   std::uint64_t next_id_ = 0;
   int depth_ = 0;
   bool dirty_ = false;

@@ -118,6 +118,32 @@ std::string PoolManager::GetKey(const ember::TypeInfo& type, std::string_view te
   return std::string(type.name) + "_" + std::string(template_name);
 }
 
+const std::string& PoolManager::ScratchKey(const ember::TypeInfo& type, std::string_view template_name) {
+  scratch_key_.assign(type.name);
+  scratch_key_ += '_';
+  scratch_key_ += template_name;
+  return scratch_key_;
+}
+
+namespace {
+// A set of ids kept ordered: true when it was not there yet.
+bool InsertId(std::vector<ember::ObjectId>& set, ember::ObjectId id) {
+  auto at = std::lower_bound(set.begin(), set.end(), id);
+  if (at != set.end() && *at == id) return false;
+  set.insert(at, id);
+  return true;
+}
+bool EraseId(std::vector<ember::ObjectId>& set, ember::ObjectId id) {
+  auto at = std::lower_bound(set.begin(), set.end(), id);
+  if (at == set.end() || *at != id) return false;
+  set.erase(at);
+  return true;
+}
+bool HasId(const std::vector<ember::ObjectId>& set, ember::ObjectId id) {
+  return std::binary_search(set.begin(), set.end(), id);
+}
+}  // namespace
+
 void PoolManager::Awake() {
   for (const PoolEntry& entry : prefabEntries) {
     ember::Node* prefab = entry.HasTemplate() ? ResolveTemplate(entry) : nullptr;
@@ -161,8 +187,8 @@ ember::Node* PoolManager::ResolveTemplate(const PoolEntry& entry) {
   return made;
 }
 
-ComponentPool* PoolManager::CreatePool(const ember::TypeInfo& type, const std::string& key,
-                                       ember::Node* prefab, int capacity, int max_size) {
+PoolManager::PoolSlot* PoolManager::CreatePool(const ember::TypeInfo& type, const std::string& key,
+                                               ember::Node* prefab, int capacity, int max_size) {
   if (!prefab) {
     ember::LogError("[PoolManager] Cannot create pool '" + key + "': prefab is missing.");
     return nullptr;
@@ -173,35 +199,44 @@ ComponentPool* PoolManager::CreatePool(const ember::TypeInfo& type, const std::s
     return nullptr;
   }
   auto pool = std::make_unique<ComponentPool>(type, *prefab, GetNode(), TemplateHolder(), capacity, max_size);
-  ComponentPool* made = pool.get();
-  poolMap_[key] = std::move(pool);
-  return made;
+  auto [slot, added] = poolMap_.try_emplace(key);
+  slot->second = std::move(pool);
+  return &*slot;
 }
 
 ember::Component* PoolManager::GetFromPool(const ember::TypeInfo& type, const std::string& key,
                                            ember::Node* prefab, int capacity, int max_size,
                                            ember::Vec2 position, float rotation) {
-  ComponentPool* pool = nullptr;
-  if (auto found = poolMap_.find(key); found != poolMap_.end()) pool = found->second.get();
-  if (!pool) pool = CreatePool(type, key, prefab, capacity, max_size);
-  if (!pool) return nullptr;
+  PoolSlot* slot = nullptr;
+  if (auto found = poolMap_.find(key); found != poolMap_.end() && found->second) slot = &*found;
+  if (!slot) slot = CreatePool(type, key, prefab, capacity, max_size);
+  if (!slot) return nullptr;
+  // From here on the key is the map's own: enable hooks may spawn, and reuse the scratch key.
+  const std::string& pool_key = slot->first;
+  ComponentPool* pool = slot->second.get();
   if (&pool->Type() != &type) {
-    ember::LogError("[PoolManager] Pool type mismatch for key '" + key + "'");
+    ember::LogError("[PoolManager] Pool type mismatch for key '" + pool_key + "'");
     return nullptr;
   }
   ember::Component* got = nullptr;
   for (std::size_t attempts = pool->CountHeld() + 1; attempts > 0 && !got; --attempts) got = pool->Get();
   if (!got) {
-    ember::LogError("[PoolManager] Pool '" + key + "' failed to create a valid " + std::string(type.name) +
-                    ".");
+    ember::LogError("[PoolManager] Pool '" + pool_key + "' failed to create a valid " +
+                    std::string(type.name) + ".");
     return nullptr;
   }
   // Switched on first, then placed: enable hooks see the old place, as callers of the pools expect.
   got->GetNode().SetWorldPosition(position);
   got->GetNode().SetRotation(rotation);
-  activeObjectsByPool_[key].insert(got->Id());
-  activePoolKeyByObject_[got->Id()] = key;
+  TrackActiveObject(got->Id(), pool_key);
   return got;
+}
+
+void PoolManager::TrackActiveObject(ember::ObjectId object, const std::string& key) {
+  ActiveSet& set = *activeObjectsByPool_.try_emplace(key).first;
+  InsertId(set.second, object);
+  if (activePoolKeyByObject_.size() <= object.index) activePoolKeyByObject_.resize(object.index + 1);
+  activePoolKeyByObject_[object.index] = {object, &set};
 }
 
 ember::Component* PoolManager::SpawnFromEntry(const ember::TypeInfo& type, const PoolEntry& entry,
@@ -212,7 +247,7 @@ ember::Component* PoolManager::SpawnFromEntry(const ember::TypeInfo& type, const
                     ": pool entry or prefab is missing.");
     return nullptr;
   }
-  return GetFromPool(type, GetKey(type, prefab->Name()), prefab, entry.defaultCapacity, entry.maxSize,
+  return GetFromPool(type, ScratchKey(type, prefab->Name()), prefab, entry.defaultCapacity, entry.maxSize,
                      position, rotation);
 }
 
@@ -237,36 +272,44 @@ ember::Component* PoolManager::SpawnFromPath(const ember::TypeInfo& type, std::s
     ember::LogError("[PoolManager] Failed to load prefab at Resources/" + std::string(path));
     return nullptr;
   }
-  return GetFromPool(type, GetKey(type, prefab->Name()), prefab, capacity, max_size, position, rotation);
+  return GetFromPool(type, ScratchKey(type, prefab->Name()), prefab, capacity, max_size, position, rotation);
 }
 
-std::string PoolManager::GetActivePoolKey(ember::ObjectId object) const {
-  if (auto found = activePoolKeyByObject_.find(object); found != activePoolKeyByObject_.end())
-    return found->second;
-  for (const auto& [key, objects] : activeObjectsByPool_) {
-    if (objects.contains(object)) return key;
+const std::string* PoolManager::GetActivePoolKey(ember::ObjectId object) const {
+  if (object.index < activePoolKeyByObject_.size()) {
+    const ActiveKey& kept = activePoolKeyByObject_[object.index];
+    if (kept.object == object && kept.set) return &kept.set->first;
   }
-  return {};
+  for (const auto& [key, objects] : activeObjectsByPool_) {
+    if (HasId(objects, object)) return &key;
+  }
+  return nullptr;
 }
 
 void PoolManager::ReleaseAs(const ember::TypeInfo& type, ember::Component* object) {
   if (!object || object->IsDestroying()) return;
-  std::string key = GetKey(type, object->Name());
-  if (!poolMap_.contains(key)) key = GetActivePoolKey(object->Id());
-  auto found = key.empty() ? poolMap_.end() : poolMap_.find(key);
+  auto found = poolMap_.find(ScratchKey(type, object->Name()));
   if (found == poolMap_.end()) {
+    if (const std::string* key = GetActivePoolKey(object->Id())) found = poolMap_.find(*key);
+  }
+  if (found == poolMap_.end() || !found->second) {
+    // Released again through a base type, whose key names no pool: a switched-off copy of ours is held
+    // already, and must not be destroyed under its pool.
+    if (!object->GetNode().ActiveSelf() && object->GetNode().Parent() == &GetNode()) return;
     ember::LogWarning("[PoolManager] No pool found for key '" + GetKey(type, object->Name()) + "'");
     object->GetNode().Destroy();
     return;
   }
-  ReleaseToPool(key, *found->second, *object);
+  ReleaseToPool(found->first, *found->second, *object);
 }
 
 void PoolManager::ReleaseToPool(const std::string& key, ComponentPool& pool, ember::Component& object) {
-  activePoolKeyByObject_.erase(object.Id());
+  const ember::ObjectId id = object.Id();
+  if (id.index < activePoolKeyByObject_.size() && activePoolKeyByObject_[id.index].object == id)
+    activePoolKeyByObject_[id.index] = {};
   bool was_active = false;
   if (auto set = activeObjectsByPool_.find(key); set != activeObjectsByPool_.end())
-    was_active = set->second.erase(object.Id()) > 0;
+    was_active = EraseId(set->second, id);
   if (!was_active && !object.GetNode().ActiveSelf()) return;  // released twice: it is held already
   pool.Release(object);
 }

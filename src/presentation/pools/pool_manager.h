@@ -10,9 +10,9 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -95,20 +95,35 @@ class PoolManager final : public Singleton<PoolManager> {
   // The template node of an entry: its own node, or a switched-off instance of its path kept under the
   // service (built once per path).
   ember::Node* ResolveTemplate(const PoolEntry& entry);
-  ComponentPool* CreatePool(const ember::TypeInfo& type, const std::string& key, ember::Node* prefab,
-                            int capacity, int max_size);
+  using PoolSlot = std::pair<const std::string, std::unique_ptr<ComponentPool>>;
+  // The objects handed out under a key, as a set ordered by id.
+  using ActiveSet = std::pair<const std::string, std::vector<ember::ObjectId>>;
+  PoolSlot* CreatePool(const ember::TypeInfo& type, const std::string& key, ember::Node* prefab, int capacity,
+                       int max_size);
   ember::Component* GetFromPool(const ember::TypeInfo& type, const std::string& key, ember::Node* prefab,
                                 int capacity, int max_size, ember::Vec2 position, float rotation);
   void ReleaseAs(const ember::TypeInfo& type, ember::Component* object);
   void ReleaseToPool(const std::string& key, ComponentPool& pool, ember::Component& object);
-  std::string GetActivePoolKey(ember::ObjectId object) const;
+  // The key an object was handed out under, or null.
+  const std::string* GetActivePoolKey(ember::ObjectId object) const;
+  void TrackActiveObject(ember::ObjectId object, const std::string& key);
+  // The key in the scratch string: spawning and releasing build no string of their own. Hooks may spawn,
+  // so it is read only before any runs.
+  const std::string& ScratchKey(const ember::TypeInfo& type, std::string_view template_name);
   ember::Node& TemplateHolder();
 
-  std::map<std::string, std::unique_ptr<ComponentPool>> poolMap_;
-  std::map<std::string, std::set<ember::ObjectId>> activeObjectsByPool_;
-  std::map<ember::ObjectId, std::string> activePoolKeyByObject_;
+  std::map<std::string, std::unique_ptr<ComponentPool>, std::less<>> poolMap_;
+  std::map<std::string, std::vector<ember::ObjectId>, std::less<>> activeObjectsByPool_;
+  // By the object's slot: the object handed out there and the set it was taken under. A slot that holds
+  // another object, or none, says nothing.
+  struct ActiveKey {
+    ember::ObjectId object;
+    const ActiveSet* set = nullptr;
+  };
+  std::vector<ActiveKey> activePoolKeyByObject_;
   std::map<std::string, ember::Ref<ember::Node>> templates_by_path_;
   ember::Ref<ember::Node> template_holder_;
+  std::string scratch_key_;
 
   DESCRIBE(PoolManager, ember::Component, prefabEntries)
 };

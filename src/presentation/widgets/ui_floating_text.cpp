@@ -77,6 +77,13 @@ void UIFloatingText::SetAnimType(ETextFloatingAnimType type) {
   }
 }
 
+void UIFloatingText::SetHeight(float y) {
+  const ember::Vec2 at = WorldPosition();
+  SetWorldPosition({at.x, y});
+}
+
+void UIFloatingText::SetPopScale(float scale) { GetNode().SetScale({scale, scale}); }
+
 void UIFloatingText::KillSequence() {
   anim_sequence_scale_and_fade_.Kill();
   anim_sequence_scale_and_fade_ = {};
@@ -93,37 +100,33 @@ void UIFloatingText::PlayPop() {
 
   const float y0 = WorldPosition().y;
   const float top = y0 + yMoveUpWorld;
-  const float peak = PeakTime(curveMoveUp);
-  ember::Ref<UIFloatingText> self = this;
-  auto set_y = [self](float y) {
-    if (UIFloatingText* text = self.Get()) {
-      const ember::Vec2 at = text->WorldPosition();
-      text->SetWorldPosition({at.x, y});
-    }
-  };
-  auto set_scale = [self](float s) {
-    if (UIFloatingText* text = self.Get()) text->GetNode().SetScale({s, s});
-  };
-  const ember::Lifetime owner(*this);
-  const KeyCurve rise = curveMoveUp;
-  const KeyCurve pop = curveScale;
+  if (peak_keys_ != curveMoveUp.keys) {
+    peak_keys_ = curveMoveUp.keys;
+    peak_ = PeakTime(curveMoveUp);
+  }
   const float amount = scaleAmount;
+  // The steps read the curves from the text itself and capture only small values, so that a pop, shown
+  // for every hit, copies no curve and makes its callables without the heap.
+  ember::Ref<UIFloatingText> self = this;
+  const ember::Lifetime owner(*this);
 
   ember::Sequence sequence(owner);
   // The rise and the pop, shaped by their curves.
-  sequence.Insert(0, ember::TweenFloat(owner, 0, 1, moveUpDuration, [=](float t) {
-                       set_y(y0 + (top - y0) * rise.Evaluate(t));
+  sequence.Insert(0, ember::TweenFloat(owner, 0, 1, moveUpDuration, [self, y0, top](float t) {
+                       if (UIFloatingText* text = self.Get())
+                         text->SetHeight(y0 + (top - y0) * text->curveMoveUp.Evaluate(t));
                      }).SetEase(ember::Ease::Linear));
-  sequence.Insert(0, ember::TweenFloat(owner, 0, 1, scaleDuration, [=](float t) {
-                       set_scale(amount * pop.Evaluate(t));
+  sequence.Insert(0, ember::TweenFloat(owner, 0, 1, scaleDuration, [self, amount](float t) {
+                       if (UIFloatingText* text = self.Get())
+                         text->SetPopScale(amount * text->curveScale.Evaluate(t));
                      }).SetEase(ember::Ease::Linear));
   // From the rise's highest point: back to full size, on up half a unit, and fade out.
-  const double at = peak * moveUpDuration;
-  sequence.Insert(at, ember::TweenFloat(owner, 0, 1, scaleDuration, [=](float t) {
-                        set_scale(amount + (1 - amount) * t);
+  const double at = peak_ * moveUpDuration;
+  sequence.Insert(at, ember::TweenFloat(owner, 0, 1, scaleDuration, [self, amount](float t) {
+                        if (UIFloatingText* text = self.Get()) text->SetPopScale(amount + (1 - amount) * t);
                       }).SetEase(ember::Ease::OutQuad));
-  sequence.Insert(at, ember::TweenFloat(owner, 0, 1, moveUpDuration + 0.2, [=](float t) {
-                        set_y(top + 0.5f * t);
+  sequence.Insert(at, ember::TweenFloat(owner, 0, 1, moveUpDuration + 0.2, [self, top](float t) {
+                        if (UIFloatingText* text = self.Get()) text->SetHeight(top + 0.5f * t);
                       }).SetEase(ember::Ease::OutQuad));
   sequence.Insert(at, ember::TweenFloat(owner, 1, 0, fadeDuration, [group](float alpha) {
                         if (ember::ui::CanvasGroup* live = group.Get()) live->alpha = alpha;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "config/shared_enums.h"
 #include "engine/anim/tween.h"
@@ -57,8 +58,13 @@ class UIFloatingText : public CachedBehaviour {
  private:
   void PlayPop();
   void KillSequence();
+  void SetHeight(float y);  // in the world, x kept
+  void SetPopScale(float scale);
 
   ember::Tween anim_sequence_scale_and_fade_;
+  // The rise's peak, found once for the keys it was found for.
+  std::vector<ember::Vec2> peak_keys_;
+  float peak_ = 0;
 
  public:
   static void DescribeMore(ember::TypeInfo& info);

@@ -74,6 +74,29 @@ TEST_F(EventFixture, AListenerThatDestroysItsOwnerMidEventDropsOnceTheOwnerIsGon
   EXPECT_EQ(b.seen, (std::vector<int>{1, 2}));
 }
 
+// The running callable is not copied, so its captures must outlive whatever it does to the list: grow it
+// past its storage, remove itself, clear it, raise the event again.
+TEST_F(EventFixture, ARunningListenerKeepsItsCapturesWhileItChangesTheList) {
+  Event<int> event;
+  std::vector<std::string> seen;
+  ListenerId self;
+  const std::string name(64, 'x');  // too long to sit inside the callable: its copy lives on the heap
+  self = event.Add(Lifetime::Static(), [&event, &seen, &self, name](int depth) {
+    for (int i = 0; i < 40; ++i) event.Add(Lifetime::Static(), [&seen](int) { seen.push_back("added"); });
+    event.Remove(self);
+    if (depth == 0) event.Invoke(1);  // the nested call grows the list again
+    event.Clear();
+    seen.push_back(name);
+  });
+  event.Invoke(0);
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back(), name);
+  EXPECT_EQ(event.Count(), 0u);
+  event.Add(Lifetime::Static(), [&seen](int) { seen.push_back("after"); });
+  event.Invoke(2);
+  EXPECT_EQ(seen.back(), "after");
+}
+
 TEST_F(EventFixture, RemovalTakesTheLastEqualPairAndDuplicatesAreAllowed) {
   Event<int> event;
   Listener& a = Make("A");
