@@ -2,10 +2,15 @@
 # Plays the campaign by autoplay over many seeds and prints how often each kind of player wins, how long a run
 # takes and how far the board gets (how many won runs ended with a Legend or a Mythic hero on the board): the
 # balance table. Not part of ./test; run after ./run --build or ./test.
-# Usage: tools/balance.sh [SEEDS] (default 20)
+# Usage: tools/balance.sh [SEEDS] [ROW...]   (default 20 seeds; rows new, idle, new_2_3, midgame, default all)
+# BALANCE_JOBS=N plays up to N rows side by side (default 1); BALANCE_VERBOSE=1 prints each run's line.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seeds="${1:-20}"
+shift || true
+rows=("$@")
+((${#rows[@]} > 0)) || rows=(new idle new_2_3 midgame)
+jobs_max="${BALANCE_JOBS:-1}"
 playtest="${PLAYTEST:-$ROOT/build/release/playtest}"
 export EMBERWALL_ASSETS="${EMBERWALL_ASSETS:-$ROOT/build/release/assets}" SDL_AUDIODRIVER=dummy
 work="$(mktemp -d)"
@@ -40,8 +45,8 @@ PY
 stage_save 2 3 "$work/new_2_3.json"
 
 # One run: from SAVE (or a new player), into the selected stage by the battle button, then autoplay.
-run_once() {  # SEED SAVE|- IDLE
-  local script="$work/run_$1.play"
+run_once() {  # SEED SAVE|- IDLE TAG
+  local script="$work/run_$4_$1.play"
   {
     [[ "$2" != "-" ]] && echo "save $2"
     echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 15"
@@ -56,11 +61,11 @@ run_once() {  # SEED SAVE|- IDLE
     echo "tree SceneGamePlay/GamePlay/Board"
   } >"$script"
   local out
-  out="$("$playtest" --seed "$1" --data-dir "$work/data_$1" "$script" 2>/dev/null || true)"
+  out="$("$playtest" --seed "$1" --data-dir "$work/data_$4_$1" "$script" 2>/dev/null || true)"
   local line
   line="$(grep -o 'result=.*' <<<"$out" || echo "result=error")"
   echo "$line top=$(best_tier <<<"$out")"
-  rm -rf "$work/data_$1"
+  rm -rf "$work/data_$4_$1" "$script"
 }
 
 # The highest tier among the heroes that a board's tree lists (a hero's node is named by its id): Mythic,
@@ -75,11 +80,12 @@ print("Mythic" if "Mythic" in seen else "Legend" if "Legend" in seen else "below
 ' "$ROOT/assets/tables/HeroBasicStatGlobalDataConfig.json"
 }
 
-row() {  # NAME LEVEL SAVE IDLE
+row() {  # NAME LEVEL SAVE IDLE TAG
   local wins=0 total=0 seconds=0 won_seconds=0 won_high=0
   for seed in $(seq "$seeds"); do
     local line
-    line="$(run_once "$seed" "$3" "$4")"
+    line="$(run_once "$seed" "$3" "$4" "$5")"
+    [[ -n "${BALANCE_VERBOSE:-}" ]] && echo "$5 seed=$seed $line" >&2
     total=$((total + 1))
     local s="${line##*seconds=}"
     s="${s%% *}"
@@ -97,11 +103,25 @@ row() {  # NAME LEVEL SAVE IDLE
     "$total" "$mean" "$won_mean" "$won_high" "$wins"
 }
 
+row_named() {  # TAG
+  case "$1" in
+    new) row "new" "1-1" - "" new ;;
+    idle) row "new, --idle" "1-1" - "--idle" idle ;;
+    new_2_3) row "new heroes and wall, no upgrades" "2-3" "$work/new_2_3.json" "" new_2_3 ;;
+    midgame)
+      [[ -f "$ROOT/tests/saves/midgame.json" ]] &&
+        row "tests/saves/midgame.json" "2-3" "$ROOT/tests/saves/midgame.json" "" midgame
+      ;;
+    *) echo "unknown row: $1" >&2 ;;
+  esac
+}
+
+# Each row into its own file, up to BALANCE_JOBS at once, printed in the order asked.
+for tag in "${rows[@]}"; do
+  while (($(jobs -rp | wc -l) >= jobs_max)); do wait -n || true; done
+  row_named "$tag" >"$work/row_$tag.txt" &
+done
+wait || true
 echo "| Player                               | Level | Wins          | mean run | mean win | wins with Legend+ |"
 echo "|---|---|---|---|---|---|"
-row "new" "1-1" - ""
-row "new, --idle" "1-1" - "--idle"
-row "new heroes and wall, no upgrades" "2-3" "$work/new_2_3.json" ""
-if [[ -f "$ROOT/tests/saves/midgame.json" ]]; then
-  row "tests/saves/midgame.json" "2-3" "$ROOT/tests/saves/midgame.json" ""
-fi
+for tag in "${rows[@]}"; do cat "$work/row_$tag.txt"; done

@@ -3,6 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/flow/campaign_level_manager.h"
+#include "battle/flow/game_manager.h"
+#include "battle/flow/mode_level_managers.h"
+#include "config/blood_path_global_data_config.h"
+#include "config/global_data_config_loader.h"
+#include "player/blood_path_data.h"
+#include "player/user_data.h"
+#include "player/user_data_manager.h"
+
 namespace emberwall {
 
 int Formula::GetChapterFromSub(int chapter, int subChapter) {
@@ -10,8 +19,26 @@ int Formula::GetChapterFromSub(int chapter, int subChapter) {
   return (chapter - 1) * 3 + subChapter;
 }
 
-// TODO(level-flow): the campaign level's and the blood path's chapter and sub-chapter.
-int Formula::GetCurrentPowerUpChapter() { return 1; }
+int Formula::GetCurrentPowerUpChapter() {
+  GameManager* game = GameManager::Find();
+  LevelManager* level = game ? game->GetLevelManager() : nullptr;
+  if (const auto* campaign = dynamic_cast<const CampaignLevelManager*>(level)) {
+    auto [chapter, sub_chapter] = campaign->GetCurrentChapterAndSubChapter();
+    return GetChapterFromSub(chapter, sub_chapter);
+  }
+  if (dynamic_cast<const BloodPathLevelManager*>(level)) {
+    // The blood path replays a campaign stage: the one the player picked, if the mode's table has it.
+    UserDataManager* save = UserDataManager::Find();
+    const UserData* data = save ? save->GetUserData() : nullptr;
+    const BloodPathGlobalDataConfig* table = GlobalDataConfigLoader::Ins().BloodPathConfig();
+    if (!data || !data->BloodPathData || !table) return 1;
+    const int chapter = data->BloodPathData->SelectedChapter.Value();
+    const int sub_chapter = data->BloodPathData->SelectedSubChapter.Value();
+    if (!table->GetBloodPathSubChapterDataConfig(chapter, sub_chapter)) return 1;
+    return GetChapterFromSub(chapter, sub_chapter);
+  }
+  return 1;
+}
 
 double Formula::GetCampaignEnemyHpScaleByWave(float hpRatio, float waveId) {
   float w = waveId - 1.0f;

@@ -18,8 +18,9 @@ class Formula {
   // 0 for chapter 0 (the tutorials); three sub-chapters to a chapter.
   static int GetChapterFromSub(int chapter, int subChapter);
 
-  // The linear sub-chapter number of the level being played, which the chapter term of enemy growth uses;
-  // 1 outside the campaign and the blood path.
+  // The linear sub-chapter number of the level being played, which the chapter term of enemy growth uses:
+  // the campaign's (and crown missions') stage, 0 in the tutorials; the blood path's chosen stage, 1 when
+  // its table lacks it; 1 outside these levels.
   static int GetCurrentPowerUpChapter();
 
   // Compound growth of `hpRatio` percent per wave after the first.

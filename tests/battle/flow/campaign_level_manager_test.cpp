@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "battle/flow/flow_fixture.h"
+#include "battle/flow/mode_level_managers.h"
+#include "battle/formulas.h"
 #include "battle/heroes/hero_buffs.h"
 #include "battle/run/hero_buff_manager.h"
+#include "player/blood_path_data.h"
 
 namespace emberwall {
 namespace {
@@ -163,6 +168,37 @@ TEST_F(CampaignLevelManagerTest, ALevelGoneBeforeItsCleanUpHearsNoMoreEvents) {
   EventDispatcher::Instance().PostEvent(EventID::BossSlain);
   EventDispatcher::Instance().PostEvent(EventID::SummonHero, std::vector<HeroBase*>{});
   EXPECT_EQ(heard, 1);
+}
+
+// Enemy growth reads the stage of the level being played: the campaign's and crown missions' linear stage,
+// the blood path's chosen stage while its table has it, else 1.
+TEST_F(CampaignLevelManagerTest, ThePowerUpChapterIsTheLinearStageOfTheLevelPlayed) {
+  EXPECT_EQ(Formula::GetCurrentPowerUpChapter(), 1) << "no level";
+  struct Case {
+    EGamePlayMode mode;
+    int chapter, sub_chapter, expected;
+  };
+  for (const Case& c : {Case{EGamePlayMode::Campaign, 1, 1, 1},
+                        {EGamePlayMode::Campaign, 1, 2, 2},
+                        {EGamePlayMode::Campaign, 2, 2, 5},
+                        {EGamePlayMode::Crowmission, 2, 1, 4}}) {
+    ScoredCampaignLevel& level = Start(c.mode, c.chapter, c.sub_chapter);
+    EXPECT_EQ(Formula::GetCurrentPowerUpChapter(), c.expected) << c.chapter << "-" << c.sub_chapter;
+    level.CleanUp();
+  }
+
+  flow.Game().ChangeGameState(EGameState::None, EGamePlayMode::BloodPath);
+  flow.MakeLevel<BloodPathLevelManager>();
+  BloodPathData& blood_path = *flow.Data().BloodPathData;
+  for (auto [chapter, sub_chapter, expected] : {std::tuple{1, 2, 2}, {2, 1, 1}, {1, 3, 1}}) {
+    blood_path.SetSelectedChapter(chapter, sub_chapter);
+    EXPECT_EQ(Formula::GetCurrentPowerUpChapter(), expected)
+        << "blood path " << chapter << "-" << sub_chapter;
+  }
+
+  flow.Game().ChangeGameState(EGameState::None, EGamePlayMode::InfinityTower);
+  flow.MakeLevel<InfinityTowerLevelManager>();
+  EXPECT_EQ(Formula::GetCurrentPowerUpChapter(), 1) << "the tower";
 }
 
 }  // namespace
