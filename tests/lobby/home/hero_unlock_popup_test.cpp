@@ -15,7 +15,7 @@ struct HeroUnlockPopupTest : testing::LobbyFixture {
     HeroUnlockPopupManager::Ins().Init();
   }
   void ClosePopup() {
-    CanvasUnlockHero* popup = manager->GetUI<CanvasUnlockHero>();
+    CanvasUnlockHero* popup = screens->GetUI<CanvasUnlockHero>();
     popup->CloseDirectly();
     popup->Closed.Invoke();
   }
@@ -28,11 +28,11 @@ TEST_F(HeroUnlockPopupTest, HeroesAnnouncedTogetherShowOneAfterAnotherAndARepeat
   ASSERT_TRUE(Opened<CanvasUnlockHero>());
   ClosePopup();
   EXPECT_FALSE(Opened<CanvasUnlockHero>()) << "the next one waits a frame after the close";
-  FrameCount(2);
+  Frames(2);
   ASSERT_TRUE(Opened<CanvasUnlockHero>()) << "cryo_slime";
   EXPECT_FALSE(HeroUnlockPopupManager::Ins().IsQueued("pyro_slime"));
   ClosePopup();
-  FrameCount(2);
+  Frames(2);
   EXPECT_FALSE(Opened<CanvasUnlockHero>()) << "the repeat of pyro_slime was never queued";
   GameEvents::OnShowHeroNew().Fire(ShowHeroNewSignal("pyro_slime"));
   EXPECT_TRUE(Opened<CanvasUnlockHero>()) << "announced again after its pop-up closed, it shows again";
@@ -44,7 +44,7 @@ TEST_F(HeroUnlockPopupTest, CleanUpEndsTheQueueAndANewInitStartsAFreshOne) {
   HeroUnlockPopupManager::Ins().CleanUp();
   EXPECT_FALSE(HeroUnlockPopupManager::Ins().IsQueued("cryo_slime"));
   ClosePopup();
-  FrameCount(2);
+  Frames(2);
   EXPECT_FALSE(Opened<CanvasUnlockHero>());
   HeroUnlockPopupManager::Ins().Init();
   GameEvents::OnShowHeroNew().Fire(ShowHeroNewSignal("cryo_slime"));

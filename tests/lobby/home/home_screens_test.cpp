@@ -123,12 +123,12 @@ TEST_F(HomeScreensTest, TheWaveRewardButtonReopensItsScreenAfterItWasClosed) {
   AddTemplate<CanvasMainMenu>();
   AddTemplate<CanvasCampaignWaveReward>();
   StartManager();
-  CanvasMainMenu* menu = manager->OpenUI<CanvasMainMenu>();
+  CanvasMainMenu* menu = screens->OpenUI<CanvasMainMenu>();
   ASSERT_NE(menu, nullptr);
   menu->OnClickChapterReward();
   ASSERT_TRUE(Opened<CanvasCampaignWaveReward>());
-  manager->CloseUI<CanvasCampaignWaveReward>();
-  FrameCount(2);
+  screens->CloseUI<CanvasCampaignWaveReward>();
+  Frames(2);
   ASSERT_FALSE(Opened<CanvasCampaignWaveReward>());
   menu->OnClickChapterReward();
   EXPECT_TRUE(Opened<CanvasCampaignWaveReward>());
@@ -138,8 +138,8 @@ TEST_F(HomeScreensTest, TheMultiplierStepsThroughItsListAndScalesTheCost) {
   AddTemplate<CanvasMainMenu>();
   StartManager();
   GameManager::Ins().SetRewardMulti(1);
-  CanvasMainMenu* menu = manager->OpenUI<CanvasMainMenu>();
-  FrameCount(1);
+  CanvasMainMenu* menu = screens->OpenUI<CanvasMainMenu>();
+  Frames(1);
   menu->OnMinusMultiplierClick();
   EXPECT_EQ(GameManager::Ins().RewardMultiplier(), 1);
   menu->OnPlusMultiplierClick();
@@ -154,8 +154,8 @@ TEST_F(HomeScreensTest, PlayWithoutEnoughEnergyChangesNothingAndEnoughEnergyIsPa
   AddTemplate<CanvasBlockRaycast>();
   StartManager();
   GameManager::Ins().SetRewardMulti(1);
-  CanvasMainMenu* menu = manager->OpenUI<CanvasMainMenu>();
-  FrameCount(1);
+  CanvasMainMenu* menu = screens->OpenUI<CanvasMainMenu>();
+  Frames(1);
   SetEnergy(4);
   const int before = writes;
   {
@@ -175,9 +175,9 @@ TEST_F(HomeScreensTest, ASavedFlagShowsItsSwitchOffAndSwitchingStoresTheNegation
   settings.GetComponent<CanvasSettings>()->toggleMusic = &music;
   data->SettingData->musicSetting.Set(true);  // music muted
   StartManager();
-  CanvasSettings* screen = manager->OpenUI<CanvasSettings>();
+  CanvasSettings* screen = screens->OpenUI<CanvasSettings>();
   ASSERT_NE(screen, nullptr);
-  FrameCount(1);
+  Frames(1);
   ASSERT_TRUE(screen->toggleMusic);
   EXPECT_FALSE(screen->toggleMusic->IsOn());
   EXPECT_TRUE(data->SettingData->musicSetting.Value()) << "showing the switch changes nothing";
@@ -189,7 +189,7 @@ TEST_F(HomeScreensTest, TheLanguageScreenStartsFromTheSavedChoiceAndAppliesOnlyO
   AddTemplate<CanvasLanguage>();
   StartManager();
   data->SettingData->languageSetting.Set(ELanguage::Vietnamese);
-  CanvasLanguage* screen = manager->OpenUI<CanvasLanguage>();
+  CanvasLanguage* screen = screens->OpenUI<CanvasLanguage>();
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->selectedLanguage, ELanguage::Vietnamese);
   screen->OnClickChangeLanguage(ELanguage::Korean);
@@ -215,7 +215,7 @@ TEST_F(HomeScreensTest, TheBagShowsTheWalletThenPiecesRarestFirstAndPadsItsGrid)
       std::make_shared<ArtifactSaveData>(13, HeroTier::Rare, 1, 0, true, false)};
   const int before = writes;
 
-  CanvasInventory* bag = manager->OpenUI<CanvasInventory>();
+  CanvasInventory* bag = screens->OpenUI<CanvasInventory>();
   ASSERT_NE(bag, nullptr);
   bag->OpenInventory();
   std::vector<std::string> wallet;
@@ -265,7 +265,7 @@ TEST_F(HomeScreensTest, TheBagButtonShowsWithItsFeatureAndOpensTheBag) {
   EXPECT_TRUE(goBag.ActiveSelf());
   feature.btnBag->Click();
   ASSERT_TRUE(Opened<CanvasInventory>());
-  EXPECT_GE(manager->GetUI<CanvasInventory>()->Cells().size(), 10u);
+  EXPECT_GE(screens->GetUI<CanvasInventory>()->Cells().size(), 10u);
 }
 
 TEST_F(HomeScreensTest, TheFirstSwitchToDoubleSpeedGivesItsGemsOnceAndTheMenuFollows) {
@@ -274,11 +274,11 @@ TEST_F(HomeScreensTest, TheFirstSwitchToDoubleSpeedGivesItsGemsOnceAndTheMenuFol
   AddTemplate<CanvasRewardRecap>();
   StartManager();
   GameManager::Ins().SetSpeed(false);
-  CanvasMainMenu* menu = manager->OpenUI<CanvasMainMenu>();
+  CanvasMainMenu* menu = screens->OpenUI<CanvasMainMenu>();
   ASSERT_NE(menu, nullptr);
-  CanvasSpeedPlay* dialog = manager->OpenUI<CanvasSpeedPlay>();
+  CanvasSpeedPlay* dialog = screens->OpenUI<CanvasSpeedPlay>();
   ASSERT_NE(dialog, nullptr);
-  FrameCount(1);
+  Frames(1);
   const double gems = Amount(EResourceType::Gem);
   const int before = writes;
 
@@ -317,7 +317,7 @@ TEST_F(HomeScreensTest, TheTopBarShowsTheSavesAmountsAndLevelFromItsFirstFrame) 
   Profile().currentExp.Set(75);
   StartManager();
 
-  CanvasResource* shown = manager->OpenUI<CanvasResource>();
+  CanvasResource* shown = screens->OpenUI<CanvasResource>();
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->uiHomeResources[0]->txtAmount->Text(), BigNumber(1200).ToStringUI());
   ASSERT_NE(shown->uiUserProfileInfo, nullptr);
@@ -327,7 +327,7 @@ TEST_F(HomeScreensTest, TheTopBarShowsTheSavesAmountsAndLevelFromItsFirstFrame) 
   // The bar follows the save: a level-up empties it and counts towards the next level's requirement.
   Profile().currentExp.Set(20);
   Profile().SetLevel(3);
-  FrameCount(30);
+  Frames(30);
   EXPECT_EQ(shown->uiUserProfileInfo->txtLevel->Text(), "3");
   EXPECT_EQ(shown->uiUserProfileInfo->txtXp->Text(), "20 / 200");
   EXPECT_FLOAT_EQ(shown->uiUserProfileInfo->animatedBar->value, 0.1f);
@@ -350,8 +350,8 @@ TEST_F(HomeScreensTest, TheRecruitCounterAndTheCrownDotFollowTheSave) {
   badge.SetActive(false);
   Hold(EResourceType::Scroll, 3);
   StartManager();
-  CanvasMainMenu* open = manager->OpenUI<CanvasMainMenu>();
-  FrameCount(1);
+  CanvasMainMenu* open = screens->OpenUI<CanvasMainMenu>();
+  Frames(1);
   EXPECT_EQ(open->txtScroll->Text().substr(0, 2), "3/");
   Hold(EResourceType::Scroll, 12);
   EXPECT_EQ(open->txtScroll->Text().substr(0, 3), "12/");
@@ -366,10 +366,10 @@ TEST_F(HomeScreensTest, TheRecruitCounterAndTheCrownDotFollowTheSave) {
   campaign.UserChapterDataList.push_back(chapter);
   ASSERT_FALSE(sub->subChapterCrownDataList.empty());
   sub->subChapterCrownDataList.front()->isCompleted = true;
-  FrameCount(20);
+  Frames(20);
   EXPECT_TRUE(open->crownNotification->GetNode().ActiveSelf());
   campaign.SetClaimedCrowns(campaign.GetTotalCrowns());
-  FrameCount(20);
+  Frames(20);
   EXPECT_FALSE(open->crownNotification->GetNode().ActiveSelf());
 }
 
@@ -399,7 +399,7 @@ TEST_F(HomeScreensTest, ATapOnALockedTabFlashesTheNoticeThatSaysWhy) {
     ASSERT_TRUE(tab.isLocked);
     EXPECT_FALSE(tab.btnSelect->IsInteractable());
     tab.btnLocked->Click();
-    CanvasNotificationMainMenu* open = manager->GetUI<CanvasNotificationMainMenu>();
+    CanvasNotificationMainMenu* open = screens->GetUI<CanvasNotificationMainMenu>();
     ASSERT_NE(open, nullptr);
     for (const char* name : {"dummy", "campaign", "locked", "limit"}) {
       ember::Node* flashed = open->GetNode().Find(name);
@@ -411,9 +411,9 @@ TEST_F(HomeScreensTest, ATapOnALockedTabFlashesTheNoticeThatSaysWhy) {
   // An open tab answers its tap itself and flashes nothing.
   UITabHome& legion = AddTab(scene, EFeature::Legion);
   legion.Setup();
-  manager->GetUI<CanvasNotificationMainMenu>()->GetNode().Find("dummy")->SetActive(false);
+  screens->GetUI<CanvasNotificationMainMenu>()->GetNode().Find("dummy")->SetActive(false);
   legion.OnClickLocked();
-  EXPECT_FALSE(manager->GetUI<CanvasNotificationMainMenu>()->GetNode().Find("dummy")->ActiveSelf());
+  EXPECT_FALSE(screens->GetUI<CanvasNotificationMainMenu>()->GetNode().Find("dummy")->ActiveSelf());
 }
 
 // The Artifact tab's badge follows the wallet: an affordable upgrade, else a key to spend, else nothing; it
@@ -428,8 +428,8 @@ TEST_F(HomeScreensTest, TheArtifactTabsBadgeFollowsTheWalletAndTheLookItWears) {
   CanvasHome& home = AddTemplate<CanvasHome>();
   home.tabs = {&AddTab(home.GetNode(), EFeature::Artifact), &AddTab(home.GetNode(), EFeature::FortressWall)};
   StartManager();
-  CanvasHome* open = manager->OpenUI<CanvasHome>();
-  FrameCount(1);
+  CanvasHome* open = screens->OpenUI<CanvasHome>();
+  Frames(1);
   UITabHome& artifact = *open->tabs[0];
   UITabHome& wall = *open->tabs[1];
 
@@ -459,19 +459,19 @@ TEST_F(HomeScreensTest, AChosenTabWidensToItsShareAndGivesItBackWhenLeft) {
   home.tfTabContainer = &bar;
   home.tabs = {&AddTab(bar, EFeature::Legion), &AddTab(bar, EFeature::Shop)};
   StartManager();
-  CanvasHome* open = manager->OpenUI<CanvasHome>();
-  FrameCount(2);
+  CanvasHome* open = screens->OpenUI<CanvasHome>();
+  Frames(2);
   UITabHome& legion = *open->tabs[0];
   auto width = [](UITabHome& tab) { return tab.GetComponent<ember::ui::Rect>()->size.x; };
   legion.SelectTab();
-  FrameCount(3);
+  Frames(3);
   EXPECT_GT(legion.flexibleWidth, 1.0f);
   EXPECT_LT(legion.flexibleWidth, 1.5f) << "eased, not jumped";
-  FrameCount(20);
+  Frames(20);
   EXPECT_FLOAT_EQ(legion.flexibleWidth, 1.5f);
   EXPECT_NEAR(width(legion) / width(*open->tabs[1]), 1.5f, 1e-3f);
   legion.DeSelectTab();
-  FrameCount(20);
+  Frames(20);
   EXPECT_FLOAT_EQ(legion.flexibleWidth, 1.0f);
   EXPECT_NEAR(width(legion), width(*open->tabs[1]), 1e-3f);
 }

@@ -86,7 +86,7 @@ TEST_F(MetaStepsTest, ARequestDuringAPassIsDroppedAndDestroyingTheRunnerEndsTheP
   runner.RequestRun();  // ignored: no second pass, no new steps asked
   EXPECT_EQ(log, (std::vector<std::string>{"?popup", "?later", "popup"}));
   runner.GetNode().Destroy();
-  FrameCount(2);
+  Frames(2);
   EXPECT_EQ(log, (std::vector<std::string>{"?popup", "?later", "popup"})) << "no later step runs";
 }
 
@@ -109,7 +109,7 @@ TEST_F(MetaStepsTest, LevelUpPaysEveryLevelTheExperienceCoversSavesAndThenShowsT
   EXPECT_EQ(Amount(EResourceType::Gold), gold + 300) << "levels 1 and 2 pay gold, merged";
   EXPECT_GT(writes, before) << "saved before the pop-up shows";
   ASSERT_TRUE(Opened<CanvasLevelUp>());
-  EXPECT_EQ(manager->GetUI<CanvasLevelUp>()->ShownLevel(), 1);
+  EXPECT_EQ(screens->GetUI<CanvasLevelUp>()->ShownLevel(), 1);
   EXPECT_EQ(shared->LevelRewards().size(), 2u) << "gold and gems, merged";
 }
 
@@ -153,8 +153,8 @@ TEST_F(MetaStepsTest, FeaturesOpenOnceFromTheirFirstSatisfiedConfigurationAndQui
   step->RunAsync({});
   EXPECT_TRUE(Opened<CanvasUnlockFeature>()) << "Artifact is announced with the pop-up";
   EXPECT_TRUE(announced.empty());
-  EXPECT_EQ(manager->GetUI<CanvasUnlockFeature>()->Feature(), EFeatureUnlock::Artifact);
-  manager->GetUI<CanvasUnlockFeature>()->CloseClick();
+  EXPECT_EQ(screens->GetUI<CanvasUnlockFeature>()->Feature(), EFeatureUnlock::Artifact);
+  screens->GetUI<CanvasUnlockFeature>()->CloseClick();
   EXPECT_EQ(announced, (std::vector{EFeatureUnlock::Artifact, EFeatureUnlock::Bag}))
       << "the pop-up announces Artifact as it closes; Bag opens quietly after it";
   EXPECT_EQ(data->TutorialData->unlockedFeatures,
@@ -175,7 +175,7 @@ TEST_F(MetaStepsTest, AfterATowerRunTheLobbyTabTheHubAndTheTowerOpen) {
   ProgressionManager::Ins().SetRunNavigate(true);
   ASSERT_TRUE(step->ShouldRun());
   step->RunAsync({});
-  FrameCount(11);
+  Frames(11);
   EXPECT_TRUE(Opened<CanvasHome>());
   EXPECT_TRUE(Opened<CanvasDungeon>());
   EXPECT_TRUE(Opened<CanvasInfinityTower>());
@@ -189,7 +189,7 @@ TEST_F(MetaStepsTest, ARequestIsOnlyClearedWhenSomethingElseWasShownThisVisit) {
   GameManager::Ins().SetNavigation(ENavigation::BloodPath);
   ProgressionManager::Ins().SetRunNavigate(false);
   std::make_shared<NavigationMetaStep>()->RunAsync({});
-  FrameCount(11);
+  Frames(11);
   EXPECT_FALSE(Opened<CanvasBloodPath>());
   EXPECT_EQ(GameManager::Ins().Navigation(), ENavigation::None);
 }
