@@ -70,7 +70,8 @@ class BoardQuest : public Quest<T> {
   void OnNotify(const T& quest_target, int amount, const std::optional<BigNumber>& threshold) override {
     if (this->IsStatus(EQuestStatus::Claimed) || quest_target != target) return;
     this->AddProgress(amount);
-    if (threshold && !this->IsStatus(EQuestStatus::Completed) && BigNumber(this->currentProgress) >= *threshold)
+    if (threshold && !this->IsStatus(EQuestStatus::Completed) &&
+        BigNumber(this->currentProgress) >= *threshold)
       this->status = EQuestStatus::Completed;
   }
   virtual T GetQuestTarget() const { return target; }

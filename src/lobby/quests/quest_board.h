@@ -4,7 +4,8 @@
 // period's total, and the point milestones open as the total reaches them.
 //
 // A family names its types and answers a few questions about its tables and its save section:
-//   Target, Quest, Section, Step, Subject   the target enum, the quest record, the save section, its milestone
+//   Target, Quest, Section, Step, Subject   the target enum, the quest record, the save section, its
+//   milestone
 //                                           and the family's subject
 //   kLastTarget, kName                      the highest target there is, and "daily" or "weekly" for errors
 //   Rows(tables), Saved(section)            the table's rows and the section's stored quests
