@@ -5,7 +5,8 @@
 # Not part of ./test; run after ./test --sanitize (or ./run --build for the release build).
 # Usage: tools/monkey.sh [ACTIONS] [SEEDS] [SAVE...]   (default 5000 actions, 10 seeds, tests/saves/midgame.json
 # when it is there). PLAYTEST picks the driver (default: the sanitize build's when built, else the release's),
-# JOBS how many runs at once (default 2).
+# JOBS how many runs at once (default 2). A run during which the content was baked again (a build of the same
+# tree) played on assets that changed under it: it does not count, and is played again once.
 set -uo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 actions="${1:-5000}"
@@ -54,6 +55,9 @@ print("none" if low is None else ("%g" % low))
 PY
 }
 
+# What the last bake wrote: it changes when a bake changed the content.
+bake_stamp() { cat "$EMBERWALL_ASSETS"/.stamps/*.txt 2>/dev/null | md5sum | cut -d' ' -f1; }
+
 # One run: START is "new" or a save file. Writes "seed start verdict seconds lowest" to its result file.
 run_one() {  # SEED START
   local seed=$1 start=$2 name tag data script log verdict began
@@ -75,12 +79,20 @@ run_one() {  # SEED START
     echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 30"
   } >"$script"
   began=$SECONDS
-  if "$PLAYTEST" --seed "$seed" --data-dir "$data" "$script" >"$log" 2>&1; then
-    verdict=held
-  else
-    verdict="FAILED: $(grep -m1 -E '^playtest: |ERROR: (Address|Leak)Sanitizer|runtime error' "$log" | cut -c1-140)"
-    cp "$log" "$ROOT/build/monkey-$tag.log" 2>/dev/null || true
-  fi
+  local try baked
+  for try in 1 2; do
+    rm -rf "$data" && mkdir -p "$data"
+    baked="$(bake_stamp)"
+    if "$PLAYTEST" --seed "$seed" --data-dir "$data" "$script" >"$log" 2>&1; then
+      verdict=held
+    else
+      verdict="FAILED: $(grep -m1 -E '^playtest: |ERROR: (Address|Leak)Sanitizer|runtime error' "$log" | cut -c1-140)"
+    fi
+    [[ "$(bake_stamp)" == "$baked" ]] && break
+    echo "monkey: the content was baked again while $tag ran; it does not count" >&2
+    verdict="FAILED: the content was baked again while it ran, twice"
+  done
+  [[ "$verdict" == held ]] || cp "$log" "$ROOT/build/monkey-$tag.log" 2>/dev/null || true
   local low
   low="$(lowest "$data/userdata.json")"
   [[ "$low" != none && "$low" != unreadable ]] && awk -v l="$low" 'BEGIN { exit !(l < 0) }' &&

@@ -51,4 +51,30 @@ class Quest : public Observer<T> {
   void SetStatus(EQuestStatus new_status) { status = new_status; }
 };
 
+// One quest of a board (the daily or the weekly quests): made from one row of its table, it counts the
+// reports of its target and completes at the threshold the report brings; a report without one counts but
+// never completes it. A claimed quest hears nothing more.
+template <typename T>
+class BoardQuest : public Quest<T> {
+ public:
+  T target = T::None;
+
+  using Quest<T>::Init;
+  // A fresh quest of the row with this id and target.
+  void Init(int row_id, T row_target) {
+    this->id = row_id;
+    this->status = EQuestStatus::InProgress;
+    this->currentProgress = 0;
+    target = row_target;
+  }
+  void OnNotify(const T& quest_target, int amount, const std::optional<BigNumber>& threshold) override {
+    if (this->IsStatus(EQuestStatus::Claimed) || quest_target != target) return;
+    this->AddProgress(amount);
+    if (threshold && !this->IsStatus(EQuestStatus::Completed) &&
+        BigNumber(this->currentProgress) >= *threshold)
+      this->status = EQuestStatus::Completed;
+  }
+  virtual T GetQuestTarget() const { return target; }
+};
+
 }  // namespace emberwall

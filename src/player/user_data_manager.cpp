@@ -6,7 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/error.h"
-#include "player/save_file.h"
+#include "engine/data/whole_file.h"
 #include "player/save_time.h"
 #include "player/user_data.h"
 #include "player/user_data_compatibility.h"
@@ -111,7 +111,7 @@ void UserDataManager::SaveUserDataLocal() {
     if (writer_) {
       writer_(FilePath(), text);
     } else {
-      WriteFileAtomically(FilePath(), text);
+      ember::WriteFileAtomically(FilePath(), text);
     }
   } catch (const std::exception& error) {
     throw std::runtime_error(
@@ -133,7 +133,7 @@ std::shared_ptr<UserData> UserDataManager::LoadUserDataFromLocalIfExists() {
                  "', SizeBytes=" + std::to_string(info.st_size));
   try {
     UserDataDeserializeResult result =
-        UserDataCompatibility::DeserializeWithResult(ReadWholeFile(path), std::string(STR_FILE_NAME));
+        UserDataCompatibility::DeserializeWithResult(ember::ReadWholeFile(path), std::string(STR_FILE_NAME));
     last_load_changed_ = result.Changed;
     ember::LogInfo("[UserData] Local data loaded. Version=" +
                    (result.Data ? std::to_string(result.Data->Version) : std::string("null")) +

@@ -2,9 +2,10 @@
 // it at start-up and writes "userdata.json" at once or after a debounce. It lives on the persistent
 // start-up object.
 //
-// Writes are whole or not at all (save_file.h). A write that fails is reported, the data stays dirty and the
-// next save or the quit tries again; only SaveUserDataLocal throws. A file that fails to load is never
-// written over: after a failed load this manager writes nothing for the rest of the run, not even on quit.
+// Writes are whole or not at all (engine/data/whole_file.h). A write that fails is reported, the data stays
+// dirty and the next save or the quit tries again; only SaveUserDataLocal throws. A file that fails to load
+// is never written over: after a failed load this manager writes nothing for the rest of the run, not even on
+// quit.
 //
 // Debounce: the first MarkDirty opens a window of 2000 ms of unscaled time (a slowed or paused game does not
 // stretch it); every request inside it merges into one write at its end; later requests do not extend it.

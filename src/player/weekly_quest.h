@@ -1,4 +1,4 @@
-// One quest of the ISO week: as a daily quest, over the weekly targets. A report without a threshold (no
+// One quest of the ISO week, made from one row of the weekly quest table. A report without a threshold (no
 // weekly row has the target any more) still counts but never completes the quest.
 #pragma once
 
@@ -7,16 +7,8 @@
 
 namespace emberwall {
 
-class WeeklyQuest : public Quest<EWeeklyQuestTarget> {
+class WeeklyQuest : public BoardQuest<EWeeklyQuestTarget> {
  public:
-  EWeeklyQuestTarget target = EWeeklyQuestTarget::None;
-
-  using Quest::Init;
-  void Init(int row_id, EWeeklyQuestTarget row_target);
-  void OnNotify(const EWeeklyQuestTarget& quest_target, int amount,
-                const std::optional<BigNumber>& threshold) override;
-  virtual EWeeklyQuestTarget GetQuestTarget() const { return target; }
-
   DESCRIBE(WeeklyQuest, void, id, status, currentProgress, target)
 };
 

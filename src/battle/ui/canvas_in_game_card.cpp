@@ -33,9 +33,7 @@
 #include "foundation/localization.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/screens/ui_manager.h"
-#include "presentation/widgets/floating_notification.h"
 #include "presentation/widgets/localize_string_event.h"
-#include "shell/ads_manager.h"
 
 namespace emberwall {
 namespace {
@@ -276,18 +274,10 @@ void CanvasInGameCard::Refresh() {
     RefreshCards();
     return;
   }
-  AdsManager& ads = AdsManager::Ins();
-  if (!ads.IsRewardedReady()) {
-    if (FloatingNotificationInstance* toast = FloatingNotificationInstance::Instance())
-      toast->ShowNotiAdsNotAvaiable();
-    return;
-  }
   ember::Ref<CanvasInGameCard> self(this);
-  ads.ShowRewarded(
-      [self] {
-        if (CanvasInGameCard* screen = self.Get()) screen->RefreshCards();
-      },
-      nullptr, "in_game_card_refresh");
+  _refreshAd.Show("in_game_card_refresh", [self] {
+    if (CanvasInGameCard* screen = self.Get()) screen->RefreshCards();
+  });
 }
 
 void CanvasInGameCard::RefreshCards() {

@@ -12,6 +12,7 @@
 #include "engine/async/cancellation.h"
 #include "engine/async/task.h"
 #include "presentation/screens/ui_canvas.h"
+#include "shell/rewarded_ad_offer.h"
 
 namespace ember::ui {
 class Button;
@@ -114,6 +115,7 @@ class CanvasInGameCard final : public UICanvas {
   std::function<void()> _onEndActionSelectedCard;
   std::string _skinName;
   ember::CancellationSource _showCards;
+  RewardedAdOffer _refreshAd;
 
  public:
   static void DescribeMore(ember::TypeInfo& info);

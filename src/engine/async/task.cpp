@@ -7,20 +7,14 @@
 #include "engine/core/component.h"
 #include "engine/core/error.h"
 #include "engine/core/node.h"
+#include "engine/core/slot_table.h"
 
 namespace ember {
 
 namespace {
-struct Slot {
-  TaskCore* core = nullptr;
-  std::uint32_t generation = 1;
-};
-
-// Like the object table: slot 0 is never used and a freed slot comes back with a new generation, so the wait
-// queues can hold ids of tasks that may have ended.
+// The wait queues can hold ids of tasks that may have ended: a stale id finds nothing.
 struct Table {
-  std::vector<Slot> slots{1};
-  std::vector<std::uint32_t> free;
+  SlotTable<TaskCore, TaskId> slots;
   std::uint64_t started = 0;
 };
 
@@ -55,36 +49,17 @@ bool Going(ObjectId id, std::uint8_t& kind) {
 
 TaskCore::TaskCore(ObjectId owner) : owner_(owner) {
   Table& table = Tasks();
-  std::uint32_t index;
-  if (!table.free.empty()) {
-    index = table.free.back();
-    table.free.pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(table.slots.size());
-    table.slots.emplace_back();
-  }
-  table.slots[index].core = this;
-  id_ = {index, table.slots[index].generation};
+  id_ = table.slots.Add(this);
   sequence_ = ++table.started;
   if (Scheduler* scheduler = Scheduler::Current()) scheduler->Register(*this);
 }
 
 TaskCore::~TaskCore() {
   if (scheduler_) scheduler_->Unregister(*this);
-  Table& table = Tasks();
-  Slot& slot = table.slots[id_.index];
-  slot.core = nullptr;
-  ++slot.generation;
-  table.free.push_back(id_.index);
+  Tasks().slots.Remove(id_);
 }
 
-TaskCore* TaskCore::Find(TaskId id) {
-  if (!id) return nullptr;
-  Table& table = Tasks();
-  if (id.index >= table.slots.size()) return nullptr;
-  const Slot& slot = table.slots[id.index];
-  return slot.generation == id.generation ? slot.core : nullptr;
-}
+TaskCore* TaskCore::Find(TaskId id) { return Tasks().slots.Find(id); }
 
 Scheduler& TaskCore::RequireScheduler() const {
   if (!scheduler_) throw std::logic_error(Where() + " waits on the frame loop, but no engine runs it");

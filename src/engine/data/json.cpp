@@ -6,9 +6,11 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 #include <unordered_set>
 
 #include "engine/core/error.h"
+#include "engine/data/whole_file.h"
 
 namespace ember {
 
@@ -567,15 +569,13 @@ bool SaveJsonFile(const std::string& path, const Json& json, const JsonStyle& st
   const std::filesystem::path file(path);
   std::error_code error;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-  std::filesystem::path temporary = file;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << WriteJsonText(json, style) << '\n';
-    if (!out) return false;
+  const std::string text = WriteJsonText(json, style) + '\n';
+  try {
+    WriteFileAtomically(path, text);
+  } catch (const std::system_error&) {
+    return false;
   }
-  std::filesystem::rename(temporary, file, error);
-  return !error;
+  return true;
 }
 
 }  // namespace ember

@@ -8,8 +8,6 @@
 #include "player/user_hero_level_reset_data.h"
 #include "player/user_legion_data.h"
 #include "player/user_resource.h"
-#include "presentation/widgets/floating_notification.h"
-#include "shell/ads_manager.h"
 
 namespace emberwall {
 
@@ -89,33 +87,13 @@ bool HeroLevelResetManager::TryResetByCurrency(const std::string& hero_id, GameR
 
 bool HeroLevelResetManager::TryResetByAds(const std::string& hero_id,
                                           std::function<void(const GameResourceList&)> on_reset) {
-  if (!CanResetInternal(hero_id, EHeroLevelResetMethod::Ads, true) || pending_ad_hero_ids_.contains(hero_id))
-    return false;
-  AdsManager* ads = AdsManager::Find();
-  if (!ads || !ads->IsRewardedReady()) {
-    if (FloatingNotificationInstance* toast = FloatingNotificationInstance::Instance())
-      toast->ShowNotiAdsNotAvaiable();
-    return false;
-  }
-  pending_ad_hero_ids_.insert(hero_id);
+  if (!CanResetInternal(hero_id, EHeroLevelResetMethod::Ads, true)) return false;
   ember::Ref<HeroLevelResetManager> self(this);
-  auto rewarded = std::make_shared<bool>(false);
-  ads->ShowRewarded(
-      [self, hero_id, rewarded, on_reset] {
-        *rewarded = true;
-        if (!self) return;
-        self->pending_ad_hero_ids_.erase(hero_id);
-        GameResourceList rewards;
-        if (self->TryReset(hero_id, EHeroLevelResetMethod::Ads, rewards) && on_reset) on_reset(rewards);
-      },
-      [self, hero_id, rewarded] {
-        if (self) self->pending_ad_hero_ids_.erase(hero_id);
-        if (*rewarded) return;
-        if (FloatingNotificationInstance* toast = FloatingNotificationInstance::Instance())
-          toast->ShowNotiAdsWatchedNotCompletely();
-      },
-      "hero_level_reset_" + hero_id);
-  return true;
+  return ad_offers_[hero_id].Show("hero_level_reset_" + hero_id, [self, hero_id, on_reset] {
+    if (!self) return;
+    GameResourceList rewards;
+    if (self->TryReset(hero_id, EHeroLevelResetMethod::Ads, rewards) && on_reset) on_reset(rewards);
+  });
 }
 
 }  // namespace emberwall

@@ -4,12 +4,13 @@
 #pragma once
 
 #include <functional>
-#include <set>
+#include <map>
 #include <string>
 
 #include "config/hero_level_reset_global_data_config.h"
 #include "foundation/singleton.h"
 #include "player/game_resource.h"
+#include "shell/rewarded_ad_offer.h"
 
 namespace emberwall {
 
@@ -27,7 +28,8 @@ class HeroLevelResetManager : public Singleton<HeroLevelResetManager> {
     return TryReset(hero_id, EHeroLevelResetMethod::Free, rewards);
   }
   bool TryResetByCurrency(const std::string& hero_id, GameResourceList& rewards);
-  // Starts the ad; the reset happens in its reward, which checks the limits again and calls `on_reset`.
+  // Starts the ad (false while that hero's ad still shows, or when none is ready); the reset happens in its
+  // reward, which checks the limits again and calls `on_reset`.
   bool TryResetByAds(const std::string& hero_id, std::function<void(const GameResourceList&)> on_reset);
 
   int GetResetCount(const std::string& hero_id, EHeroLevelResetMethod method) const;
@@ -45,7 +47,7 @@ class HeroLevelResetManager : public Singleton<HeroLevelResetManager> {
                         bool check_currency_cost) const;
   const HeroLevelResetGlobalDataConfig* Config() const;
 
-  std::set<std::string> pending_ad_hero_ids_;
+  std::map<std::string, RewardedAdOffer> ad_offers_;  // one ad at a time for each hero
 };
 
 }  // namespace emberwall

@@ -1,62 +1,57 @@
 // The weekly quest family: every row of the weekly quest table is one quest of the ISO week, rebuilt each
 // week. A quest completes when its target's reports reach the first row's amount for that target (no amount,
-// no completion, when no row has the target); its claim pays
-// the row's points into the week's total, and the point milestones open as the total reaches them.
+// no completion, when no row has the target); the board's rules are the quest board's (quest_board.h).
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "config/quest_enums.h"
-#include "lobby/quests/subject.h"
+#include "lobby/quests/quest_board.h"
 #include "player/weekly_quest.h"
 
 namespace emberwall {
 
-struct QuestTables;
-class QuestHost;
 class UserWeeklyQuestData;
 struct WeeklyQuestProgressStepData;
+class WeeklyQuestSubject;
 
-class WeeklyQuestSubject : public Subject<EWeeklyQuestTarget> {
- public:
-  // Quests and rows pair by position. An empty section gets quests of every row that live in memory only;
-  // a section shorter than the table gets such quests for the missing rows. Observers of earlier loads stay
-  // subscribed: rows still on screen from before go on counting.
-  void LoadData(const UserWeeklyQuestData& section, const QuestTables& tables);
-  // A fresh quest of the target; none for None. Throws std::out_of_range naming "target" for a value
-  // outside the enum.
-  static std::shared_ptr<WeeklyQuest> GenerateQuest(EWeeklyQuestTarget target);
+struct WeeklyQuestFamily {
+  using Target = EWeeklyQuestTarget;
+  using Quest = WeeklyQuest;
+  using Section = UserWeeklyQuestData;
+  using Step = WeeklyQuestProgressStepData;
+  using Subject = WeeklyQuestSubject;
+  static constexpr Target kLastTarget = EWeeklyQuestTarget::UpgradeLegion;
+  static constexpr const char* kName = "weekly";
 
-  std::vector<std::shared_ptr<WeeklyQuest>> weeklyQuests;
-
- private:
-  void AddNewQuests(const QuestTables& tables, std::size_t start_index);
-  void Add(std::shared_ptr<WeeklyQuest> quest);
+  static const std::vector<QuestRow<EWeeklyQuestTarget>>& Rows(const QuestTables& tables);
+  static const std::vector<std::shared_ptr<WeeklyQuest>>& Saved(const UserWeeklyQuestData& section);
+  static bool IsCurrent(const UserWeeklyQuestData& section);
+  static void Rebuild(UserWeeklyQuestData& section, const QuestTables& tables);
+  static std::optional<BigNumber> Threshold(const QuestTables& tables, EWeeklyQuestTarget target);
+  static UserWeeklyQuestData& SectionOf(QuestHost& host);
 };
 
-class WeeklyQuestManager {
+class WeeklyQuestSubject : public QuestBoardSubject<WeeklyQuestFamily> {
  public:
-  void Bind(std::shared_ptr<const QuestTables> tables, std::shared_ptr<QuestHost> host);
-  // Rebuilds a board of another week (also a later one: the clock was set back), then loads the subject.
-  void Init();
-  void CheckResetThisWeek();
-  void Reset();
-  void SetNewWeeklyQuest();
-  void NotifyQuest(EWeeklyQuestTarget target, int amount);
-  void TryClaimWeeklyQuestReward(const std::shared_ptr<WeeklyQuest>& data, int point);
-  void TryClaimProgressReward(const std::shared_ptr<WeeklyQuestProgressStepData>& step_data);
-  bool HasUnclaimedQuest() const;
-  bool HasUnClaimedProgressReward() const;
-  bool HasUnClaimedReward() const { return HasUnclaimedQuest() || HasUnClaimedProgressReward(); }
+  WeeklyQuestSubject() = default;
+  WeeklyQuestSubject(const WeeklyQuestSubject&) = delete;
+  WeeklyQuestSubject& operator=(const WeeklyQuestSubject&) = delete;
 
-  UserWeeklyQuestData& WeeklyQuestData() const;
-  WeeklyQuestSubject& Subject() { return weeklyQuestSubject_; }
+  std::vector<std::shared_ptr<WeeklyQuest>>& weeklyQuests = quests;
+};
 
- private:
-  std::shared_ptr<const QuestTables> tables_;
-  std::shared_ptr<QuestHost> host_;
-  WeeklyQuestSubject weeklyQuestSubject_;
+class WeeklyQuestManager : public QuestBoardManager<WeeklyQuestFamily> {
+ public:
+  // A board of another week (also a later one: the clock was set back) is rebuilt.
+  void CheckResetThisWeek() { RebuildWhenDue(); }
+  void SetNewWeeklyQuest() { Rebuild(); }
+  void TryClaimWeeklyQuestReward(const std::shared_ptr<WeeklyQuest>& data, int point) {
+    TryClaimQuestReward(data, point);
+  }
+  UserWeeklyQuestData& WeeklyQuestData() const { return BoardSection(); }
 };
 
 }  // namespace emberwall

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@
 #include "player/game_resource.h"
 #include "presentation/fx/in_game_fx_summon_trail.h"
 #include "presentation/movers/arc_movement.h"
-#include "presentation/screens/ui_manager.h"
+#include "presentation/screens/screen_fixture.h"
 
 namespace emberwall::testing {
 
@@ -183,17 +184,11 @@ class BoardField {
 
   // The in-run screens the board opens, as bare templates.
   void MakeScreens() {
-    ember::Node& ui = scene->AddChild("UI");
-    ui.SetActive(false);  // the manager indexes its templates when it wakes
-    UIManager& screens = ui.AddComponent<UIManager>();
-    screens.tfMainCanvasParent = ui.AddChild("Screens");
-    ember::Node& templates = ui.AddChild("Templates");
-    templates.SetActive(false);
-    screens.canvasPrefabs.emplace_back(
-        templates.AddChild("Notices").AddComponent<CanvasNotificationInGame>());
-    screens.canvasPrefabs.emplace_back(templates.AddChild("Options").AddComponent<CanvasHeroInGameOption>());
-    screens.canvasPrefabs.emplace_back(templates.AddChild("Info").AddComponent<CanvasHeroInGameInfo>());
-    ui.SetActive(true);
+    screens_.emplace(*scene);
+    screens_->AddTemplate<CanvasNotificationInGame>();
+    screens_->AddTemplate<CanvasHeroInGameOption>();
+    screens_->AddTemplate<CanvasHeroInGameInfo>();
+    screens_->StartManager();
   }
 
   HeroBase& MakePrefab(const std::string& id) {
@@ -210,6 +205,7 @@ class BoardField {
   }
 
   TableFixture tables_;
+  std::optional<ScreenShelf> screens_;
   ember::Node* prefabs_ = nullptr;
   std::shared_ptr<DoubleRefund> refund_;
 };

@@ -12,6 +12,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,7 @@
 #include "foundation/object_pool.h"
 #include "presentation/camera/camera_shake_controller.h"
 #include "presentation/pools/pool_manager.h"
-#include "presentation/screens/ui_manager.h"
+#include "presentation/screens/screen_fixture.h"
 #include "presentation/space/game_object_quadtree_root.h"
 
 namespace emberwall::testing {
@@ -215,18 +216,10 @@ class EnemyFixture : public ::testing::Test {
 
   // A screen manager whose shelf carries the run's floating-text screen, as the gameplay scene's does.
   void AddScreens() {
-    ember::Node& shelf = scene.AddChild("Shelf");
-    shelf.SetActive(false);
-    ember::Node& texts = templates.Instantiate(kTextsTemplate, shelf);
-    ember::Node& canvases = scene.AddChild("Canvases");
-    ember::Node& node = scene.AddChild("UIManager");
-    node.SetActive(false);
-    screens = &node.AddComponent<UIManager>();
-    screens->tfMainCanvasParent = &canvases;
-    screens->tfSubCanvasParent = &canvases;
-    screens->tfCanvasWorldSpaceParent = &canvases;
-    screens->canvasPrefabs.push_back(texts.GetComponent<UICanvas>());
-    node.SetActive(true);
+    shelf_.emplace(scene);
+    templates.Instantiate(kTextsTemplate, shelf_->shelf);
+    shelf_->StartManager();
+    screens = shelf_->manager;
   }
 
   // How many floating texts the run's floating-text screen has made so far (each shown text takes a free
@@ -253,6 +246,7 @@ class EnemyFixture : public ::testing::Test {
 
  private:
   std::deque<EnemyBasicStatDataConfig> own_rows_;
+  std::optional<ScreenShelf> shelf_;
   EventDispatcher::Handle slain_;
 };
 

@@ -7,6 +7,7 @@
 
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,7 @@
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_tutorial_data.h"
-#include "presentation/screens/ui_manager.h"
+#include "presentation/screens/screen_fixture.h"
 
 namespace emberwall::testing {
 
@@ -57,22 +58,13 @@ class FlowFixture {
     game_->SetRunManagers(&level, nullptr);
     return level;
   }
-  // A screen of class T that the run's screen manager can open (the manager is made with the first one).
+  // A screen of class T that the run's screen manager can open: the manager starts with it, so a test adds
+  // the one screen it needs.
   template <typename T>
   T& AddRunScreen() {
-    if (!screens_) {
-      ember::Node& node = scene_->AddChild("UIManager");
-      node.SetActive(false);
-      screens_ = &node.AddComponent<UIManager>();
-      screens_->tfMainCanvasParent = &scene_->AddChild("Main");
-      screens_->tfSubCanvasParent = &scene_->AddChild("SubMain");
-      screens_->tfCanvasWorldSpaceParent = &scene_->AddChild("WorldSpace");
-      shelf_ = &scene_->AddChild("Templates");
-      shelf_->SetActive(false);
-    }
-    T& prefab = shelf_->AddChild(std::string(ember::TypeOf<T>().name)).template AddComponent<T>();
-    screens_->canvasPrefabs.push_back(&prefab);
-    screens_->GetNode().SetActive(true);
+    if (!screens_) screens_.emplace(*scene_);
+    T& prefab = screens_->AddTemplate<T>();
+    if (!screens_->manager) screens_->StartManager();
     return prefab;
   }
   // Runs frames of 1/60 s until `seconds` of real time have passed.
@@ -101,8 +93,7 @@ class FlowFixture {
   int Saves() const { return saves_; }
 
  private:
-  UIManager* screens_ = nullptr;
-  ember::Node* shelf_ = nullptr;
+  std::optional<ScreenShelf> screens_;
   UseSmallCampaign layout_;
   TableFixture tables_;
   UserDataManager* save_ = nullptr;

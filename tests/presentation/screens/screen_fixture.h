@@ -1,6 +1,7 @@
-// A scene with a UIManager, its three layer parents and a shelf of inactive screen templates, for the screen
-// tests. Screens are made from the templates the tests put on the shelf. The scene is the lobby's unless a
-// fixture built on this one names another.
+// The screen tests' one way to open screens. ScreenShelf puts a UIManager, its three layer parents and a
+// shelf of inactive screen templates on a scene; screens are made from the templates the tests put on the
+// shelf. ScreenFixture is a test with its own engine and a shelf on its scene, the lobby's unless a fixture
+// built on this one names another; a fixture that already has a scene keeps a ScreenShelf of its own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,11 +16,11 @@
 
 namespace emberwall::testing {
 
-struct ScreenFixture : ::testing::Test {
-  explicit ScreenFixture(const std::string& scene_name = "SceneLobby")
-      : scene(engine.CreateScene(scene_name)) {}
+struct ScreenShelf {
+  explicit ScreenShelf(ember::Node& on) : scene(on) {}
+  ScreenShelf(const ScreenShelf&) = delete;
+  ScreenShelf& operator=(const ScreenShelf&) = delete;
 
-  ember::Engine engine;
   ember::Node& scene;
   ember::Node& shelf = MakeShelf();
   ember::Node& main_parent = scene.AddChild("Main");
@@ -32,7 +33,7 @@ struct ScreenFixture : ::testing::Test {
     node.SetActive(false);
     return node;
   }
-  // A template of screen class T on the shelf; call before StartManager.
+  // A template of screen class T on the shelf; call before StartManager, which indexes the shelf.
   template <typename T>
   T& AddTemplate(bool active = true, ECanvasType type = ECanvasType::Main) {
     ember::Node& node = shelf.AddChild(std::string(ember::TypeOf<T>().name));
@@ -58,6 +59,21 @@ struct ScreenFixture : ::testing::Test {
       manager->canvasPrefabs.push_back(shelf.Child(i).GetComponent<UICanvas>());
     node.SetActive(true);
   }
+  template <typename T>
+  bool Opened() const {
+    return manager && manager->IsOpened<T>();
+  }
+};
+
+// The engine comes first, so that the shelf's scene can be made in it.
+struct ScreenEngine {
+  ember::Engine engine;
+};
+
+struct ScreenFixture : ::testing::Test, ScreenEngine, ScreenShelf {
+  explicit ScreenFixture(const std::string& scene_name = "SceneLobby")
+      : ScreenShelf(engine.CreateScene(scene_name)) {}
+
   void Frame(double seconds = 1.0 / 60) { engine.Frame(seconds); }
   void Frames(double seconds, double step = 1.0 / 60) {
     for (double t = 0; t < seconds - 1e-9; t += step) engine.Frame(step);

@@ -1,4 +1,4 @@
-#include "player/save_file.h"
+#include "engine/data/whole_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <system_error>
 
-namespace emberwall {
+namespace ember {
 namespace {
 
 [[noreturn]] void Fail(int error, const std::string& what) {
@@ -79,4 +79,4 @@ std::string ReadWholeFile(const std::string& path) {
   return text;
 }
 
-}  // namespace emberwall
+}  // namespace ember
