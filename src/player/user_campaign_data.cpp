@@ -225,6 +225,11 @@ void UserCampaignData::SetPassedSubCampaignChapterWave(int chapter_id, int sub_c
   }
 }
 
+void UserCampaignData::SetSurvivedSubCampaignChapterWaves(int chapter_id, int sub_chapter_id, int waves) {
+  if (auto sub = GetSubCampaignChapterData(chapter_id, sub_chapter_id))
+    sub->bestWaveSurvived = std::max(sub->bestWaveSurvived, waves);
+}
+
 void UserCampaignData::SelectSubChapter(int chapter_id, int sub_chapter_id) {
   if (SelectedChapter) {
     SelectedChapter->Set(chapter_id);

@@ -84,6 +84,9 @@ class UserSubChapterData {
 
   int id = 0;
   int bestWave = 0;  // the highest wave with reward entries; 0 = never progressed
+  // The furthest wave a lost run got through: the wave it fell in does not count. A run lost in wave 2
+  // survived wave 1, though wave 1 is not yet a passed wave with reward entries.
+  int bestWaveSurvived = 0;
   EObjectStatus status = EObjectStatus::None;
   std::vector<std::shared_ptr<CampaignWaveRewardProgress>> campaignWaveRewardProgresses;
   std::vector<std::shared_ptr<SubChapterCrownData>> subChapterCrownDataList;
@@ -96,7 +99,7 @@ class UserSubChapterData {
 
   DESCRIBE(UserSubChapterData, void, id, bestWave, status, campaignWaveRewardProgresses,
            subChapterCrownDataList, bestCrown, maxCrown, bestCrownMask, lastPlayCrownMask, loseStreak,
-           loseCount)
+           loseCount, bestWaveSurvived)
 };
 
 class UserChapterData {
@@ -150,6 +153,8 @@ class UserCampaignData {
   void SetFinishedSubCampaignChapter(int chapter_id, int sub_chapter_id);
   // A lost run that passed waves.
   void SetPassedSubCampaignChapterWave(int chapter_id, int sub_chapter_id, int wave_id);
+  // A lost run that got through `waves` waves; the record only grows.
+  void SetSurvivedSubCampaignChapterWaves(int chapter_id, int sub_chapter_id, int waves);
   void SelectSubChapter(int chapter_id, int sub_chapter_id);
   void SetChapter(int chapter_id, int sub_chapter_id) { SelectSubChapter(chapter_id, sub_chapter_id); }
   void IncreaseLoseCount(int chapter_id, int sub_chapter_id);

@@ -51,6 +51,7 @@ EnemyProjectile* EnemyProjectileAbilityBase::Launch(EnemyActiveAbilityBase& abil
   }
   projectile->Init(owner);
   projectile->Setup(shot.flySpeed, shot.lifeTime, shot.damage);
+  projectile->Activate();  // a rig shot starts its look here
   return projectile;
 }
 

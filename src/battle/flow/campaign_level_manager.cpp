@@ -221,6 +221,7 @@ void CampaignLevelManager::SetPassedCampaignWaveLose() {
   if (!campaign) return;
   for (int wave = 1; wave <= currentWave - 2; ++wave)
     campaign->SetPassedSubCampaignChapterWave(currentChapter, currentSubChapter, wave);
+  campaign->SetSurvivedSubCampaignChapterWaves(currentChapter, currentSubChapter, currentWave - 1);
 }
 
 void CampaignLevelManager::DetermineRewards() {

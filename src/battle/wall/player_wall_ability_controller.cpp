@@ -43,10 +43,15 @@ void PlayerWallAbilityController::Setup(PlayerWallController& wall) {
   if (has(EMajorFortressWallNodeType::Courage)) {
     _courageDamageBuff = std::make_shared<HeroBuffAttackDamagePercent>(
         std::make_shared<HeroBuffNoCondition>(), kCourageDamagePercent, true);
+    _courageHpThreshold = kCourageHpThreshold;
     isCourage = false;
   }
   _hasInvulnerableTalent = has(EMajorFortressWallNodeType::Invulnerable);
-  _invulnerableFortressWallUsed = false;
+  if (_hasInvulnerableTalent) {
+    _invulnerableFortressWallUsed = false;
+    _inVulnerableThreshold = kInvulnerableThreshold;
+    _inVulnerableFortressWallDuration = kInvulnerableDuration;
+  }
   _hasTriumphTalent = has(EMajorFortressWallNodeType::Triumph);
   if (!bossSlain_) {
     // The dispatcher outlives the run: the listener holds the controller weakly.
@@ -103,18 +108,18 @@ void PlayerWallAbilityController::HandleHpPercentage() {
   if (!CanAccessOwnerHealth()) return;
   const PlayerWallController& wall = *owner;
   if (_courageDamageBuff) {
-    if (wall.IsCurrentHpUnderOrEqual(kCourageHpThreshold) && !isCourage) {
+    if (wall.IsCurrentHpUnderOrEqual(_courageHpThreshold) && !isCourage) {
       isCourage = true;
       HeroBuffManager::Ins().AddPermaBuff(_courageDamageBuff, /*canApply=*/true);
-    } else if (wall.IsCurrentHpOver(kCourageHpThreshold) && isCourage) {
+    } else if (wall.IsCurrentHpOver(_courageHpThreshold) && isCourage) {
       isCourage = false;
       HeroBuffManager::Ins().RemovePermaBuff(*_courageDamageBuff);
     }
   }
   if (_hasInvulnerableTalent && !_invulnerableFortressWallUsed &&
-      wall.IsCurrentHpUnderOrEqual(kInvulnerableThreshold)) {
+      wall.IsCurrentHpUnderOrEqual(_inVulnerableThreshold)) {
     _invulnerableFortressWallUsed = true;
-    GrantInvulnerability(kInvulnerableDuration, INVULNERABLE_SOURCE_FORTRESS_WALL);
+    GrantInvulnerability(_inVulnerableFortressWallDuration, INVULNERABLE_SOURCE_FORTRESS_WALL);
   }
 }
 

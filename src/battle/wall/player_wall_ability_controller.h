@@ -114,9 +114,12 @@ class PlayerWallAbilityController : public CachedBehaviour {
   std::shared_ptr<ember::CancellationSource> _restoreHpUntilFullCts;
   bool isCourage = false;
   std::shared_ptr<HeroBuffAttackDamagePercent> _courageDamageBuff;  // only with the Courage talent
+  float _courageHpThreshold = 0;                                    // percent; set with the talent
   bool _hasInvulnerableTalent = false;
   bool _hasTriumphTalent = false;
   bool _invulnerableFortressWallUsed = false;
+  float _inVulnerableThreshold = 0;             // percent; set with the talent
+  float _inVulnerableFortressWallDuration = 0;  // seconds; set with the talent
   float _minefieldDamagePercent = 0;
   EventDispatcher::Handle bossSlain_;
 

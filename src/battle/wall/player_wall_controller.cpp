@@ -7,6 +7,7 @@
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/flow/level_manager.h"
+#include "battle/flow/modes/blood_path_manager.h"
 #include "battle/modifiers/game_play_event_bus.h"
 #include "battle/modifiers/player_wall_health_modifier_pipeline.h"
 #include "battle/modifiers/player_wall_max_hp_modifier_pipeline.h"
@@ -16,6 +17,7 @@
 #include "battle/wall/player_wall_ability_controller.h"
 #include "battle/wall/player_wall_animation_controller.h"
 #include "config/audio_global_data_config.h"
+#include "config/enemy_basic_stat_global_data_config.h"
 #include "config/game_play_global_data_config.h"
 #include "config/global_data_config_loader.h"
 #include "config/sprite_global_data_config.h"
@@ -56,13 +58,6 @@ bool TutorialsComplete() {
   UserDataManager* manager = UserDataManager::Find();
   UserData* data = manager ? manager->GetUserData() : nullptr;
   return !data || !data->TutorialData || data->TutorialData->IsCompletedGamePlayTutorial();
-}
-
-// The kind of the enemy that struck: its row's, Normal for any other attacker or a row without a kind.
-EnemyType EnemyTypeOf(const EnemyControllerBase* enemy) {
-  const EnemyStatModifier* stats = enemy ? enemy->StatModifier() : nullptr;
-  const EnemyType type = stats ? stats->GetEnemyType() : EnemyType::None;
-  return type == EnemyType::None ? EnemyType::Normal : type;
 }
 
 }  // namespace
@@ -182,6 +177,51 @@ void PlayerWallController::RecalculateMaxHpWithModifiers(bool keepRatio) {
   UpdateHp();
 }
 
+void PlayerWallController::RecalculateMaxHp(bool fillFull, bool keepCurrentRatio) {
+  const BloodPathManager* path = BloodPathManager::Find();
+  const int base = _baseMaxHp.ToInt();
+  RecalculateFrom(BigNumber(path ? path->ApplyIntStat(EStatKey::FortressWall, base) : base), fillFull,
+                  keepCurrentRatio);
+}
+
+void PlayerWallController::SetMaxHp(bool fillFull, bool keepCurrentRatio) {
+  const BloodPathManager* path = BloodPathManager::Find();
+  const int base = maxWallHp.Value().ToInt();
+  RecalculateFrom(BigNumber(path ? path->ApplyIntStat(EStatKey::FortressWall, base) : base), fillFull,
+                  keepCurrentRatio);
+}
+
+void PlayerWallController::RecalculateFrom(const BigNumber& newMax, bool fillFull, bool keepCurrentRatio) {
+  const float ratio = Ratio();
+  BigNumber current = keepCurrentRatio ? newMax * BigNumber(ratio)
+                      : fillFull       ? newMax
+                                       : currentWallHp.Value();
+  if (current > newMax) current = newMax;
+  if (current < BigNumber()) current = BigNumber();
+  maxWallHp.Set(newMax);
+  maxHp = newMax;
+  currentHp = current;
+  currentWallHp.Set(current);
+  UpdateHp();
+}
+
+const EnemyBasicStatGlobalDataConfig* PlayerWallController::StatGlobal() {
+  return GlobalDataConfigLoader::Ins().EnemyStatConfig();
+}
+
+EnemyType PlayerWallController::GetTypeEnemy(const ember::Object* attacker) {
+  const auto* enemy = dynamic_cast<const EnemyControllerBase*>(attacker);
+  if (!enemy) return EnemyType::Normal;
+  // The enemy carries the table's row of its id from its spawn, so a hit needs no search of the table.
+  const EnemyStatModifier* own = enemy->StatModifier();
+  EnemyType type = own ? own->GetEnemyType() : EnemyType::None;
+  if (type == EnemyType::None) {
+    const EnemyBasicStatGlobalDataConfig* stats = StatGlobal();
+    type = stats ? stats->GetEnemyType(enemy->Id()) : EnemyType::Normal;
+  }
+  return type == EnemyType::None ? EnemyType::Normal : type;
+}
+
 float PlayerWallController::Ratio() const {
   if (maxWallHp.Value() <= BigNumber()) return 0;
   return (currentWallHp.Value() / maxWallHp.Value()).ToFloat();
@@ -235,7 +275,7 @@ void PlayerWallController::TakeDamage(DamageInfo info) {
   const ember::Vec2 p = GetHitPosition(info);
   if (PlayerWallAnimationController* look = animationController.Get())
     look->PlayAnimationTakeHit(GetWallPart(p));
-  enemyType = EnemyTypeOf(enemy);
+  enemyType = GetTypeEnemy(enemy);
   const double whole = std::trunc(final_damage.ToDouble());
   info.ShowTextDamage(p, static_cast<int>(std::clamp(whole, -2147483648.0, 2147483647.0)), enemyType);
   PlayAudioTakeDamage();

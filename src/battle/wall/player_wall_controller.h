@@ -22,6 +22,7 @@ namespace emberwall {
 
 class PlayerWallAbilityController;
 class PlayerWallAnimationController;
+class EnemyBasicStatGlobalDataConfig;
 struct DamageInfo;
 
 class PlayerWallController : public AliveObject {
@@ -57,6 +58,14 @@ class PlayerWallController : public AliveObject {
   void RaiseBaseMaxHpPercent(float percent);
   // The maximum from the run's wall max-HP rules, from the base maximum.
   void RecalculateMaxHpWithModifiers(bool keepRatio);
+  // The maximum from the blood path's wall stat, from the base maximum. The current hit points keep their
+  // share of the maximum, or fill the wall, or stay as they are; never above the new maximum.
+  void RecalculateMaxHp(bool fillFull, bool keepCurrentRatio);
+  // The same from the present maximum, for trying a stat by hand.
+  void SetMaxHp(bool fillFull, bool keepCurrentRatio);
+  // The kind of an attacker for the damage text: an enemy's row's kind, Normal for anything else.
+  static EnemyType GetTypeEnemy(const ember::Object* attacker);
+  static const EnemyBasicStatGlobalDataConfig* StatGlobal();
 
   void TakeDamage(DamageInfo info) override;
   void TakeDamage(BigNumber damage, bool isCritical) override;
@@ -95,6 +104,7 @@ class PlayerWallController : public AliveObject {
   void LoseHp(const BigNumber& final_damage);
   void PlayAudioTakeDamage();
   void SetupWallSprite(EGamePlayMode mode);
+  void RecalculateFrom(const BigNumber& newMax, bool fillFull, bool keepCurrentRatio);
   void ShowCracks(float ratio);
 
   BigNumber _baseMaxHp;

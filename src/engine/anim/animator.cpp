@@ -115,6 +115,15 @@ void Animator::Bind(const AnimatorState& state) {
     bound_.push_back({&channel, Ref<Node>(*node), property->kind, ease, {}});
     bound_.back().from = Read(bound_.back());
   }
+  for (std::size_t i = 0; i < state.events.size(); ++i) {
+    const AnimatorEvent& event = state.events[i];
+    std::string place = "state " + state.name + ", event " + std::to_string(i);
+    if (event.name.empty()) throw ContentError(GetNode().Path(), place, "a name");
+    if (event.time < 0 || event.time > state.duration)
+      throw ContentError(GetNode().Path(), place, "a time from 0 to the state's duration");
+    if (i > 0 && event.time < state.events[i - 1].time)
+      throw ContentError(GetNode().Path(), place, "events in time order");
+  }
 }
 
 Vec4 Animator::Read(const Bound& bound) const {
@@ -178,12 +187,17 @@ void Animator::Play(std::string_view name, float fade) {
   state_ = &state;
   current_ = state.name;
   time_ = 0;
+  events_from_ = -1;
+  ++plays_;
   fade_ = fade < 0 ? cross_fade : fade;
   playing_ = true;
   Apply();
 }
 
-void Animator::Stop() { playing_ = false; }
+void Animator::Stop() {
+  playing_ = false;
+  ++plays_;
+}
 
 void Animator::Apply() {
   float t =
@@ -198,21 +212,55 @@ void Animator::Apply() {
 
 void Animator::Advance(double dt) {
   if (!playing_ || !state_) return;
-  double before = time_;
-  time_ += dt;
+  const AnimatorState& state = *state_;
+  const double before = time_;
+  time_ += dt * std::max(speed, 0.0f);
   Apply();
-  double d = state_->duration;
-  if (d <= 0) d = 1e-6;
-  // One end per pass of the clip, however many a long step covers.
-  long long passes =
-      static_cast<long long>(std::floor(time_ / d)) - static_cast<long long>(std::floor(before / d));
-  if (!state_->loop) passes = before < d && time_ >= d ? 1 : 0;
-  if (!state_->loop && passes) playing_ = false;
-  std::string ended = current_;
+  const double d = state.duration > 0 ? state.duration : 1e-6;
+  const double events_from = events_from_;
+  events_from_ = time_;
+  if (!state.loop) {
+    const bool ends = before < d && time_ >= d;
+    if (ends) playing_ = false;
+    if (!RaiseEvents(state, 0, events_from, std::min(time_, d)) || !ends) return;
+    on_state_end(state.name);
+    return;
+  }
+  // Pass by pass, each pass's events before its end, however many passes a long step covers.
+  const auto first = static_cast<long long>(std::floor(std::max(events_from, 0.0) / d));
+  const auto last = static_cast<long long>(std::floor(time_ / d));
+  const std::uint32_t play = plays_;
   Ref<Animator> self(*this);
-  for (long long i = 0; i < passes && self; ++i) {
-    on_state_end(ended);
-    if (!self || current_ != ended || time_ < before) break;  // a listener played another state
+  for (long long pass = first; pass <= last; ++pass) {
+    if (!RaiseEvents(state, static_cast<double>(pass) * d, events_from, time_)) return;
+    const double end = static_cast<double>(pass + 1) * d;
+    if (end <= before || end > time_) continue;
+    on_state_end(state.name);
+    if (!self || plays_ != play) return;
+  }
+}
+
+bool Animator::RaiseEvents(const AnimatorState& state, double pass_start, double from, double to) {
+  if (state.events.empty()) return true;
+  const std::uint32_t play = plays_;
+  Ref<Animator> self(*this);
+  for (const AnimatorEvent& event : state.events) {
+    const double at = pass_start + event.time;
+    if (at <= from) continue;
+    if (at > to) break;
+    on_event(event.name);
+    if (!self || plays_ != play) return false;
+    CallMethods(event.name);
+    if (!self || plays_ != play) return false;
+  }
+  return true;
+}
+
+void Animator::CallMethods(std::string_view name) {
+  Node& node = GetNode();
+  for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+    Component& component = node.ComponentAt(i);
+    if (const Method* method = component.Type().FindMethod(name)) method->call(&component);
   }
 }
 

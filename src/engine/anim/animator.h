@@ -2,13 +2,17 @@
 // breathes. An Animator has named states, each a clip of keyed node properties (position, scale, rotation,
 // and the colour or alpha of a sprite or a skeleton) on its node or on descendants by path. Playing a state
 // by name cross-fades from the values the properties have now, and the end of each pass of a state's clip
-// raises on_state_end with the state's name.
+// raises on_state_end with the state's name. A state may name moments of its clip (events): passing one
+// raises on_event with its name and calls the method of that name (EMBER_METHOD) on each component of the
+// animator's node that has one, so a figure's code hears its clip as a rig's code hears its events.
 //
 // In a template the states are JSON:
 //   <Animator default_state="idle" states='[{"name": "idle", "duration": 1.2, "loop": true, "channels": [
-//     {"property": "scale", "ease": "in-out-sine", "keys": [[0, 1, 1], [0.6, 1.05, 0.95], [1.2, 1, 1]]}]}]'/>
+//     {"property": "scale", "ease": "in-out-sine", "keys": [[0, 1, 1], [0.6, 1.05, 0.95], [1.2, 1, 1]]}],
+//     "events": [{"time": 0.6, "name": "OnBreath"}]}]'/>
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,13 +34,22 @@ struct AnimatorChannel {
   DESCRIBE(AnimatorChannel, void, target, property, ease, keys)
 };
 
+// A named moment of a state's clip, in seconds from its start (0 to the duration).
+struct AnimatorEvent {
+  float time = 0;
+  std::string name;
+
+  DESCRIBE(AnimatorEvent, void, time, name)
+};
+
 struct AnimatorState {
   std::string name;
   float duration = 1;  // seconds
   bool loop = false;
   std::vector<AnimatorChannel> channels;
+  std::vector<AnimatorEvent> events;  // in time order
 
-  DESCRIBE(AnimatorState, void, name, duration, loop, channels)
+  DESCRIBE(AnimatorState, void, name, duration, loop, channels, events)
 };
 
 // How the animator reads and writes a colour on a node: a sprite's or a skeleton's tint and alpha here; the
@@ -53,6 +66,7 @@ class Animator final : public Component {
   std::string default_state;  // played when it is switched on
   float cross_fade = 0;       // seconds, for Play without its own fade
   bool realtime = false;
+  float speed = 1;  // clip seconds per second; 0 holds the pose
 
   // Plays a state from its start, fading from the current values over `fade` seconds (cross_fade when
   // negative). Throws ContentError naming the node for an unknown state, or a channel whose target,
@@ -64,10 +78,13 @@ class Animator final : public Component {
   double StateTime() const { return time_; }
   bool HasState(std::string_view name) const;
 
-  // Steps by `dt` seconds; the animation phase calls it.
+  // Steps by `dt` seconds times the speed; the animation phase calls it. Every event and pass end that the
+  // step covers is raised once, in clip order, however long the step; a listener that plays or stops a
+  // state ends the step's notifications.
   void Advance(double dt);
 
   Event<std::string> on_state_end;
+  Event<std::string_view> on_event;
 
  protected:
   void OnEnable() override;
@@ -87,15 +104,20 @@ class Animator final : public Component {
   void Write(const Bound& bound, Vec4 value) const;
   Vec4 Sample(const Bound& bound, float time) const;
   void Apply();
+  // Raises the events of one pass that lie in (from, to], in clip time; false once a listener interrupted.
+  bool RaiseEvents(const AnimatorState& state, double pass_start, double from, double to);
+  void CallMethods(std::string_view name);
 
   const AnimatorState* state_ = nullptr;
   std::vector<Bound> bound_;
   std::string current_;
   double time_ = 0;
+  double events_from_ = -1;  // events after this clip time are still due; below 0 so that time 0 counts
+  std::uint32_t plays_ = 0;  // counts Play and Stop, so a step sees when a listener changed the state
   float fade_ = 0;
   bool playing_ = false;
 
-  DESCRIBE(Animator, Component, states, default_state, cross_fade, realtime)
+  DESCRIBE(Animator, Component, states, default_state, cross_fade, realtime, speed)
 };
 
 }  // namespace ember::anim

@@ -4,6 +4,7 @@
 
 #include "battle/flow/game_manager.h"
 #include "battle/flow/run_screens.h"
+#include "engine/core/error.h"
 #include "engine/data/enum.h"
 #include "engine/ui/rect.h"
 #include "foundation/error_reporting.h"
@@ -18,6 +19,8 @@
 #include "lobby/map/canvas_mapping.h"
 #include "lobby/meta/feature_unlock_manager.h"
 #include "lobby/meta/progression_manager.h"
+#include "lobby/shop/canvas_shop.h"
+#include "lobby/shop/shop_manager.h"
 #include "player/game_resource.h"
 #include "player/user_resource.h"
 #include "player/user_tutorial_data.h"
@@ -136,6 +139,7 @@ void CanvasHome::SubscribeNotifications() {
   follow(EResourceType::BloodStone, &CanvasHome::ShowNotificationFortressWall);
   UIArtifactSelector::OnViewedArtifact().Add(life, [this](int) { ShowNotificationTabArtifact(); });
   CanvasRecruitNew::OnRecruit().Add(life, [this](const std::string&) { ShowNotificationTabHero(); });
+  ShopManager::OnPurchaseHeroPiece().Add(life, [this] { ShowNotificationTabHero(); });
   FortressWallManager::OnClickLearnMinorNode().Add(life, [this](auto*) { ShowNotificationFortressWall(); });
   FortressWallManager::OnClickLearnMajorNode().Add(life, [this](auto*) { ShowNotificationFortressWall(); });
   // A tab that opens now takes its dot, which a locked tab never keeps.
@@ -240,7 +244,9 @@ void CanvasHome::CloseLastCanvas(EFeature feature) {
   switch (currentFeature) {
     case EFeature::Artifact: screens.CloseUI<CanvasArtifact>(); return;
     case EFeature::Legion: screens.CloseUI<CanvasLegion>(); return;
-    case EFeature::Shop: return;  // TODO(shop): close CanvasShop.
+    case EFeature::Shop:
+      if (screens.HasScreen<CanvasShop>()) screens.CloseUI<CanvasShop>();
+      return;
     case EFeature::Lobby:
       screens.CloseUI<CanvasMainMenu>();
       screens.CloseUI<CanvasMapping>();
@@ -277,10 +283,27 @@ void CanvasHome::OpenCurrentCanvas(EFeature feature) {
       SetTopBar(VisibleResourcesMainMenu(), true);
       return;
     }
-    case EFeature::Shop:  // TODO(shop): open CanvasShop and await its sectors.
+    case EFeature::Shop: OpenShopAsync(); return;
     case EFeature::None:
     case EFeature::All: return;
   }
+}
+
+ember::Task<> CanvasHome::OpenShopAsync() {
+  ErrorReportingService::WatchCrashCandidate("CanvasHome.OpenShopAsync", "Waiting for shop sectors");
+  UIManager& screens = UIManager::Ins();
+  CanvasShop* shop = screens.HasScreen<CanvasShop>() ? screens.OpenUI<CanvasShop>() : nullptr;
+  if (!shop) co_return;
+  try {
+    // The shop's own coroutine ends with the shop; this one ends with the home screen.
+    co_await shop->WaitUntilReadyAsync(ember::CancellationToken());
+  } catch (const ember::TaskCancelled&) {
+    throw;
+  } catch (const std::exception&) {
+    ErrorReportingService::RecordCurrentException("Shop", "Waiting for shop sectors");
+    co_return;
+  }
+  if (currentFeature == EFeature::Shop && UIManager::Find()) SetTopBar(VisibleResourcesShop(), false);
 }
 
 void CanvasHome::SetTopBar(const std::vector<EResourceType>& types, bool avatar) {

@@ -4,11 +4,13 @@
 
 #include <vector>
 
+#include "engine/async/task.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "foundation/game_enums.h"
 #include "foundation/game_events.h"
 #include "lobby/home/ui_tab_home.h"
+#include "presentation/screens/canvas_insufficient_resource.h"
 #include "presentation/screens/ui_canvas.h"
 
 namespace emberwall {
@@ -71,6 +73,9 @@ class CanvasHome : public UICanvas {
   void CloseLastCanvas(EFeature feature);
   void OpenCurrentCanvas(EFeature feature);
   void SetTopBar(const std::vector<EResourceType>& types, bool avatar);
+  // Opens the shop and gives the top bar the shop's entries once its sectors are ready, unless the player
+  // has left the tab by then.
+  ember::Task<> OpenShopAsync();
 
   SignalEvent<ArtifactUpdateSignal>::Handle artifact_update_;
   SignalEvent<HeroUpgradedSignal>::Handle hero_upgraded_;

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "engine/anim/skeleton_instance.h"
 #include "engine/async/waits.h"
 #include "engine/core/node.h"
 #include "engine/data/clone.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/skeleton_graphic.h"
 #include "foundation/error_reporting.h"
 #include "presentation/screens/canvas_busting_resource.h"
 #include "presentation/screens/ui_manager.h"
@@ -16,6 +18,9 @@
 namespace emberwall {
 
 void CanvasLevelUp::DescribeMore(ember::TypeInfo& info) {
+  using ember::detail::MakeField;
+  info.fields.push_back(MakeField<&CanvasLevelUp::rigFront>("rigFront", true));
+  info.fields.push_back(MakeField<&CanvasLevelUp::rigBack>("rigBack", true));
   info.methods.push_back(EMBER_METHOD(CanvasLevelUp, CloseClick));
 }
 
@@ -42,8 +47,34 @@ void CanvasLevelUp::SetupLevelUp(const GameResourceList& rewards, int currentLev
     node.SetActive(false);
     cells_.push_back(cell);
   }
-  ShowLevel(currentLevel);
+  SetupAnim(currentLevel, targetLevel);
   ShowRewardRecapAsync(targetLevel);
+}
+
+void CanvasLevelUp::SetupAnim(int currentLevel, int targetLevel) {
+  ShowLevel(currentLevel);
+  // A second pop-up replaces the first one's handlers rather than adding to them.
+  rig_listeners_ = std::make_shared<int>(0);
+  PlayRig(rigFront.Get(), targetLevel, false);
+  turns_on_event_ = PlayRig(rigBack.Get(), targetLevel, true);
+}
+
+bool CanvasLevelUp::PlayRig(ember::ui::SkeletonGraphic* rig, int targetLevel, bool turnsLevel) {
+  if (!rig || !rig->HasRig()) return false;
+  ember::anim::AnimationState& state = rig->Instance().State();
+  const ember::Lifetime life(rig_listeners_);
+  const ember::Ref<ember::ui::SkeletonGraphic> figure(rig);
+  state.on_complete.Add(life, [figure](ember::anim::TrackEntry&) {
+    if (ember::ui::SkeletonGraphic* live = figure.Get()) live->Play(LOOP_ANIM, true, 1);
+  });
+  if (turnsLevel) {
+    const ember::Ref<CanvasLevelUp> self(this);
+    state.on_event.Add(life, [self, targetLevel](ember::anim::TrackEntry&, const ember::anim::EventData&) {
+      if (CanvasLevelUp* screen = self.Get()) screen->ShowLevel(targetLevel);
+    });
+  }
+  rig->Play(APPEAR_ANIM, false, 0);
+  return true;
 }
 
 void CanvasLevelUp::ShowLevel(int level) {
@@ -53,8 +84,11 @@ void CanvasLevelUp::ShowLevel(int level) {
 
 ember::Task<> CanvasLevelUp::ShowRewardRecapAsync(int targetLevel) {
   co_await ember::NextFrame();
-  co_await ember::Delay(0.35);
-  ShowLevel(targetLevel);
+  // Without the back rig's event the number turns after the time its appearance would take.
+  if (!turns_on_event_) {
+    co_await ember::Delay(0.35);
+    ShowLevel(targetLevel);
+  }
   for (const auto& cell : cells_) {
     if (!cell) continue;
     cell->GetNode().SetActive(true);
@@ -67,6 +101,12 @@ void CanvasLevelUp::OnDisable() {
     if (cell) cell->GetNode().Destroy();
   }
   cells_.clear();
+  rig_listeners_.reset();
+  for (ember::ui::SkeletonGraphic* rig : {rigFront.Get(), rigBack.Get()}) {
+    if (!rig || !rig->HasRig()) continue;
+    rig->Instance().State().ClearTracks();
+    rig->Instance().SetToSetupPose();
+  }
   UICanvas::OnDisable();
 }
 

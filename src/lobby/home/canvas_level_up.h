@@ -2,6 +2,7 @@
 // one and the rewards, already granted and saved, appear one by one.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/node.h"
@@ -12,11 +13,21 @@
 #include "presentation/screens/ui_canvas.h"
 #include "presentation/widgets/ui_game_resource.h"
 
+namespace ember::ui {
+class SkeletonGraphic;
+}  // namespace ember::ui
+
 namespace emberwall {
 
 class CanvasLevelUp : public UICanvas {
  public:
+  static constexpr const char* APPEAR_ANIM = "appear";
+  static constexpr const char* LOOP_ANIM = "loop";
+
   ember::Ref<ember::ui::Button> btnClose;
+  // The two layers that frame the number; the back one's event turns it to the new level.
+  ember::Ref<ember::ui::SkeletonGraphic> rigFront;
+  ember::Ref<ember::ui::SkeletonGraphic> rigBack;
   ember::Ref<ember::ui::Label> txtLevelUp;
   ember::Ref<ember::Node> tfResourceRewards;
   // A switched-off reward cell in tfResourceRewards, copied once per reward.
@@ -25,6 +36,7 @@ class CanvasLevelUp : public UICanvas {
 
   void OnInit() override;
   void SetupLevelUp(const GameResourceList& rewards, int currentLevel, int targetLevel);
+  void SetupAnim(int currentLevel, int targetLevel);
   void CloseClick();
 
   int ShownLevel() const { return shownLevel_; }
@@ -39,10 +51,14 @@ class CanvasLevelUp : public UICanvas {
  private:
   ember::Task<> ShowRewardRecapAsync(int targetLevel);
   void ShowLevel(int level);
+  // Appear, then loop for as long as the pop-up shows; false without the rig.
+  bool PlayRig(ember::ui::SkeletonGraphic* rig, int targetLevel, bool turnsLevel);
 
+  std::shared_ptr<int> rig_listeners_;  // dropping it ends the handlers of the last set-up
   std::vector<ember::Ref<UIGameResource>> cells_;
   GameResourceList rewards_;
   int shownLevel_ = 0;
+  bool turns_on_event_ = false;
 };
 
 }  // namespace emberwall

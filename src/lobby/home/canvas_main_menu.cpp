@@ -1,6 +1,7 @@
 #include "lobby/home/canvas_main_menu.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "battle/flow/campaign_level_manager.h"
@@ -12,6 +13,7 @@
 #include "config/general_global_data_config.h"
 #include "config/global_data_config_loader.h"
 #include "config/recruit_reward_config.h"
+#include "engine/anim/feedback.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "engine/ui/label.h"
@@ -45,6 +47,7 @@
 #include "shell/game_service_manager.h"
 #include "shell/startup/scene_handler.h"
 #include "tutorials/feature_unlock_event.h"
+#include "tutorials/tutorial_main_menu_managers.h"
 
 namespace emberwall {
 namespace {
@@ -76,8 +79,13 @@ std::pair<int, int> Selection() {
           campaign.SelectedSubChapter.Value()};
 }
 
-std::string Format1(std::string text, const std::string& value) {
-  if (std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+// A localised text's "{0}", "{1}"... in turn; the values are numbers, never formats themselves.
+std::string FormatArgs(std::string text, std::initializer_list<std::string> values) {
+  int index = 0;
+  for (const std::string& value : values) {
+    const std::string key = "{" + std::to_string(index++) + "}";
+    if (std::size_t at = text.find(key); at != std::string::npos) text.replace(at, key.size(), value);
+  }
   return text;
 }
 
@@ -102,6 +110,14 @@ void CanvasMainMenu::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(MakeField<&CanvasMainMenu::goWaveReward>("goWaveReward", true));
   info.fields.push_back(MakeField<&CanvasMainMenu::goRecon>("goRecon", true));
   info.fields.push_back(MakeField<&CanvasMainMenu::goCrown>("goCrown", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::goX3Energy>("goX3Energy", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::fbUnlockRecruit>("fbUnlockRecruit", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::fbUnlockDungeon>("fbUnlockDungeon", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::fbUnlockX2Speed>("fbUnlockX2Speed", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::fbUnlockX3Energy>("fbUnlockX3Energy", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::fbUnlockSelectChapter>("fbUnlockSelectChapter", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::fbUnlockRecon>("fbUnlockRecon", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::fbUnlockCrown>("fbUnlockCrown", true));
   info.fields.push_back(MakeField<&CanvasMainMenu::feature>("feature", true));
   info.fields.push_back(MakeField<&CanvasMainMenu::txtScroll>("txtScroll", true));
   info.fields.push_back(MakeField<&CanvasMainMenu::recruitNotification>("recruitNotification", true));
@@ -111,6 +127,9 @@ void CanvasMainMenu::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(MakeField<&CanvasMainMenu::goAds>("goAds", true));
   info.fields.push_back(MakeField<&CanvasMainMenu::goBonus>("goBonus", true));
   info.fields.push_back(MakeField<&CanvasMainMenu::txtSpeedGame>("txtSpeedGame", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::btnPlay>("btnPlay", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::btnRecruit>("btnRecruit", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::btnChapterReward>("btnChapterReward", true));
   info.methods.push_back(EMBER_METHOD(CanvasMainMenu, OnClickPlay));
   info.methods.push_back(EMBER_METHOD(CanvasMainMenu, OnMinusMultiplierClick));
   info.methods.push_back(EMBER_METHOD(CanvasMainMenu, OnPlusMultiplierClick));
@@ -259,8 +278,8 @@ void CanvasMainMenu::SetEnergyConsumedText() {
 void CanvasMainMenu::SetChapterInfo() {
   const auto [chapter, subChapter] = Selection();
   if (txtChapter) {
-    txtChapter->SetText(Format1(ExtensionLocalization::GetString("Lobby", "Stage", "Stage {0}"),
-                                std::to_string(Formula::GetChapterFromSub(chapter, subChapter))));
+    txtChapter->SetText(FormatArgs(ExtensionLocalization::GetString("Lobby", "Stage", "Stage {0}"),
+                                   {std::to_string(Formula::GetChapterFromSub(chapter, subChapter))}));
   }
   if (txtBestWave) {
     GlobalDataConfigLoader* loader = GlobalDataConfigLoader::Find();
@@ -268,8 +287,8 @@ void CanvasMainMenu::SetChapterInfo() {
     const int total = table ? table->GetSubChapterTotalWaves(chapter, subChapter) : 0;
     UserData* data = LiveData();
     const int best = data && data->CampaignData ? BestWaveSurvived(*data->CampaignData, total) : 0;
-    txtBestWave->SetText(Format1(ExtensionLocalization::GetString("Lobby", "BestWave", "Wave: ({0})"),
-                                 std::to_string(best) + "/" + std::to_string(total)));
+    txtBestWave->SetText(FormatArgs(ExtensionLocalization::GetString("Lobby", "BestWave", "Wave: ({0}/{1})"),
+                                    {std::to_string(best), std::to_string(total)}));
   }
   ShowChapterBuffs({goBuff, goDebuff, txtBuff, txtDebuff, imgIconBuff, imgIconDebuff}, chapter, subChapter);
 }
@@ -341,7 +360,7 @@ void CanvasMainMenu::PlaySelectedMode() {
   const bool second = tutorial && tutorial->isCompletedGamePlayTutorial2.Value();
   if (!second) {
     scenes->LoadScene(EGameScene::GamePlay, ELoadSceneType::Transition, EGamePlayMode::Tutorial2);
-    // TODO(tutorials): TutorialMainMenu1Manager::CompleteCurrentStep().
+    if (TutorialMainMenu1Manager* lesson = TutorialMainMenu1Manager::Find()) lesson->CompleteCurrentStep();
   } else if (!first) {
     scenes->LoadScene(EGameScene::GamePlay, ELoadSceneType::Transition, EGamePlayMode::Tutorial);
   } else {
@@ -390,6 +409,7 @@ bool CanvasMainMenu::AnyChapterReward() {
 
 void CanvasMainMenu::ApplyFeatureGates() {
   Show(goX2Speed, IsUnlocked(EFeatureUnlock::X2Speed));
+  Show(goX3Energy, IsUnlocked(EFeatureUnlock::X3Energy));
   Show(goRecruit, IsUnlocked(EFeatureUnlock::Recruit));
   Show(goDungeon, AnyDungeon());
   Show(goWaveReward, IsUnlocked(EFeatureUnlock::WaveReward));
@@ -399,8 +419,28 @@ void CanvasMainMenu::ApplyFeatureGates() {
 }
 
 void CanvasMainMenu::OnFeatureUnlocked(FeatureUnlockEvent event) {
-  static_cast<void>(event);
-  ApplyFeatureGates();
+  Show(goChapterReward, AnyChapterReward());
+  auto appear = [](const ember::Ref<ember::Node>& node, const ember::Ref<ember::anim::Feedback>& effect) {
+    Show(node, true);
+    if (effect) effect->Play();
+  };
+  switch (event.feature) {
+    case EFeatureUnlock::X2Speed: appear(goX2Speed, fbUnlockX2Speed); return;
+    case EFeatureUnlock::BloodPath:
+    case EFeatureUnlock::GoldenDwarfWarehouse:
+    case EFeatureUnlock::SpellCasterArchives:
+    case EFeatureUnlock::BossRaid:
+    case EFeatureUnlock::InfinityTower: appear(goDungeon, fbUnlockDungeon); return;
+    case EFeatureUnlock::X3Energy: appear(goX3Energy, fbUnlockX3Energy); return;
+    case EFeatureUnlock::Recruit: appear(goRecruit, fbUnlockRecruit); return;
+    case EFeatureUnlock::WaveReward: appear(goWaveReward, fbUnlockSelectChapter); return;
+    case EFeatureUnlock::Recon:
+      appear(goRecon, fbUnlockRecon);
+      UserResource::SetupRecon();  // the recon's clock starts as it opens
+      return;
+    case EFeatureUnlock::CrownMission: appear(goCrown, fbUnlockCrown); return;
+    default: return;
+  }
 }
 
 }  // namespace emberwall

@@ -17,6 +17,10 @@
 #include "presentation/widgets/async_action_block.h"
 #include "shell/rewarded_ad_offer.h"
 
+namespace ember::anim {
+class Feedback;
+}  // namespace ember::anim
+
 namespace emberwall {
 
 struct FeatureUnlockEvent;
@@ -46,6 +50,15 @@ class CanvasMainMenu : public UICanvas {
   ember::Ref<ember::Node> goWaveReward;
   ember::Ref<ember::Node> goRecon;
   ember::Ref<ember::Node> goCrown;
+  ember::Ref<ember::Node> goX3Energy;
+  // Played as each entry button appears with its feature.
+  ember::Ref<ember::anim::Feedback> fbUnlockRecruit;
+  ember::Ref<ember::anim::Feedback> fbUnlockDungeon;
+  ember::Ref<ember::anim::Feedback> fbUnlockX2Speed;
+  ember::Ref<ember::anim::Feedback> fbUnlockX3Energy;
+  ember::Ref<ember::anim::Feedback> fbUnlockSelectChapter;
+  ember::Ref<ember::anim::Feedback> fbUnlockRecon;
+  ember::Ref<ember::anim::Feedback> fbUnlockCrown;
   ember::Ref<UIMainMenuFeature> feature;  // the column of feature buttons
   // The recruit button's scrolls against one recruit's price ("12/10"), and the buttons' red dots.
   ember::Ref<ember::ui::Label> txtScroll;
@@ -59,6 +72,13 @@ class CanvasMainMenu : public UICanvas {
   ember::Ref<ember::Node> goBonus;
   ember::Ref<ember::ui::Label> txtSpeedGame;
   EGamePlayMode btnPlayMode = EGamePlayMode::Campaign;
+  // Where the lobby tutorials point.
+  ember::Ref<ember::Node> btnPlay;
+  ember::Ref<ember::Node> btnRecruit;
+  ember::Ref<ember::Node> btnChapterReward;
+  ember::Vec2 PlayPosition() const { return PositionOf(btnPlay); }
+  ember::Vec2 RecruitPosition() const { return PositionOf(btnRecruit); }
+  ember::Vec2 SelectChapterPosition() const { return PositionOf(btnChapterReward); }
 
   void OnInit() override;
 
@@ -109,6 +129,9 @@ class CanvasMainMenu : public UICanvas {
   void Update() override;
 
  private:
+  ember::Vec2 PositionOf(const ember::Ref<ember::Node>& node) const {
+    return node ? node->WorldPosition() : GetNode().WorldPosition();
+  }
   void OnFeatureUnlocked(FeatureUnlockEvent event);
   ember::Task<> PlayAsync();
 

@@ -8,17 +8,22 @@
 #include "config/user_profile_global_data_config.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
+#include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
 #include "foundation/error_reporting.h"
 #include "foundation/time_helper.h"
+#include "lobby/home/canvas_home.h"
+#include "lobby/home/canvas_settings.h"
 #include "lobby/legion/hero_display_stats.h"
 #include "lobby/profile/canvas_user_profile.h"
+#include "lobby/shop/canvas_get_energy.h"
 #include "player/game_resource.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
+#include "player/user_iap_data.h"
 #include "player/user_profile_data.h"
 #include "player/user_resource.h"
 #include "player/user_resource_data.h"
@@ -30,10 +35,17 @@ namespace emberwall {
 
 void UIHomeResource::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(ember::detail::MakeField<&UIHomeResource::imgIcon>("imgIcon", true));
+  info.fields.push_back(ember::detail::MakeField<&UIHomeResource::btnResource>("btnResource", true));
 }
 
 void UIHomeResource::SetTextAmount(std::string text) {
   if (txtAmount) txtAmount->SetText(std::move(text));
+}
+
+void UIHomeResource::SetButtonListener(std::function<void()> action) {
+  if (!btnResource) return;
+  btnResource->onClick.Clear();
+  btnResource->onClick.Add(ember::Lifetime(*this), std::move(action));
 }
 
 ember::Vec2 UIHomeResource::Icon() const { return imgIcon ? imgIcon->WorldPosition() : WorldPosition(); }
@@ -119,13 +131,61 @@ void UIUserProfileInfo::UpdateAvatar(const std::string& id) {
 // ---- The bar
 
 void CanvasResource::DescribeMore(ember::TypeInfo& info) {
+  using ember::detail::MakeField;
+  info.fields.push_back(MakeField<&CanvasResource::uiHomeResourceEnergy>("uiHomeResourceEnergy", true));
+  info.fields.push_back(MakeField<&CanvasResource::uiHomeResourceGem>("uiHomeResourceGem", true));
+  info.fields.push_back(MakeField<&CanvasResource::uiHomeResourceGold>("uiHomeResourceGold", true));
   info.fields.push_back(
-      ember::detail::MakeField<&CanvasResource::goCountdownRestoreEnergy>("goCountdownRestoreEnergy", true));
-  info.fields.push_back(ember::detail::MakeField<&CanvasResource::txtCountdownRestoreEnergy>(
-      "txtCountdownRestoreEnergy", true));
+      MakeField<&CanvasResource::uiHomeResourceDevilStone>("uiHomeResourceDevilStone", true));
   info.fields.push_back(
-      ember::detail::MakeField<&CanvasResource::uiUserProfileInfo>("uiUserProfileInfo", true));
+      MakeField<&CanvasResource::uiHomeResourceBloodStone>("uiHomeResourceBloodStone", true));
+  info.fields.push_back(
+      MakeField<&CanvasResource::uiHomeResourceBloodTicket>("uiHomeResourceBloodTicket", true));
+  info.fields.push_back(MakeField<&CanvasResource::uiHomeResourceScroll>("uiHomeResourceScroll", true));
+  info.fields.push_back(MakeField<&CanvasResource::uiHomeResourceCompass>("uiHomeResourceCompass", true));
+  info.fields.push_back(MakeField<&CanvasResource::uiHomeResourcePotion>("uiHomeResourcePotion", true));
+  info.fields.push_back(MakeField<&CanvasResource::uiHomeResourceBigPotion>("uiHomeResourceBigPotion", true));
+  info.fields.push_back(MakeField<&CanvasResource::tfContainer>("tfContainer", true));
+  info.fields.push_back(
+      MakeField<&CanvasResource::goCountdownRestoreEnergy>("goCountdownRestoreEnergy", true));
+  info.fields.push_back(
+      MakeField<&CanvasResource::txtCountdownRestoreEnergy>("txtCountdownRestoreEnergy", true));
+  info.fields.push_back(MakeField<&CanvasResource::btnSetting>("btnSetting", true));
+  info.fields.push_back(MakeField<&CanvasResource::btnProfile>("btnProfile", true));
+  info.fields.push_back(MakeField<&CanvasResource::uiUserProfileInfo>("uiUserProfileInfo", true));
   info.methods.push_back(EMBER_METHOD(CanvasResource, OnClickProfile));
+  info.methods.push_back(EMBER_METHOD(CanvasResource, OnClickOpenProfile));
+  info.methods.push_back(EMBER_METHOD(CanvasResource, OnClickOpenSettings));
+}
+
+namespace {
+
+UserResourceData* Wallet() {
+  UserDataManager* manager = UserDataManager::Find();
+  UserData* data = manager ? manager->GetUserData() : nullptr;
+  return data ? data->ResourceData.get() : nullptr;
+}
+
+UserIAPData* Purchases() {
+  UserDataManager* manager = UserDataManager::Find();
+  UserData* data = manager ? manager->GetUserData() : nullptr;
+  return data ? data->IAPData.get() : nullptr;
+}
+
+// The shop's sector behind an entry's shortcut; the gold one keeps the screens in front open.
+void OpenShop(EShopSectorType sector, bool closeOthers) {
+  UIManager* screens = UIManager::Find();
+  if (!screens) return;
+  if (closeOthers) screens->CloseForOpenShop();
+  if (CanvasHome* home = screens->IsLoaded<CanvasHome>() ? screens->GetUI<CanvasHome>() : nullptr)
+    home->OpenTabShop(sector);
+}
+
+}  // namespace
+
+int CanvasResource::MaxEnergy() const {
+  const UserResourceData* wallet = Wallet();
+  return wallet ? wallet->maxEnergy : 0;
 }
 
 void CanvasResource::Open() {
@@ -136,10 +196,79 @@ void CanvasResource::Open() {
 
 void CanvasResource::OnInit() {
   UICanvas::OnInit();
-  Refresh();
   if (uiUserProfileInfo) uiUserProfileInfo->Setup();
+  FollowWallet();
+  WireShortcuts();
+  Refresh();
+  if (tfContainer) {
+    if (auto* row = tfContainer->GetComponent<ember::ui::Rect>()) row->Rebuild();
+  }
   initialized_ = true;
   RegisterRewardTargets();
+  FollowPremium(true);
+}
+
+// Each entry's text follows its amount for as long as the bar lives.
+void CanvasResource::FollowWallet() {
+  const ember::Lifetime life(*this);
+  using Show = void (CanvasResource::*)(const BigNumber&);
+  const std::pair<EResourceType, Show> follows[] = {
+      {EResourceType::Gem, &CanvasResource::UpdateTextGem},
+      {EResourceType::Energy, &CanvasResource::UpdateEnergy},
+      {EResourceType::Gold, &CanvasResource::UpdateTextGold},
+      {EResourceType::DevilStone, &CanvasResource::UpdateTextDevilStone},
+      {EResourceType::BloodStone, &CanvasResource::UpdateTextBloodStone},
+      {EResourceType::BloodTicket, &CanvasResource::UpdateTextBloodTicket},
+      {EResourceType::Scroll, &CanvasResource::UpdateTextScroll},
+      {EResourceType::Compass, &CanvasResource::UpdateTextCompass},
+      {EResourceType::Potion, &CanvasResource::UpdateTextPotion},
+      {EResourceType::BigPotion, &CanvasResource::UpdateTextBigPotion}};
+  UserResourceData* wallet = Wallet();
+  if (!wallet) return;
+  for (auto [type, update] : follows) {
+    wallet->GetGameResource(type)->Amount.Subscribe(
+        life, [this, update](const BigNumber& amount) { (this->*update)(amount); });
+  }
+}
+
+// The shortcuts to more: the energy refill and the shop's sectors. They stay hidden on the template
+// while the shop is closed to the player.
+void CanvasResource::WireShortcuts() {
+  if (UIHomeResource* energy = uiHomeResourceEnergy.Get()) {
+    energy->SetButtonListener([] {
+      if (UIManager* screens = UIManager::Find(); screens && screens->HasScreen<CanvasGetEnergy>())
+        screens->OpenUI<CanvasGetEnergy>();
+    });
+  }
+  if (UIHomeResource* gem = uiHomeResourceGem.Get())
+    gem->SetButtonListener([] { OpenShop(EShopSectorType::GemBundle, true); });
+  if (UIHomeResource* devil = uiHomeResourceDevilStone.Get())
+    devil->SetButtonListener([] { OpenShop(EShopSectorType::MythicBundle, true); });
+  if (UIHomeResource* gold = uiHomeResourceGold.Get())
+    gold->SetButtonListener([] { OpenShop(EShopSectorType::GoldBundle, false); });
+  if (UIHomeResource* scroll = uiHomeResourceScroll.Get())
+    scroll->SetButtonListener([] { OpenShop(EShopSectorType::DailyItem, true); });
+  if (btnSetting) btnSetting->onClick.Add(ember::Lifetime(*this), [this] { OnClickOpenSettings(); });
+}
+
+// The end of the premium privilege lowers the energy's maximum.
+void CanvasResource::FollowPremium(bool follow) {
+  UserIAPData* purchases = Purchases();
+  if (!purchases) return;
+  purchases->OnPremiumEnd.Remove(premium_end_);
+  premium_end_ = {};
+  if (follow)
+    premium_end_ = purchases->OnPremiumEnd.Add(ember::Lifetime(*this), [this] { RefreshEnergyDisplay(); });
+}
+
+void CanvasResource::CleanUp() {
+  FollowPremium(false);
+  UICanvas::CleanUp();
+}
+
+void CanvasResource::OnDestroy() {
+  FollowPremium(false);
+  UICanvas::OnDestroy();
 }
 
 void CanvasResource::RegisterRewardTargets() {
@@ -155,7 +284,9 @@ void CanvasResource::RegisterRewardTargets() {
   }
 }
 
-void CanvasResource::OnClickProfile() { UIManager::Ins().OpenUI<CanvasUserProfile>(); }
+void CanvasResource::OnClickOpenProfile() { UIManager::Ins().OpenUI<CanvasUserProfile>(); }
+
+void CanvasResource::OnClickOpenSettings() { UIManager::Ins().OpenUI<CanvasSettings>(); }
 
 void CanvasResource::SetVisibleResourceType(const std::vector<EResourceType>& resourceTypes,
                                             bool isVisibleAvatar) {
@@ -179,34 +310,87 @@ void CanvasResource::SetVisibleResourcesExceptType(EResourceType exceptType) {
   }
 }
 
-void CanvasResource::Refresh() {
-  UserDataManager* manager = UserDataManager::Find();
-  UserData* data = manager ? manager->GetUserData() : nullptr;
-  if (!data || !data->ResourceData) return;
-  UserResourceData& wallet = *data->ResourceData;
+UIHomeResource* CanvasResource::Entry(EResourceType type) const {
+  if (UIHomeResource* named = NamedEntry(type)) return named;
+  // A bar built without the named entries still shows its list.
   for (const auto& entry : uiHomeResources) {
-    if (!entry) continue;
-    const BigNumber amount = wallet.GetGameResource(entry->resourceType)->GetAmount();
-    if (entry->resourceType == EResourceType::Energy) {
-      entry->SetTextAmount(amount.ToStringUI() + "/" + std::to_string(wallet.maxEnergy));
-    } else {
-      entry->SetTextAmount(amount.ToStringUI());
-    }
+    if (entry && entry->resourceType == type) return entry.Get();
   }
-  const bool restoring = !UserResource::IsFullyRestoreEnergy();
-  if (goCountdownRestoreEnergy) goCountdownRestoreEnergy->SetActive(restoring);
-  if (restoring && txtCountdownRestoreEnergy) {
-    txtCountdownRestoreEnergy->SetText(
-        TimeHelperUtc::FormatCountdown(TimeManagerUTC::TimeUntilUtc(wallet.energyRestoreEndUTC)));
+  return nullptr;
+}
+
+UIHomeResource* CanvasResource::NamedEntry(EResourceType type) const {
+  switch (type) {
+    case EResourceType::Energy: return uiHomeResourceEnergy.Get();
+    case EResourceType::Gem: return uiHomeResourceGem.Get();
+    case EResourceType::Gold: return uiHomeResourceGold.Get();
+    case EResourceType::DevilStone: return uiHomeResourceDevilStone.Get();
+    case EResourceType::BloodStone: return uiHomeResourceBloodStone.Get();
+    case EResourceType::BloodTicket: return uiHomeResourceBloodTicket.Get();
+    case EResourceType::Scroll: return uiHomeResourceScroll.Get();
+    case EResourceType::Compass: return uiHomeResourceCompass.Get();
+    case EResourceType::Potion: return uiHomeResourcePotion.Get();
+    case EResourceType::BigPotion: return uiHomeResourceBigPotion.Get();
+    default: return nullptr;
   }
 }
 
+void CanvasResource::UpdateText(EResourceType type, const BigNumber& amount) {
+  if (UIHomeResource* entry = Entry(type)) entry->SetTextAmount(amount.ToStringUI());
+}
+
+void CanvasResource::UpdateTextGem(const BigNumber& amount) { UpdateText(EResourceType::Gem, amount); }
+void CanvasResource::UpdateTextGold(const BigNumber& amount) { UpdateText(EResourceType::Gold, amount); }
+void CanvasResource::UpdateTextDevilStone(const BigNumber& amount) {
+  UpdateText(EResourceType::DevilStone, amount);
+}
+void CanvasResource::UpdateTextBloodStone(const BigNumber& amount) {
+  UpdateText(EResourceType::BloodStone, amount);
+}
+void CanvasResource::UpdateTextBloodTicket(const BigNumber& amount) {
+  UpdateText(EResourceType::BloodTicket, amount);
+}
+void CanvasResource::UpdateTextScroll(const BigNumber& amount) { UpdateText(EResourceType::Scroll, amount); }
+void CanvasResource::UpdateTextCompass(const BigNumber& amount) {
+  UpdateText(EResourceType::Compass, amount);
+}
+void CanvasResource::UpdateTextPotion(const BigNumber& amount) { UpdateText(EResourceType::Potion, amount); }
+void CanvasResource::UpdateTextBigPotion(const BigNumber& amount) {
+  UpdateText(EResourceType::BigPotion, amount);
+}
+
+void CanvasResource::UpdateEnergy(const BigNumber& amount) {
+  const bool restoring = !UserResource::IsFullyRestoreEnergy();
+  if (goCountdownRestoreEnergy) goCountdownRestoreEnergy->SetActive(restoring);
+  if (UIHomeResource* entry = Entry(EResourceType::Energy))
+    entry->SetTextAmount(amount.ToStringUI() + "/" + std::to_string(MaxEnergy()));
+  if (restoring) UpdateDisplayTime();
+}
+
+void CanvasResource::RefreshEnergyDisplay() {
+  if (UserResourceData* wallet = Wallet())
+    UpdateEnergy(wallet->GetGameResource(EResourceType::Energy)->GetAmount());
+}
+
+void CanvasResource::UpdateDisplayTime() {
+  const UserResourceData* wallet = Wallet();
+  if (!wallet || !txtCountdownRestoreEnergy) return;
+  txtCountdownRestoreEnergy->SetText(
+      TimeHelperUtc::FormatCountdown(TimeManagerUTC::TimeUntilUtc(wallet->energyRestoreEndUTC)));
+}
+
+void CanvasResource::Refresh() {
+  UserResourceData* wallet = Wallet();
+  if (!wallet) return;
+  for (const auto& entry : uiHomeResources) {
+    if (entry && entry->resourceType != EResourceType::Energy)
+      UpdateText(entry->resourceType, wallet->GetGameResource(entry->resourceType)->GetAmount());
+  }
+  RefreshEnergyDisplay();
+}
+
 void CanvasResource::Update() {
-  // A few times a second is enough for a bar that only shows amounts.
-  since_ += ember::Engine::Current().Time().unscaled_delta;
-  if (since_ < 0.25) return;
-  since_ = 0;
-  Refresh();
+  if (goCountdownRestoreEnergy && goCountdownRestoreEnergy->ActiveSelf()) UpdateDisplayTime();
 }
 
 }  // namespace emberwall

@@ -10,6 +10,7 @@
 #include "engine/data/enum.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "presentation/widgets/notifiable.h"
 
 namespace ember::anim {
 class Animator;
@@ -27,7 +28,7 @@ EMBER_ENUM(EFeature, All = -1, None = 0, Artifact = 1, Legion = 2, Shop = 4, Lob
 
 class CanvasHome;
 
-class UITabHome : public ember::Component {
+class UITabHome : public ember::Component, public INotifiable {
  public:
   EFeature feature = EFeature::None;
   bool isLocked = false;
@@ -58,9 +59,9 @@ class UITabHome : public ember::Component {
   void DeSelectTab();
   bool IsSelected() const { return _isSelected; }
   // The red dot of the look shown; nothing while the tab is locked.
-  void CheckNotification(ENotificationType type);
-  void HideNotification();
-  bool HasNotification() const { return _hasNotification; }
+  void CheckNotification(ENotificationType type) override;
+  void HideNotification() override;
+  bool HasNotification() const override { return _hasNotification; }
   // The tab's own feature has just opened: the lock goes and the tab can be chosen.
   void OnBusEvent(FeatureUnlockEvent event);
 

@@ -19,7 +19,9 @@ int BestWaveSurvived(const UserCampaignData& campaign, int totalWaves) {
   const auto sub = campaign.GetSubCampaignChapterData(chapter, campaign.SelectedSubChapter.Value());
   if (!sub) return 0;
   if (sub->IsStatus(EObjectStatus::Completed)) return totalWaves;
-  return sub->bestWave > 0 ? std::min(sub->bestWave + 1, totalWaves) : 0;
+  // Saves from before the survived count was kept know only the passed waves, one short of it.
+  const int fromPassed = sub->bestWave > 0 ? sub->bestWave + 1 : 0;
+  return std::min(std::max(sub->bestWaveSurvived, fromPassed), totalWaves);
 }
 
 std::string FirstBuffText(const std::vector<BuffDebuffDataConfig>& buffs) {

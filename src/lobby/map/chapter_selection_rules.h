@@ -17,9 +17,10 @@ int ChapterEnergyCost(float multiplier, int energyPerPlay);
 // "-" for none, else the first entry's percent with its sign: "+15%", "-15%", "0%".
 std::string FirstBuffText(const std::vector<BuffDebuffDataConfig>& buffs);
 
-// The furthest wave survived in the selected sub-chapter, as the result screens count it. A loss records
-// the waves before the last two fought (the last one's enemies may still stand), so the wave after the best
-// recorded one was survived as well; a won sub-chapter was survived to its end. 0 before any progress.
+// The furthest wave survived in the selected sub-chapter, as the result screens count it: the save's count
+// of a lost run's waves survived, or, in saves without it, the wave after the best passed one (a loss
+// passes the waves before the last two fought, as its last one's enemies may still stand). A won
+// sub-chapter was survived to its end. 0 before any progress.
 int BestWaveSurvived(const UserCampaignData& campaign, int totalWaves);
 
 // One list entry as the auto scroll sees it.

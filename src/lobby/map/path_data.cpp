@@ -1,5 +1,7 @@
 #include "lobby/map/path_data.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <string>
 
@@ -92,9 +94,11 @@ void PathFollower::Start() {
   }
   if (pathData->isClosed) loopMode = EPathLoopMode::ClosedLoop;
   pathPoints = pathData->GetMovePath(samplesPerSegment);
+  ember::LogInfo(fmt::format("Path Count = {0}", pathPoints.size()));
   if (pathPoints.empty()) return;
   currentIndex = 0;
   MoveTo(pathPoints.front());
+  ember::LogInfo(fmt::format("Start Pos = {0}", fmt::format("({}, {})", Here().x, Here().y)));
 }
 
 ember::Vec2 PathFollower::Here() const { return rect_ ? rect_->offset : ember::Vec2{0, 0}; }

@@ -11,7 +11,7 @@ namespace emberwall {
 void UIMapChapter::DescribeMore(ember::TypeInfo& info) {
   using ember::detail::MakeField;
   info.fields.push_back(MakeField<&UIMapChapter::iconDone>("iconDone", true));
-  info.fields.push_back(MakeField<&UIMapChapter::imgLock>("imgLock", true));
+  info.fields.push_back(MakeField<&UIMapChapter::imageLock>("imageLock", true));
   info.fields.push_back(MakeField<&UIMapChapter::fbUnlock>("fbUnlock", true));
   info.fields.push_back(MakeField<&UIMapChapter::txtNumber>("txtNumber", true));
 }
@@ -37,7 +37,7 @@ void UIMapChapter::Setup(const MapData* data) {
 
 void UIMapChapter::RefreshUI() {
   if (iconDone) iconDone->SetActive(isDone);
-  if (imgLock) imgLock->color.a = isUnlock ? 0.0f : 0.85f;
+  if (imageLock) imageLock->color.a = isUnlock ? 0.0f : 0.85f;
 }
 
 ember::Task<> UIMapChapter::PlayUnlockEffect() {

@@ -24,7 +24,7 @@ class UIMapChapter : public UIComponent {
   bool isDone = false;
   ember::Ref<ember::Node> iconDone;
   ember::Ref<ember::ui::Rect> playgroundLimitation;
-  ember::Ref<ember::ui::Image> imgLock;
+  ember::Ref<ember::ui::Image> imageLock;
   ember::Ref<ember::anim::Feedback> fbUnlock;
   ember::Ref<ember::ui::Rect> focusPoint;
   std::vector<ember::Ref<ember::Node>> playgroundPoints;

@@ -81,6 +81,7 @@ void UISubCampaignChapterInfo::Setup(int chapter, const SubCampaignChapterDataCo
   data = campaign ? campaign->GetSubCampaignChapterData(chapter, sub) : nullptr;
   SetBuffs();
   SetCrowns();
+  SetCrownsMissionItems();
   SetMissionTexts();
   SetStatus(data && data->IsStatus(EObjectStatus::Completed) ? EObjectStatus::Completed
                                                              : EObjectStatus::Locked);
@@ -112,16 +113,19 @@ void UISubCampaignChapterInfo::SetBuffs() {
                    SubChapterId());
 }
 
-void UISubCampaignChapterInfo::SetCrowns() {
+void UISubCampaignChapterInfo::SetCrowns() { TintCrowns(imgCrowns); }
+
+void UISubCampaignChapterInfo::SetCrownsMissionItems() { TintCrowns(imgCrownsMissionItems); }
+
+// Crown i shines once earned in a sub-chapter that a campaign win opened; every other one stays dim.
+void UISubCampaignChapterInfo::TintCrowns(const std::vector<ember::Ref<ember::ui::Image>>& images) {
+  if (images.empty()) return;
   const bool won = IsUnlockedByCampaignWin();
-  for (auto* list : {&imgCrowns, &imgCrownsMissionItems}) {
-    if (list->empty()) continue;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-      bool earned = false;
-      if (won && i < data->subChapterCrownDataList.size() && data->subChapterCrownDataList[i])
-        earned = data->subChapterCrownDataList[i]->isCompleted;
-      Tint(*list, i, earned ? cCrownEnabled : cCrownDisabled);
-    }
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    bool earned = false;
+    if (won && i < data->subChapterCrownDataList.size() && data->subChapterCrownDataList[i])
+      earned = data->subChapterCrownDataList[i]->isCompleted;
+    Tint(images, i, earned ? cCrownEnabled : cCrownDisabled);
   }
 }
 

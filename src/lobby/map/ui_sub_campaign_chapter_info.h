@@ -90,6 +90,8 @@ class UISubCampaignChapterInfo : public UIComponent {
  private:
   void SetBuffs();
   void SetCrowns();
+  void SetCrownsMissionItems();
+  void TintCrowns(const std::vector<ember::Ref<ember::ui::Image>>& images);
   void SetMissionTexts();
   ember::Task<> PlayAsync();
   void PlayCrowmission();

@@ -1,5 +1,7 @@
 #include "lobby/meta/feature_unlock_manager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
 #include <string>
@@ -78,8 +80,8 @@ void FeatureUnlockManager::LoadUnlockConfigs(std::vector<FeatureUnlockDataConfig
     if (names.size() < 2) continue;
     std::string joined;
     for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
-    ember::LogWarning("Duplicate Feature Unlock configs for " + std::string(ember::EnumName(feature)) + ": " +
-                      joined);
+    ember::LogWarning(
+        fmt::format("Duplicate Feature Unlock configs for {0}: {1}", ember::EnumName(feature), joined));
   }
 }
 
@@ -121,8 +123,8 @@ bool FeatureUnlockManager::TryUnlock(EFeatureUnlock feature) {
     satisfied = satisfied || IsSatisfied(&config);
   }
   if (!any) {
-    ember::LogWarning("No Feature Unlock for " + std::string(ember::EnumName(feature)) +
-                      ". Treating as locked.");
+    ember::LogWarning(
+        fmt::format("No Feature Unlock for {0}. Treating as locked.", ember::EnumName(feature)));
     return false;
   }
   if (!satisfied) return false;

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "battle/formulas.h"
+#include "config/global_data_config_loader.h"
 #include "engine/async/waits.h"
 #include "engine/async/when.h"
 #include "lobby/home/canvas_home.h"
 #include "lobby/map/canvas_mapping.h"
 #include "lobby/meta/new_chapter_meta_step.h"
 #include "lobby/meta/progression_manager.h"
+#include "lobby/shop/iap_offer_unlock_manager.h"
 #include "player/mapping_main_data.h"
 #include "player/user_campaign_data.h"
 #include "player/user_data.h"
@@ -18,24 +20,54 @@
 #include "presentation/screens/canvas_block_raycast.h"
 #include "presentation/screens/canvas_transition.h"
 #include "presentation/screens/ui_manager.h"
+#include "tutorials/tutorial_main_menu_managers.h"
 
 namespace emberwall {
+
+MappingMainData* NewChapterAnimationMetaStep::EnsureMappingData(UserData& userData) {
+  GlobalDataConfigLoader* tables = GlobalDataConfigLoader::Find();
+  const MapGlobalDataConfig* map = tables ? tables->MapConfig() : nullptr;
+  if (userData.MappingMainData) {
+    if (map) userData.MappingMainData->Initialize(*map);
+    return userData.MappingMainData.get();
+  }
+  userData.MappingMainData = std::make_shared<MappingMainData>();
+  if (map) userData.MappingMainData->CreateDefaultData(*map);
+  if (UserDataManager* save = UserDataManager::Find()) save->MarkDirty("EnsureMappingData");
+  return userData.MappingMainData.get();
+}
+
+int NewChapterAnimationMetaStep::GetCurrentUnlockedMapChapter(const MappingMainData& mappingData) {
+  int highest = 1;
+  for (const auto& entry : mappingData.mapDatas) {
+    if (entry && entry->isUnlock) highest = std::max(highest, entry->chapterId);
+  }
+  return highest;
+}
 
 int NewChapterAnimationMetaStep::PendingChapter() {
   UserDataManager* save = UserDataManager::Find();
   UserData* data = save ? save->GetUserData() : nullptr;
-  if (!data || !data->TutorialData || !data->CampaignData || !data->MappingMainData) return 0;
+  if (!data || !data->TutorialData || !data->CampaignData) return 0;
   if (!data->TutorialData->isCompletedGamePlayTutorial2.Value()) return 0;
+  MappingMainData* map = EnsureMappingData(*data);
+  if (!map) return 0;
   const UserCampaignData& campaign = *data->CampaignData;
   const int chapter = campaign.SelectedChapter ? campaign.SelectedChapter->Value() : 0;
   const int flat = Formula::GetChapterFromSub(chapter, campaign.SelectedSubChapter.Value());
-  MappingMainData& map = *data->MappingMainData;
-  if (!map.TryGetMapData(flat)) return 0;
-  int highest = 0;
-  for (const auto& entry : map.mapDatas) {
-    if (entry && entry->isUnlock) highest = std::max(highest, entry->chapterId);
-  }
-  return flat > highest ? flat : 0;
+  if (!map->TryGetMapData(flat)) return 0;
+  return GetCurrentUnlockedMapChapter(*map) < flat ? flat : 0;
+}
+
+ember::Task<> NewChapterAnimationMetaStep::WaitForTransitionAsync(ember::CancellationToken token) {
+  if (!CanvasTransition::IsTransitionOpening) co_return;
+  // The listener lives as long as the flag: it goes with this wait however the wait ends.
+  auto finished = std::make_shared<bool>(false);
+  CanvasTransition::OnTransitionFinished().Add(ember::Lifetime(finished),
+                                               [flag = finished.get()] { *flag = true; });
+  co_await ember::WaitUntil([flag = finished.get(), token] {
+    return *flag || !CanvasTransition::IsTransitionOpening || token.IsCancelled();
+  });
 }
 
 bool NewChapterAnimationMetaStep::ShouldRun() { return PendingChapter() > 0; }
@@ -56,9 +88,9 @@ ember::Task<> NewChapterAnimationMetaStep::Run(ember::CancellationToken token) {
   CanvasMapping* map = screens->OpenUI<CanvasMapping>();
   if (!map) co_return;
   ember::Ref<CanvasMapping> mapRef(map);
-  co_await ember::WaitUntil([mapRef] {
-    return !mapRef || (mapRef->IsInitialized.Value() && !CanvasTransition::IsTransitionOpening);
-  });
+  co_await ember::WaitUntil([mapRef] { return !mapRef || mapRef->IsInitialized.Value(); });
+  if (token.IsCancelled() || !mapRef) co_return;
+  co_await WaitForTransitionAsync(token);
   if (token.IsCancelled() || !mapRef) co_return;
   const int chapter = PendingChapter();
   if (chapter <= 0) co_return;
@@ -97,29 +129,59 @@ bool MainMenuTutorialMetaStep::IsDue(int number, const UserTutorialData& tutoria
 }
 
 bool MainMenuTutorialMetaStep::ShouldRun() {
-  // TODO(tutorials): IsDue() of the live save once the lobby tutorials' managers exist; until then no
-  // tutorial holds the lobby.
-  return false;
+  UserDataManager* save = UserDataManager::Find();
+  UserData* data = save ? save->GetUserData() : nullptr;
+  if (!data || !data->TutorialData) return false;
+  const int level = data->ProfileData ? data->ProfileData->GetLevel() : 1;
+  return IsDue(number_, *data->TutorialData, level);
 }
 
 ember::Task<> MainMenuTutorialMetaStep::RunAsync(ember::CancellationToken token) {
-  static_cast<void>(token);
-  if (ProgressionManager* progression = ProgressionManager::Find()) progression->SetRunNavigate(false);
-  // TODO(tutorials): Begin(token) on the tutorial's manager, Cancel() on cancellation, await its end; then
-  // mark tutorials 1 and 4 done and save with "RunAsync".
-  return MetaStepDone(token);
+  return Run(number_, token);
 }
 
-bool IAPOfferUnlockMetaStep::ShouldRun() {
-  // TODO(offers): IAPOfferUnlockManager::HasPendingPopup().
-  return false;
+namespace {
+
+// Begins the tutorial and waits for its end; a cancelled pass stops the tutorial too.
+template <typename Manager>
+ember::Task<> PlayTutorial(ember::CancellationToken token) {
+  Manager::Ins().Begin(token);
+  struct StopOnCancel {
+    ember::CancellationToken token;
+    ~StopOnCancel() {
+      if (Manager* manager = Manager::Find(); manager && token.IsCancelled()) manager->Cancel();
+    }
+  } stop{token};
+  co_await Manager::Ins().WaitForCompletedAsync().WithCancellation(token);
 }
 
-ember::Task<> IAPOfferUnlockMetaStep::RunAsync(ember::CancellationToken token) {
-  static_cast<void>(token);
+}  // namespace
+
+ember::Task<> MainMenuTutorialMetaStep::Run(int number, ember::CancellationToken token) {
   if (ProgressionManager* progression = ProgressionManager::Find()) progression->SetRunNavigate(false);
-  // TODO(offers): await IAPOfferUnlockManager::ShowPendingPopupsAsync(token).
-  return MetaStepDone(token);
+  switch (number) {
+    case 1: co_await PlayTutorial<TutorialMainMenu1Manager>(token); break;
+    case 2: co_await PlayTutorial<TutorialMainMenu2Manager>(token); break;
+    case 3: co_await PlayTutorial<TutorialMainMenu3Manager>(token); break;
+    case 4: co_await PlayTutorial<TutorialMainMenu4Manager>(token); break;
+    default: co_return;
+  }
+  UserDataManager* save = UserDataManager::Find();
+  UserData* data = save ? save->GetUserData() : nullptr;
+  if (!data) co_return;
+  // Tutorials 2 and 3 mark themselves done from inside their last steps.
+  if (data->TutorialData && number == 1) data->TutorialData->isCompletedMainMenuTutorial1.Set(true);
+  if (data->TutorialData && number == 4) data->TutorialData->isCompletedMainMenuTutorial4.Set(true);
+  save->SaveUserData("RunAsync");
+}
+
+bool IAPOfferUnlockMetaStep::ShouldRun() { return IAPOfferUnlockManager::Ins().HasPendingPopup(); }
+
+ember::Task<> IAPOfferUnlockMetaStep::RunAsync(ember::CancellationToken token) { return Run(token); }
+
+ember::Task<> IAPOfferUnlockMetaStep::Run(ember::CancellationToken token) {
+  if (ProgressionManager* progression = ProgressionManager::Find()) progression->SetRunNavigate(false);
+  co_await IAPOfferUnlockManager::Ins().ShowPendingPopupsAsync(token);
 }
 
 }  // namespace emberwall

@@ -6,6 +6,9 @@
 
 namespace emberwall {
 
+class MappingMainData;
+class UserData;
+
 class NewChapterAnimationMetaStep final : public IMetaStep {
  public:
   std::string Id() const override { return "NewChapter"; }
@@ -15,6 +18,12 @@ class NewChapterAnimationMetaStep final : public IMetaStep {
 
   // The flat number of the selected sub-chapter when the map has not reached it yet; 0 otherwise.
   static int PendingChapter();
+  // The map's save section, made from the map table when the save has none (saved on the debounce).
+  static MappingMainData* EnsureMappingData(UserData& userData);
+  // The furthest chapter the map has opened; 1 when none is further.
+  static int GetCurrentUnlockedMapChapter(const MappingMainData& mappingData);
+  // Completes once no scene transition is opening.
+  static ember::Task<> WaitForTransitionAsync(ember::CancellationToken token);
 
  private:
   static ember::Task<> Run(ember::CancellationToken token);

@@ -35,10 +35,9 @@ void ProgressionManager::RegisterSteps() {
   Register(std::make_shared<LevelUpMetaStep>());
   Register(std::make_shared<UnlockFeatureMetaStep>());
   Register(std::make_shared<NewChapterAnimationMetaStep>());
-  Register(std::make_shared<MainMenuTutorialMetaStep>(1));
-  Register(std::make_shared<MainMenuTutorialMetaStep>(2));
-  Register(std::make_shared<MainMenuTutorialMetaStep>(3));
-  Register(std::make_shared<MainMenuTutorialMetaStep>(4));
+  // TODO(tutorials): register MainMenuTutorial1MetaStep to MainMenuTutorial4MetaStep here, between the new
+  // chapter and the navigation, once the lobby tutorials' scripted steps exist; until then no tutorial
+  // holds the lobby.
   Register(std::make_shared<NavigationMetaStep>());
   Register(std::make_shared<IAPOfferUnlockMetaStep>());
 }
@@ -68,7 +67,7 @@ ember::Task<> ProgressionManager::RunAsync() {
   std::stable_sort(pass.begin(), pass.end(),
                    [](const MetaStepPtr& a, const MetaStepPtr& b) { return a->Priority() > b->Priority(); });
 
-  const ember::CancellationToken token = _destroySource.Token();
+  const ember::CancellationToken token = _destroyToken;
   for (const MetaStepPtr& step : pass) {
     if (token.IsCancelled()) break;
     // A cancelled step throws TaskCancelled, which ends this pass quietly as well.

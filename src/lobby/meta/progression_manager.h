@@ -44,6 +44,7 @@ class ProgressionManager : public Singleton<ProgressionManager> {
   std::vector<MetaStepPtr> _steps;
   std::set<std::string> _enqueued;
   ember::CancellationSource _destroySource;
+  ember::CancellationToken _destroyToken = _destroySource.Token();  // cancelled when the manager dies
   bool runNavigate = true;
   bool _isRunning = false;
 };

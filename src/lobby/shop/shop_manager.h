@@ -19,6 +19,11 @@ class ShopManager : public Singleton<ShopManager> {
     static ember::Event<> event;
     return event;
   }
+  // Raised when a purchase hands out hero pieces.
+  static ember::Event<>& OnPurchaseHeroPiece() {
+    static ember::Event<> event;
+    return event;
+  }
   // The day's ad allowance of a feature; none until the shop keeps them.
   std::shared_ptr<AdsPurchaseSaveData> GetAdsPurchaseSaveData(EAdsPurchaseId) const { return nullptr; }
   bool CanWatchAd(EAdsPurchaseId) const { return false; }

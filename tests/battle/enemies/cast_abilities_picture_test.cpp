@@ -12,6 +12,7 @@
 #include "battle/enemies/enemy_burst_shot_abilities.h"
 #include "battle/enemies/enemy_fire_abilities.h"
 #include "battle/enemies/enemy_fixture.h"
+#include "battle/enemies/enemy_projectile_rig.h"
 #include "battle/enemies/field_pictures.h"
 #include "engine/anim/skeleton.h"
 #include "engine/data/enum.h"
@@ -107,6 +108,28 @@ TEST_F(AbilityPictures, TheSpearThrowersVolleyFliesAtTheWall) {
   ASSERT_TRUE(RunUntil(30, [&] { return volley.IsBursting(); }));
   engine.Frame(0.1);
   Shoot("goblin_spear_thrower_volley");
+}
+
+// The witch's fire bolt swells out of her staff, flickers in flight and bursts into a flash on the wall.
+TEST_F(AbilityPictures, TheWitchsFireBoltFliesAndBurstsOnTheWall) {
+  wall_node.AddComponent<ember::BoxCollider>().size = {9, 0.6f};
+  EnemyControllerBase* witch = SpawnShipped("cinder_witch", {0, 5});
+  ASSERT_NE(witch, nullptr);
+  auto in_flight = [&](bool ending) -> EnemyProjectileRig* {
+    std::vector<EnemyProjectileRig*> bolts;
+    scene.GetComponentsInChildren(bolts);
+    for (EnemyProjectileRig* bolt : bolts) {
+      if (bolt->GetNode().ActiveInHierarchy() && bolt->IsEnding() == ending) return bolt;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(RunUntil(30, [&] { return in_flight(false) && in_flight(false)->WorldPosition().y < 3; }));
+  Shoot("cinder_witch_fire_bolt");
+  const std::size_t hits = wall.hits.size();
+  ASSERT_TRUE(RunUntil(5, [&] { return in_flight(true) != nullptr; }));
+  engine.Frame(0.1);
+  Shoot("cinder_witch_fire_bolt_burst");
+  EXPECT_GT(wall.hits.size(), hits) << "the burst strikes the wall";
 }
 
 // Each status on a goblin walker near the wall, as a hero's hit leaves it: its marker shows over the

@@ -7,10 +7,14 @@
 #include "battle/enemies/enemy_hp_regen_abilities.h"
 #include "battle/enemies/enemy_normal_attack_ability.h"
 #include "battle/enemies/enemy_projectile.h"
+#include "battle/enemies/enemy_projectile_rig.h"
+#include "battle/enemies/enemy_skeleton_fx_delivery.h"
 #include "battle/enemies/enemy_skill_ability.h"
 #include "battle/enemies/enemy_ult_ability.h"
 #include "battle/modifiers/game_play_event_bus.h"
 #include "battle/modifiers/wall_damage_events.h"
+#include "engine/anim/rig_library.h"
+#include "engine/anim/skeleton.h"
 #include "engine/space/collider.h"
 #include "presentation/pools/pool_manager.h"
 
@@ -38,17 +42,37 @@ constexpr const char* kArcherTemplate = R"(
 constexpr const char* kArrowTemplate = R"(
 <EnemyProjectile id="arrow" moveType="Bezier" with="CircleCollider DamageDealerHero" trigger="true" radius="0.1"/>)";
 
+// A shot and a strike drawn as rigs, every clip of a known length.
+constexpr const char* kBoltRig = R"({ "name": "bolt", "atlas": "rigs", "size": [64, 64],
+  "parts": [ { "name": "body", "parent": "", "x": 0, "y": 0, "sprite": "bolt/body" } ] })";
+constexpr const char* kBoltClips = R"({ "clips": {
+  "start": { "duration": 0.2 }, "loop": { "duration": 0.3 }, "end": { "duration": 0.4 },
+  "hit": { "duration": 0.5 }, "glow": { "duration": 0.5 } } })";
+
 class EnemyAttackTest : public EnemyFixture {
  protected:
   EnemyAttackTest() {
+    ember::anim::RigLibrary::Current().Add(ember::anim::RigData::Parse(kBoltRig, "bolt.json"),
+                                           ember::anim::ClipSet::Parse(kBoltClips, "bolt.anim.json"));
     templates.AddSource("Enemy/archer", kArcherTemplate);
     templates.AddSource("Projectile/arrow", kArrowTemplate);
+    templates.AddSource("Projectile/bolt", R"(
+<EnemyProjectileRig id="bolt" moveType="Bezier" with="CircleCollider DamageDealerHero" trigger="true"
+    radius="0.1"><Skeleton id="look" rig="bolt"/></EnemyProjectileRig>)");
+    templates.AddSource(
+        "Fx/strike",
+        R"(<EnemySkeletonFxDelivery id="strike"><Skeleton id="look" rig="bolt"/></EnemySkeletonFxDelivery>)");
     auto& collider = wall_node.AddComponent<ember::BoxCollider>();
     collider.size = {20, 0.5f};
   }
 
   ActiveAbilityBase& AbilityOf(EnemyControllerBase& enemy) {
     return *enemy.AbilityCaster()->abilities.front();
+  }
+  ember::Collider& WallCollider() { return *wall_node.GetComponent<ember::Collider>(); }
+  static std::string Playing(const ember::anim::Skeleton& skeleton) {
+    auto entry = const_cast<ember::anim::Skeleton&>(skeleton).State().Current(0);
+    return entry ? entry->Name() : std::string();
   }
 };
 
@@ -129,6 +153,83 @@ TEST_F(EnemyAttackTest, AShotFacesWhereItFliesStraightOrAllAlongItsArc) {
   Step(0.4);
   EXPECT_GT(heading(*arc).x, 0);
   EXPECT_LT(heading(*arc).y, -0.5f) << "falling towards where it lands";
+}
+
+TEST_F(EnemyAttackTest, ARigShotSwellsFliesAndBurstsOnTheWallStrikingItOnce) {
+  auto* bolt = PoolManager::Ins().Spawn<EnemyProjectileRig>("Projectile/bolt", {0, 8}, 0, 1, 4);
+  ASSERT_NE(bolt, nullptr);
+  auto* look = bolt->GetNode().GetComponentInChildren<ember::anim::Skeleton>();
+  bolt->Init(nullptr);
+  bolt->Setup(0, 5, 12);
+  bolt->Activate();
+  EXPECT_EQ(Playing(*look), "start");
+  Step(0.25);
+  EXPECT_EQ(Playing(*look), "loop");
+
+  bolt->SetTarget({50, 50}, false, /*canDamageWall=*/false, nullptr, 0, 0.2f);
+  bolt->ImpactWithWall(WallCollider());
+  bolt->ImpactWithWall(WallCollider());
+  ASSERT_EQ(wall.hits.size(), 1u) << "once, and whatever the launch said of wall damage";
+  EXPECT_FLOAT_EQ(wall.hits.front().damage, 12);
+  EXPECT_TRUE(bolt->IsEnding());
+  EXPECT_EQ(Playing(*look), "end");
+  Step(0.35);
+  EXPECT_TRUE(bolt->GetNode().ActiveSelf()) << "the burst plays out";
+  Step(0.1);
+  EXPECT_FALSE(bolt->GetNode().ActiveSelf());
+
+  // A life that runs out during the burst takes the shot back first; the burst's end then leaves the next
+  // launch of the same shot alone.
+  auto* again = PoolManager::Ins().Spawn<EnemyProjectileRig>("Projectile/bolt", {0, 8}, 0, 1, 4);
+  ASSERT_EQ(again, bolt);
+  bolt->Init(nullptr);
+  bolt->Setup(0, 0.2f, 12);
+  bolt->Activate();
+  bolt->ImpactWithWall(WallCollider());
+  Step(0.25);
+  EXPECT_FALSE(bolt->GetNode().ActiveSelf()) << "its life ran out";
+  ASSERT_EQ(PoolManager::Ins().Spawn<EnemyProjectileRig>("Projectile/bolt", {0, 8}, 0, 1, 4), bolt);
+  bolt->Setup(0, 5, 12);
+  bolt->Activate();
+  Step(0.3);
+  EXPECT_TRUE(bolt->GetNode().ActiveSelf());
+  EXPECT_EQ(Playing(*look), "loop");
+}
+
+TEST_F(EnemyAttackTest, AStrikeLookGoesBackWhenItsClipCompletesOrAfterItsFallbackDelay) {
+  struct Case {
+    const char* animation;
+    bool loop;
+    float fallback;
+    double returnsAt;
+  } cases[] = {{"hit", false, 1, 0.5}, {"glow", true, 0.8f, 0.8}, {"", false, 0.3f, 0.3}, {"", false, -1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("'") + c.animation + "'");
+    auto* strike = PoolManager::Ins().Spawn<EnemySkeletonFxDelivery>("Fx/strike", {0, 0}, 0, 1, 4);
+    ASSERT_NE(strike, nullptr);
+    strike->animationName = c.animation;
+    strike->loop = c.loop;
+    strike->fallbackReturnDelay = c.fallback;
+    strike->Activate();
+    if (c.returnsAt > 0) {
+      Step(c.returnsAt - 0.05);
+      EXPECT_TRUE(strike->GetNode().ActiveSelf());
+      Step(0.1);
+    }
+    EXPECT_FALSE(strike->GetNode().ActiveSelf());
+  }
+
+  // Played again half way, it lasts its whole clip from then.
+  auto* strike = PoolManager::Ins().Spawn<EnemySkeletonFxDelivery>("Fx/strike", {0, 0}, 0, 1, 4);
+  strike->animationName = "hit";
+  strike->loop = false;
+  strike->Activate();
+  Step(0.3);
+  strike->Activate();
+  Step(0.4);
+  EXPECT_TRUE(strike->GetNode().ActiveSelf());
+  Step(0.15);
+  EXPECT_FALSE(strike->GetNode().ActiveSelf());
 }
 
 TEST_F(EnemyAttackTest, ASkillWaitsItsCooldownAndAnUltimateWaitsForFullRage) {

@@ -78,11 +78,18 @@ TEST_F(CampaignLevelManagerTest, TheSubChaptersBuffsAndThenItsDebuffsReachTheHer
   EXPECT_FLOAT_EQ(buffs[1].second, -10) << "a debuff gives its value as it stands";
 }
 
-TEST_F(CampaignLevelManagerTest, ALossKeepsTheWavesPassedBeforeTheLastTwo) {
-  for (auto [fought, passed] : {std::pair{6, 4}, {2, 0}, {1, 0}}) {
+// The waves passed earn their rewards; the waves survived, one more, are what the lobby shows as the best.
+TEST_F(CampaignLevelManagerTest, ALossKeepsTheWavesPassedBeforeTheLastTwoAndTheWavesSurvived) {
+  struct Case {
+    int fought, passed, survived;
+  };
+  for (Case c : {Case{6, 4, 5}, Case{2, 0, 1}, Case{1, 0, 0}}) {
+    const int fought = c.fought;
+    const int passed = c.passed;
     ScoredCampaignLevel& level = Start(EGamePlayMode::Campaign, 1, 1);
     level.SetCurrentWave(fought);
     flow.Campaign().GetSubCampaignChapterData(1, 1)->campaignWaveRewardProgresses.clear();
+    flow.Campaign().GetSubCampaignChapterData(1, 1)->bestWaveSurvived = 0;
     level.Status(ELevelStatus::Lose);
     level.SetLevelResult();
     auto record = flow.Campaign().GetSubCampaignChapterData(1, 1);
@@ -92,6 +99,7 @@ TEST_F(CampaignLevelManagerTest, ALossKeepsTheWavesPassedBeforeTheLastTwo) {
       marked += record->GetCampaignWaveRewardProgressById(wave, ECampaignWaveRewardType::Normal) ? 1 : 0;
     record->campaignWaveRewardProgresses.clear();
     EXPECT_EQ(marked, passed) << "lost in wave " << fought;
+    EXPECT_EQ(record->bestWaveSurvived, c.survived) << "lost in wave " << fought;
     level.CleanUp();
   }
 }

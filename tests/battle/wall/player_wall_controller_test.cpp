@@ -90,6 +90,30 @@ TEST_F(WallTest, TheHeadArtifactsRaiseSurvivesARecalculationOfTheMaximum) {
   EXPECT_NEAR(Max(), 960, 1e-3);
 }
 
+TEST_F(WallTest, ARecalculatedMaximumKeepsTheRatioFillsOrKeepsTheHitPointsButNeverAboveIt) {
+  struct Case {
+    bool fillFull;
+    bool keepCurrentRatio;
+    double hp;
+  } cases[] = {{false, true, 800}, {true, false, 1000}, {true, true, 800}, {false, false, 1000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.fillFull) + " " + std::to_string(c.keepCurrentRatio));
+    // A wall raised by a run rule to 1500 and hit down to 1200, then back to its base of 1000.
+    auto stronger = std::make_shared<FixedMultiplier>(1.5f);
+    PlayerWallMaxHpModifierPipeline::Register(stronger);
+    wall_->RecalculateMaxHpWithModifiers(false);
+    PlayerWallMaxHpModifierPipeline::Unregister(stronger.get());
+    Hit(300);
+    ASSERT_NEAR(Hp(), 1200, 1e-3);
+    wall_->RecalculateMaxHp(c.fillFull, c.keepCurrentRatio);
+    EXPECT_NEAR(Max(), 1000, 1e-3);
+    EXPECT_NEAR(Hp(), c.hp, 1e-3);
+  }
+  Hit(400);
+  wall_->RecalculateMaxHp(false, false);
+  EXPECT_NEAR(Hp(), 600, 1e-3) << "below the maximum the hit points stay as they are";
+}
+
 TEST_F(WallTest, WallHealthRulesCapTheHitTheWallTakesAndACappedHitStillWearsItDown) {
   auto cap = std::make_shared<TenthOfCurrentCap>();
   PlayerWallHealthModifierPipeline::Register(cap);

@@ -6,6 +6,23 @@
 #include "engine/scene/sprite_renderer.h"
 #include "support/reports.h"
 
+namespace ember::anim::testing {
+
+// Hears the clip's events by method, as a figure's code does.
+class ClipListener final : public Component {
+ public:
+  std::vector<std::string> heard;
+  void OnOpened() { heard.push_back("OnOpened"); }
+  void OnShut() { heard.push_back("OnShut"); }
+  static void DescribeMore(TypeInfo& info) {
+    info.methods.push_back(EMBER_METHOD(ClipListener, OnOpened));
+    info.methods.push_back(EMBER_METHOD(ClipListener, OnShut));
+  }
+  DESCRIBE(ClipListener, Component)
+};
+
+}  // namespace ember::anim::testing
+
 namespace ember::anim {
 namespace {
 
@@ -28,8 +45,9 @@ class AnimatorTest : public ::testing::Test {
         {"open",
          0.5f,
          false,
-         {Keys("rotation", {{0, 0}, {0.5f, 40}}, "Lid"), Keys("alpha", {{0, 1}, {0.5f, 0.5f}}, "Lid")}},
-        {"wobble", 0.4f, true, {Keys("scale", {{0, 1}, {0.2f, 1.2f, 0.8f}, {0.4f, 1}})}},
+         {Keys("rotation", {{0, 0}, {0.5f, 40}}, "Lid"), Keys("alpha", {{0, 1}, {0.5f, 0.5f}}, "Lid")},
+         {}},
+        {"wobble", 0.4f, true, {Keys("scale", {{0, 1}, {0.2f, 1.2f, 0.8f}, {0.4f, 1}})}, {}},
     };
   }
 
@@ -68,13 +86,47 @@ TEST_F(AnimatorTest, ChangingStateCrossFadesFromWhereThePropertiesAre) {
   animator_->Play("open");
   engine_.Frame(0.5);
   ASSERT_FLOAT_EQ(lid_->Rotation(), 40);
-  animator_->states.push_back({"close", 1, false, {Keys("rotation", {{0, 0}}, "Lid")}});
+  animator_->states.push_back({"close", 1, false, {Keys("rotation", {{0, 0}}, "Lid")}, {}});
   animator_->Play("close", 0.2f);
   engine_.Frame(0.1);
   EXPECT_FLOAT_EQ(lid_->Rotation(), 20);  // half way through the fade from 40 to 0
   engine_.Frame(0.1);
   EXPECT_FLOAT_EQ(lid_->Rotation(), 0);
   EXPECT_EQ(animator_->CurrentState(), "close");
+}
+
+TEST_F(AnimatorTest, EventsRaiseOnceEachInClipOrderAtAnySpeedAndCallTheNodesMethods) {
+  auto& listener = chest_->AddComponent<testing::ClipListener>();
+  std::vector<std::string> heard;
+  animator_->on_event.Add(Lifetime::Static(), [&](std::string_view name) { heard.emplace_back(name); });
+  animator_->on_state_end.Add(Lifetime::Static(), [&](std::string name) { heard.push_back("end " + name); });
+  animator_->states.push_back({"pulse", 0.4f, true, {}, {{0, "OnOpened"}, {0.3f, "OnShut"}}});
+  animator_->Play("pulse");
+  animator_->speed = 2;
+  engine_.Frame(0.1);  // 0.2 s of clip
+  EXPECT_EQ(heard, (std::vector<std::string>{"OnOpened"})) << "an event at 0 comes with the first step";
+  heard.clear();
+  engine_.Frame(0.43);  // to 1.06 s of clip: the rest of pass one, all of pass two and the start of three
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{"OnShut", "end pulse", "OnOpened", "OnShut", "end pulse", "OnOpened"}));
+  EXPECT_EQ(listener.heard.size(), 5u) << "each event also calls the method of its name";
+
+  // A listener that plays another state ends the step's notifications of the old one.
+  heard.clear();
+  animator_->on_event.Add(Lifetime::Static(), [&](std::string_view name) {
+    if (name == "OnOpened") animator_->Play("open");
+  });
+  animator_->speed = 1;
+  engine_.Frame(0.5);  // to 1.56 s: OnShut, an end, OnOpened, then OnShut again but for the new play
+  EXPECT_EQ(heard, (std::vector<std::string>{"OnShut", "end pulse", "OnOpened"}));
+  EXPECT_EQ(animator_->CurrentState(), "open");
+
+  // Speed 0 holds the pose and raises nothing.
+  heard.clear();
+  animator_->speed = 0;
+  engine_.Frame(1);
+  EXPECT_TRUE(heard.empty());
+  EXPECT_TRUE(animator_->IsPlaying());
 }
 
 TEST_F(AnimatorTest, BadStatesAreErrorsNamingTheNodeAndTheChannel) {
@@ -89,7 +141,7 @@ TEST_F(AnimatorTest, BadStatesAreErrorsNamingTheNodeAndTheChannel) {
       {Keys("alpha", {{0, 1}}), "a sprite or skeleton"},
   };
   for (const Case& c : cases) {
-    animator_->states = {{"bad", 1, false, {c.channel}}};
+    animator_->states = {{"bad", 1, false, {c.channel}, {}}};
     try {
       animator_->Play("bad");
       ADD_FAILURE() << "no error for " << c.expected;
@@ -99,6 +151,11 @@ TEST_F(AnimatorTest, BadStatesAreErrorsNamingTheNodeAndTheChannel) {
     }
   }
   EXPECT_THROW(animator_->Play("missing"), ContentError);
+  for (const auto& events : std::vector<std::vector<AnimatorEvent>>{
+           {{0.5f, "late"}, {0.1f, "early"}}, {{2, "past the end"}}, {{0.5f, ""}}}) {
+    animator_->states = {{"bad", 1, false, {}, events}};
+    EXPECT_THROW(animator_->Play("bad"), ContentError);
+  }
 }
 
 }  // namespace

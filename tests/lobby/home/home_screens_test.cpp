@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "../meta/lobby_fixture.h"
 #include "battle/flow/game_manager.h"
 #include "battle/ui/ui_notify_text.h"
+#include "engine/anim/feedback.h"
+#include "engine/anim/rig_library.h"
+#include "engine/anim/skeleton_instance.h"
 #include "engine/core/node.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/skeleton_graphic.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "lobby/home/canvas_home.h"
 #include "lobby/home/canvas_inventory.h"
+#include "lobby/home/canvas_level_up.h"
 #include "lobby/home/canvas_main_menu.h"
 #include "lobby/home/canvas_notification_main_menu.h"
 #include "lobby/home/canvas_resource.h"
@@ -250,6 +257,29 @@ TEST(BagGrid, AlwaysEndsWithItsLastRowFullAndOneEmptyRow) {
     EXPECT_EQ(CanvasInventory::BlankCount(items), blanks) << items << " items";
 }
 
+// An entry button that opens while the main menu shows appears with its own effect; the others stay put.
+TEST_F(HomeScreensTest, AnEntryButtonAppearsWithItsEffectWhenItsFeatureOpens) {
+  CanvasMainMenu& menu = AddTemplate<CanvasMainMenu>();
+  for (auto [name, node, effect] : {std::tuple{"goRecruit", &menu.goRecruit, &menu.fbUnlockRecruit},
+                                    {"goCrown", &menu.goCrown, &menu.fbUnlockCrown}}) {
+    ember::Node& button = menu.GetNode().AddChild(name);
+    *node = &button;
+    *effect = &button.AddChild("effect").AddComponent<ember::anim::Feedback>();
+    (*effect)->steps = "punch target=.. amount=0.3 time=0.45";
+  }
+  StartManager();
+  CanvasMainMenu* open = screens->OpenUI<CanvasMainMenu>();
+  ASSERT_NE(open, nullptr);
+  Frames(1);
+  EXPECT_FALSE(open->goRecruit->ActiveSelf());
+  data->TutorialData->unlockedFeatures.push_back(EFeatureUnlock::Recruit);
+  FeatureUnlockEvent::Trigger(EFeatureUnlock::Recruit);
+  EXPECT_TRUE(open->goRecruit->ActiveSelf());
+  EXPECT_TRUE(open->fbUnlockRecruit->IsPlaying());
+  EXPECT_FALSE(open->goCrown->ActiveSelf());
+  EXPECT_FALSE(open->fbUnlockCrown->IsPlaying());
+}
+
 TEST_F(HomeScreensTest, TheBagButtonShowsWithItsFeatureAndOpensTheBag) {
   AddBag();
   StartManager();
@@ -331,6 +361,106 @@ TEST_F(HomeScreensTest, TheTopBarShowsTheSavesAmountsAndLevelFromItsFirstFrame) 
   EXPECT_EQ(shown->uiUserProfileInfo->txtLevel->Text(), "3");
   EXPECT_EQ(shown->uiUserProfileInfo->txtXp->Text(), "20 / 200");
   EXPECT_FLOAT_EQ(shown->uiUserProfileInfo->animatedBar->value, 0.1f);
+}
+
+// Every amount follows the wallet; the energy shows its maximum and counts down only while it refills, and
+// a screen's list chooses the entries shown.
+TEST_F(HomeScreensTest, TheTopBarFollowsTheWalletAndCountsTheEnergyDownOnlyWhileItRefills) {
+  CanvasResource& bar = AddTemplate<CanvasResource>();
+  auto entry = [&bar](const char* name, EResourceType type) {
+    ember::Node& cell = bar.GetNode().AddChild(name);
+    auto& shown = cell.AddComponent<UIHomeResource>();
+    shown.resourceType = type;
+    shown.txtAmount = &cell.AddChild("amount").AddComponent<ember::ui::Label>();
+    bar.uiHomeResources.push_back(&shown);
+    return &shown;
+  };
+  bar.uiHomeResourceGold = entry("gold", EResourceType::Gold);
+  bar.uiHomeResourceGem = entry("gem", EResourceType::Gem);
+  bar.uiHomeResourceEnergy = entry("energy", EResourceType::Energy);
+  ember::Node& countdown = bar.uiHomeResourceEnergy->GetNode().AddChild("countdown");
+  bar.goCountdownRestoreEnergy = &countdown;
+  bar.txtCountdownRestoreEnergy = &countdown.AddChild("text").AddComponent<ember::ui::Label>();
+  data->ResourceData->maxEnergy = 30;
+  SetEnergy(30);
+  StartManager();
+  CanvasResource* shown = screens->OpenUI<CanvasResource>();
+  ASSERT_NE(shown, nullptr);
+  Frames(1);
+  auto text = [](const ember::Ref<UIHomeResource>& cell) { return cell->txtAmount->Text(); };
+  EXPECT_EQ(text(shown->uiHomeResourceEnergy), "30/30");
+  EXPECT_FALSE(shown->goCountdownRestoreEnergy->ActiveSelf()) << "full";
+
+  SetEnergy(29);
+  EXPECT_EQ(text(shown->uiHomeResourceEnergy), "29/30");
+  EXPECT_TRUE(shown->goCountdownRestoreEnergy->ActiveSelf());
+  EXPECT_NE(shown->txtCountdownRestoreEnergy->Text().find(':'), std::string::npos);
+
+  data->ResourceData->maxEnergy = 60;
+  SetEnergy(1200);  // a refill goes past the maximum
+  EXPECT_EQ(text(shown->uiHomeResourceEnergy), BigNumber(1200).ToStringUI() + "/60");
+  EXPECT_FALSE(shown->goCountdownRestoreEnergy->ActiveSelf());
+
+  Hold(EResourceType::Gold, 777);
+  EXPECT_EQ(text(shown->uiHomeResourceGold), "777") << "at once, not on the next refresh";
+
+  shown->SetVisibleResourceType(CanvasHome::VisibleResourcesFortress(), false);
+  EXPECT_TRUE(shown->uiHomeResourceGold->GetNode().ActiveSelf());
+  EXPECT_FALSE(shown->uiHomeResourceGem->GetNode().ActiveSelf());
+  EXPECT_FALSE(shown->uiHomeResourceEnergy->GetNode().ActiveSelf());
+  shown->SetVisibleResourceType(CanvasHome::VisibleResourcesBloodPath(), false);
+  for (const auto& cell : shown->uiHomeResources) EXPECT_FALSE(cell->GetNode().ActiveSelf());
+  shown->SetVisibleResourceType(CanvasHome::VisibleResourcesMainMenu(), true);
+  for (const auto& cell : shown->uiHomeResources) EXPECT_TRUE(cell->GetNode().ActiveSelf());
+}
+
+constexpr const char* kLevelUpRig = R"({ "name": "test_level_up", "atlas": "rigs", "size": [64, 64],
+  "parts": [ { "name": "core", "parent": "", "x": 0, "y": 0, "sprite": "level_up/core" } ] })";
+constexpr const char* kLevelUpClips = R"({ "clips": {
+  "appear": { "duration": 0.6, "events": [[0.3, "level"]], "bones": { "core": { "scale": [[0, 0.2], [0.6, 1]] } } },
+  "loop": { "duration": 1.2, "bones": { "core": { "rotate": [[0, 0], [1.2, 10]] } } } } })";
+
+// The two rigs appear, then loop; the back one's event turns the number to the new level. A second level-up
+// in the same visit replaces the first one's handlers.
+TEST_F(HomeScreensTest, TheLevelUpRigsAppearThenLoopAndTheBackOneTurnsTheNumber) {
+  ember::anim::RigLibrary::Current().Add(
+      ember::anim::RigData::Parse(kLevelUpRig, "test_level_up.json"),
+      ember::anim::ClipSet::Parse(kLevelUpClips, "test_level_up.anim.json"));
+  CanvasLevelUp& popup = AddTemplate<CanvasLevelUp>();
+  popup.txtLevelUp = &popup.GetNode().AddChild("txtLevelUp").AddComponent<ember::ui::Label>();
+  for (auto [name, rig] : {std::pair{"rigBack", &popup.rigBack}, {"rigFront", &popup.rigFront}}) {
+    auto& figure = popup.GetNode().AddChild(name).AddComponent<ember::ui::SkeletonGraphic>();
+    figure.rig = "test_level_up";
+    figure.animation = "";
+    *rig = &figure;
+  }
+  StartManager();
+  CanvasLevelUp* shown = screens->OpenUI<CanvasLevelUp>();
+  ASSERT_NE(shown, nullptr);
+  ASSERT_TRUE(shown->rigBack->HasRig());
+  shown->SetupLevelUp({}, 4, 5);
+  EXPECT_EQ(shown->ShownLevel(), 4);
+  const std::size_t events = shown->rigBack->Instance().State().on_event.Count();
+  const std::size_t completions = shown->rigFront->Instance().State().on_complete.Count();
+  auto playing = [](const ember::Ref<ember::ui::SkeletonGraphic>& rig, int track) {
+    auto entry = rig->Instance().State().Current(track);
+    return entry ? entry->Name() : std::string("-");
+  };
+  EXPECT_EQ(playing(shown->rigFront, 0), CanvasLevelUp::APPEAR_ANIM);
+  Frames(30);
+  EXPECT_EQ(shown->ShownLevel(), 5) << "the back rig's event";
+  Frames(30);
+  EXPECT_EQ(playing(shown->rigBack, 1), CanvasLevelUp::LOOP_ANIM);
+  EXPECT_EQ(playing(shown->rigFront, 1), CanvasLevelUp::LOOP_ANIM);
+
+  shown->SetupLevelUp({}, 5, 6);
+  EXPECT_EQ(shown->ShownLevel(), 5);
+  EXPECT_EQ(shown->rigBack->Instance().State().on_event.Count(), events);
+  EXPECT_EQ(shown->rigFront->Instance().State().on_complete.Count(), completions);
+  Frames(30);
+  EXPECT_EQ(shown->ShownLevel(), 6);
+  shown->CloseDirectly();
+  EXPECT_EQ(playing(shown->rigBack, 0), "-") << "the tracks are cleared when the pop-up goes";
 }
 
 TEST(UserProfileInfoTest, ExperienceCountsGroupTheirThousands) {

@@ -20,29 +20,49 @@ TEST(ChapterSelectionRulesTest, TheEnergyCostRoundsHalfToEven) {
 }
 
 // The lobby's best wave reads as the lose screen counted it: lost while fighting wave 6 of 10, five waves
-// were survived, though only four are recorded as passed.
+// were survived, though only four are recorded as passed; lost in wave 2, one was survived and none passed.
 TEST(ChapterSelectionRulesTest, TheBestWaveIsTheFurthestWaveSurvived) {
   struct Case {
-    int recorded;
+    int passed;
+    int survived;  // 0 in saves from before the count was kept
     EObjectStatus status;
     int shown;
   };
-  for (Case c : {Case{0, EObjectStatus::Unlocked, 0}, Case{4, EObjectStatus::Unlocked, 5},
-                 Case{9, EObjectStatus::Unlocked, 10}, Case{10, EObjectStatus::Unlocked, 10},
-                 Case{5, EObjectStatus::Completed, 10}}) {
+  for (Case c : {Case{0, 0, EObjectStatus::Unlocked, 0}, Case{0, 1, EObjectStatus::Unlocked, 1},
+                 Case{4, 0, EObjectStatus::Unlocked, 5}, Case{4, 5, EObjectStatus::Unlocked, 5},
+                 Case{4, 7, EObjectStatus::Unlocked, 7}, Case{9, 0, EObjectStatus::Unlocked, 10},
+                 Case{10, 0, EObjectStatus::Unlocked, 10}, Case{5, 6, EObjectStatus::Completed, 10}}) {
     UserCampaignData campaign;
     auto chapter = std::make_shared<UserChapterData>();
     chapter->id = 1;
     auto sub = std::make_shared<UserSubChapterData>(1, c.status);
-    sub->bestWave = c.recorded;
+    sub->bestWave = c.passed;
+    sub->bestWaveSurvived = c.survived;
     chapter->subChapters.push_back(sub);
     campaign.UserChapterDataList.push_back(chapter);
     campaign.SelectSubChapter(1, 1);
-    EXPECT_EQ(BestWaveSurvived(campaign, 10), c.shown) << c.recorded << " recorded";
+    EXPECT_EQ(BestWaveSurvived(campaign, 10), c.shown)
+        << c.passed << " passed, " << c.survived << " survived";
   }
   UserCampaignData unplayed;
   unplayed.SelectSubChapter(1, 2);
   EXPECT_EQ(BestWaveSurvived(unplayed, 10), 0);
+}
+
+// A lost run keeps the waves it got through, and a shorter run later does not lower the record.
+TEST(ChapterSelectionRulesTest, ALossKeepsTheWavesSurvived) {
+  UserCampaignData campaign;
+  auto chapter = std::make_shared<UserChapterData>();
+  chapter->id = 1;
+  auto sub = std::make_shared<UserSubChapterData>(1, EObjectStatus::Unlocked);
+  chapter->subChapters.push_back(sub);
+  campaign.UserChapterDataList.push_back(chapter);
+  campaign.SelectSubChapter(1, 1);
+  campaign.SetSurvivedSubCampaignChapterWaves(1, 1, 1);
+  EXPECT_EQ(BestWaveSurvived(campaign, 10), 1);
+  campaign.SetSurvivedSubCampaignChapterWaves(1, 1, 0);
+  campaign.SetSurvivedSubCampaignChapterWaves(1, 2, 6);  // a sub-chapter the save does not hold
+  EXPECT_EQ(sub->bestWaveSurvived, 1);
 }
 
 TEST(ChapterSelectionRulesTest, OnlyTheFirstBuffShowsWithItsSign) {

@@ -13,7 +13,9 @@
 #include "lobby/home/canvas_resource.h"
 #include "lobby/meta/feature_unlock_manager.h"
 #include "lobby/meta/level_up_meta_step.h"
+#include "lobby/meta/lobby_meta_steps.h"
 #include "lobby/meta/navigation_meta_step.h"
+#include "lobby/meta/new_chapter_meta_step.h"
 #include "lobby/meta/progression_manager.h"
 #include "lobby/meta/unlock_feature_meta_step.h"
 #include "lobby/modes/canvas_blood_path.h"
@@ -21,6 +23,8 @@
 #include "lobby/modes/canvas_dungeon.h"
 #include "lobby/modes/canvas_infinity_tower.h"
 #include "lobby_fixture.h"
+#include "player/mapping_main_data.h"
+#include "player/user_campaign_data.h"
 #include "tutorials/canvas_unlock_feature.h"
 #include "tutorials/feature_unlock_event.h"
 
@@ -192,6 +196,77 @@ TEST_F(MetaStepsTest, ARequestIsOnlyClearedWhenSomethingElseWasShownThisVisit) {
   Frames(11);
   EXPECT_FALSE(Opened<CanvasBloodPath>());
   EXPECT_EQ(GameManager::Ins().Navigation(), ENavigation::None);
+}
+
+// The walk to a new chapter waits for a player past the second gameplay tutorial whose selection lies past
+// the map's furthest open chapter, and only on a chapter the map has.
+TEST_F(MetaStepsTest, TheNewChapterStepWaitsForASelectionPastTheMapsFurthestOpenChapter) {
+  data->MappingMainData.reset();
+  save->SaveUserData("clean");
+  EXPECT_EQ(NewChapterAnimationMetaStep::PendingChapter(), 0);
+  ASSERT_NE(data->MappingMainData, nullptr) << "a save without the map's section gets one";
+  EXPECT_TRUE(save->IsDirty()) << "written with the next save, not at once";
+
+  MappingMainData& map = *data->MappingMainData;
+  EXPECT_EQ(NewChapterAnimationMetaStep::GetCurrentUnlockedMapChapter(map), 1) << "nothing open yet";
+  for (int id = 1; id <= 6; ++id) map.mapDatas.push_back(std::make_shared<MapData>(id, id <= 3, id < 3));
+  map.BuildLookup();
+  EXPECT_EQ(NewChapterAnimationMetaStep::GetCurrentUnlockedMapChapter(map), 3);
+  struct Case {
+    int chapter, sub;
+    bool tutorialDone;
+    int pending;
+  };
+  for (Case c : {Case{2, 1, true, 4}, Case{1, 3, true, 0}, Case{2, 1, false, 0}, Case{3, 1, true, 0}}) {
+    data->CampaignData->SelectSubChapter(c.chapter, c.sub);
+    data->TutorialData->isCompletedGamePlayTutorial2.Set(c.tutorialDone);
+    EXPECT_EQ(NewChapterAnimationMetaStep::PendingChapter(), c.pending) << c.chapter << "-" << c.sub;
+  }
+}
+
+TEST(LobbyTutorialStepsTest, EachTutorialIsDueByTheGameplayTutorialsAndTheLevel) {
+  struct Case {
+    int number, level;
+    bool gameplayDone, due;
+  };
+  for (Case c :
+       {Case{1, 1, false, true}, Case{2, 1, false, false}, Case{2, 1, true, true}, Case{3, 1, true, false},
+        Case{3, 2, true, true}, Case{4, 2, true, false}, Case{4, 3, true, true}}) {
+    UserTutorialData tutorial;
+    tutorial.isCompletedGamePlayTutorial1.Set(c.gameplayDone);
+    tutorial.isCompletedGamePlayTutorial2.Set(c.gameplayDone);
+    EXPECT_EQ(MainMenuTutorialMetaStep::IsDue(c.number, tutorial, c.level), c.due)
+        << "tutorial " << c.number << " at level " << c.level;
+  }
+  UserTutorialData done;
+  done.isCompletedMainMenuTutorial3.Set(true);
+  EXPECT_FALSE(MainMenuTutorialMetaStep::IsDue(3, done, 5));
+}
+
+// A finished lobby tutorial is saved; the first and the last are marked done by their step, the other two
+// mark themselves from inside their own steps.
+TEST_F(MetaStepsTest, ALobbyTutorialStepSavesTheEndOfItsTutorialAndHoldsTheNavigationBack) {
+  StartManager();
+  ProgressionManager::Ins().SetRunNavigate(true);
+  const std::vector<MetaStepPtr> steps{
+      std::make_shared<MainMenuTutorial1MetaStep>(), std::make_shared<MainMenuTutorial2MetaStep>(),
+      std::make_shared<MainMenuTutorial3MetaStep>(), std::make_shared<MainMenuTutorial4MetaStep>()};
+  Profile().SetLevel(3);
+  std::vector<std::string> due;
+  for (const MetaStepPtr& step : steps) {
+    if (step->ShouldRun()) due.push_back(step->Id());
+  }
+  EXPECT_EQ(due, (std::vector<std::string>{"MainMenuTutorial1MetaStep", "MainMenuTutorial2MetaStep",
+                                           "MainMenuTutorial3MetaStep", "MainMenuTutorial4MetaStep"}));
+  const int before = writes;
+  for (const MetaStepPtr& step : steps) step->RunAsync({});
+  EXPECT_GE(writes, before + 4);
+  UserTutorialData& tutorial = *data->TutorialData;
+  EXPECT_TRUE(tutorial.isCompletedMainMenuTutorial1.Value());
+  EXPECT_FALSE(tutorial.isCompletedMainMenuTutorial2.Value());
+  EXPECT_FALSE(tutorial.isCompletedMainMenuTutorial3.Value());
+  EXPECT_TRUE(tutorial.isCompletedMainMenuTutorial4.Value());
+  EXPECT_FALSE(ProgressionManager::Ins().RunNavigate());
 }
 
 }  // namespace
