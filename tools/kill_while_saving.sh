@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Kills the game with SIGKILL at random moments while it keeps writing its save (a player flicking a setting
-# on and off, each change written once its debounce has passed), then starts it again on the same data folder: each time it must reach the lobby with a save it
-# can read. Usage: tools/kill_while_saving.sh [KILLS] (default 200); run after ./run --build or ./test.
+# on and off, each change written once its debounce has passed), then starts it again on the same data folder.
+# Each time the save on the disk must be whole (once there was one, there always is one, and it reads as
+# JSON), and the game must reach the lobby with it: the switch as the save left it, not a new player's
+# save in its place. Usage: tools/kill_while_saving.sh [KILLS] (default 200); run after ./run --build or ./test.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 kills="${1:-200}"
@@ -25,19 +27,48 @@ mkdir -p "$data"
     echo "wait 2.5"  # past the save's debounce, so that each change is written
   done
 } >"$work/flick.play"
-printf '%s\n' "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 15" \
-  "expect-no Startup/CanvasNoticeNoInternet" >"$work/check.play"
+save="$data/userdata.json"
+
+# The music switch as the save holds it: true, false, "none" without a save, "unreadable" for a cut one.
+music_in_save() {
+  python3 - "$save" <<'PY'
+import json, os, sys
+if not os.path.exists(sys.argv[1]):
+    print("none")
+    sys.exit(0)
+try:
+    print(json.dumps(json.load(open(sys.argv[1]))["SettingData"]["musicSetting"]))
+except Exception:
+    print("unreadable")
+PY
+}
 
 failed=0
+saved_once=0
 for i in $(seq "$kills"); do
   "$playtest" --data-dir "$data" "$work/flick.play" >/dev/null 2>&1 &
   pid=$!
   sleep "$(awk -v seed="$RANDOM" 'BEGIN { srand(seed); printf "%.2f", 0.8 + rand() * 2.5 }')"
   kill -9 "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
+  music="$(music_in_save)"
+  if [[ "$music" == unreadable || ("$music" == none && $saved_once == 1) ]]; then
+    echo "kill $i: the save is $([[ "$music" == none ]] && echo gone || echo cut)" >&2
+    failed=$((failed + 1))
+    continue
+  fi
+  [[ "$music" == none ]] || saved_once=1
+  {
+    echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 15"
+    echo "expect-no Startup/CanvasNoticeNoInternet"
+    [[ "$music" == none ]] || echo "expect-save /SettingData/musicSetting $music"
+  } >"$work/check.play"
   if ! "$playtest" --data-dir "$data" "$work/check.play" >"$work/check.log" 2>&1; then
-    echo "kill $i: the game did not start again:" >&2
+    echo "kill $i: the game did not start again with its save:" >&2
     cat "$work/check.log" >&2
+    failed=$((failed + 1))
+  elif [[ "$music" != none && "$(music_in_save)" != "$music" ]]; then
+    echo "kill $i: the game started with another save than the one it left (music $music)" >&2
     failed=$((failed + 1))
   fi
 done

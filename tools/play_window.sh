@@ -2,7 +2,8 @@
 # Plays the real game in its own window under a virtual X server, with real mouse clicks (xdotool), from an empty
 # data folder: through the loading and the lobby's first pop-up into a run of 1-1, where it spins and takes the
 # first card each time the cards for the run are offered (the run's upgrades), until the run has gone a while,
-# leaves by the pause screen, and in the lobby opens the legion and a hero's page and presses its level-up. Where to click comes from the playtest at the same
+# leaves by the pause screen, and in the lobby opens the legion and a hero's page and presses its level-up (the
+# save tells whether it was taken or refused for its cost). Where to click comes from the playtest at the same
 # window size (its `where` command), so the clicks follow the layout. Screenshots of each step go to
 # build/shots/window/; the game's log and what the save holds at the end are checked and printed.
 # Not part of ./test; run after ./run --build. Usage: tools/play_window.sh [SECONDS_IN_RUN] (default 40).
@@ -150,6 +151,10 @@ for item in save["ResourceData"]["gameResources"]:
         amount = item["Amount"]["v"] * 1000 ** item["Amount"]["m"]
         print("save: %s %g" % (names[item["ResourceType"]], amount))
 print("save: best wave %s" % save["CampaignData"].get("UserChapterDataList", [{}])[-1].get("subChapters", [{}])[0].get("bestWave"))
+# The level-up is honest about its outcome: a hero above level 1 took it, else it was refused for its cost.
+raised = [hero["id"] + " " + str(hero["level"]) for hero in save.get("LegionData", {}).get("legionDataList", [])
+          if hero.get("level", 1) > 1]
+print("save: level-up %s" % ("taken (" + ", ".join(raised) + ")" if raised else "refused: no hero above level 1"))
 PY
 errors=$(grep -c -i "error" "$log")
 echo "game log: $(wc -l <"$log") lines, $errors naming an error"

@@ -7,6 +7,7 @@
 #include "battle/board/slot_manager.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
+#include "battle/flow/run_screens.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_buff_condition.h"
 #include "battle/heroes/hero_buffs.h"
@@ -15,6 +16,7 @@
 #include "battle/run/in_game_card_manager.h"
 #include "battle/run/in_game_spin_manager.h"
 #include "battle/ui/battlefield_to_ui.h"
+#include "battle/ui/canvas_game_play.h"
 #include "battle/ui/canvas_in_game_card.h"
 #include "battle/ui/ui_in_game_card.h"
 #include "battle/wall/player_wall_ability_controller.h"
@@ -199,8 +201,11 @@ void LuckySoulInGameCardEffect::Active() {
   RegisterEndAction(*this);
 }
 
-// TODO(gameplay-screen): spirit icons fly to the counter, one per unit.
-void LuckySoulInGameCardEffect::ActionEndSelect() {}
+// Once the card screen has closed, one spirit icon flies to the counter for each spirit won.
+void LuckySoulInGameCardEffect::ActionEndSelect() {
+  if (CanvasGamePlay* screen = GetRunScreen<CanvasGamePlay>())
+    screen->ShowInGameResourceReward(EInGameResourceType::Spirit, static_cast<int>(value));
+}
 
 void WallRepairInGameCardEffect::Active() {
   if (PlayerWallAbilityController* wall = CurrentWallAbilities()) wall->RestoreHpPercent(value);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "../../config/table_fixture.h"
 #include "battle/enemies/enemy_ability_caster.h"
 #include "battle/enemies/enemy_fixture.h"
 #include "battle/enemies/enemy_hp_regen_abilities.h"
@@ -11,6 +12,7 @@
 #include "battle/enemies/enemy_skeleton_fx_delivery.h"
 #include "battle/enemies/enemy_skill_ability.h"
 #include "battle/enemies/enemy_ult_ability.h"
+#include "battle/modifiers/boss_ability_modifier_provider.h"
 #include "battle/modifiers/game_play_event_bus.h"
 #include "battle/modifiers/wall_damage_events.h"
 #include "engine/anim/rig_library.h"
@@ -259,6 +261,44 @@ TEST_F(EnemyAttackTest, RegenerationCapsAtTheMaximumAndNeverRaisesTheDead) {
   boss.StatModifier()->SetCurrentHp(BigNumber(-5));
   Step(1.05);
   EXPECT_EQ(boss.GetCurrentHp(), BigNumber(-5)) << "a dying boss stays dead";
+}
+
+// A run rule hands every boss the regeneration of the ability table, once, with its own share and pace;
+// other enemies get nothing.
+TEST_F(EnemyAttackTest, TheBossRuleGivesEachBossOneRegenerationAtItsOwnPace) {
+  GlobalDataConfigLoader::Ins().SetFolder(testing::FixtureTables("enemies"));
+  GlobalDataConfigLoader::Ins().Init();
+  templates.AddSource(
+      "Enemy/Ability/BossHpRegen",
+      R"(<BossHpRegenSkill id="BossHpRegen" abilityID="BossHpRegen" eAbilityKind="Passive"/>)");
+  AbilityCaster::UseTemplates(&templates);
+  auto param = std::make_shared<NeutralCompromisedOverlordDebuffParam>();
+  param->regenPercent = 10;
+  param->cooldown = 2;
+  BossAbilityModifierProvider rule(param);
+
+  EnemyControllerBase& grunt = Spawn({1, 10});
+  rule.Modify(grunt);
+  EXPECT_EQ(AbilityOfKind<BossHpRegenSkill>(grunt), nullptr) << "only bosses mend";
+
+  row.type = EnemyType::Boss;
+  row.hps = 0;  // no mending of its own
+  EnemyControllerBase& boss = Spawn({-1, 10});
+  rule.Modify(boss);
+  rule.Modify(boss);
+  int regens = 0;
+  for (const auto& listed : boss.AbilityCaster()->abilities)
+    regens += dynamic_cast<BossHpRegenSkill*>(listed.Get()) != nullptr;
+  EXPECT_EQ(regens, 1) << "a second pass keeps the one it has";
+  BossHpRegenSkill* regen = AbilityOfKind<BossHpRegenSkill>(boss);
+  ASSERT_NE(regen, nullptr);
+  EXPECT_EQ(regen->GetNode().Name(), "BossHpRegen");
+  boss.TakeDamage(testing::Hit(50), ElementType::None);
+  Step(1.5);
+  EXPECT_EQ(boss.GetCurrentHp(), BigNumber(50)) << "not before its cooldown";
+  Step(0.6);
+  EXPECT_NEAR(boss.GetCurrentHp().ToDouble(), 60, 1e-6) << "10 % of 100 after 2 s";
+  AbilityCaster::UseTemplates(nullptr);
 }
 
 TEST_F(EnemyAttackTest, AttackHealsCountEachAttackOnceWhateverTheSpawnsFromThePool) {

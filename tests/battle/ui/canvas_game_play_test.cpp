@@ -8,7 +8,9 @@
 
 #include "battle/flow/game_manager.h"
 #include "battle/run/hero_manager.h"
+#include "battle/run/in_game_card_effects.h"
 #include "battle/ui/ui_in_game.h"
+#include "battle/ui/ui_in_game_resource.h"
 #include "engine/anim/feedback.h"
 #include "foundation/object_pool.h"
 #include "presentation/camera/camera_manager.h"
@@ -36,12 +38,22 @@ struct CanvasGamePlayTest : testing::RunUiFixture {
     made.imgHeart = &AddImage(node, "imgHeart");
     made.liIcoHeart = {"heart_low", "heart"};
     made.tfCenter = &node.AddChild("tfCenter");
+    made.pool = &node.AddChild("pool").AddComponent<GameObjectPoolController>();
+    ember::Node& icon = node.AddChild("icon");
+    icon.AddComponent<UIInGameResource>();
+    icon.SetActive(false);
+    made.resourceIconPrefab = &icon;
     StartManager();
     screen = manager->OpenUI<CanvasGamePlay>();
     Frame();
   }
   std::string WallText() const { return screen->txtWallHp->Text(); }
   std::string Heart() const { return screen->imgHeart->sprite; }
+  int FlyingIcons() const {
+    int flying = 0;
+    for (const auto& icon : screen->pool->ObjectList()) flying += icon && icon->ActiveSelf();
+    return flying;
+  }
 };
 
 TEST_F(CanvasGamePlayTest, TheWallTextReadsTheMaximumAsItStandsAfterEveryChange) {
@@ -106,6 +118,13 @@ TEST_F(CanvasGamePlayTest, TheHeroCountTurnsRedAtTheMaximum) {
 TEST_F(CanvasGamePlayTest, ACentreFlyInRefusesAnUnknownKind) {
   EXPECT_THROW(screen->ShowInGameResourceReward(static_cast<EInGameResourceType>(5), 1), std::out_of_range);
   EXPECT_NO_THROW(screen->ShowInGameResourceReward(EInGameResourceType::Card, 3));
+}
+
+TEST_F(CanvasGamePlayTest, ALuckySoulCardFliesOneSpiritIconForEachSpiritItPaid) {
+  LuckySoulInGameCardEffect card;
+  card.value = 3.9f;
+  card.ActionEndSelect();
+  EXPECT_EQ(FlyingIcons(), 3);
 }
 
 TEST(UIInGameModes, AModuleServesItsModesAndACrownMissionTakesTheCampaigns) {
