@@ -46,6 +46,29 @@ TEST(EventDispatcher, ListenersRunInOrderOverASnapshotAndPayloadsComeBackTyped) 
   bus.RemoveListener(EventID::MusicSettingChanged, late);
 }
 
+TEST(EventDispatcher, APostInsideAPostKeepsEachItsOwnSnapshot) {
+  EventDispatcher& bus = EventDispatcher::Instance();
+  std::vector<std::string> seen;
+  EventDispatcher::Handle second;
+  int depth = 0;
+  auto first = bus.RegisterListener(EventID::NextFloor, [&](const std::any&) {
+    seen.push_back("first");
+    if (depth++ == 0) {
+      bus.PostEvent(EventID::NextFloor);
+    } else {
+      bus.RemoveListener(EventID::NextFloor, second);
+      bus.RegisterListener(EventID::NextFloor, [&](const std::any&) { seen.push_back("late"); });
+    }
+  });
+  second = bus.RegisterListener(EventID::NextFloor, [&](const std::any&) { seen.push_back("second"); });
+  bus.PostEvent(EventID::NextFloor);
+  EXPECT_EQ(seen, (std::vector<std::string>{"first", "first", "second", "second"}))
+      << "both posts began with both listeners, so both call the removed one and neither the late one";
+  EXPECT_EQ(bus.ListenerCount(EventID::NextFloor), 2u);
+  for (const EventDispatcher::Handle& handle : std::vector(bus.EventActionDict().at(EventID::NextFloor)))
+    bus.RemoveListener(EventID::NextFloor, handle);
+}
+
 TEST(EventDispatcher, AThrowingListenerStopsThePostAndReachesThePoster) {
   EventDispatcher& bus = EventDispatcher::Instance();
   bool later_ran = false;
@@ -54,7 +77,9 @@ TEST(EventDispatcher, AThrowingListenerStopsThePostAndReachesThePoster) {
   auto later = bus.RegisterListener(EventID::DailyItemsRefreshed, [&](const std::any&) { later_ran = true; });
   EXPECT_THROW(bus.PostEvent(EventID::DailyItemsRefreshed), std::runtime_error);
   EXPECT_FALSE(later_ran);
-  bus.RemoveListener(EventID::DailyItemsRefreshed, thrower);
+  bus.RemoveListener(EventID::DailyItemsRefreshed, thrower);  // the thrown post is over: a plain change
+  bus.PostEvent(EventID::DailyItemsRefreshed);
+  EXPECT_TRUE(later_ran);
   bus.RemoveListener(EventID::DailyItemsRefreshed, later);
 }
 

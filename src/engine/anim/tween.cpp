@@ -86,12 +86,17 @@ class TweenSystem {
     std::function<void(Vec2)> set_vec2;
     std::function<void(Color)> set_color;
     std::function<void()> on_complete;
-    std::vector<Step> steps;  // a sequence's
+    std::vector<Step> steps;   // a sequence's
+    std::uint64_t parent = 0;  // the sequence it is a step of
+    // A sequence's one loop, kept from the last time it was summed; below 0 when its steps, or a step's
+    // delay, loops or presence, changed since.
+    double span = -1;
     double duration = 0, delay = 0, elapsed = 0;
     int loops = 1, last_loop = 0;
     Ease ease = Ease::Linear;
     LoopType loop_type = LoopType::Restart;
     bool realtime = false, paused = false, in_sequence = false, sequence = false, fresh = true, done = false;
+    bool summed_each_time = false;  // a step of it is also a step of another sequence
   };
 
   explicit TweenSystem(Engine& engine) {
@@ -148,8 +153,23 @@ class TweenSystem {
       records_[slot].steps = std::move(steps);
   }
 
-  double Duration(const Record& record) {
+  double Duration(Record& record) {
     if (!record.sequence) return record.duration;
+    if (record.summed_each_time) return SumSteps(record);
+    if (record.span < 0) record.span = SumSteps(record);
+    return record.span;
+  }
+
+  // Forgets the summed length of the sequence `id` and of every sequence it is a step of.
+  void Reshaped(std::uint64_t id) {
+    for (Record* record = Find(id); record; record = Find(record->parent)) record->span = -1;
+  }
+
+  void SumEachTime(std::uint64_t id) {
+    for (Record* record = Find(id); record; record = Find(record->parent)) record->summed_each_time = true;
+  }
+
+  double SumSteps(const Record& record) {
     double longest = 0;
     for (const Step& step : record.steps) {
       double end = step.at;
@@ -240,6 +260,8 @@ class TweenSystem {
   void Finish(std::uint64_t id, bool complete) {
     Record* record = Find(id);
     if (!record) return;
+    // A step killed on its own leaves its sequence shorter.
+    if (record->in_sequence) Reshaped(record->parent);
     if (complete) {
       double one = Duration(*record);
       double loops = record->loops < 0 ? 1 : record->loops;
@@ -303,13 +325,17 @@ Tween& Tween::SetEase(Ease ease) {
   return *this;
 }
 Tween& Tween::SetDelay(double seconds) {
-  if (auto* record = Live(id_)) record->delay = std::max(0.0, seconds);
+  if (auto* record = Live(id_)) {
+    record->delay = std::max(0.0, seconds);
+    System().Reshaped(record->parent);
+  }
   return *this;
 }
 Tween& Tween::SetLoops(int loops, LoopType type) {
   if (auto* record = Live(id_)) {
     record->loops = loops == 0 ? 1 : loops;
     record->loop_type = type;
+    System().Reshaped(record->parent);
   }
   return *this;
 }
@@ -399,8 +425,16 @@ Sequence& Sequence::Insert(double at, Tween step) {
   auto* record = system.Find(tween_.Id());
   auto* child = system.Find(step.Id());
   if (!record || !child) return *this;
+  // A step shared by two sequences can tell only one of a change, so both, and all they are steps of, sum
+  // their steps afresh each time.
+  if (child->summed_each_time || system.Find(child->parent)) {
+    system.SumEachTime(child->parent);
+    system.SumEachTime(tween_.Id());
+  }
   child->in_sequence = true;
+  child->parent = tween_.Id();
   record->steps.push_back({at, step.Id(), nullptr, false});
+  system.Reshaped(tween_.Id());
   return *this;
 }
 
@@ -424,6 +458,7 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
   if (!record) return *this;
   double at = System().Duration(*record);
   record->steps.push_back({at, 0, std::move(callback), false});
+  System().Reshaped(tween_.Id());
   return *this;
 }
 

@@ -88,6 +88,37 @@ TEST_F(TweenFixture, ASequenceRunsItsStepsInOrderEvenOnALongFrame) {
   EXPECT_EQ(chest.Scale(), Vec2(1, 1));
 }
 
+// A sequence's length is kept between frames: every change to a step, or to a nested sequence, must reach it.
+TEST_F(TweenFixture, ASequenceLengthFollowsChangesToItsSteps) {
+  float value = 0;
+  Sequence inner{Lifetime::Static()};
+  Tween step = TweenFloat(Lifetime::Static(), 0, 1, 0.2, [&](float v) { value = v; });
+  inner.Append(step);
+  Sequence outer{Lifetime::Static()};
+  outer.AppendInterval(0.1).Append(inner);
+  EXPECT_NEAR(outer.AsTween().Duration(), 0.3, 1e-9);
+  step.SetDelay(0.1);
+  EXPECT_NEAR(outer.AsTween().Duration(), 0.4, 1e-9) << "a step's delay";
+  step.SetLoops(3);
+  EXPECT_NEAR(outer.AsTween().Duration(), 0.8, 1e-9) << "a step's loops";
+  inner.AppendInterval(0.5);
+  EXPECT_NEAR(outer.AsTween().Duration(), 1.3, 1e-9) << "a step added to the nested sequence";
+  Tween gap = TweenFloat(Lifetime::Static(), 0, 1, 1.0, [](float) {});
+  inner.Join(gap);
+  EXPECT_NEAR(outer.AsTween().Duration(), 1.8, 1e-9);
+  gap.Kill();
+  EXPECT_NEAR(outer.AsTween().Duration(), 1.3, 1e-9) << "a step killed on its own";
+  // A step shared by two sequences changes the length of both.
+  Tween shared = TweenFloat(Lifetime::Static(), 0, 1, 0.2, [](float) {});
+  Sequence first{Lifetime::Static()}, second{Lifetime::Static()};
+  first.Append(shared);
+  second.Append(shared);
+  EXPECT_NEAR(first.AsTween().Duration(), 0.2, 1e-9);
+  shared.SetDelay(0.3);
+  EXPECT_NEAR(first.AsTween().Duration(), 0.5, 1e-9);
+  EXPECT_NEAR(second.AsTween().Duration(), 0.5, 1e-9);
+}
+
 TEST_F(TweenFixture, KillWithCompleteJumpsToTheEnd) {
   Node& panel = scene.AddChild("Panel");
   bool done = false;
