@@ -145,6 +145,11 @@ void Audio::SetSoundLimit(std::string_view id, int max_voices) {
   mixer_.SetSoundLimit(id, max_voices);
 }
 
+std::vector<VoiceInfo> Audio::Voices() const {
+  std::lock_guard lock(mutex_);
+  return mixer_.Voices();
+}
+
 void Audio::PlayMusic(std::string_view id, float crossfade, float volume) {
   const SoundInfo& info = manifest_.Get(id);
   {

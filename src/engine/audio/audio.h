@@ -45,6 +45,8 @@ class Audio {
   bool IsPlaying(VoiceId voice) const;
   void SetVolume(VoiceId voice, float volume);
   void SetSoundLimit(std::string_view id, int max_voices);
+  // What sounds now, music too, in start order.
+  std::vector<VoiceInfo> Voices() const;
 
   // Loops when the manifest says the track loops.
   void PlayMusic(std::string_view id, float crossfade = 1.0f, float volume = 1.0f);

@@ -32,6 +32,7 @@ struct Mixer::Voice {
   int channels = 1;
   double position = 0;  // in source frames
   double step = 1;      // source frames per output frame
+  float pitch = 1;      // as asked for: step also holds the detune and the source's rate
   bool loop = false;
   float volume = 1;
   float fade = 1;  // envelope, 0..1
@@ -128,6 +129,7 @@ Mixer::Voice& Mixer::Add(std::string_view key, Bus bus, const PlayParams& params
   voice->bus = bus;
   voice->loop = params.loop;
   voice->volume = params.volume;
+  voice->pitch = params.pitch;
   if (params.fade_in > 0) {
     voice->fade = 0;
     voice->FadeTo(1, params.fade_in);
@@ -242,6 +244,14 @@ int Mixer::VoiceCount() const {
   int count = 0;
   for (const auto& v : voices_) count += !v->stopping && v->bus == Bus::kEffects;
   return count;
+}
+
+std::vector<VoiceInfo> Mixer::Voices() const {
+  std::vector<VoiceInfo> voices;
+  for (const auto& v : voices_) {
+    if (!v->stopping && !v->done) voices.push_back({v->id, v->key, v->bus, v->pitch, v->loop});
+  }
+  return voices;
 }
 
 void Mixer::SetSoundLimit(std::string_view key, int max_voices) {

@@ -52,6 +52,15 @@ struct VoiceLimits {
 // 0 is no voice. Ids are never reused, so a stale id is simply not playing.
 using VoiceId = std::uint64_t;
 
+// What one sounding voice is, as the mixer holds it.
+struct VoiceInfo {
+  VoiceId id = 0;
+  std::string key;
+  Bus bus = Bus::kEffects;
+  float pitch = 1;  // the playback rate it was started at, before any random detune
+  bool loop = false;
+};
+
 class Mixer {
  public:
   static constexpr int kRate = 44100;
@@ -79,6 +88,8 @@ class Mixer {
   bool IsPlaying(VoiceId voice) const;
   void SetVolume(VoiceId voice, float volume);
   int VoiceCount() const;  // effect voices that are not fading out
+  // Every voice that is not fading out, music too, in start order.
+  std::vector<VoiceInfo> Voices() const;
 
   // A cap for one sound, in place of Limits::max_per_sound.
   void SetSoundLimit(std::string_view key, int max_voices);

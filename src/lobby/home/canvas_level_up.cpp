@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/skeleton_graphic.h"
 #include "foundation/error_reporting.h"
+#include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/screens/canvas_busting_resource.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/shown_resource.h"
@@ -44,6 +45,7 @@ void CanvasLevelUp::SetupLevelUp(const GameResourceList& rewards, int currentLev
     auto* cell = node.GetComponent<UIGameResource>();
     if (!cell) continue;
     cell->Setup(ShownResourceOf(*reward));
+    cell->SetupAnim();
     node.SetActive(false);
     cells_.push_back(cell);
   }
@@ -89,9 +91,13 @@ ember::Task<> CanvasLevelUp::ShowRewardRecapAsync(int targetLevel) {
     co_await ember::Delay(0.35);
     ShowLevel(targetLevel);
   }
-  for (const auto& cell : cells_) {
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    UIGameResource* cell = cells_[i].Get();
     if (!cell) continue;
     cell->GetNode().SetActive(true);
+    if (AudioMixerManager* audio = AudioMixerManager::Find(); audio && mySoundID != EAudioType::None)
+      audio->PlayAudioOneShot(mySoundID, 1.0f + 0.1f * static_cast<float>(i));
+    cell->PlayAnimAppear();
     co_await ember::Delay(delayBetweenAppear);
   }
 }

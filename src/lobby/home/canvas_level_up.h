@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "player/game_resource.h"
+#include "presentation/audio/audio_types.h"
 #include "presentation/screens/ui_canvas.h"
 #include "presentation/widgets/ui_game_resource.h"
 
@@ -33,6 +34,7 @@ class CanvasLevelUp : public UICanvas {
   // A switched-off reward cell in tfResourceRewards, copied once per reward.
   ember::Ref<UIGameResource> cellTemplate;
   float delayBetweenAppear = 0.15f;
+  EAudioType mySoundID = EAudioType::None;  // played as each reward appears, a tone higher each time
 
   void OnInit() override;
   void SetupLevelUp(const GameResourceList& rewards, int currentLevel, int targetLevel);
@@ -43,7 +45,8 @@ class CanvasLevelUp : public UICanvas {
   std::size_t CellCount() const { return cells_.size(); }
 
   static void DescribeMore(ember::TypeInfo& info);
-  DESCRIBE(CanvasLevelUp, UICanvas, btnClose, txtLevelUp, tfResourceRewards, cellTemplate, delayBetweenAppear)
+  DESCRIBE(CanvasLevelUp, UICanvas, btnClose, txtLevelUp, tfResourceRewards, cellTemplate, delayBetweenAppear,
+           mySoundID)
 
  protected:
   void OnDisable() override;

@@ -81,6 +81,27 @@ TEST(Mixer, PitchChangesFrequency) {
   }
 }
 
+// The pitch is the playback rate from the first frame on: an octave up sounds half as long, one down twice.
+TEST(Mixer, PitchSetsHowLongAClipLasts) {
+  struct Case {
+    float pitch;
+    std::size_t heard_frames;
+  };
+  for (Case c : {Case{1, 1000}, Case{2, 500}, Case{0.5f, 2000}}) {
+    Mixer mixer;
+    VoiceId voice = mixer.Play("chime", Constant(0.5f, 1000), {.pitch = c.pitch});
+    ASSERT_EQ(mixer.Voices().size(), 1u);
+    EXPECT_EQ(mixer.Voices()[0].id, voice);
+    EXPECT_FLOAT_EQ(mixer.Voices()[0].pitch, c.pitch);
+    std::vector<float> left = Left(mixer, 3000);
+    EXPECT_FLOAT_EQ(left[0], 0.5f) << "pitch " << c.pitch;
+    EXPECT_FLOAT_EQ(left[c.heard_frames - 1], 0.5f) << "pitch " << c.pitch;
+    EXPECT_EQ(left[c.heard_frames], 0.0f) << "pitch " << c.pitch;
+    EXPECT_FALSE(mixer.IsPlaying(voice));
+    EXPECT_TRUE(mixer.Voices().empty());
+  }
+}
+
 TEST(Mixer, PitchVariationDetunesRepeatsWithinItsRange) {
   Mixer mixer({.max_voices = 8, .max_per_sound = 8});
   std::vector<double> heard;

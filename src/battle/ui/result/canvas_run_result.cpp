@@ -143,7 +143,7 @@ ember::Task<void> CanvasRunResult::RevealRewardCells() {
   for (std::size_t i = 0; i < uiGameResources.size(); ++i) {
     if (i > 0) co_await ember::Delay(delayBetweenReward);
     if (AudioMixerManager* audio = AudioMixerManager::Find(); audio && mySoundID != EAudioType::None)
-      audio->PlayAudioOneShot(mySoundID);  // TODO(audio-pitch): rising by 0.1 a cell
+      audio->PlayAudioOneShot(mySoundID, 1.0f + 0.1f * static_cast<float>(i));  // a tenth higher a row
     if (UIGameResource* cell = uiGameResources[i].Get()) cell->PlayAnimAppear();
   }
   co_await ember::Delay(timeDelay);

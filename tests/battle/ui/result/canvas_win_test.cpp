@@ -4,14 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
 #include "battle/flow/game_manager.h"
 #include "battle/ui/result/run_rewards_at_quit.h"
 #include "battle/ui/result/ui_navigation.h"
+#include "engine/audio/audio.h"
+#include "presentation/audio/audio_mixer_manager.h"
+#include "presentation/settings/presentation_settings.h"
 #include "result_screen_fixture.h"
 
 namespace emberwall {
 namespace {
 
+using testing::Res;
 using testing::Wallet;
 
 struct CanvasWinTest : testing::ResultScreenFixture<CanvasWin> {
@@ -91,6 +99,46 @@ TEST_F(CanvasWinTest, QuittingBeforeTheLevelEndsPaysNothing) {
   GrantUnpaidRunRewardsAtQuit();
   EXPECT_DOUBLE_EQ(Wallet(EResourceType::Gold), before);
   EXPECT_FALSE(level.AreRewardsGranted());
+}
+
+std::filesystem::path BakedSounds() {
+  const char* assets = std::getenv("EMBERWALL_ASSETS");
+  return assets ? std::filesystem::path(assets) / "sounds" : std::filesystem::path();
+}
+
+// Heard through the real audio service and mixer, each row's sound a tenth higher than the one before.
+TEST_F(CanvasWinTest, EachRewardRowPlaysTheRewardSoundATenthHigher) {
+  if (BakedSounds().empty() || !std::filesystem::exists(BakedSounds() / "manifest.json"))
+    GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  ember::Audio audio({.sounds = BakedSounds(), .open_device = false});
+  auto table = std::make_shared<AudioClipTable>();
+  table->audioDataConfigs = {{EAudioType::PickCard, "pick_card"}};
+  PresentationSettings::Current().soundFxSetting.Set(true);
+  AudioMixerManager& sounds = AudioMixerManager::Ins();
+  sounds.SetAudio(&audio);
+  struct Unhook {
+    ~Unhook() { AudioMixerManager::Ins().SetAudio(nullptr); }
+  } unhook;
+  sounds.SetTables(table);
+  sounds.Init();
+  screen->mySoundID = EAudioType::PickCard;
+  GameManager::Ins().ChangeGameState(EGameState::GamePlay, EGamePlayMode::Campaign);
+  result.rewards = std::make_shared<GameResourceList>(GameResourceList{
+      Res(EResourceType::Gold, 100), Res(EResourceType::Gem, 5), Res(EResourceType::Potion, 2)});
+  screen->SetResult(result);
+  std::map<ember::VoiceId, float> heard;
+  for (int frame = 0; frame < 90; ++frame) {
+    Frame();
+    audio.Update(1.0 / 60);
+    for (const ember::VoiceInfo& voice : audio.Voices())
+      if (voice.key == "pick_card") heard.emplace(voice.id, voice.pitch);
+  }
+  std::vector<float> pitches;
+  for (const auto& [id, pitch] : heard) pitches.push_back(pitch);
+  ASSERT_EQ(pitches.size(), 3u);
+  EXPECT_FLOAT_EQ(pitches[0], 1.0f);
+  EXPECT_FLOAT_EQ(pitches[1], 1.1f);
+  EXPECT_FLOAT_EQ(pitches[2], 1.2f);
 }
 
 }  // namespace
