@@ -182,16 +182,19 @@ void Runner::Autoplay(const Command& command) {
         if (!TryTap(command, "btnMerge") && !TapMythicSummon(command)) {
           TryTap(command, "CanvasInGameLucky/btnClose");
           std::vector<Node*> cells = FindNodes(engine, "CharacterGroup");
+          bool looked = false;
           if (!cells.empty() && step % 3 == 0) {
             Node* cell = cells[static_cast<std::size_t>(step / 3) % cells.size()];
-            TryTapWorld(command, *cell);
+            looked = TryTapWorld(command, *cell);
           }
           if (step % 40 == 10) TryTap(command, "btnMythic");
           if (step % 40 == 30 && TryTap(command, "btnLucky")) {
             Frames(command, kStepFrames);
             TryTap(command, "CanvasInGameLucky/UIInGameLuckySlot");
           }
-          TryTap(command, "btnSpin");
+          // A spin closes the cell's options: a cell just tapped keeps them up for the next look, which
+          // takes the merge they offer.
+          if (!looked) TryTap(command, "btnSpin");
         }
       }
     }
