@@ -2,6 +2,7 @@
 // the first frame, the first opening of every screen, the resident memory of a battle over twenty runs, and
 // what a minimised game costs.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <time.h>
 
 #include <algorithm>
@@ -91,7 +92,12 @@ void ScreensFirstOpen(benchmark::State& state) {
   state.counters["p90_ms"] = openings[openings.size() * 9 / 10].seconds * 1000;
   state.counters["over_16ms"] = static_cast<double>(
       std::count_if(openings.begin(), openings.end(), [](const Opening& o) { return o.seconds > 0.016; }));
-  state.SetLabel("slowest " + openings.back().name);
+  // The three slowest, slowest first, with their milliseconds.
+  std::string slowest;
+  for (std::size_t i = openings.size(); i-- > 0 && i + 3 >= openings.size();)
+    slowest +=
+        fmt::format("{}{} {:.1f}", slowest.empty() ? "" : ", ", openings[i].name, openings[i].seconds * 1000);
+  state.SetLabel("slowest " + slowest);
 }
 BENCHMARK(ScreensFirstOpen)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

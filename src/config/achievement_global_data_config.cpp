@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "config/daily_quest_global_data_config.h"
 #include "config/global_data_config_reader.h"
+#include "config/quest_board_data_config.h"
 #include "config/table_checks.h"
 #include "foundation/localization.h"
 

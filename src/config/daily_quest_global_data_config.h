@@ -1,7 +1,5 @@
-// The day's quests and the day's point milestones. A quest completes when its counter reaches `targetAmount`;
-// claiming it adds its `point` to the day's total (its `rewards` are never paid), and a milestone pays its
-// rewards once the total reaches it. Texts are "DailyQuest" strings keyed by the decimal id, with {0} for the
-// target amount.
+// The day's quests and the day's point milestones, on the rules of every quest board
+// (config/quest_board_data_config.h). Texts are "DailyQuest" strings.
 #pragma once
 
 #include <string>
@@ -9,34 +7,21 @@
 #include <vector>
 
 #include "config/global_data_config.h"
-#include "config/quest_enums.h"
-#include "engine/core/type_info.h"
-#include "player/game_resource.h"
+#include "config/quest_board_data_config.h"
 
 namespace emberwall {
 
-struct DailyQuestDataConfig {
-  int id = 0;
-  EQuestCollectType type = EQuestCollectType::None;
+struct DailyQuestDataConfig : QuestBoardDataConfig {
   EDailyQuestTarget questTarget = EDailyQuestTarget::None;
-  int targetAmount = 0;
-  GameResourceList rewards;
-  std::string description;  // authoring text
-  int point = 0;
 
-  // `text` (the localised string of the row) with every "{0}" replaced by the target amount.
-  std::string FormatDescription(std::string_view text) const;
   // The row's "DailyQuest" text, formatted.
   std::string GetDescription() const;
 
-  DESCRIBE(DailyQuestDataConfig, void, id, type, questTarget, targetAmount, rewards, description, point)
+  DESCRIBE(DailyQuestDataConfig, QuestBoardDataConfig, questTarget)
 };
 
-struct DailyQuestProgressStepDataConfig {
-  int milestone = 0;
-  GameResourceList rewards;
-
-  DESCRIBE(DailyQuestProgressStepDataConfig, void, milestone, rewards)
+struct DailyQuestProgressStepDataConfig : QuestProgressStepDataConfig {
+  DESCRIBE(DailyQuestProgressStepDataConfig, QuestProgressStepDataConfig)
 };
 
 class DailyQuestGlobalDataConfig final : public GlobalDataConfig {
@@ -59,8 +44,5 @@ class DailyQuestGlobalDataConfig final : public GlobalDataConfig {
 
   DESCRIBE(DailyQuestGlobalDataConfig, void, dailyQuestDataConfigs, dailyQuestRewardDataConfigs)
 };
-
-// "{0}" of `text` replaced by `value` everywhere: the quest texts' one token.
-std::string ReplaceFirstToken(std::string_view text, std::string_view value);
 
 }  // namespace emberwall

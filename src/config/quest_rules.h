@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/content_check.h"
+#include "engine/data/enum.h"
 
 namespace emberwall {
 
@@ -23,5 +24,20 @@ struct QuestRowFacts {
 void CheckQuestBoard(ember::ContentReport& report, const std::string& file, std::string_view rows_name,
                      const std::vector<QuestRowFacts>& rows, std::string_view milestones_name,
                      const std::vector<int>& milestones);
+
+// The same over a table's own rows and milestone rows; `reported(target)` says whether the game reports it.
+template <typename Row, typename Step, typename Reported>
+void CheckQuestTable(ember::ContentReport& report, const std::string& file, std::string_view rows_name,
+                     const std::vector<Row>& rows, std::string_view milestones_name,
+                     const std::vector<Step>& steps, Reported reported) {
+  std::vector<QuestRowFacts> facts;
+  for (const Row& row : rows) {
+    facts.push_back({row.id, static_cast<int>(row.questTarget), ember::EnumName(row.questTarget),
+                     reported(row.questTarget), row.targetAmount, row.point});
+  }
+  std::vector<int> milestones;
+  for (const Step& step : steps) milestones.push_back(step.milestone);
+  CheckQuestBoard(report, file, rows_name, facts, milestones_name, milestones);
+}
 
 }  // namespace emberwall

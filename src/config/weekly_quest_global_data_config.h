@@ -1,5 +1,5 @@
-// The week's quests and point milestones; as the daily ones, over a week. Texts are "WeeklyQuest" strings
-// keyed by the decimal id.
+// The week's quests and point milestones, on the rules of every quest board
+// (config/quest_board_data_config.h). Texts are "WeeklyQuest" strings.
 #pragma once
 
 #include <optional>
@@ -8,32 +8,21 @@
 #include <vector>
 
 #include "config/global_data_config.h"
-#include "config/quest_enums.h"
-#include "engine/core/type_info.h"
-#include "player/game_resource.h"
+#include "config/quest_board_data_config.h"
 
 namespace emberwall {
 
-struct WeeklyQuestDataConfig {
-  int id = 0;
-  EQuestCollectType type = EQuestCollectType::None;
+struct WeeklyQuestDataConfig : QuestBoardDataConfig {
   EWeeklyQuestTarget questTarget = EWeeklyQuestTarget::None;
-  int targetAmount = 0;
-  GameResourceList rewards;
-  std::string description;
-  int point = 0;
 
-  std::string FormatDescription(std::string_view text) const;
+  // The row's "WeeklyQuest" text, formatted.
   std::string GetDescription() const;
 
-  DESCRIBE(WeeklyQuestDataConfig, void, id, type, questTarget, targetAmount, rewards, description, point)
+  DESCRIBE(WeeklyQuestDataConfig, QuestBoardDataConfig, questTarget)
 };
 
-struct WeeklyQuestProgressStepDataConfig {
-  int milestone = 0;
-  GameResourceList rewards;
-
-  DESCRIBE(WeeklyQuestProgressStepDataConfig, void, milestone, rewards)
+struct WeeklyQuestProgressStepDataConfig : QuestProgressStepDataConfig {
+  DESCRIBE(WeeklyQuestProgressStepDataConfig, QuestProgressStepDataConfig)
 };
 
 class WeeklyQuestGlobalDataConfig final : public GlobalDataConfig {
@@ -41,7 +30,7 @@ class WeeklyQuestGlobalDataConfig final : public GlobalDataConfig {
   static constexpr std::string_view WEEKLY_QUEST_TABLE = "WeeklyQuest";
 
   std::vector<WeeklyQuestDataConfig> weeklyQuestDataConfigs;
-  std::vector<WeeklyQuestProgressStepDataConfig> weeklyQuestProgressStepDataConfigs;
+  std::vector<WeeklyQuestProgressStepDataConfig> weeklyQuestProgressStepDataConfigs;  // ascending milestones
 
   std::string_view SheetLoadName() const override { return "WeeklyQuestGlobalDataConfig"; }
 

@@ -34,9 +34,6 @@ std::string FormatTimeHms(int hours, int minutes, int seconds) {
 std::string FormatTimeDot(int hours, int minutes, int seconds) {
   return TwoDigits(hours) + ":" + TwoDigits(minutes) + ":" + TwoDigits(seconds);
 }
-std::string FormatTimeMs(int, int minutes, int seconds) {
-  return TwoDigits(minutes) + ":" + TwoDigits(seconds);
-}
 
 DateTime TimeHelperUtc::Normalize(DateTime time) {
   if (time.kind == DateTimeKind::Local) return time.ToUniversalTime();

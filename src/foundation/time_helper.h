@@ -43,8 +43,6 @@ inline constexpr std::string_view STR_END_TAG_COLOR = "</color>";
 std::string FormatTimeHms(int hours, int minutes, int seconds);
 // "03:04:05".
 std::string FormatTimeDot(int hours, int minutes, int seconds);
-// "04:05": minutes and seconds of the same three arguments.
-std::string FormatTimeMs(int hours, int minutes, int seconds);
 
 // UTC stamps of the save data. Every incoming time is first taken to UTC: a local time is converted, one of
 // unknown kind is read as UTC.

@@ -93,6 +93,7 @@ void TimeManagerUTC::Init() {
   latest_day_ = last_utc_date_;
   latest_week_start_ = last_week_start_;
   latest_month_index_ = MonthIndex(now);
+  last_tick_ = now;
   StartTimeJump();
   running_ = true;
   since_tick_ = 0;
@@ -147,6 +148,9 @@ void TimeManagerUTC::RaiseMonth(DateTime first_day) {
 
 void TimeManagerUTC::Tick() {
   DateTime now = UtcNow();
+  bool set_back = now < last_tick_;
+  last_tick_ = now;
+  if (set_back) set_back_.Invoke(now);
   if (now.Date() != last_utc_date_) {
     last_utc_date_ = now.Date();
     RaiseDay(now.Date());

@@ -5,7 +5,9 @@
 // and once at start-up when it moved on since the last login; all on a tick of 0.5 s of real time.
 //
 // Each event is raised only for a day, week or month later than the latest one seen since start-up, so a
-// clock set back across midnight and forward again never wipes the day's quests or offers twice.
+// clock set back across midnight and forward again never wipes the day's quests or offers twice. A clock
+// set back while the game runs is told on the tick that sees it, so that timers armed for the old time can
+// be armed again from the new one.
 // Schedules live in memory only; their owners arm them again after start-up.
 #pragma once
 
@@ -68,6 +70,11 @@ class TimeManagerUTC : public Singleton<TimeManagerUTC> {
   void OnNewUtcMonth(ember::Lifetime owner, F&& handler) {
     AddGuarded(new_month_, std::move(owner), std::forward<F>(handler));
   }
+  // With the new time, once for each tick that finds the clock earlier than the tick before.
+  template <typename F>
+  void OnClockSetBack(ember::Lifetime owner, F&& handler) {
+    AddGuarded(set_back_, std::move(owner), std::forward<F>(handler));
+  }
 
   // ---- Schedules
   // ------------------------------------------------------------------------------------------- The callback
@@ -118,6 +125,7 @@ class TimeManagerUTC : public Singleton<TimeManagerUTC> {
   ember::Event<DateTime> new_day_;
   ember::Event<DateTime> new_week_;
   ember::Event<DateTime> new_month_;
+  ember::Event<DateTime> set_back_;
   std::vector<ScheduledItem> schedules_;
   LastLoginStore store_;
   DateTime last_utc_date_;
@@ -128,6 +136,7 @@ class TimeManagerUTC : public Singleton<TimeManagerUTC> {
   DateTime latest_day_;
   DateTime latest_week_start_;
   int latest_month_index_ = 0;  // year x 12 + month - 1
+  DateTime last_tick_;          // the time the last tick saw
   double since_tick_ = 0;
   bool running_ = false;
 

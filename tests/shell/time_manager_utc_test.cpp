@@ -68,6 +68,21 @@ TEST_F(UtcClockService, AClockSetBackAndForwardAgainRaisesNothingTwice) {
   EXPECT_EQ(events.size(), 4u);
 }
 
+TEST_F(UtcClockService, AClockSetBackIsToldOnceOnTheTickThatSeesIt) {
+  std::vector<DateTime> set_back;
+  time.OnClockSetBack(ember::Lifetime::Static(), [&](DateTime at) { set_back.push_back(at); });
+  time.Init();
+  Run(2);
+  EXPECT_TRUE(set_back.empty()) << "time going on is no jump";
+  clock->Set(At(2023, 3, 31, 23, 0, 0));
+  Run(2);
+  ASSERT_EQ(set_back.size(), 1u);
+  EXPECT_EQ(set_back[0].Date().ticks, At(2023, 3, 31));
+  clock->Set(At(2025, 1, 1));  // forward again: the new day's event, not this one
+  Run(2);
+  EXPECT_EQ(set_back.size(), 1u);
+}
+
 TEST_F(UtcClockService, StartUpComparesWithTheLastLogin) {
   std::optional<DateTime> last;
   int saves = 0;

@@ -5,6 +5,9 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <string>
+
+#include "step.h"
 
 namespace bake {
 
@@ -18,13 +21,16 @@ void WritePng(const std::filesystem::path& file, const Image& image) {
   // Pages are rewritten on every change of their art; a lighter deflate keeps one change near a second.
   static const bool kLevelSet = (stbi_write_png_compression_level = 4, true);
   (void)kLevelSet;
-  std::filesystem::create_directories(file.parent_path());
-  std::filesystem::path temp = file;
-  temp += ".tmp";
-  if (!stbi_write_png(temp.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
+  std::string png;
+  auto append = [](void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(size));
+  };
+  if (!stbi_write_png_to_func(append, &png, image.width, image.height, 4, image.rgba.data(),
+                              image.width * 4)) {
     throw std::runtime_error(file.string() + ": cannot be written");
   }
-  std::filesystem::rename(temp, file);
+  WriteFileAtomically(file, png);
 }
 
 Image ReadPng(const std::filesystem::path& file) {

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/data/whole_file.h"
+
 namespace bake {
 
 float Peak(const std::vector<float>& samples) {
@@ -176,9 +178,7 @@ void WriteWav(const std::filesystem::path& file, const Samples& samples) {
   out += "data";
   u32(data_bytes);
   out.append(reinterpret_cast<const char*>(samples.data.data()), data_bytes);
-  std::ofstream file_out(file, std::ios::binary | std::ios::trunc);
-  file_out.write(out.data(), static_cast<std::streamsize>(out.size()));
-  if (!file_out) throw std::runtime_error("cannot write " + file.string());
+  ember::WriteFileAtomically(file.string(), out);
 }
 
 }  // namespace bake

@@ -210,7 +210,9 @@ class SoundStep final : public Step {
                                std::to_string(levels.rms_db) + " dBFS");
     }
     fs::remove(log);
-    fs::rename(ogg, out_ / (job.id + ".ogg"));
+    // sox wrote the take in the work folder; the baked file is written whole, like every other output.
+    WriteFileAtomically(out_ / (job.id + ".ogg"), ReadFile(ogg));
+    fs::remove(ogg);
   }
 
   std::optional<ember::SoundInfo> ReadInfo(const fs::path& file, const std::string& id) const {

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/data/whole_file.h"
+
 namespace bake {
 
 void Context::Log(const std::string& line) const {
@@ -87,7 +89,6 @@ Stamps::Stamps(const Context& context, const std::string& step_name)
 Stamps::~Stamps() {
   std::ostringstream text;
   for (const auto& [output, hash] : entries_) text << std::quoted(output) << ' ' << hash << '\n';
-  fs::create_directories(file_.parent_path());
   WriteFileAtomically(file_, text.str());
 }
 
@@ -137,22 +138,11 @@ std::vector<fs::path> FilesWithExtension(const fs::path& dir, const std::string&
   return files;
 }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(path.string() + ": cannot be read");
-  return ReadWhole(path);
-}
+std::string ReadFile(const fs::path& path) { return ember::ReadWholeFile(path.string()); }
 
 void WriteFileAtomically(const fs::path& path, const std::string& contents) {
   fs::create_directories(path.parent_path());
-  fs::path temp = path;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-    if (!out) throw std::runtime_error("cannot write " + temp.string());
-  }
-  fs::rename(temp, path);
+  ember::WriteFileAtomically(path.string(), contents);
 }
 
 }  // namespace bake

@@ -76,10 +76,12 @@ void ParallelFor(const Context& context, std::size_t count, const std::function<
 // Files below `dir` (recursively) with the given extension, sorted.
 std::vector<fs::path> FilesWithExtension(const fs::path& dir, const std::string& extension);
 
-// The whole file; throws std::runtime_error naming it when it cannot be read.
+// The whole file (the game's one whole-file reader); throws a std::runtime_error naming it when it cannot
+// be read.
 std::string ReadFile(const fs::path& path);
 
-// Writes a file through a temporary and a rename, so a killed bake never leaves half a file.
+// Writes a file whole or not at all (the game's one whole-file writer), making its folders first, so a
+// killed bake never leaves half a file.
 void WriteFileAtomically(const fs::path& path, const std::string& contents);
 
 }  // namespace bake

@@ -253,14 +253,6 @@ void UIHeroStarInfo::Refresh() {
 // ---- The card
 // -----------------------------------------------------------------------------------------------
 
-std::size_t CanvasAbilityInfo::RowCount() const {
-  if (!rectTfContainer) return 0;
-  const ember::Node& parent = rectTfContainer->GetNode();
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < parent.ChildCount(); ++i) count += !parent.Child(i).IsDestroying();
-  return count;
-}
-
 void CanvasAbilityInfo::SetData(const std::string& hero_id, const std::string& key_description,
                                 ember::ui::Rect* source_rect) {
   if (rectTfContainer) {

@@ -163,7 +163,6 @@ class CanvasAbilityInfo : public CanvasTooltip {
   void SetData(const std::string& hero_id, const std::string& key_description, ember::ui::Rect* source_rect);
   void CloseDirectly() override;
   void BackKey() override { CloseDirectly(); }
-  std::size_t RowCount() const;
 
   DESCRIBE(CanvasAbilityInfo, CanvasTooltip, textName, textType, imgIcon, container, rectTfContainer, tfArrow,
            uiHeroAbilityInfoPrefab, uiHeroStarInfoPrefab)

@@ -46,12 +46,6 @@ std::vector<std::string> UILegionMythicSector::HeroIds() const {
   return ids;
 }
 
-void UILegionMythicSector::RefreshAll() {
-  for (const auto& ref : selectors) {
-    if (UILegionHeroSelector* cell = ref.Get()) cell->Show(cell->HeroId(), true);
-  }
-}
-
 // ---- UITabLegionMythic
 
 namespace {

@@ -28,7 +28,6 @@ class UILegionMythicSector : public CachedBehaviour {
   bool Remove(const std::string& hero_id);
   UILegionHeroSelector* Find(const std::string& hero_id) const;
   std::vector<std::string> HeroIds() const;
-  void RefreshAll();
 
   DESCRIBE(UILegionMythicSector, CachedBehaviour, heroSelector, rectTfGrid)
 };

@@ -90,9 +90,9 @@ void CanvasSelectChapter::OnInit() {
   ShowWhileBuilt<CanvasCrownMissionReward>(btnRewardCrown);
   RefreshMarks();
   ShowHeader();
-  if (btnPrev) btnPrev->GetNode().SetActive(_currentChapterId > 1);
-  const CampaignChapterGlobalDataConfig* chapters = Chapters();
-  if (btnNext && chapters) btnNext->GetNode().SetActive(_currentChapterId < chapters->GetMaxChapterId());
+  // The whole list opens scrolled to the first sub-chapter still missing crowns, which may lie in another
+  // chapter than the one picked: the header follows the rows in view.
+  if (scrollRect) scrollRect->onScrolled.Add(ember::Lifetime(*this), [this](ember::Vec2) { FollowScroll(); });
   SetAllSubChapterInfos();
   initialized_ = true;
 }
@@ -126,8 +126,30 @@ void CanvasSelectChapter::RefreshMarks() {
   }
 }
 
-void CanvasSelectChapter::ShowHeader() {
-  if (uiCampaignChapterInfo) uiCampaignChapterInfo->Setup(_currentChapterId);
+void CanvasSelectChapter::ShowHeader() { ShowChapter(_currentChapterId); }
+
+void CanvasSelectChapter::ShowChapter(int chapterId) {
+  shownChapterId_ = chapterId;
+  if (uiCampaignChapterInfo) uiCampaignChapterInfo->Setup(chapterId);
+  if (btnPrev) btnPrev->GetNode().SetActive(chapterId > 1);
+  const CampaignChapterGlobalDataConfig* chapters = Chapters();
+  if (btnNext && chapters) btnNext->GetNode().SetActive(chapterId < chapters->GetMaxChapterId());
+}
+
+void CanvasSelectChapter::FollowScroll() {
+  if (!scrollRect || !tfList) return;
+  const auto* list = tfList->GetComponent<ember::ui::Rect>();
+  if (!list) return;
+  const float listTop = list->UiBounds().max.y;
+  std::vector<ChapterEntrySpan> spans;
+  for (const auto& entry : uiSubCampaignChapterInfos) {
+    const auto* rect = entry ? entry->GetNode().GetComponent<ember::ui::Rect>() : nullptr;
+    if (!rect) continue;
+    const ember::Box box = rect->UiBounds();
+    spans.push_back({entry->ChapterId(), listTop - box.max.y, listTop - box.min.y});
+  }
+  const std::optional<int> chapter = ChapterInView(spans, scrollRect->Position().y);
+  if (chapter && *chapter != shownChapterId_) ShowChapter(*chapter);
 }
 
 // ---- The list
@@ -210,14 +232,15 @@ ember::Task<> CanvasSelectChapter::AutoScrollAsync() {
   for (const auto& entry : uiSubCampaignChapterInfos)
     states.push_back({entry && entry->IsUnlockedByCampaignWin(), entry ? entry->GetStarCount() : 0});
   std::optional<std::size_t> target = AutoScrollTarget(states);
-  if (!target || !scrollRect || !tfList) co_return;
-  UISubCampaignChapterInfo* entry = uiSubCampaignChapterInfos[*target].Get();
-  const auto* list = tfList->GetComponent<ember::ui::Rect>();
+  UISubCampaignChapterInfo* entry = target ? uiSubCampaignChapterInfos[*target].Get() : nullptr;
+  const auto* list = tfList ? tfList->GetComponent<ember::ui::Rect>() : nullptr;
   const auto* rect = entry ? entry->GetNode().GetComponent<ember::ui::Rect>() : nullptr;
-  if (!list || !rect) co_return;
-  const float top = list->UiBounds().max.y - rect->UiBounds().max.y;
-  scrollRect->StopMovement();
-  scrollRect->SetPosition({scrollRect->Position().x, AutoScrollPosition(top, scrollOffset)});
+  if (scrollRect && list && rect) {
+    const float top = list->UiBounds().max.y - rect->UiBounds().max.y;
+    scrollRect->StopMovement();
+    scrollRect->SetPosition({scrollRect->Position().x, AutoScrollPosition(top, scrollOffset)});
+  }
+  FollowScroll();  // also when the list stays at the top
 }
 
 // ---- Paging
@@ -226,6 +249,7 @@ void CanvasSelectChapter::OnClickNextChapter() {
   const CampaignChapterGlobalDataConfig* chapters = Chapters();
   if (!chapters) return;
   const int last = chapters->GetMaxChapterId();
+  if (shownChapterId_ >= 1) _currentChapterId = shownChapterId_;  // page on from the chapter in view
   if (_currentChapterId + 1 == last && btnNext) btnNext->GetNode().SetActive(false);
   if (_currentChapterId >= last) return;
   ++_currentChapterId;
@@ -237,7 +261,8 @@ void CanvasSelectChapter::OnClickNextChapter() {
 
 void CanvasSelectChapter::OnClickPreviousChapter() {
   const CampaignChapterGlobalDataConfig* chapters = Chapters();
-  if (_currentChapterId <= 1) return;  // chapter 0 is the tutorial
+  if (shownChapterId_ >= 1) _currentChapterId = shownChapterId_;  // page back from the chapter in view
+  if (_currentChapterId <= 1) return;                             // chapter 0 is the tutorial
   --_currentChapterId;
   if (chapters && _currentChapterId < chapters->GetMaxChapterId() && btnNext &&
       !btnNext->GetNode().ActiveSelf())

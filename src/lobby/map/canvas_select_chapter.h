@@ -1,6 +1,7 @@
 // The chapter selection, opened from the main menu's crown button: every sub-chapter of the campaign with
 // its crowns and missions, paged by chapter. A sub-chapter won before can be picked to replay or played for
-// its crowns; closing without picking goes back to the furthest sub-chapter reached.
+// its crowns; closing without picking goes back to the furthest sub-chapter reached. The header names the
+// chapter whose rows are in view, and the arrows page on from it.
 #pragma once
 
 #include <string>
@@ -74,6 +75,8 @@ class CanvasSelectChapter : public UICanvas {
   UISubCampaignChapterInfo* CurrentSelection() const;
   ember::Task<> AutoScrollAsync();
   void ShowHeader();
+  void ShowChapter(int chapterId);
+  void FollowScroll();
   void RefreshMarks();
   bool ShowLockedNoticeIfNeeded();
 
@@ -82,6 +85,7 @@ class CanvasSelectChapter : public UICanvas {
   ember::Ref<UISubCampaignChapterInfo> selectedSubChapterInfo;
   int _currentChapterId = 0;
   int _currentSubChapterId = 0;
+  int shownChapterId_ = 0;  // the chapter the header names
   bool initialized_ = false;
 };
 

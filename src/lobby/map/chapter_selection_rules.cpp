@@ -55,4 +55,12 @@ float AutoScrollPosition(float entryTop, float margin) {
   return position > 0 ? position : 0;
 }
 
+std::optional<int> ChapterInView(const std::vector<ChapterEntrySpan>& entries, float scrolled) {
+  for (const ChapterEntrySpan& entry : entries) {
+    if ((entry.top + entry.bottom) * 0.5f >= scrolled) return entry.chapter;
+  }
+  if (entries.empty()) return std::nullopt;
+  return entries.back().chapter;
+}
+
 }  // namespace emberwall

@@ -1,6 +1,6 @@
 // The numbers and texts of the chapter selection, apart from its widgets: the energy a play costs at the
-// chosen reward multiplier, how a sub-chapter's first buff or debuff reads, and which entry the list opens
-// on.
+// chosen reward multiplier, how a sub-chapter's first buff or debuff reads, which entry the list opens on
+// and which chapter its header names.
 #pragma once
 
 #include <optional>
@@ -33,5 +33,16 @@ struct ChapterEntryState {
 std::optional<std::size_t> AutoScrollTarget(const std::vector<ChapterEntryState>& entries);
 // The list's scroll position that shows an entry `entryTop` below the list's top with `margin` above it.
 float AutoScrollPosition(float entryTop, float margin);
+
+// One list entry's place, in UI pixels below the list's top.
+struct ChapterEntrySpan {
+  int chapter = 0;
+  float top = 0;
+  float bottom = 0;
+};
+// The chapter the header names while the list is scrolled `scrolled` pixels down: that of the first entry
+// whose middle is not above the view's top, so a row only peeking in from above does not count; the last
+// entry's when all lie above; none for an empty list.
+std::optional<int> ChapterInView(const std::vector<ChapterEntrySpan>& entries, float scrolled);
 
 }  // namespace emberwall

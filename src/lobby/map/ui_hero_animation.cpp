@@ -44,8 +44,6 @@ std::string BakedRigName(const std::string& skeleton) {
 
 }  // namespace
 
-ember::Box WorldBoxOf(const ember::ui::Rect& area) { return BoxIn(area, nullptr); }
-
 // ---- Clips
 
 const char* UIHeroAnimationController::GetAnimationName(EUIHeroAnimState state) {

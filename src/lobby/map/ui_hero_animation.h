@@ -164,7 +164,4 @@ class UIRecruitVacuumDisruption final : public UIRecruitDisruption {
   DESCRIBE(UIRecruitVacuumDisruption, UIRecruitDisruption)
 };
 
-// World position of a rectangle's corners, for picking a spot inside it.
-ember::Box WorldBoxOf(const ember::ui::Rect& area);
-
 }  // namespace emberwall

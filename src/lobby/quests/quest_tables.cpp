@@ -1,15 +1,9 @@
 #include "lobby/quests/quest_tables.h"
 
+#include "config/quest_board_data_config.h"
+
 namespace emberwall {
 namespace {
-
-template <typename Row, typename Target>
-const Row* FirstWithTarget(const std::vector<Row>& rows, Target target) {
-  for (const Row& row : rows) {
-    if (row.questTarget == target) return &row;
-  }
-  return nullptr;
-}
 
 std::vector<int> Milestones(const std::vector<QuestMilestoneRow>& rows) {
   std::vector<int> points;
@@ -48,12 +42,12 @@ int AchievementRow::GetLastStep() const {
 }
 
 int QuestTables::GetDailyQuestConfigTargetAmount(EDailyQuestTarget target) const {
-  const DailyQuestRow* row = FirstWithTarget(dailyQuests, target);
+  const DailyQuestRow* row = FirstQuestRowWithTarget(dailyQuests, target);
   return row ? row->targetAmount : 0;
 }
 
 std::optional<int> QuestTables::GetWeeklyQuestConfigTargetAmount(EWeeklyQuestTarget target) const {
-  const WeeklyQuestRow* row = FirstWithTarget(weeklyQuests, target);
+  const WeeklyQuestRow* row = FirstQuestRowWithTarget(weeklyQuests, target);
   if (!row) return std::nullopt;
   return row->targetAmount;
 }

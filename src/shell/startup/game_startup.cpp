@@ -448,6 +448,11 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder, s
     clock_ref->OnNewUtcDay(*save_ref, [save_ref](DateTime) {
       if (save_ref) save_ref->OnNewUtcDay();
     });
+    // The energy and recon ticks were armed for the old time, perhaps years ahead: they are counted again
+    // from the new one, as when the game comes back to the front.
+    clock_ref->OnClockSetBack(*save_ref, [save_ref](DateTime) {
+      if (save_ref) save_ref->OnApplicationFocus(true);
+    });
     // The saved language applies from here on; the bridge's first value asks for a save, which also
     // re-arms what the save schedules on the clock.
     if (UserData* data = LiveData()) {

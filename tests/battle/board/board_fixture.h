@@ -10,19 +10,14 @@
 #include <vector>
 
 #include "../../config/table_fixture.h"
+#include "../heroes/hero_parts.h"
 #include "battle/board/character_group.h"
 #include "battle/board/character_group_grid.h"
 #include "battle/board/hero_board_manager.h"
 #include "battle/board/slot_manager.h"
 #include "battle/board/trail_fx_manager.h"
-#include "battle/enemies/move_component.h"
 #include "battle/flow/level_manager.h"
-#include "battle/heroes/abilities/hero_ability_unlock_checker.h"
-#include "battle/heroes/hero_ability_caster.h"
-#include "battle/heroes/hero_animation_controller.h"
 #include "battle/heroes/hero_base.h"
-#include "battle/heroes/hero_basic_stat_modifier.h"
-#include "battle/heroes/hero_status_applier.h"
 #include "battle/modifiers/legion_sold_resource_modifier_pipeline.h"
 #include "battle/run/hero_manager.h"
 #include "battle/run/user_in_game_data.h"
@@ -193,13 +188,7 @@ class BoardField {
 
   HeroBase& MakePrefab(const std::string& id) {
     ember::Node& node = prefabs_->AddChild(id);
-    node.AddComponent<MoveByWalkComponent>();
-    node.AddComponent<HeroBasicStatModifier>();
-    node.AddComponent<HeroAbilityCaster>();
-    node.AddComponent<HeroAnimationController>();
-    node.AddComponent<HeroStatusApplier>();
-    node.AddComponent<HeroAbilityUnlockChecker>();
-    HeroBase& hero = node.AddComponent<HeroBase>();
+    HeroBase& hero = AddHeroParts(node);
     hero.id = id;
     return hero;
   }

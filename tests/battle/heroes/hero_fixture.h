@@ -9,14 +9,8 @@
 #include <vector>
 
 #include "battle/enemies/enemy_controller_base.h"
-#include "battle/enemies/move_component.h"
 #include "battle/flow/level_manager.h"
-#include "battle/heroes/abilities/hero_ability_unlock_checker.h"
-#include "battle/heroes/hero_ability_caster.h"
-#include "battle/heroes/hero_animation_controller.h"
 #include "battle/heroes/hero_base.h"
-#include "battle/heroes/hero_basic_stat_modifier.h"
-#include "battle/heroes/hero_status_applier.h"
 #include "battle/run/hero_buff_manager.h"
 #include "battle/run/hero_manager.h"
 #include "battle/run/in_game_artifact_manager.h"
@@ -27,6 +21,7 @@
 #include "config/hero_basic_stat_global_data_config.h"
 #include "engine/core/engine.h"
 #include "engine/data/templates.h"
+#include "hero_parts.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall::testing {
@@ -143,13 +138,7 @@ class HeroField {
   HeroBase& Build(const std::string& name = "archer", ember::Vec2 at = {0, 0}) {
     ember::Node& node = scene->AddChild(name);
     node.SetPosition(at);
-    node.AddComponent<MoveByWalkComponent>();
-    node.AddComponent<HeroBasicStatModifier>();
-    node.AddComponent<HeroAbilityCaster>();
-    node.AddComponent<HeroAnimationController>();
-    node.AddComponent<HeroStatusApplier>();
-    node.AddComponent<HeroAbilityUnlockChecker>();
-    return node.AddComponent<HeroBase>();
+    return AddHeroParts(node);
   }
   // Built and initialised at level 1, star 0.
   HeroBase& Spawn(const std::string& id = "archer", ember::Vec2 at = {0, 0}) {

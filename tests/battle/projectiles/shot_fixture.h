@@ -62,13 +62,7 @@ class ShotFixture : public EnemyFixture {
   // A hero of the test table at (0, 0), initialised at level 1; the sage's final damage is 1000.
   HeroBase& Hero(const std::string& id = "sage") {
     ember::Node& node = scene.AddChild(id);
-    node.AddComponent<MoveByWalkComponent>();
-    node.AddComponent<HeroBasicStatModifier>();
-    node.AddComponent<HeroAbilityCaster>();
-    node.AddComponent<HeroAnimationController>();
-    node.AddComponent<HeroStatusApplier>();
-    node.AddComponent<HeroAbilityUnlockChecker>();
-    HeroBase& hero = node.AddComponent<HeroBase>();
+    HeroBase& hero = AddHeroParts(node);
     hero.CustomInit(id, 1, 0);
     // No critical unless a test forces one, so that every hit has its plain number.
     HeroBasicStatModifier& stats = *hero.StatModifier();

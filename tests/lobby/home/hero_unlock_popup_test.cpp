@@ -10,12 +10,12 @@ namespace {
 
 struct HeroUnlockPopupTest : testing::LobbyFixture {
   HeroUnlockPopupTest() {
-    AddTemplate<CanvasUnlockHero>();
+    AddTemplate<CanvasUnlockHero>(false);
     StartManager();
     HeroUnlockPopupManager::Ins().Init();
   }
   void ClosePopup() {
-    CanvasUnlockHero* popup = screens->GetUI<CanvasUnlockHero>();
+    CanvasUnlockHero* popup = manager->GetUI<CanvasUnlockHero>();
     popup->CloseDirectly();
     popup->Closed.Invoke();
   }
@@ -28,11 +28,11 @@ TEST_F(HeroUnlockPopupTest, HeroesAnnouncedTogetherShowOneAfterAnotherAndARepeat
   ASSERT_TRUE(Opened<CanvasUnlockHero>());
   ClosePopup();
   EXPECT_FALSE(Opened<CanvasUnlockHero>()) << "the next one waits a frame after the close";
-  Frames(2);
+  Frames(2 / 60.0);
   ASSERT_TRUE(Opened<CanvasUnlockHero>()) << "cryo_slime";
   EXPECT_FALSE(HeroUnlockPopupManager::Ins().IsQueued("pyro_slime"));
   ClosePopup();
-  Frames(2);
+  Frames(2 / 60.0);
   EXPECT_FALSE(Opened<CanvasUnlockHero>()) << "the repeat of pyro_slime was never queued";
   GameEvents::OnShowHeroNew().Fire(ShowHeroNewSignal("pyro_slime"));
   EXPECT_TRUE(Opened<CanvasUnlockHero>()) << "announced again after its pop-up closed, it shows again";
@@ -44,7 +44,7 @@ TEST_F(HeroUnlockPopupTest, CleanUpEndsTheQueueAndANewInitStartsAFreshOne) {
   HeroUnlockPopupManager::Ins().CleanUp();
   EXPECT_FALSE(HeroUnlockPopupManager::Ins().IsQueued("cryo_slime"));
   ClosePopup();
-  Frames(2);
+  Frames(2 / 60.0);
   EXPECT_FALSE(Opened<CanvasUnlockHero>());
   HeroUnlockPopupManager::Ins().Init();
   GameEvents::OnShowHeroNew().Fire(ShowHeroNewSignal("cryo_slime"));

@@ -46,7 +46,7 @@ struct HomeScreensTest : testing::LobbyFixture {
   }
   // The bag with its pool, a blank cell to copy and the grid the copies go in.
   void AddBag() {
-    CanvasInventory& bag = AddTemplate<CanvasInventory>();
+    CanvasInventory& bag = AddTemplate<CanvasInventory>(false);
     ember::Node& node = bag.GetNode();
     bag.resourcePoolController = &node.AddChild("pool").AddComponent<GameObjectPoolController>();
     ember::Node& cell = node.AddChild("cellPrefab");
@@ -127,26 +127,26 @@ TEST_F(HomeScreensTest, ALockedTabOpensWhenItsFeatureIsAnnounced) {
 }
 
 TEST_F(HomeScreensTest, TheWaveRewardButtonReopensItsScreenAfterItWasClosed) {
-  AddTemplate<CanvasMainMenu>();
-  AddTemplate<CanvasCampaignWaveReward>();
+  AddTemplate<CanvasMainMenu>(false);
+  AddTemplate<CanvasCampaignWaveReward>(false);
   StartManager();
-  CanvasMainMenu* menu = screens->OpenUI<CanvasMainMenu>();
+  CanvasMainMenu* menu = manager->OpenUI<CanvasMainMenu>();
   ASSERT_NE(menu, nullptr);
   menu->OnClickChapterReward();
   ASSERT_TRUE(Opened<CanvasCampaignWaveReward>());
-  screens->CloseUI<CanvasCampaignWaveReward>();
-  Frames(2);
+  manager->CloseUI<CanvasCampaignWaveReward>();
+  Frames(2 / 60.0);
   ASSERT_FALSE(Opened<CanvasCampaignWaveReward>());
   menu->OnClickChapterReward();
   EXPECT_TRUE(Opened<CanvasCampaignWaveReward>());
 }
 
 TEST_F(HomeScreensTest, TheMultiplierStepsThroughItsListAndScalesTheCost) {
-  AddTemplate<CanvasMainMenu>();
+  AddTemplate<CanvasMainMenu>(false);
   StartManager();
   GameManager::Ins().SetRewardMulti(1);
-  CanvasMainMenu* menu = screens->OpenUI<CanvasMainMenu>();
-  Frames(1);
+  CanvasMainMenu* menu = manager->OpenUI<CanvasMainMenu>();
+  Frame();
   menu->OnMinusMultiplierClick();
   EXPECT_EQ(GameManager::Ins().RewardMultiplier(), 1);
   menu->OnPlusMultiplierClick();
@@ -157,12 +157,12 @@ TEST_F(HomeScreensTest, TheMultiplierStepsThroughItsListAndScalesTheCost) {
 }
 
 TEST_F(HomeScreensTest, PlayWithoutEnoughEnergyChangesNothingAndEnoughEnergyIsPaidOnce) {
-  AddTemplate<CanvasMainMenu>();
-  AddTemplate<CanvasBlockRaycast>();
+  AddTemplate<CanvasMainMenu>(false);
+  AddTemplate<CanvasBlockRaycast>(false);
   StartManager();
   GameManager::Ins().SetRewardMulti(1);
-  CanvasMainMenu* menu = screens->OpenUI<CanvasMainMenu>();
-  Frames(1);
+  CanvasMainMenu* menu = manager->OpenUI<CanvasMainMenu>();
+  Frame();
   SetEnergy(4);
   const int before = writes;
   {
@@ -176,15 +176,15 @@ TEST_F(HomeScreensTest, PlayWithoutEnoughEnergyChangesNothingAndEnoughEnergyIsPa
 }
 
 TEST_F(HomeScreensTest, ASavedFlagShowsItsSwitchOffAndSwitchingStoresTheNegation) {
-  AddTemplate<CanvasSettings>();
+  AddTemplate<CanvasSettings>(false);
   auto& settings = shelf.Child(0);
   auto& music = settings.AddChild("toggleMusic").AddComponent<ember::ui::Toggle>();
   settings.GetComponent<CanvasSettings>()->toggleMusic = &music;
   data->SettingData->musicSetting.Set(true);  // music muted
   StartManager();
-  CanvasSettings* screen = screens->OpenUI<CanvasSettings>();
+  CanvasSettings* screen = manager->OpenUI<CanvasSettings>();
   ASSERT_NE(screen, nullptr);
-  Frames(1);
+  Frame();
   ASSERT_TRUE(screen->toggleMusic);
   EXPECT_FALSE(screen->toggleMusic->IsOn());
   EXPECT_TRUE(data->SettingData->musicSetting.Value()) << "showing the switch changes nothing";
@@ -193,10 +193,10 @@ TEST_F(HomeScreensTest, ASavedFlagShowsItsSwitchOffAndSwitchingStoresTheNegation
 }
 
 TEST_F(HomeScreensTest, TheLanguageScreenStartsFromTheSavedChoiceAndAppliesOnlyOnConfirm) {
-  AddTemplate<CanvasLanguage>();
+  AddTemplate<CanvasLanguage>(false);
   StartManager();
   data->SettingData->languageSetting.Set(ELanguage::Vietnamese);
-  CanvasLanguage* screen = screens->OpenUI<CanvasLanguage>();
+  CanvasLanguage* screen = manager->OpenUI<CanvasLanguage>();
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->selectedLanguage, ELanguage::Vietnamese);
   screen->OnClickChangeLanguage(ELanguage::Korean);
@@ -222,7 +222,7 @@ TEST_F(HomeScreensTest, TheBagShowsTheWalletThenPiecesRarestFirstAndPadsItsGrid)
       std::make_shared<ArtifactSaveData>(13, HeroTier::Rare, 1, 0, true, false)};
   const int before = writes;
 
-  CanvasInventory* bag = screens->OpenUI<CanvasInventory>();
+  CanvasInventory* bag = manager->OpenUI<CanvasInventory>();
   ASSERT_NE(bag, nullptr);
   bag->OpenInventory();
   std::vector<std::string> wallet;
@@ -259,7 +259,7 @@ TEST(BagGrid, AlwaysEndsWithItsLastRowFullAndOneEmptyRow) {
 
 // An entry button that opens while the main menu shows appears with its own effect; the others stay put.
 TEST_F(HomeScreensTest, AnEntryButtonAppearsWithItsEffectWhenItsFeatureOpens) {
-  CanvasMainMenu& menu = AddTemplate<CanvasMainMenu>();
+  CanvasMainMenu& menu = AddTemplate<CanvasMainMenu>(false);
   for (auto [name, node, effect] : {std::tuple{"goRecruit", &menu.goRecruit, &menu.fbUnlockRecruit},
                                     {"goCrown", &menu.goCrown, &menu.fbUnlockCrown}}) {
     ember::Node& button = menu.GetNode().AddChild(name);
@@ -268,9 +268,9 @@ TEST_F(HomeScreensTest, AnEntryButtonAppearsWithItsEffectWhenItsFeatureOpens) {
     (*effect)->steps = "punch target=.. amount=0.3 time=0.45";
   }
   StartManager();
-  CanvasMainMenu* open = screens->OpenUI<CanvasMainMenu>();
+  CanvasMainMenu* open = manager->OpenUI<CanvasMainMenu>();
   ASSERT_NE(open, nullptr);
-  Frames(1);
+  Frame();
   EXPECT_FALSE(open->goRecruit->ActiveSelf());
   data->TutorialData->unlockedFeatures.push_back(EFeatureUnlock::Recruit);
   FeatureUnlockEvent::Trigger(EFeatureUnlock::Recruit);
@@ -295,20 +295,20 @@ TEST_F(HomeScreensTest, TheBagButtonShowsWithItsFeatureAndOpensTheBag) {
   EXPECT_TRUE(goBag.ActiveSelf());
   feature.btnBag->Click();
   ASSERT_TRUE(Opened<CanvasInventory>());
-  EXPECT_GE(screens->GetUI<CanvasInventory>()->Cells().size(), 10u);
+  EXPECT_GE(manager->GetUI<CanvasInventory>()->Cells().size(), 10u);
 }
 
 TEST_F(HomeScreensTest, TheFirstSwitchToDoubleSpeedGivesItsGemsOnceAndTheMenuFollows) {
-  AddTemplate<CanvasMainMenu>();
-  AddTemplate<CanvasSpeedPlay>();
-  AddTemplate<CanvasRewardRecap>();
+  AddTemplate<CanvasMainMenu>(false);
+  AddTemplate<CanvasSpeedPlay>(false);
+  AddTemplate<CanvasRewardRecap>(false);
   StartManager();
   GameManager::Ins().SetSpeed(false);
-  CanvasMainMenu* menu = screens->OpenUI<CanvasMainMenu>();
+  CanvasMainMenu* menu = manager->OpenUI<CanvasMainMenu>();
   ASSERT_NE(menu, nullptr);
-  CanvasSpeedPlay* dialog = screens->OpenUI<CanvasSpeedPlay>();
+  CanvasSpeedPlay* dialog = manager->OpenUI<CanvasSpeedPlay>();
   ASSERT_NE(dialog, nullptr);
-  Frames(1);
+  Frame();
   const double gems = Amount(EResourceType::Gem);
   const int before = writes;
 
@@ -328,7 +328,7 @@ TEST_F(HomeScreensTest, TheFirstSwitchToDoubleSpeedGivesItsGemsOnceAndTheMenuFol
 
 // The top bar is drawn in the frame it opens, before its OnInit: the template's sample amounts never show.
 TEST_F(HomeScreensTest, TheTopBarShowsTheSavesAmountsAndLevelFromItsFirstFrame) {
-  CanvasResource& bar = AddTemplate<CanvasResource>();
+  CanvasResource& bar = AddTemplate<CanvasResource>(false);
   ember::Node& cell = bar.GetNode().AddChild("gold");
   auto& gold = cell.AddComponent<UIHomeResource>();
   gold.resourceType = EResourceType::Gold;
@@ -347,7 +347,7 @@ TEST_F(HomeScreensTest, TheTopBarShowsTheSavesAmountsAndLevelFromItsFirstFrame) 
   Profile().currentExp.Set(75);
   StartManager();
 
-  CanvasResource* shown = screens->OpenUI<CanvasResource>();
+  CanvasResource* shown = manager->OpenUI<CanvasResource>();
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->uiHomeResources[0]->txtAmount->Text(), BigNumber(1200).ToStringUI());
   ASSERT_NE(shown->uiUserProfileInfo, nullptr);
@@ -357,7 +357,7 @@ TEST_F(HomeScreensTest, TheTopBarShowsTheSavesAmountsAndLevelFromItsFirstFrame) 
   // The bar follows the save: a level-up empties it and counts towards the next level's requirement.
   Profile().currentExp.Set(20);
   Profile().SetLevel(3);
-  Frames(30);
+  Frames(30 / 60.0);
   EXPECT_EQ(shown->uiUserProfileInfo->txtLevel->Text(), "3");
   EXPECT_EQ(shown->uiUserProfileInfo->txtXp->Text(), "20 / 200");
   EXPECT_FLOAT_EQ(shown->uiUserProfileInfo->animatedBar->value, 0.1f);
@@ -366,7 +366,7 @@ TEST_F(HomeScreensTest, TheTopBarShowsTheSavesAmountsAndLevelFromItsFirstFrame) 
 // Every amount follows the wallet; the energy shows its maximum and counts down only while it refills, and
 // a screen's list chooses the entries shown.
 TEST_F(HomeScreensTest, TheTopBarFollowsTheWalletAndCountsTheEnergyDownOnlyWhileItRefills) {
-  CanvasResource& bar = AddTemplate<CanvasResource>();
+  CanvasResource& bar = AddTemplate<CanvasResource>(false);
   auto entry = [&bar](const char* name, EResourceType type) {
     ember::Node& cell = bar.GetNode().AddChild(name);
     auto& shown = cell.AddComponent<UIHomeResource>();
@@ -384,9 +384,9 @@ TEST_F(HomeScreensTest, TheTopBarFollowsTheWalletAndCountsTheEnergyDownOnlyWhile
   data->ResourceData->maxEnergy = 30;
   SetEnergy(30);
   StartManager();
-  CanvasResource* shown = screens->OpenUI<CanvasResource>();
+  CanvasResource* shown = manager->OpenUI<CanvasResource>();
   ASSERT_NE(shown, nullptr);
-  Frames(1);
+  Frame();
   auto text = [](const ember::Ref<UIHomeResource>& cell) { return cell->txtAmount->Text(); };
   EXPECT_EQ(text(shown->uiHomeResourceEnergy), "30/30");
   EXPECT_FALSE(shown->goCountdownRestoreEnergy->ActiveSelf()) << "full";
@@ -426,7 +426,7 @@ TEST_F(HomeScreensTest, TheLevelUpRigsAppearThenLoopAndTheBackOneTurnsTheNumber)
   ember::anim::RigLibrary::Current().Add(
       ember::anim::RigData::Parse(kLevelUpRig, "test_level_up.json"),
       ember::anim::ClipSet::Parse(kLevelUpClips, "test_level_up.anim.json"));
-  CanvasLevelUp& popup = AddTemplate<CanvasLevelUp>();
+  CanvasLevelUp& popup = AddTemplate<CanvasLevelUp>(false);
   popup.txtLevelUp = &popup.GetNode().AddChild("txtLevelUp").AddComponent<ember::ui::Label>();
   for (auto [name, rig] : {std::pair{"rigBack", &popup.rigBack}, {"rigFront", &popup.rigFront}}) {
     auto& figure = popup.GetNode().AddChild(name).AddComponent<ember::ui::SkeletonGraphic>();
@@ -435,7 +435,7 @@ TEST_F(HomeScreensTest, TheLevelUpRigsAppearThenLoopAndTheBackOneTurnsTheNumber)
     *rig = &figure;
   }
   StartManager();
-  CanvasLevelUp* shown = screens->OpenUI<CanvasLevelUp>();
+  CanvasLevelUp* shown = manager->OpenUI<CanvasLevelUp>();
   ASSERT_NE(shown, nullptr);
   ASSERT_TRUE(shown->rigBack->HasRig());
   shown->SetupLevelUp({}, 4, 5);
@@ -447,9 +447,9 @@ TEST_F(HomeScreensTest, TheLevelUpRigsAppearThenLoopAndTheBackOneTurnsTheNumber)
     return entry ? entry->Name() : std::string("-");
   };
   EXPECT_EQ(playing(shown->rigFront, 0), CanvasLevelUp::APPEAR_ANIM);
-  Frames(30);
+  Frames(30 / 60.0);
   EXPECT_EQ(shown->ShownLevel(), 5) << "the back rig's event";
-  Frames(30);
+  Frames(30 / 60.0);
   EXPECT_EQ(playing(shown->rigBack, 1), CanvasLevelUp::LOOP_ANIM);
   EXPECT_EQ(playing(shown->rigFront, 1), CanvasLevelUp::LOOP_ANIM);
 
@@ -457,7 +457,7 @@ TEST_F(HomeScreensTest, TheLevelUpRigsAppearThenLoopAndTheBackOneTurnsTheNumber)
   EXPECT_EQ(shown->ShownLevel(), 5);
   EXPECT_EQ(shown->rigBack->Instance().State().on_event.Count(), events);
   EXPECT_EQ(shown->rigFront->Instance().State().on_complete.Count(), completions);
-  Frames(30);
+  Frames(30 / 60.0);
   EXPECT_EQ(shown->ShownLevel(), 6);
   shown->CloseDirectly();
   EXPECT_EQ(playing(shown->rigBack, 0), "-") << "the tracks are cleared when the pop-up goes";
@@ -473,15 +473,15 @@ TEST(UserProfileInfoTest, ExperienceCountsGroupTheirThousands) {
 // The recruit button counts the scrolls held, and the crown button's dot stays while a crown waits to be
 // claimed.
 TEST_F(HomeScreensTest, TheRecruitCounterAndTheCrownDotFollowTheSave) {
-  CanvasMainMenu& menu = AddTemplate<CanvasMainMenu>();
+  CanvasMainMenu& menu = AddTemplate<CanvasMainMenu>(false);
   menu.txtScroll = &menu.GetNode().AddChild("txtScroll").AddComponent<ember::ui::Label>();
   ember::Node& badge = menu.GetNode().AddChild("crownNotification");
   menu.crownNotification = &badge.AddComponent<UINotification>();
   badge.SetActive(false);
   Hold(EResourceType::Scroll, 3);
   StartManager();
-  CanvasMainMenu* open = screens->OpenUI<CanvasMainMenu>();
-  Frames(1);
+  CanvasMainMenu* open = manager->OpenUI<CanvasMainMenu>();
+  Frame();
   EXPECT_EQ(open->txtScroll->Text().substr(0, 2), "3/");
   Hold(EResourceType::Scroll, 12);
   EXPECT_EQ(open->txtScroll->Text().substr(0, 3), "12/");
@@ -496,16 +496,16 @@ TEST_F(HomeScreensTest, TheRecruitCounterAndTheCrownDotFollowTheSave) {
   campaign.UserChapterDataList.push_back(chapter);
   ASSERT_FALSE(sub->subChapterCrownDataList.empty());
   sub->subChapterCrownDataList.front()->isCompleted = true;
-  Frames(20);
+  Frames(20 / 60.0);
   EXPECT_TRUE(open->crownNotification->GetNode().ActiveSelf());
   campaign.SetClaimedCrowns(campaign.GetTotalCrowns());
-  Frames(20);
+  Frames(20 / 60.0);
   EXPECT_FALSE(open->crownNotification->GetNode().ActiveSelf());
 }
 
 // A locked tab says why it does not open: the campaign opens it, play in general does, or nothing yet.
 TEST_F(HomeScreensTest, ATapOnALockedTabFlashesTheNoticeThatSaysWhy) {
-  CanvasNotificationMainMenu& notices = AddTemplate<CanvasNotificationMainMenu>();
+  CanvasNotificationMainMenu& notices = AddTemplate<CanvasNotificationMainMenu>(false);
   auto notice = [&](const char* name) {
     ember::Node& node = notices.GetNode().AddChild(name);
     node.SetActive(false);
@@ -529,7 +529,7 @@ TEST_F(HomeScreensTest, ATapOnALockedTabFlashesTheNoticeThatSaysWhy) {
     ASSERT_TRUE(tab.isLocked);
     EXPECT_FALSE(tab.btnSelect->IsInteractable());
     tab.btnLocked->Click();
-    CanvasNotificationMainMenu* open = screens->GetUI<CanvasNotificationMainMenu>();
+    CanvasNotificationMainMenu* open = manager->GetUI<CanvasNotificationMainMenu>();
     ASSERT_NE(open, nullptr);
     for (const char* name : {"dummy", "campaign", "locked", "limit"}) {
       ember::Node* flashed = open->GetNode().Find(name);
@@ -541,9 +541,9 @@ TEST_F(HomeScreensTest, ATapOnALockedTabFlashesTheNoticeThatSaysWhy) {
   // An open tab answers its tap itself and flashes nothing.
   UITabHome& legion = AddTab(scene, EFeature::Legion);
   legion.Setup();
-  screens->GetUI<CanvasNotificationMainMenu>()->GetNode().Find("dummy")->SetActive(false);
+  manager->GetUI<CanvasNotificationMainMenu>()->GetNode().Find("dummy")->SetActive(false);
   legion.OnClickLocked();
-  EXPECT_FALSE(screens->GetUI<CanvasNotificationMainMenu>()->GetNode().Find("dummy")->ActiveSelf());
+  EXPECT_FALSE(manager->GetUI<CanvasNotificationMainMenu>()->GetNode().Find("dummy")->ActiveSelf());
 }
 
 // The Artifact tab's badge follows the wallet: an affordable upgrade, else a key to spend, else nothing; it
@@ -555,11 +555,11 @@ TEST_F(HomeScreensTest, TheArtifactTabsBadgeFollowsTheWalletAndTheLookItWears) {
       std::make_shared<ArtifactSaveData>(1, HeroTier::Common, 1, 2, true, false)};
   Hold(EResourceType::Gold, 0);
   Hold(EResourceType::KeyGacha, 0);
-  CanvasHome& home = AddTemplate<CanvasHome>();
+  CanvasHome& home = AddTemplate<CanvasHome>(false);
   home.tabs = {&AddTab(home.GetNode(), EFeature::Artifact), &AddTab(home.GetNode(), EFeature::FortressWall)};
   StartManager();
-  CanvasHome* open = screens->OpenUI<CanvasHome>();
-  Frames(1);
+  CanvasHome* open = manager->OpenUI<CanvasHome>();
+  Frame();
   UITabHome& artifact = *open->tabs[0];
   UITabHome& wall = *open->tabs[1];
 
@@ -583,25 +583,25 @@ TEST_F(HomeScreensTest, TheArtifactTabsBadgeFollowsTheWalletAndTheLookItWears) {
 
 // The chosen tab takes a larger share of the bar, eased in, and gives it back when another is chosen.
 TEST_F(HomeScreensTest, AChosenTabWidensToItsShareAndGivesItBackWhenLeft) {
-  CanvasHome& home = AddTemplate<CanvasHome>();
+  CanvasHome& home = AddTemplate<CanvasHome>(false);
   ember::Node& bar = home.GetNode().AddChild("tabBar");
   bar.AddComponent<ember::ui::Rect>();
   home.tfTabContainer = &bar;
   home.tabs = {&AddTab(bar, EFeature::Legion), &AddTab(bar, EFeature::Shop)};
   StartManager();
-  CanvasHome* open = screens->OpenUI<CanvasHome>();
-  Frames(2);
+  CanvasHome* open = manager->OpenUI<CanvasHome>();
+  Frames(2 / 60.0);
   UITabHome& legion = *open->tabs[0];
   auto width = [](UITabHome& tab) { return tab.GetComponent<ember::ui::Rect>()->size.x; };
   legion.SelectTab();
-  Frames(3);
+  Frames(3 / 60.0);
   EXPECT_GT(legion.flexibleWidth, 1.0f);
   EXPECT_LT(legion.flexibleWidth, 1.5f) << "eased, not jumped";
-  Frames(20);
+  Frames(20 / 60.0);
   EXPECT_FLOAT_EQ(legion.flexibleWidth, 1.5f);
   EXPECT_NEAR(width(legion) / width(*open->tabs[1]), 1.5f, 1e-3f);
   legion.DeSelectTab();
-  Frames(20);
+  Frames(20 / 60.0);
   EXPECT_FLOAT_EQ(legion.flexibleWidth, 1.0f);
   EXPECT_NEAR(width(legion), width(*open->tabs[1]), 1e-3f);
 }

@@ -90,5 +90,21 @@ TEST(ChapterSelectionRulesTest, TheListOpensOnTheFirstWonSubChapterStillMissingC
   EXPECT_FLOAT_EQ(AutoScrollPosition(-100, 120), 0) << "within the margin of the top";
 }
 
+// Three rows of chapter 1 and three of chapter 2, 420 tall with 20 between: the header names the chapter of
+// the rows in view, not the one picked, wherever the list was scrolled to.
+TEST(ChapterSelectionRulesTest, TheHeaderNamesTheChapterOfTheRowsInView) {
+  std::vector<ChapterEntrySpan> rows;
+  for (int i = 0; i < 6; ++i) rows.push_back({i < 3 ? 1 : 2, i * 440.0f, i * 440.0f + 420});
+  struct Case {
+    float scrolled;
+    int chapter;
+  };
+  for (Case c : {Case{0, 1}, Case{320, 1}, Case{AutoScrollPosition(-880, 120), 1}, Case{1000, 1},
+                 Case{AutoScrollPosition(-1320, 120), 2} /* 1-3 peeks in above 2-1 */,
+                 Case{5000, 2} /* past the end */})
+    EXPECT_EQ(ChapterInView(rows, c.scrolled), c.chapter) << "scrolled " << c.scrolled;
+  EXPECT_EQ(ChapterInView({}, 0), std::nullopt);
+}
+
 }  // namespace
 }  // namespace emberwall

@@ -21,16 +21,16 @@ struct MappingManagerTest : testing::LobbyFixture {
   }
   MappingManager& Manager() {
     ember::Node& node = scene.AddChild("MappingManager");
-    auto& manager = node.AddComponent<MappingManager>();
+    auto& mapping = node.AddComponent<MappingManager>();
     for (int id = 1; id <= 4; ++id) {
       ember::Node& button = node.AddChild("chapter" + std::to_string(id));
       auto& chapter = button.AddComponent<UIMapChapter>();
       chapter.id = id;
       chapter.iconDone = &button.AddChild("iconDone");
-      manager.liMapChapters.push_back(&chapter);
+      mapping.liMapChapters.push_back(&chapter);
     }
-    Frames(1);
-    return manager;
+    Frame();
+    return mapping;
   }
 };
 

@@ -90,12 +90,12 @@ TEST_F(MetaStepsTest, ARequestDuringAPassIsDroppedAndDestroyingTheRunnerEndsTheP
   runner.RequestRun();  // ignored: no second pass, no new steps asked
   EXPECT_EQ(log, (std::vector<std::string>{"?popup", "?later", "popup"}));
   runner.GetNode().Destroy();
-  Frames(2);
+  Frames(2 / 60.0);
   EXPECT_EQ(log, (std::vector<std::string>{"?popup", "?later", "popup"})) << "no later step runs";
 }
 
 TEST_F(MetaStepsTest, LevelUpPaysEveryLevelTheExperienceCoversSavesAndThenShowsThePopUp) {
-  AddTemplate<CanvasLevelUp>();
+  AddTemplate<CanvasLevelUp>(false);
   StartManager();
   Profile().currentExp.Set(460);  // 100 + 150 + 200, and 10 over; level 3 is the last row, so 4 is the cap
   LevelUpMetaStep step;
@@ -113,7 +113,7 @@ TEST_F(MetaStepsTest, LevelUpPaysEveryLevelTheExperienceCoversSavesAndThenShowsT
   EXPECT_EQ(Amount(EResourceType::Gold), gold + 300) << "levels 1 and 2 pay gold, merged";
   EXPECT_GT(writes, before) << "saved before the pop-up shows";
   ASSERT_TRUE(Opened<CanvasLevelUp>());
-  EXPECT_EQ(screens->GetUI<CanvasLevelUp>()->ShownLevel(), 1);
+  EXPECT_EQ(manager->GetUI<CanvasLevelUp>()->ShownLevel(), 1);
   EXPECT_EQ(shared->LevelRewards().size(), 2u) << "gold and gems, merged";
 }
 
@@ -147,7 +147,7 @@ TEST_F(MetaStepsTest, FeaturesOpenOnceFromTheirFirstSatisfiedConfigurationAndQui
   ASSERT_NE(first, nullptr) << "the first configuration speaks for the feature, satisfied or not";
   EXPECT_EQ(first->requiredLevel, 5);
 
-  AddTemplate<CanvasUnlockFeature>();
+  AddTemplate<CanvasUnlockFeature>(false);
   StartManager();
   std::vector<EFeatureUnlock> announced;
   FeatureUnlockEvent::Bus().Add(ember::Lifetime(scene),
@@ -157,8 +157,8 @@ TEST_F(MetaStepsTest, FeaturesOpenOnceFromTheirFirstSatisfiedConfigurationAndQui
   step->RunAsync({});
   EXPECT_TRUE(Opened<CanvasUnlockFeature>()) << "Artifact is announced with the pop-up";
   EXPECT_TRUE(announced.empty());
-  EXPECT_EQ(screens->GetUI<CanvasUnlockFeature>()->Feature(), EFeatureUnlock::Artifact);
-  screens->GetUI<CanvasUnlockFeature>()->CloseClick();
+  EXPECT_EQ(manager->GetUI<CanvasUnlockFeature>()->Feature(), EFeatureUnlock::Artifact);
+  manager->GetUI<CanvasUnlockFeature>()->CloseClick();
   EXPECT_EQ(announced, (std::vector{EFeatureUnlock::Artifact, EFeatureUnlock::Bag}))
       << "the pop-up announces Artifact as it closes; Bag opens quietly after it";
   EXPECT_EQ(data->TutorialData->unlockedFeatures,
@@ -169,17 +169,17 @@ TEST_F(MetaStepsTest, FeaturesOpenOnceFromTheirFirstSatisfiedConfigurationAndQui
 }
 
 TEST_F(MetaStepsTest, AfterATowerRunTheLobbyTabTheHubAndTheTowerOpen) {
-  AddTemplate<CanvasHome>();
-  AddTemplate<CanvasMainMenu>();
-  AddTemplate<CanvasDungeon>();
-  AddTemplate<CanvasInfinityTower>();
+  AddTemplate<CanvasHome>(false);
+  AddTemplate<CanvasMainMenu>(false);
+  AddTemplate<CanvasDungeon>(false);
+  AddTemplate<CanvasInfinityTower>(false);
   StartManager();
   GameManager::Ins().SetNavigation(ENavigation::Infinity);
   auto step = std::make_shared<NavigationMetaStep>();
   ProgressionManager::Ins().SetRunNavigate(true);
   ASSERT_TRUE(step->ShouldRun());
   step->RunAsync({});
-  Frames(11);
+  Frames(11 / 60.0);
   EXPECT_TRUE(Opened<CanvasHome>());
   EXPECT_TRUE(Opened<CanvasDungeon>());
   EXPECT_TRUE(Opened<CanvasInfinityTower>());
@@ -187,13 +187,13 @@ TEST_F(MetaStepsTest, AfterATowerRunTheLobbyTabTheHubAndTheTowerOpen) {
 }
 
 TEST_F(MetaStepsTest, ARequestIsOnlyClearedWhenSomethingElseWasShownThisVisit) {
-  AddTemplate<CanvasHome>();
-  AddTemplate<CanvasBloodPath>();
+  AddTemplate<CanvasHome>(false);
+  AddTemplate<CanvasBloodPath>(false);
   StartManager();
   GameManager::Ins().SetNavigation(ENavigation::BloodPath);
   ProgressionManager::Ins().SetRunNavigate(false);
   std::make_shared<NavigationMetaStep>()->RunAsync({});
-  Frames(11);
+  Frames(11 / 60.0);
   EXPECT_FALSE(Opened<CanvasBloodPath>());
   EXPECT_EQ(GameManager::Ins().Navigation(), ENavigation::None);
 }

@@ -163,8 +163,6 @@ EffectDataList HeroAbilityPowerPunch::GetListEffectData() const {
   return effects;
 }
 
-PowerPunchDelivery* HeroAbilityPowerPunch::LastDelivery() const { return powerPunchDelivery.Get(); }
-
 void HeroAbilityPowerPunch::OnActivate() {
   HeroBase* hero = owner.Get();
   PoolManager* pools = PoolManager::Find();

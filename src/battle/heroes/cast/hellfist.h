@@ -92,7 +92,6 @@ class HeroAbilityPowerPunch : public HeroSkillAbility {
   void ModifyData(const std::shared_ptr<AbilityData>& data) override;
   bool HasEnemyInBoxCheck();
   EffectDataList GetListEffectData() const;
-  PowerPunchDelivery* LastDelivery() const;
 
   DESCRIBE(HeroAbilityPowerPunch, HeroSkillAbility, coneRadius, coneDirection)
 
