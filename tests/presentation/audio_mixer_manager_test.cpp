@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "baked_sounds.h"
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
@@ -16,16 +17,12 @@
 namespace emberwall {
 namespace {
 
-std::filesystem::path BakedSounds() {
-  const char* assets = std::getenv("EMBERWALL_ASSETS");
-  return assets ? std::filesystem::path(assets) / "sounds" : std::filesystem::path();
-}
+using testing::BakedSounds;
 
 class AudioMixerManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (BakedSounds().empty() || !std::filesystem::exists(BakedSounds() / "manifest.json"))
-      GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+    if (BakedSounds().empty()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
     audio =
         std::make_unique<ember::Audio>(ember::AudioSettings{.sounds = BakedSounds(), .open_device = false});
     auto table = std::make_shared<AudioClipTable>();

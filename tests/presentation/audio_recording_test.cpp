@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "baked_sounds.h"
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
@@ -25,10 +26,7 @@
 namespace emberwall {
 namespace {
 
-std::filesystem::path BakedSounds() {
-  const char* assets = std::getenv("EMBERWALL_ASSETS");
-  return assets ? std::filesystem::path(assets) / "sounds" : std::filesystem::path();
-}
+using testing::BakedSounds;
 
 // Sets an environment variable for the test's span, and puts back what was there.
 class ScopedEnv {
@@ -131,8 +129,7 @@ Recording ReadWave(const std::filesystem::path& path) {
 }
 
 TEST(AudioRecording, TheWaveWriterHearsMusicAndAClickAtTheirMomentsAndSilenceWithTheirSettingsOff) {
-  if (BakedSounds().empty() || !std::filesystem::exists(BakedSounds() / "manifest.json"))
-    GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  if (BakedSounds().empty()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                  ("emberwall-wave-" + std::to_string(static_cast<long>(getpid())));
   std::filesystem::create_directories(folder);

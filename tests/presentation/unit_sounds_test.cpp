@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "baked_sounds.h"
 #include "config/audio_global_data_config.h"
 #include "config/hero_basic_stat_global_data_config.h"
 #include "engine/audio/audio.h"
@@ -70,14 +71,10 @@ TEST(UnitSounds, EnemiesFindTheirSetByBodyKindOrByIdAndHeroesByElement) {
   EXPECT_EQ(hero.GetAudioClip(ECharacterAudioType::Attack), "") << "no set of the element: silent";
 }
 
-std::filesystem::path BakedSounds() {
-  const char* assets = std::getenv("EMBERWALL_ASSETS");
-  return assets ? std::filesystem::path(assets) / "sounds" : std::filesystem::path();
-}
+using testing::BakedSounds;
 
 TEST(UnitSounds, TogglesPlayTheirKindsClipOnEveryChangeAndSourcesMuteWithTheSetting) {
-  if (BakedSounds().empty() || !std::filesystem::exists(BakedSounds() / "manifest.json"))
-    GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  if (BakedSounds().empty()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   ember::Engine engine;
   auto audio =
       std::make_unique<ember::Audio>(ember::AudioSettings{.sounds = BakedSounds(), .open_device = false});

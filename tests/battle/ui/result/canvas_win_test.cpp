@@ -4,10 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 
+#include "../../../presentation/baked_sounds.h"
 #include "battle/flow/game_manager.h"
 #include "battle/ui/result/run_rewards_at_quit.h"
 #include "battle/ui/result/ui_navigation.h"
@@ -101,15 +100,11 @@ TEST_F(CanvasWinTest, QuittingBeforeTheLevelEndsPaysNothing) {
   EXPECT_FALSE(level.AreRewardsGranted());
 }
 
-std::filesystem::path BakedSounds() {
-  const char* assets = std::getenv("EMBERWALL_ASSETS");
-  return assets ? std::filesystem::path(assets) / "sounds" : std::filesystem::path();
-}
+using testing::BakedSounds;
 
 // Heard through the real audio service and mixer, each row's sound a tenth higher than the one before.
 TEST_F(CanvasWinTest, EachRewardRowPlaysTheRewardSoundATenthHigher) {
-  if (BakedSounds().empty() || !std::filesystem::exists(BakedSounds() / "manifest.json"))
-    GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  if (BakedSounds().empty()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   ember::Audio audio({.sounds = BakedSounds(), .open_device = false});
   auto table = std::make_shared<AudioClipTable>();
   table->audioDataConfigs = {{EAudioType::PickCard, "pick_card"}};
