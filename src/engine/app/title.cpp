@@ -21,10 +21,12 @@ class TitleScreen final : public Component {
   DESCRIBE(TitleScreen, Component)
 };
 
+}  // namespace
+
 // The icon's pixels straight from its page, since the window wants them on the CPU, not as a texture.
-void SetIcon(App& app, const TitleSetup& title) {
+void SetWindowIconFromArt(App& app, const std::string& icon_atlas, const std::string& icon) {
   std::filesystem::path folder = app.Setup().assets / "atlases";
-  std::filesystem::path file = folder / (title.icon_atlas + ".json");
+  std::filesystem::path file = folder / (icon_atlas + ".json");
   Json atlas;
   try {
     atlas = LoadJsonFile(file.string());
@@ -33,12 +35,12 @@ void SetIcon(App& app, const TitleSetup& title) {
     return;
   }
   const Json* sprites = atlas.Find("sprites");
-  const Json* sprite = sprites ? sprites->Find(title.icon) : nullptr;
+  const Json* sprite = sprites ? sprites->Find(icon) : nullptr;
   if (!sprite) {
-    LogWarning(file.string() + ": no sprite '" + title.icon + "' for the window icon");
+    LogWarning(file.string() + ": no sprite '" + icon + "' for the window icon");
     return;
   }
-  std::string place = "sprites." + title.icon;
+  std::string place = "sprites." + icon;
   const Json* pages = atlas.Find("pages");
   const Json* page_index = sprite->Find("page");
   if (!pages || !pages->IsArray() || !page_index || page_index->GetKind() != Json::Kind::Int ||
@@ -62,24 +64,22 @@ void SetIcon(App& app, const TitleSetup& title) {
   render::Image image = render::LoadPng((folder / page).string());
   int x = corners[0], y = corners[1], w = corners[2], h = corners[3];
   if (x < 0 || y < 0 || w <= 0 || h <= 0 || w > image.width - x || h > image.height - y) {
-    LogWarning(file.string() + ": sprites." + title.icon + ".rect: outside its page");
+    LogWarning(file.string() + ": sprites." + icon + ".rect: outside its page");
     return;
   }
-  render::Image icon{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 4)};
+  render::Image pixels{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 4)};
   for (int row = 0; row < h; ++row) {
     const std::uint8_t* from = &image.rgba[(static_cast<std::size_t>(y + row) * image.width + x) * 4];
     std::copy(from, from + static_cast<std::size_t>(w) * 4,
-              &icon.rgba[static_cast<std::size_t>(row) * w * 4]);
+              &pixels.rgba[static_cast<std::size_t>(row) * w * 4]);
   }
-  render::Unpremultiply(icon);
-  app.GetWindow().SetIcon(w, h, icon.rgba.data());
+  render::Unpremultiply(pixels);
+  app.GetWindow().SetIcon(w, h, pixels.rgba.data());
 }
-
-}  // namespace
 
 void ShowTitle(App& app, const TitleSetup& title) {
   app.ShowScreen(title.screen);
-  if (app.CanDraw()) Guarded("window icon", [&] { SetIcon(app, title); });
+  if (app.CanDraw()) Guarded("window icon", [&] { SetWindowIconFromArt(app, title.icon_atlas, title.icon); });
   if (Audio* audio = app.Sound()) {
     Guarded("title music", [&] { audio->PlayMusic(title.music); });
   } else {

@@ -17,6 +17,10 @@ struct TitleSetup {
   std::string music = "lobby";
 };
 
+// The window's icon from a sprite of the baked art: a missing atlas or sprite is a warning and the window
+// keeps its default icon; a damaged atlas throws ContentError naming the file and place.
+void SetWindowIconFromArt(App& app, const std::string& icon_atlas, const std::string& icon);
+
 // Throws ContentError naming the file and place when the template or its sprites are wrong. The music is
 // left out, with a line in the log, when there is no sound; a missing icon is a warning.
 void ShowTitle(App& app, const TitleSetup& title = {});

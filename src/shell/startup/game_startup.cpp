@@ -11,6 +11,7 @@
 #include "battle/waves/mob_manager.h"
 #include "config/global_data_config_loader.h"
 #include "engine/app/app.h"
+#include "engine/app/title.h"
 #include "engine/core/ascii_case.h"
 #include "engine/core/engine.h"
 #include "engine/core/error.h"
@@ -319,6 +320,8 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder, s
 
   // The presentation's doors to the content and the display.
   UICanvas::DisplayPixels() = app.GetWindow().Size();
+  if (app.CanDraw())
+    ember::Guarded("window icon", [&] { ember::app::SetWindowIconFromArt(app, "places", "window_icon"); });
   UseTemplates(&templates);
   UseTextGlyphs(engine);
 
