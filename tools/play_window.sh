@@ -3,7 +3,8 @@
 # data folder to a hero's level-up that is paid for, as a new player gets there: through the loading and the
 # lobby's first pop-up into a run of 1-1, where it spins and takes the first card each time the cards for the run
 # are offered, until the run has gone a while; out by the pause screen (a run left pays nothing); then the
-# recruit button, its free recruit and ten more with the scrolls a new player is given, which bring hero pieces;
+# recruit button, its free recruit and ten more with the scrolls a new player is given, which bring hero pieces
+# (each new hero's pop-up tapped away as the game's log announces it, until the log says the results are in);
 # then the legion, the page of a hero whose pieces and gold pay its next level, and its level-up. The save must
 # show that hero at level 2 and the gold it cost spent, or the script fails.
 # Where to click comes from the playtest at the same window size (its `where` command), so the clicks follow the
@@ -151,16 +152,26 @@ click() {  # "X Y" NAME
   echo "clicked $2 at $1"
   sleep 0.4
 }
-closed_popups=0
-close_new_hero_popups() {  # one click on each new hero's pop-up the game has announced and not yet shown
-  local announced
-  sleep 2.5
-  announced=$(grep -F "[HeroUnlockPopup]" "$log" | sort -u | wc -l)
-  while ((closed_popups < announced)); do
-    click "$at_CanvasUnlockHero_btnClose" "a new hero's pop-up"
-    closed_popups=$((closed_popups + 1))
-    sleep 1.2
+recruit() {  # "X Y" NAME: a recruit button, then a tap on each new hero's pop-up, until the results are all shown
+  local done_before popups_before shown closed=0
+  done_before=$(grep -c -F "[Recruit] results shown" "$log")
+  popups_before=$(grep -c -F "[UnlockHero] shown" "$log")
+  click "$1" "$2"
+  for _ in $(seq 300); do
+    shown=$(($(grep -c -F "[UnlockHero] shown" "$log") - popups_before))
+    if ((closed < shown)); then
+      sleep 2  # its hero steps in before a tap closes it
+      shot "recruit_new_hero_$((closed + 1))"
+      click "$at_CanvasUnlockHero_btnClose" "the new hero's pop-up"
+      closed=$((closed + 1))
+    elif (($(grep -c -F "[Recruit] results shown" "$log") > done_before)); then
+      echo "the recruits are in, with $closed new heroes"
+      sleep 1
+      return 0
+    fi
+    sleep 0.2
   done
+  fail "the recruits never finished showing"
 }
 for _ in $(seq 100); do window=$(xdotool search --name '^Emberwall$' 2>/dev/null | head -1); [[ -n "$window" ]] && break; sleep 0.1; done
 [[ -n "$window" ]] || fail "no window appeared"
@@ -205,17 +216,11 @@ shot back_in_lobby
 click "$at_CanvasMainMenu_goRecruit_btnRecruit" "recruit"
 sleep 2
 shot recruit
-click "$at_CanvasRecruitNew_btnRewardsRecruitX1_btn" "the free recruit"
-sleep 4
-close_new_hero_popups
+recruit "$at_CanvasRecruitNew_btnRewardsRecruitX1_btn" "the free recruit"
 shot recruit_free
 click "$at_CanvasRecruitNew_btnContinue" "continue"
 sleep 1.5
-click "$at_CanvasRecruitNew_btnRewardsRecruitX10_btn" "ten recruits"
-sleep 2
-click "$at_CanvasRecruitNew_btnSkip" "skip"
-close_new_hero_popups
-sleep 1
+recruit "$at_CanvasRecruitNew_btnRewardsRecruitX10_btn" "ten recruits"
 shot recruit_ten
 click "$at_CanvasRecruitNew_btnContinue" "continue"
 sleep 1
