@@ -6,6 +6,7 @@
 #include "config/hero_basic_stat_global_data_config.h"
 #include "engine/async/waits.h"
 #include "engine/core/engine.h"
+#include "engine/core/error.h"
 #include "engine/core/node.h"
 #include "foundation/localization.h"
 #include "lobby/gacha/recruit_new_manager.h"
@@ -467,6 +468,7 @@ ember::Task<> CanvasRecruitNew::OpenRecruit(int run) {
   for (const std::string& hero : show_new_queue_) GameEvents::Fire(ShowHeroNewSignal(hero));
   show_new_queue_.clear();
   is_recruit_opening_ = false;
+  ember::LogInfo("[Recruit] results shown");
   ShowButton(btnContinue, true);
   ShowButton(btnSkip, false);
   Show(goGroupButtonRecruits, true);

@@ -186,8 +186,13 @@ void CanvasMainMenu::Update() {
   RefreshNotifications();
 }
 
+std::string CanvasMainMenu::ScrollCounterText(const BigNumber& held, const BigNumber& price) {
+  if (price <= BigNumber(1)) return held.ToStringUI();
+  return held.ToStringUI() + "/" + price.ToStringUI();
+}
+
 void CanvasMainMenu::UpdateScrollText(const BigNumber& amount) {
-  if (txtScroll) txtScroll->SetText(amount.ToStringUI() + "/" + _price.ToStringUI());
+  if (txtScroll) txtScroll->SetText(ScrollCounterText(amount, _price));
   RefreshNotifications();
 }
 

@@ -98,6 +98,9 @@ class CanvasMainMenu : public UICanvas {
   void SetEnergyConsumedText();
   void SetChapterInfo();
   void UpdateScrollText(const BigNumber& amount);
+  // The recruit button's counter: the scrolls held against one recruit's price ("3/5"), or the scrolls alone
+  // when a single scroll pays for a recruit, where "10/1" would read as a fraction rather than a count.
+  static std::string ScrollCounterText(const BigNumber& held, const BigNumber& price);
   // The red dots of the recruit, wave-reward and crown buttons, from the save.
   void RefreshNotifications();
   EGamePlayMode GetBtnPlayMode() const;

@@ -7,6 +7,7 @@
 #include "config/hero_rig_global_data_config.h"
 #include "config/hero_upgrade_cost_global_data_config.h"
 #include "config/sprite_global_data_config.h"
+#include "engine/core/error.h"
 #include "lobby/legion/legion_queries.h"
 #include "presentation/audio/audio_mixer_manager.h"
 
@@ -42,6 +43,7 @@ bool CanvasUnlockHero::IsNew() const {
 }
 
 void CanvasUnlockHero::NewSetUp(const std::string& hero_id) {
+  ember::LogInfo("[UnlockHero] shown " + hero_id);
   id_ = hero_id;
   Setup(hero_id);
   SetDataHeroAnim();

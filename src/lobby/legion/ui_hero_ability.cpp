@@ -69,6 +69,31 @@ std::vector<const HeroStarInfoData*> AbilityStarRows(const std::string& hero_id,
   return rows;
 }
 
+std::optional<UIHeroStarInfoData> NextStarUpgrade(const std::string& hero_id, int star) {
+  const HeroLevelInfoGlobalDataConfig* info = Tables() ? Tables()->HeroLevelInfoConfig() : nullptr;
+  const HeroStarInfoDataConfig* row = info ? info->GetHeroStarInfoDataConfigByID(hero_id) : nullptr;
+  if (!row) return std::nullopt;
+  const HeroStarInfoData* entry = nullptr;
+  for (const HeroStarInfoData& line : row->starInfoDataList) {
+    if (line.requestValue == star + 1) {
+      entry = &line;
+      break;
+    }
+    if (line.requestValue > star && (!entry || line.requestValue < entry->requestValue)) entry = &line;
+  }
+  if (!entry) return std::nullopt;
+  const HeroAbilityDescriptionDataConfig* abilities =
+      DescriptionRow(entry->heroId.empty() ? hero_id : entry->heroId);
+  if (!abilities) return std::nullopt;
+  for (const auto& behaviour : abilities->abilityDescriptionBehaviours) {
+    if (!behaviour || behaviour->descriptionKey != entry->keyAbility) continue;
+    return UIHeroStarInfoData{
+        hero_id, behaviour->descriptionKey, entry->keyDescription,       entry->requestValue,
+        star,    MaxStarOf(hero_id),        behaviour->GetAbilityName(), behaviour->iconSkill};
+  }
+  return std::nullopt;
+}
+
 std::string HighlightColorTags(std::string text) {
   const ColorGlobalDataConfig* colours = Tables() ? Tables()->ColorConfig() : nullptr;
   std::string tag = "<color=#" + (colours ? HexColor(colours->cTextHighlight) : std::string("FFD04A")) + ">";

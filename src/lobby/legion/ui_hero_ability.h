@@ -132,6 +132,11 @@ struct UIHeroStarInfoData {
   std::string icon;
 };
 
+// What the hero's next star upgrade brings, for the star tab: the line of the next star, else of the lowest
+// star above `star` that has one, with the ability it improves (named in the hero's own or the line's hero's
+// descriptions). Nothing past the last line, or when the line names no ability there.
+std::optional<UIHeroStarInfoData> NextStarUpgrade(const std::string& hero_id, int star);
+
 // One star upgrade of an ability: the star that brings it and what it does, locked below that star.
 class UIHeroStarInfo : public UIViewOf<UIHeroStarInfoData> {
  public:

@@ -1,10 +1,13 @@
 #include "lobby/legion/ui_upgrade_star_hero.h"
 
+#include <optional>
+
 #include "config/hero_upgrade_cost_global_data_config.h"
 #include "lobby/legion/canvas_hero_info.h"
 #include "lobby/legion/hero_upgrade.h"
 #include "lobby/legion/legion_queries.h"
 #include "lobby/legion/ui_game_resource_require.h"
+#include "lobby/legion/ui_hero_ability.h"
 #include "lobby/legion/ui_hero_stats.h"
 #include "lobby/legion/ui_legion_hero_selector.h"
 #include "lobby/legion/ui_stars.h"
@@ -18,6 +21,8 @@ void UIUpgradeStarHero::SetOwner(CanvasHeroInfo* owner) { owner_ = owner; }
 void UIUpgradeStarHero::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(
       ember::detail::MakeField<&UIUpgradeStarHero::uiStarBonusStats>("uiStarBonusStats", /*optional=*/true));
+  info.fields.push_back(ember::detail::MakeField<&UIUpgradeStarHero::uiHeroStarInfoNext>("uiHeroStarInfoNext",
+                                                                                         /*optional=*/true));
 }
 
 void UIUpgradeStarHero::Initialization() {
@@ -46,7 +51,10 @@ bool UIUpgradeStarHero::IsMaxStar() const {
 void UIUpgradeStarHero::Refresh() {
   const HeroUpgradeCostGlobalDataConfig* costs = HeroUpgradeCosts();
   LegionSaveDataPtr record = HeroRecord(uiData);
-  if (uiData.empty() || !record || !costs) return;
+  if (uiData.empty() || !record || !costs) {
+    if (uiHeroStarInfoNext) uiHeroStarInfoNext->GetNode().SetActive(false);
+    return;
+  }
   bool owned = IsHeroUnlocked();
   int star = GetCurrentStar();
   int max_star = costs->GetHeroMaxStar(record->tier);
@@ -78,7 +86,16 @@ void UIUpgradeStarHero::Refresh() {
     if (item != pieces) others.push_back(item);
   }
   ShowCost(uiGameResourceRequires, others);
+  SetHeroStarInfoNext(star);
   if (uiStarBonusStats) uiStarBonusStats->Show(uiData, true);
+}
+
+void UIUpgradeStarHero::SetHeroStarInfoNext(int star) {
+  UIHeroStarInfo* panel = uiHeroStarInfoNext.Get();
+  if (!panel) return;
+  std::optional<UIHeroStarInfoData> next = NextStarUpgrade(uiData, star);
+  panel->GetNode().SetActive(next.has_value());
+  if (next) panel->Show(*next, true);
 }
 
 void UIUpgradeStarHero::OnClickUpgrade() {

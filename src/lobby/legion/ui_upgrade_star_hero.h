@@ -1,6 +1,6 @@
 // The hero info screen's star tab: the stars, the next star's pieces with their bar and its other costs, and
-// the button that pays for it, and what the next star adds to the hero's values. Not enough only clicks:
-// the star tab sends no one to the shop.
+// the button that pays for it, the ability upgrade that the coming stars bring, and what the next star adds
+// to the hero's values. Not enough only clicks: the star tab sends no one to the shop.
 #pragma once
 
 #include <string>
@@ -19,6 +19,7 @@
 namespace emberwall {
 
 class CanvasHeroInfo;
+class UIHeroStarInfo;
 class UIStarBonusStats;
 
 class UIUpgradeStarHero : public UIViewOf<std::string> {
@@ -35,6 +36,7 @@ class UIUpgradeStarHero : public UIViewOf<std::string> {
   ember::Ref<ember::Node> goNotEnough;
   ember::Ref<ember::anim::Feedback> fbUpgrade;
   ember::Ref<UIStarBonusStats> uiStarBonusStats;
+  ember::Ref<UIHeroStarInfo> uiHeroStarInfoNext;
 
   void SetOwner(CanvasHeroInfo* owner);
   void Initialization() override;
@@ -54,6 +56,9 @@ class UIUpgradeStarHero : public UIViewOf<std::string> {
            uiGameResourceHeroPieceRequire, slider, uiGameResourceRequires, goEnough, goNotEnough, fbUpgrade)
 
  private:
+  // Shows the next ability upgrade above `star`, or hides the panel when there is none.
+  void SetHeroStarInfoNext(int star);
+
   ember::Ref<CanvasHeroInfo> owner_;
 };
 

@@ -49,7 +49,12 @@ class PoolManager final : public Singleton<PoolManager> {
 
   template <typename T>
   T* Spawn(const PoolEntry& entry, ember::Vec2 position, float rotation = 0) {
-    return static_cast<T*>(SpawnFromEntry(ember::TypeOf<T>(), entry, position, rotation));
+    return static_cast<T*>(Spawn(ember::TypeOf<T>(), entry, position, rotation));
+  }
+  // The same for a behaviour type known only at run time: the component of exactly `type`.
+  ember::Component* Spawn(const ember::TypeInfo& type, const PoolEntry& entry, ember::Vec2 position,
+                          float rotation = 0) {
+    return SpawnFromEntry(type, entry, position, rotation);
   }
   // The first scene entry whose template's behaviour component is exactly T.
   template <typename T>

@@ -470,6 +470,20 @@ TEST(UserProfileInfoTest, ExperienceCountsGroupTheirThousands) {
   }
 }
 
+// The recruit counter reads as a count where one scroll pays a recruit, and as held against the price where
+// a recruit costs more.
+TEST(RecruitCounterTest, CountsTheScrollsAloneUnlessARecruitCostsMoreThanOne) {
+  struct Case {
+    BigNumber held, price;
+    const char* text;
+  };
+  for (const Case& c : {Case{10, 1, "10"}, Case{0, 1, "0"}, Case{1234, 1, "1,234"}, Case{3, 0, "3"},
+                        Case{3, 5, "3/5"}, Case{12, 10, "12/10"}}) {
+    EXPECT_EQ(CanvasMainMenu::ScrollCounterText(c.held, c.price), c.text)
+        << c.held.ToStringUI() << " held, " << c.price.ToStringUI() << " a recruit";
+  }
+}
+
 // The recruit button counts the scrolls held, and the crown button's dot stays while a crown waits to be
 // claimed.
 TEST_F(HomeScreensTest, TheRecruitCounterAndTheCrownDotFollowTheSave) {
@@ -482,9 +496,9 @@ TEST_F(HomeScreensTest, TheRecruitCounterAndTheCrownDotFollowTheSave) {
   StartManager();
   CanvasMainMenu* open = manager->OpenUI<CanvasMainMenu>();
   Frame();
-  EXPECT_EQ(open->txtScroll->Text().substr(0, 2), "3/");
+  EXPECT_EQ(open->txtScroll->Text(), "3") << "these tables price no recruit";
   Hold(EResourceType::Scroll, 12);
-  EXPECT_EQ(open->txtScroll->Text().substr(0, 3), "12/");
+  EXPECT_EQ(open->txtScroll->Text(), "12");
   EXPECT_FALSE(open->crownNotification->GetNode().ActiveSelf()) << "no crown earned";
 
   UserCampaignData& campaign = *data->CampaignData;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,30 @@ TEST_F(HeroAbilityTest, TheCardListsAnAbilitysStarUpgradesLowestFirst) {
   EXPECT_TRUE(AbilityStarRows("phoenix", "squire_skill").empty());
   EXPECT_NE(HighlightColorTags("a <color=>b</color> <color=>c").find("<color=#"), std::string::npos);
   EXPECT_EQ(HighlightColorTags("a <color=>b").find("<color=>"), std::string::npos);
+}
+
+// The star tab's preview is the next star's line, else the lowest line above the hero's star: squire's lines
+// stand at stars 1 (skill), 2 (attack) and 4 (skill), listed out of order.
+TEST_F(HeroAbilityTest, TheStarTabPreviewsTheNextStarElseTheLowestStarAboveThatBringsAnUpgrade) {
+  struct Case {
+    int star;
+    int request;  // 0: no preview
+    const char* ability;
+    const char* description;
+  };
+  for (Case c : {Case{0, 1, "squire_skill", "squire_skill_1"}, Case{1, 2, "squire_attack", "squire_attack_2"},
+                 Case{2, 4, "squire_skill", "squire_skill_4"}, Case{3, 4, "squire_skill", "squire_skill_4"},
+                 Case{4, 0, "", ""}}) {
+    std::optional<UIHeroStarInfoData> next = NextStarUpgrade("squire", c.star);
+    ASSERT_EQ(next.has_value(), c.request > 0) << "star " << c.star;
+    if (!next) continue;
+    EXPECT_EQ(next->requestValue, c.request) << "star " << c.star;
+    EXPECT_EQ(next->keyAbility, c.ability) << "star " << c.star;
+    EXPECT_EQ(next->keyDescription, c.description) << "star " << c.star;
+    EXPECT_EQ(next->currentRequest, c.star);
+    EXPECT_EQ(next->heroId, "squire");
+  }
+  EXPECT_FALSE(NextStarUpgrade("phoenix", 0)) << "a hero without star lines";
 }
 
 }  // namespace

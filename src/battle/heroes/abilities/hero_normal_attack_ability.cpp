@@ -6,6 +6,8 @@
 #include "battle/heroes/hero_animation_controller.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
+#include "battle/projectiles/hero_projectile.h"
+#include "battle/projectiles/projectile_movements.h"
 #include "engine/async/cancellation.h"
 #include "engine/async/waits.h"
 #include "presentation/audio/audio_mixer_manager.h"
@@ -93,7 +95,7 @@ void HeroNormalAttackAbility::FireProjectile(bool play_sound, bool cone_as_direc
       if (!clip.empty()) mixer->PlayRandomizeAudioOneShot(clip);
     }
   }
-  const ember::Vec2 start = tfAtkMuzzle ? tfAtkMuzzle->WorldPosition() : hero->WorldPosition();
+  const ember::Vec2 start = MuzzlePosition(*hero);
   PoolManager* pools = PoolManager::Find();
   if (!pools || !poolEntry.HasTemplate()) return;
   HeroAbilityDelivery* shot = pools->Spawn<HeroAbilityDelivery>(poolEntry, start);
@@ -111,7 +113,7 @@ HeroAbilityDelivery* HeroNormalAttackAbility::FireSkillShot(
   HeroBase* hero = owner.Get();
   PoolManager* pools = PoolManager::Find();
   if (!hero || !pools || !entry.HasTemplate()) return nullptr;
-  const ember::Vec2 start = tfAtkMuzzle ? tfAtkMuzzle->WorldPosition() : hero->WorldPosition();
+  const ember::Vec2 start = MuzzlePosition(*hero);
   auto* shot = pools->Spawn<HeroAbilityDelivery>(entry, start);
   if (!shot) return nullptr;
   shot->Init(hero, effects);
@@ -120,6 +122,22 @@ HeroAbilityDelivery* HeroNormalAttackAbility::FireSkillShot(
   if (prepare) prepare(*shot);
   shot->Launch(HeroProjectileLaunch::Toward(start, FinalPosTarget(), flySpeed, lifeTime, false));
   return shot;
+}
+
+HeroProjectile* HeroNormalAttackAbility::SpawnDirectedShot(const ember::TypeInfo& type,
+                                                           const PoolEntry& entry) {
+  HeroBase* hero = owner.Get();
+  PoolManager* pools = PoolManager::Find();
+  if (!hero || !pools || !entry.HasTemplate()) return nullptr;
+  const ember::Vec2 start = MuzzlePosition(*hero);
+  auto* shot = static_cast<HeroProjectile*>(pools->Spawn(type, entry, start));
+  if (!shot) return nullptr;
+  shot->SetMovement(std::make_unique<ProjectileDirectedMovement>(start, FinalPosTarget()), start);
+  return shot;
+}
+
+ember::Vec2 HeroNormalAttackAbility::MuzzlePosition(const HeroBase& hero) const {
+  return tfAtkMuzzle ? tfAtkMuzzle->WorldPosition() : hero.WorldPosition();
 }
 
 void HeroNormalAttackAbility::AdditionalAttack() {

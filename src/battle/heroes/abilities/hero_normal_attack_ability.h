@@ -18,7 +18,8 @@ class CancellationSource;
 
 namespace emberwall {
 class HeroAbilityDelivery;
-}
+class HeroProjectile;
+}  // namespace emberwall
 
 namespace emberwall {
 
@@ -62,6 +63,12 @@ class HeroNormalAttackAbility : public HeroActiveAbilityBase {
   // `prepare` sets it up otherwise before it leaves. Null when none was spawned.
   HeroAbilityDelivery* FireSkillShot(const PoolEntry& entry, const EffectDataList& effects,
                                      const std::function<void(HeroAbilityDelivery&)>& prepare = {});
+  // The start of a hero's own kind of skill shot: a T from `entry` at the muzzle, already moving straight at
+  // FinalPosTarget, for the caller to set up and send off. Null when none was spawned.
+  template <class T>
+  T* SpawnDirectedShot(const PoolEntry& entry) {
+    return static_cast<T*>(SpawnDirectedShot(ember::TypeOf<T>(), entry));
+  }
   const char* AnimationName() const override { return "attack"; }
 
  protected:
@@ -69,6 +76,8 @@ class HeroNormalAttackAbility : public HeroActiveAbilityBase {
   // Sends one delivery from the muzzle towards FinalPosTarget.
   void FireProjectile(bool play_sound, bool cone_as_direct, bool regen_mana = true);
   ember::Task<void> AdditionalAttackAsync();
+  HeroProjectile* SpawnDirectedShot(const ember::TypeInfo& type, const PoolEntry& entry);
+  ember::Vec2 MuzzlePosition(const HeroBase& hero) const;
 
   std::unique_ptr<ember::CancellationSource> _cts;
 

@@ -2,10 +2,8 @@
 
 #include "battle/enemies/effect_data.h"
 #include "battle/enemies/enemy_controller_base.h"
-#include "battle/projectiles/projectile_movements.h"
 #include "engine/anim/skeleton.h"
 #include "foundation/random_draw.h"
-#include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
 
@@ -45,14 +43,9 @@ void BlazeBladeNormalAttack::OnActivate() {
     HeroNormalAttackAbility::OnActivate();
     return;
   }
-  HeroBase* hero = owner.Get();
-  PoolManager* pools = PoolManager::Find();
-  if (!hero || !pools || !poolEntrySkill.HasTemplate()) return;
-  const ember::Vec2 start = tfAtkMuzzle ? tfAtkMuzzle->WorldPosition() : hero->WorldPosition();
-  auto* slash = pools->Spawn<BlazeSlashDelivery>(poolEntrySkill, start);
+  auto* slash = SpawnDirectedShot<BlazeSlashDelivery>(poolEntrySkill);
   if (!slash) return;
-  slash->SetMovement(std::make_unique<ProjectileDirectedMovement>(start, FinalPosTarget()), start);
-  slash->Init(hero, blazeBladeNormalAttackData.isEffect ? _effectDataList : EffectDataList());
+  slash->Init(owner.Get(), blazeBladeNormalAttackData.isEffect ? _effectDataList : EffectDataList());
   slash->Setup(blazeBladeNormalAttackData);
   slash->SetupProjectile(flySpeed, lifeTime);
 }

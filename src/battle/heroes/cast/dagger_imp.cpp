@@ -15,7 +15,6 @@
 #include "battle/heroes/hero_ability_caster.h"
 #include "battle/heroes/hero_animation_controller.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
-#include "battle/projectiles/projectile_movements.h"
 #include "engine/anim/skeleton.h"
 #include "engine/async/cancellation.h"
 #include "engine/async/waits.h"
@@ -114,14 +113,9 @@ void HeroAbilityDaggerImpNormalAttack::OnActivate() {
     FireProjectile(/*play_sound=*/true, /*cone_as_direct=*/false);
     return;
   }
-  HeroBase* hero = owner.Get();
-  PoolManager* pools = PoolManager::Find();
-  if (!hero || !pools || !poolEntrySkill.HasTemplate()) return;
-  const ember::Vec2 start = tfAtkMuzzle ? tfAtkMuzzle->WorldPosition() : hero->WorldPosition();
-  auto* dagger = pools->Spawn<CursedDaggerDelivery>(poolEntrySkill, start);
+  auto* dagger = SpawnDirectedShot<CursedDaggerDelivery>(poolEntrySkill);
   if (!dagger) return;
-  dagger->SetMovement(std::make_unique<ProjectileDirectedMovement>(start, FinalPosTarget()), start);
-  dagger->Init(hero, daggerImpNormalAttackData.isEffect ? _effectDataList : EffectDataList());
+  dagger->Init(owner.Get(), daggerImpNormalAttackData.isEffect ? _effectDataList : EffectDataList());
   dagger->Setup(daggerImpNormalAttackData);
   dagger->SetupProjectile(flySpeed, lifeTime);
 }

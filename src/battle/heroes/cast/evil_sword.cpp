@@ -10,7 +10,6 @@
 #include "battle/heroes/hero_animation_controller.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
 #include "battle/projectiles/flame_piercing_delivery.h"
-#include "battle/projectiles/projectile_movements.h"
 #include "config/modify_stat_data.h"
 #include "engine/anim/skeleton.h"
 #include "foundation/random_draw.h"
@@ -46,14 +45,9 @@ void EvilSwordNormalAttack::OnActivate() {
     return;
   }
   // The flame comes instead of the shot, silently, straight at the target whatever the shot's path.
-  HeroBase* hero = owner.Get();
-  PoolManager* pools = PoolManager::Find();
-  if (!hero || !pools || !poolEntrySkill.HasTemplate()) return;
-  const ember::Vec2 start = tfAtkMuzzle ? tfAtkMuzzle->WorldPosition() : hero->WorldPosition();
-  auto* flame = pools->Spawn<FlamePiercingDelivery>(poolEntrySkill, start);
+  auto* flame = SpawnDirectedShot<FlamePiercingDelivery>(poolEntrySkill);
   if (!flame) return;
-  flame->SetMovement(std::make_unique<ProjectileDirectedMovement>(start, FinalPosTarget()), start);
-  flame->Init(hero, {});
+  flame->Init(owner.Get(), {});
   flame->Setup(evilSwordNormalAttackData);
   flame->SetupProjectile(flySpeed, lifeTime);
 }

@@ -11,7 +11,6 @@
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_neighbours.h"
 #include "battle/heroes/abilities/delivery_sweep.h"
-#include "battle/projectiles/projectile_movements.h"
 #include "engine/anim/skeleton.h"
 #include "engine/anim/tween.h"
 #include "engine/async/waits.h"
@@ -73,14 +72,9 @@ void HellfireNormalAttack::OnActivate() {
     HeroNormalAttackAbility::OnActivate();
     return;
   }
-  HeroBase* hero = owner.Get();
-  PoolManager* pools = PoolManager::Find();
-  if (!hero || !pools || !poolEntrySkill.HasTemplate()) return;
-  const ember::Vec2 start = tfAtkMuzzle ? tfAtkMuzzle->WorldPosition() : hero->WorldPosition();
-  auto* fireball = pools->Spawn<HellfireNormalAttackDelivery>(poolEntrySkill, start);
+  auto* fireball = SpawnDirectedShot<HellfireNormalAttackDelivery>(poolEntrySkill);
   if (!fireball) return;
-  fireball->SetMovement(std::make_unique<ProjectileDirectedMovement>(start, FinalPosTarget()), start);
-  fireball->Init(hero, {});
+  fireball->Init(owner.Get(), {});
   fireball->SetupProjectile(flySpeed, lifeTime);
   fireball->SetupData(hellfireNormalAttackData, _effectDataList);
 }
