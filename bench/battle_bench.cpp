@@ -26,6 +26,8 @@
 #include "config/boss_raid_global_data_config.h"
 #include "config/enemy_basic_stat_global_data_config.h"
 #include "config/game_play_global_data_config.h"
+#include "engine/app/app.h"
+#include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "presentation/space/game_object_quadtree_root.h"
@@ -189,6 +191,8 @@ void Battle(benchmark::State& state) {
   state.counters["quads"] = static_cast<double>(quads);
   state.counters["heroes"] = heroes;
   state.counters["warm_up_frames"] = warm_up;
+  // 1 when the sound is mixed on a device's thread, as in the game; 0 when the frame moves it on itself.
+  state.counters["sound_thread"] = run.App().Sound() && run.App().Sound()->HasDevice() ? 1 : 0;
   state.counters["alive"] = static_cast<double>(alive) / static_cast<double>(frames.size());
   state.counters["allocs_per_frame"] =
       static_cast<double>(ember::bench::AllocationCount() - allocations) / static_cast<double>(frames.size());

@@ -54,6 +54,34 @@ emberwall::MobManager* Mobs() {
   return game ? game->GetMobManager() : nullptr;
 }
 
+// Sets an environment variable for its scope, and puts back what was there.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    had_ = std::getenv(name) != nullptr;
+    if (value) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (had_) {
+      ::setenv(name_, old_.c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::string old_;
+  bool had_ = false;
+};
+
 bool InLobby(app::App& app) {
   Node* lobby = app.GetEngine().FindScene("SceneLobby");
   return lobby && lobby->FindDescendant("btnPlay") && !app.GetEngine().FindScene("SceneGamePlay");
@@ -100,13 +128,19 @@ BattleRun::BattleRun(bool real_clock) : rng_(std::make_unique<Random>(7)) {
   setup.window = app::WindowKind::kHeadless;  // GL, so that every page has its texture
   setup.assets = AssetsFolder();
   setup.data = data_path_;
-  setup.sound_device = false;
+  // The sound as a player's game has it: mixed on the device's own thread, not moved on inside the frame
+  // as a run without a device does. The device is OpenAL's that plays to nowhere, so nothing is heard.
+  setup.sound_device = true;
   setup.virtual_clock = !real_clock;
   const auto start = std::chrono::steady_clock::now();
   auto since = [start] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
-  app_ = app::App::Open(setup, error_);
+  {
+    ScopedEnv no_dummy("SDL_AUDIODRIVER", nullptr);
+    ScopedEnv silent_device("ALSOFT_DRIVERS", "null");
+    app_ = app::App::Open(setup, error_);
+  }
   if (!app_) {
     error_ = "no hidden window (SDL_VIDEODRIVER=offscreen?): " + error_;
     return;

@@ -364,12 +364,18 @@ void AnimationState::ApplySlots(const TrackEntry& entry, Pose& pose, std::string
 void AnimationState::Apply(Pose& pose, std::string_view skin) {
   for (const EntryPtr& entry : tracks_) {
     if (!entry || !entry->started_) continue;
-    std::size_t depth = 1;
-    for (const TrackEntry* e = entry.get(); e->mixing_from_; e = e->mixing_from_.get()) ++depth;
-    if (scratch_.size() < depth) scratch_.resize(depth);
-    base_ = pose.local;
-    Evaluate(*entry, base_, 0);
-    pose.local = scratch_[0];
+    if (!entry->mixing_from_ && entry->alpha_ >= 1) {
+      // Alone and whole, as most are: Evaluate's result is the clip sampled over the pose, so sample
+      // straight into it without the copies.
+      SampleInto(*entry, pose.local);
+    } else {
+      std::size_t depth = 1;
+      for (const TrackEntry* e = entry.get(); e->mixing_from_; e = e->mixing_from_.get()) ++depth;
+      if (scratch_.size() < depth) scratch_.resize(depth);
+      base_ = pose.local;
+      Evaluate(*entry, base_, 0);
+      pose.local = scratch_[0];
+    }
     ApplySlots(*entry, pose, skin);
   }
   pose.Compose(rig_);

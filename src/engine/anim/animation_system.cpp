@@ -13,14 +13,35 @@ AnimationSystem::AnimationSystem(Engine& engine) {
 
 AnimationSystem& AnimationSystem::Current() { return Engine::Current().Service<AnimationSystem>(); }
 
-void AnimationSystem::Add(Component& component, Step step) { members_.push_back({component.Id(), step}); }
+void AnimationSystem::Add(Component& component, Step step) {
+  ObjectId id = component.Id();
+  if (where_.size() <= id.index) where_.resize(id.index + 1, 0);
+  members_.push_back({id, step});
+  where_[id.index] = static_cast<std::uint32_t>(members_.size());
+}
 
 void AnimationSystem::Remove(Component& component) {
-  for (Member& member : members_) {
-    if (member.id == component.Id()) member.id = {};
+  ObjectId id = component.Id();
+  std::uint32_t place = id.index < where_.size() ? where_[id.index] : 0;
+  if (place != 0 && members_[place - 1].id == id) {
+    members_[place - 1].id = {};
+    where_[id.index] = 0;
+    ++holes_;
   }
-  dirty_ = true;
-  if (!running_) std::erase_if(members_, [](const Member& m) { return !m.id; });
+  if (!running_ && holes_ * 2 > members_.size()) Compact();
+}
+
+void AnimationSystem::Compact() {
+  std::size_t kept = 0;
+  for (const Member& member : members_) {
+    if (!member.id || !Object::Find(member.id)) continue;
+    std::uint32_t& place = where_[member.id.index];
+    if (place == 0 || members_[place - 1].id != member.id) continue;  // a stale copy
+    members_[kept++] = member;
+    place = static_cast<std::uint32_t>(kept);
+  }
+  members_.resize(kept);
+  holes_ = 0;
 }
 
 void AnimationSystem::Run(const FrameTime& time) {
@@ -39,10 +60,7 @@ void AnimationSystem::Run(const FrameTime& time) {
     }
   }
   running_ = false;
-  if (dirty_) {
-    std::erase_if(members_, [](const Member& m) { return !m.id || !Object::Find(m.id); });
-    dirty_ = false;
-  }
+  if (holes_ > 0) Compact();
 }
 
 }  // namespace ember::anim

@@ -3,6 +3,8 @@
 // with real time when it says so (a pause menu's figures still breathe at a time scale of 0).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -28,14 +30,18 @@ class AnimationSystem {
 
  private:
   void Run(const FrameTime& time);
+  // Drops the members that left, keeping the order of the rest.
+  void Compact();
 
   struct Member {
     ObjectId id;
     Step step;
   };
   std::vector<Member> members_;
+  // By an id's slot, its member's place plus one, or 0: a member leaves without a search of the list.
+  std::vector<std::uint32_t> where_;
+  std::size_t holes_ = 0;
   bool running_ = false;
-  bool dirty_ = false;
 };
 
 }  // namespace ember::anim

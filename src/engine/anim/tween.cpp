@@ -128,6 +128,7 @@ class TweenSystem {
     record.owner = std::move(owner);
     record.duration = std::max(0.0, seconds);
     record.apply = std::move(apply);
+    fresh_.push_back(slot);
     return id;
   }
 
@@ -296,7 +297,8 @@ class TweenSystem {
         if (done) Guarded("tween completion", done);
       }
     }
-    for (Record& record : records_) record.fresh = false;
+    for (std::size_t slot : fresh_) records_[slot].fresh = false;
+    fresh_.clear();
   }
 
   void KillOwnedBy(const Object& owner, bool complete) {
@@ -310,6 +312,7 @@ class TweenSystem {
  private:
   std::vector<Record> records_;
   std::vector<std::size_t> free_;
+  std::vector<std::size_t> fresh_;  // the slots filled since the last update, so no walk finds them
   std::uint64_t generation_ = 0;
 };
 

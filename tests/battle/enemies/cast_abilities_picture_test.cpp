@@ -112,7 +112,9 @@ TEST_F(AbilityPictures, TheSpearThrowersVolleyFliesAtTheWall) {
 
 // The witch's fire bolt swells out of her staff, flickers in flight and bursts into a flash on the wall.
 TEST_F(AbilityPictures, TheWitchsFireBoltFliesAndBurstsOnTheWall) {
-  wall_node.AddComponent<ember::BoxCollider>().size = {9, 0.6f};
+  auto& front = wall_node.AddComponent<ember::BoxCollider>();
+  front.size = {9, 0.6f};
+  front.layer = 1;  // the shipped wall's own layer, the one the shipped shots meet
   EnemyControllerBase* witch = SpawnShipped("cinder_witch", {0, 5});
   ASSERT_NE(witch, nullptr);
   auto in_flight = [&](bool ending) -> EnemyProjectileRig* {

@@ -91,6 +91,7 @@ class CastTest : public ShippedEnemyField {
   CastTest() {
     auto& collider = wall_node.AddComponent<ember::BoxCollider>();
     collider.size = {20, 0.5f};
+    collider.layer = 1;  // the shipped wall's own layer, the one the shipped shots meet
     pictures_ = testing::FieldPictures::WhenAsked(scene, templates);
   }
 
