@@ -12,14 +12,15 @@ xvfb-run -a -s "-screen 0 720x1280x24" bash -c '
   game=$1 data=$2
   "$game" --data-dir "$data" >"$data/log" 2>&1 &
   pid=$!
-  for _ in $(seq 100); do
+  # Waits are generous and end as soon as they can: a busy machine may take many times the usual few seconds.
+  for _ in $(seq 600); do
     xdotool search --name "^Emberwall$" >/dev/null 2>&1 && break
     sleep 0.1
   done
   if ! xdotool search --name "^Emberwall$" >/dev/null 2>&1; then
     echo "no Emberwall window appeared"; cat "$data/log"; kill $pid; exit 1
   fi
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     grep -q "Completed: SceneLobby" "$data/log" && break
     sleep 0.2
   done

@@ -62,12 +62,17 @@ struct MeterTest : ::testing::Test {
   ember::Engine engine{{.seed = 3, .utc = clock}};
   UserDataManager* manager = nullptr;
   int writes = 0;
+  // The writes that ended, once the writer has finished what it was handed.
+  int Writes() {
+    manager->WaitForWrites();
+    return writes;
+  }
 };
 
 TEST_F(MeterTest, TimeAwayIsCreditedByWholeTicksAndThePartServedIsKept) {
   manager->SetData(Player(10, 1000));
   EXPECT_EQ(Energy(), 13);
-  EXPECT_GE(writes, 1) << "a capped credit saves at once";
+  EXPECT_GE(Writes(), 1) << "a capped credit saves at once";
   ASSERT_FALSE(Wallet().energyRestoreSchedule.empty());
   EXPECT_EQ(timers.Due(Wallet().energyRestoreSchedule), AddSeconds(Now(), 200));
   Pass(200);
@@ -143,6 +148,7 @@ TEST_F(MeterTest, TwoHoursAwayFromRecon) {
   manager->SetData(Player(30, 0));
   UserResource::SetupRecon();
   clock->Advance(7200);
+  manager->WaitForWrites();
   writes = 0;
   manager->OnApplicationFocus(true);
   ReconData& recon = Recon();
@@ -152,7 +158,7 @@ TEST_F(MeterTest, TwoHoursAwayFromRecon) {
   EXPECT_TRUE(std::dynamic_pointer_cast<GameResourceRandomHeroPiece>(recon.GameResources[1]));
   EXPECT_TRUE(UserResource::IsFullyRecon());
   EXPECT_TRUE(recon.SmallReconSchedule.empty() && recon.BigReconSchedule.empty());
-  EXPECT_EQ(writes, 1);
+  EXPECT_EQ(Writes(), 1);
 }
 
 TEST_F(MeterTest, ARelaunchMidIntervalKeepsThePartServed) {

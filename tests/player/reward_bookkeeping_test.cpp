@@ -88,6 +88,7 @@ struct ClaimTest : ::testing::Test {
     data->CampaignData->SetFinishedSubCampaignChapter(0, 1);
     data->CampaignData->SetFinishedSubCampaignChapter(0, 2);  // the tutorial done: chapter 1 is open
     manager->SetData(data);
+    manager->WaitForWrites();
     writes = 0;
     ladders.enemySlainProgressDataConfigs = {Ladder("goblin_walker", {10, 20, 30}, 5),
                                              Ladder("stone_golem", {1, 3}, 7)};
@@ -128,6 +129,11 @@ struct ClaimTest : ::testing::Test {
   EnemyCodexGlobalDataConfig codex;
   CampaignChapterGlobalDataConfig campaign_table;
   int writes = 0;
+  // The writes that ended, once the writer has finished what it was handed.
+  int Writes() {
+    manager->WaitForWrites();
+    return writes;
+  }
 };
 
 TEST_F(ClaimTest, ClaimAllRepeatsTheStepClaimAndKeepsTheKillCount) {
@@ -145,11 +151,11 @@ TEST_F(ClaimTest, ClaimAllRepeatsTheStepClaimAndKeepsTheKillCount) {
   EXPECT_TRUE(walker->isLastStep);
   EXPECT_FALSE(walker->isFirstDiscover);
   EXPECT_EQ(Holding(EResourceType::Gold), gold + 300);
-  EXPECT_EQ(writes, 1);
+  EXPECT_EQ(Writes(), 1);
   EXPECT_EQ(raised, 1);
 
   EXPECT_TRUE(claims->ClaimAllEnemyProgressRewards(-1).empty()) << "nothing is paid twice";
-  EXPECT_EQ(writes, 2) << "a claim that finds nothing still saves";
+  EXPECT_EQ(Writes(), 2) << "a claim that finds nothing still saves";
   Slay("goblin_walker", 10);
   EXPECT_EQ(Lines(claims->ClaimAllEnemyProgressRewards(-1)), std::vector<std::string>{"RES:Gold 300"});
   EXPECT_EQ(walker->status, EQuestStatus::Claimed);
@@ -188,9 +194,9 @@ TEST_F(ClaimTest, CrownRewardsArePaidOnceFromTheLastClaimToTheCrownsWon) {
   EXPECT_EQ(Lines(claims->ClaimAllCrownRewards()), std::vector<std::string>{"RES:Gold 50"});
   EXPECT_EQ(Holding(EResourceType::Gold), gold + 50);
   EXPECT_EQ(campaign.ClaimedCrowns.Value(), 3);
-  int before = writes;
+  int before = Writes();
   EXPECT_TRUE(claims->ClaimAllCrownRewards().empty());
-  EXPECT_EQ(writes, before) << "nothing unclaimed: no save";
+  EXPECT_EQ(Writes(), before) << "nothing unclaimed: no save";
 }
 
 TEST_F(ClaimTest, WaveRewardsPayTheNormalTrackAndThePremiumOneOnlyWithThePass) {

@@ -30,6 +30,7 @@
 #include "platform/data_folder.h"
 #include "platform/links.h"
 #include "platform/platform_services.h"
+#include "player/user_data_manager.h"
 #include "shell/platform_screens.h"
 #include "shell/startup/game_startup.h"
 
@@ -409,6 +410,8 @@ void Runner::ExpectCount(const Command& command) {
 }
 
 void Runner::ExpectSave(const Command& command) {
+  // The game writes its save on a thread of its own: what it has handed over is read once it is on the disk.
+  if (emberwall::UserDataManager* users = emberwall::UserDataManager::Find()) users->WaitForWrites();
   std::filesystem::path file = data_path_ / kSaveFile;
   std::error_code missing;
   if (!std::filesystem::exists(file, missing))

@@ -90,7 +90,11 @@ class FlowFixture {
   UserData& Data() { return *data_; }
   UserCampaignData& Campaign() { return *data_->CampaignData; }
   ember::Node& Scene() { return *scene_; }
-  int Saves() const { return saves_; }
+  // The writes that ended, once the writer has finished what it was handed.
+  int Saves() {
+    save_->WaitForWrites();
+    return saves_;
+  }
 
  private:
   std::optional<ScreenShelf> screens_;

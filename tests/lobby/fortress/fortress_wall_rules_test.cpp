@@ -59,6 +59,11 @@ class FortressWallRulesTest : public ::testing::Test {
   UserDataManager* save = nullptr;
   FortressWallManager* rules = nullptr;
   int writes = 0;
+  // The writes that ended, once the writer has finished what it was handed.
+  int Writes() {
+    save->WaitForWrites();
+    return writes;
+  }
 };
 
 TEST_F(FortressWallRulesTest, TheChainsRunThroughTheGroupsInTableOrder) {
@@ -121,13 +126,13 @@ TEST_F(FortressWallRulesTest, LearningPaysOnceSavesAtOnceAndTellsTheScreens) {
       ember::Lifetime(node), [&](UIMinorFortressWallNode* learned) { told.push_back(learned->NodeId()); });
 
   rules->LearnMinorFortressWallNode(&widget);
-  const int writesAfterFirst = writes;
+  const int writesAfterFirst = Writes();
   rules->LearnMinorFortressWallNode(&widget);
   EXPECT_EQ(Held(EResourceType::Gold), 700);
   EXPECT_EQ(LearnedMinors(), (std::vector<int>{1}));
   EXPECT_EQ(told, (std::vector<int>{1}));
   EXPECT_GE(writesAfterFirst, 1) << "on the disk before the effect plays";
-  EXPECT_EQ(writes, writesAfterFirst) << "the second tap writes nothing";
+  EXPECT_EQ(Writes(), writesAfterFirst) << "the second tap writes nothing";
   EXPECT_EQ(analytics->events, (std::vector<std::string>{"game:fortress_minor"}));
   EXPECT_EQ(std::get<std::int64_t>(analytics->last_fields.at("node_id")), 1);
 

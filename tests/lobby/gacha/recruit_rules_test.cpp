@@ -70,6 +70,11 @@ class RecruitRulesTest : public ::testing::Test {
   UserDataManager* save = nullptr;
   RecruitNewManager* recruit = nullptr;
   int writes = 0;
+  // The writes that ended, once the writer has finished what it was handed.
+  int Writes() {
+    save->WaitForWrites();
+    return writes;
+  }
 };
 
 TEST_F(RecruitRulesTest, TheFreeRecruitThenTheFirstAffordableCostAndTheNameOfWhatIsMissing) {
@@ -77,10 +82,10 @@ TEST_F(RecruitRulesTest, TheFreeRecruitThenTheFirstAffordableCostAndTheNameOfWha
   GameResourcePtr cost;
   EXPECT_TRUE(recruit->IsEnoughX1(cost));
   EXPECT_EQ(cost, nullptr) << "free";
-  int before = writes;
+  int before = Writes();
   ASSERT_TRUE(recruit->TryConsumeRecruitX1(cost));
   EXPECT_EQ(cost, nullptr);
-  EXPECT_GT(writes, before) << "the spent free recruit is in the file at once";
+  EXPECT_GT(Writes(), before) << "the spent free recruit is in the file at once";
 
   Hold(EResourceType::Scroll, 1);
   Hold(EResourceType::Gem, 150);
@@ -176,10 +181,10 @@ TEST_F(RecruitRulesTest, DuplicatesAreFlaggedAndEverythingIsSavedBeforeTheChestO
                            std::make_shared<GameResourceHeroPiece>("dragon", BigNumber(7)),
                            std::make_shared<GameResourceHero>("phoenix", BigNumber(1)), nullptr};
   std::vector<bool> flags;
-  int before = writes;
+  int before = Writes();
   screen.AddRecruitRewardsAndBuildConvertFlags(rewards, flags);
   EXPECT_EQ(flags, (std::vector<bool>{true, false, false, false}));
-  EXPECT_GT(writes, before) << "at once, not after the animation";
+  EXPECT_GT(Writes(), before) << "at once, not after the animation";
   UserLegionData& legion = *save->GetUserData()->LegionData;
   EXPECT_TRUE(legion.HasUnlockHero("phoenix"));
   EXPECT_EQ(legion.GetLegionSaveDataByIdNoFallback("squire")->pieces, 10)

@@ -164,14 +164,14 @@ TEST_F(HomeScreensTest, PlayWithoutEnoughEnergyChangesNothingAndEnoughEnergyIsPa
   CanvasMainMenu* menu = manager->OpenUI<CanvasMainMenu>();
   Frame();
   SetEnergy(4);
-  const int before = writes;
+  const int before = Writes();
   {
     ember::testing::ExpectReports toast;  // the notice has no template here: the game says why all the same
     menu->OnClickPlay();
     EXPECT_EQ(toast.Count(), 1u);
   }
   EXPECT_EQ(Amount(EResourceType::Energy), 4);
-  EXPECT_EQ(writes, before);
+  EXPECT_EQ(Writes(), before);
   EXPECT_FALSE(Opened<CanvasBlockRaycast>());
 }
 
@@ -220,7 +220,7 @@ TEST_F(HomeScreensTest, TheBagShowsTheWalletThenPiecesRarestFirstAndPadsItsGrid)
       std::make_shared<ArtifactSaveData>(1, HeroTier::Common, 1, 4, true, false),
       std::make_shared<ArtifactSaveData>(11, HeroTier::Epic, 1, 1, true, false),
       std::make_shared<ArtifactSaveData>(13, HeroTier::Rare, 1, 0, true, false)};
-  const int before = writes;
+  const int before = Writes();
 
   CanvasInventory* bag = manager->OpenUI<CanvasInventory>();
   ASSERT_NE(bag, nullptr);
@@ -241,7 +241,7 @@ TEST_F(HomeScreensTest, TheBagShowsTheWalletThenPiecesRarestFirstAndPadsItsGrid)
   ASSERT_EQ(bag->Cells().size(), 15u);
   for (std::size_t i = 0; i < bag->Cells().size(); ++i)
     EXPECT_EQ(bag->Cells()[i]->HasContent(), i < 7) << "cell " << i;
-  EXPECT_EQ(writes, before) << "the bag only shows";
+  EXPECT_EQ(Writes(), before) << "the bag only shows";
 
   // Opening again refills from the save and hands the same cells out again.
   data->ArtifactData->artifactDataList.clear();
@@ -310,13 +310,13 @@ TEST_F(HomeScreensTest, TheFirstSwitchToDoubleSpeedGivesItsGemsOnceAndTheMenuFol
   ASSERT_NE(dialog, nullptr);
   Frame();
   const double gems = Amount(EResourceType::Gem);
-  const int before = writes;
+  const int before = Writes();
 
   dialog->OnChangeStatus(false);  // the switch leaves normal speed
   EXPECT_TRUE(GameManager::Ins().IsSpeed());
   EXPECT_TRUE(data->CampaignData->HasClaimedFirstX2SpeedReward);
   EXPECT_EQ(Amount(EResourceType::Gem), gems + CanvasSpeedPlay::kFirstSpeedGems);
-  EXPECT_GT(writes, before) << "the gift is saved before its recap plays";
+  EXPECT_GT(Writes(), before) << "the gift is saved before its recap plays";
 
   dialog->OnChangeStatus(true);
   EXPECT_FALSE(GameManager::Ins().IsSpeed());

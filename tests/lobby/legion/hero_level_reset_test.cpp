@@ -38,6 +38,11 @@ class HeroLevelResetTest : public ::testing::Test {
   LegionSaveDataPtr squire;
   HeroLevelResetManager& resets = HeroLevelResetManager::Ins();
   int writes = 0;
+  // The writes that ended, once the writer has finished what it was handed.
+  int Writes() {
+    save->WaitForWrites();
+    return writes;
+  }
 };
 
 TEST_F(HeroLevelResetTest, AFreeResetRefundsEveryLevelAndKeepsTheStar) {
@@ -49,7 +54,7 @@ TEST_F(HeroLevelResetTest, AFreeResetRefundsEveryLevelAndKeepsTheStar) {
   EXPECT_EQ(Held(EResourceType::Gold), gold + 300);
   EXPECT_EQ(Pieces(), 5) << "pieces come back as this hero's";
   EXPECT_EQ(rewards.size(), 2u);
-  EXPECT_GE(writes, 1);
+  EXPECT_GE(Writes(), 1);
   EXPECT_EQ(resets.GetResetCount("squire", EHeroLevelResetMethod::Free), 1);
 
   squire->level = 2;

@@ -48,6 +48,11 @@ class HeroUpgradeTest : public ::testing::Test {
   UserDataManager* manager = nullptr;
   LegionSaveDataPtr squire;
   int writes = 0;
+  // The writes that ended, once the writer has finished what it was handed.
+  int Writes() {
+    manager->WaitForWrites();
+    return writes;
+  }
   std::vector<std::string> upgraded;
   SignalEvent<HeroUpgradedSignal>::Handle announced;
 };
@@ -60,7 +65,7 @@ TEST_F(HeroUpgradeTest, EachTapPaysForOneLevelAndIsSavedAtOnce) {
   EXPECT_EQ(first.current, 2);
   EXPECT_EQ(Gold(), 900);
   EXPECT_EQ(squire->pieces, 8);
-  EXPECT_GE(writes, 1) << "in the file before the screen animates";
+  EXPECT_GE(Writes(), 1) << "in the file before the screen animates";
   EXPECT_EQ(analytics->events, (std::vector<std::string>{"game:hero_upgrade_level"}));
   EXPECT_EQ(std::get<std::int64_t>(analytics->last_fields.at("previous_level")), 1);
   EXPECT_EQ(std::get<std::string>(analytics->last_fields.at("tier")), "Common");
@@ -77,14 +82,14 @@ TEST_F(HeroUpgradeTest, EachTapPaysForOneLevelAndIsSavedAtOnce) {
 
 TEST_F(HeroUpgradeTest, WhatCannotBePaidChangesNothing) {
   SetGold(99);
-  int writes_before = writes;
+  int writes_before = Writes();
   HeroUpgradeOutcome outcome = UpgradeHeroLevel("squire");
   EXPECT_EQ(outcome.result, EHeroUpgradeResult::NotEnough);
   ASSERT_EQ(outcome.cost.size(), 2u) << "the screen names what is missing";
   EXPECT_EQ(squire->level, 1);
   EXPECT_EQ(Gold(), 99);
   EXPECT_EQ(squire->pieces, 10);
-  EXPECT_EQ(writes, writes_before);
+  EXPECT_EQ(Writes(), writes_before);
   EXPECT_TRUE(upgraded.empty());
   EXPECT_TRUE(analytics->events.empty());
 

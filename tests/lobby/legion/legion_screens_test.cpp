@@ -69,6 +69,11 @@ class LegionScreensTest : public ::testing::Test {
   UserDataManager* manager = nullptr;
   LegionSaveDataPtr dragon;
   int saves = 0;
+  // The writes that ended, once the writer has finished what it was handed.
+  int Saves() {
+    manager->WaitForWrites();
+    return saves;
+  }
 };
 
 TEST_F(LegionScreensTest, UnlockingAMythicHeroMovesItsCellAndCountsIt) {
@@ -167,20 +172,21 @@ TEST_F(LegionScreensTest, TheFavouriteMarkTakesOnlyAnOwnedMythicHero) {
   mark.Setup("dragon");
   EXPECT_FALSE(mark.MarkFavorite()) << "dragon is still locked";
   EXPECT_EQ(legion.favoriteMythicHeroId, "phoenix");
-  EXPECT_EQ(saves, 0);
+  EXPECT_EQ(Saves(), 0);
   EXPECT_FALSE(mark.goFavoriteOn->ActiveSelf());
 
   legion.UnlockExistingHero(dragon);
+  manager->WaitForWrites();
   saves = 0;
   EXPECT_TRUE(mark.MarkFavorite());
   EXPECT_EQ(legion.favoriteMythicHeroId, "dragon");
-  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(Saves(), 1);
   EXPECT_EQ(announced, 1);
   EXPECT_TRUE(mark.goFavoriteOn->ActiveSelf());
   EXPECT_FALSE(mark.goFavoriteOff->ActiveSelf());
 
   EXPECT_FALSE(mark.MarkFavorite()) << "a second tap on the favourite does nothing";
-  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(Saves(), 1);
   EXPECT_EQ(announced, 1);
   GameEvents::OnMarkFavorite().Remove(handle);
 }

@@ -46,6 +46,11 @@ class ChangeDifficultyTest : public ::testing::Test {
   UserDataManager* save = nullptr;
   CanvasChangeDifficulty* screen = nullptr;
   int writes = 0;
+  // The writes that ended, once the writer has finished what it was handed.
+  int Writes() {
+    save->WaitForWrites();
+    return writes;
+  }
 };
 
 TEST_F(ChangeDifficultyTest, ShutDifficultiesShowTheLockAndTheOneInPlayItsMark) {
@@ -59,11 +64,11 @@ TEST_F(ChangeDifficultyTest, OnlyAnOpenDifficultyNotInPlayCanBeChosen) {
   Entry(2).OnClickChooseDifficulty();
   Entry(0).OnClickChooseDifficulty();
   EXPECT_EQ(data->CampaignData->Difficulty, EDifficulty::Normal);
-  EXPECT_EQ(writes, 0);
+  EXPECT_EQ(Writes(), 0);
 
   Entry(1).OnClickChooseDifficulty();
   EXPECT_EQ(data->CampaignData->Difficulty, EDifficulty::Hard);
-  EXPECT_EQ(writes, 1) << "saved at once";
+  EXPECT_EQ(Writes(), 1) << "saved at once";
   EXPECT_TRUE(Entry(1).goInProgress->ActiveSelf());
   EXPECT_FALSE(Entry(0).goInProgress->ActiveSelf()) << "the mark moves to the one chosen";
 }

@@ -39,21 +39,21 @@ TEST_F(MappingManagerTest, OpensAndFinishesChaptersOnTheSavedMap) {
   MappingManager& map = Manager();
   EXPECT_TRUE(map.IsChapterUnlocked(1));
   EXPECT_FALSE(map.IsChapterUnlocked(2));
-  int before = writes;
+  int before = Writes();
   EXPECT_TRUE(map.UnlockChapter(1)) << "already open";
-  EXPECT_EQ(writes, before) << "nothing to save";
+  EXPECT_EQ(Writes(), before) << "nothing to save";
 
   EXPECT_TRUE(map.CompleteChapter(1));
   EXPECT_TRUE(map.IsChapterDone(1));
   EXPECT_TRUE(map.IsChapterUnlocked(2)) << "the next one opens";
-  EXPECT_GT(writes, before);
+  EXPECT_GT(Writes(), before);
   EXPECT_TRUE(map.liMapChapters[0]->iconDone->ActiveSelf());
   EXPECT_TRUE(map.liMapChapters[1]->isUnlock);
 
-  before = writes;
+  before = Writes();
   EXPECT_TRUE(map.SetChapterDone(3));
   EXPECT_TRUE(map.CompleteChapter(3)) << "the last one has no next";
-  EXPECT_GT(writes, before);
+  EXPECT_GT(Writes(), before);
   std::shared_ptr<MapData> entry;
   EXPECT_TRUE(map.TryGetChapterData(3, entry));
   ASSERT_NE(entry, nullptr);
@@ -71,10 +71,10 @@ TEST_F(MappingManagerTest, OpensAndFinishesChaptersOnTheSavedMap) {
 
 TEST_F(MappingManagerTest, ASaveWithoutTheMapGetsAnEmptySectionUnsaved) {
   data->MappingMainData.reset();
-  const int before = writes;
+  const int before = Writes();
   MappingManager& map = Manager();
   ASSERT_NE(data->MappingMainData, nullptr);
-  EXPECT_EQ(writes, before);
+  EXPECT_EQ(Writes(), before);
   EXPECT_FALSE(map.IsChapterUnlocked(1));
 }
 

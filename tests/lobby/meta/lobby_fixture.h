@@ -23,6 +23,11 @@ struct LobbyFixture : ScreenFixture {
   UserDataManager* save = nullptr;
   std::shared_ptr<UserData> data = std::make_shared<UserData>();
   int writes = 0;
+  // The writes that ended, once the writer has finished what it was handed.
+  int Writes() {
+    save->WaitForWrites();
+    return writes;
+  }
 
   LobbyFixture() {
     auto& loader = GlobalDataConfigLoader::Ins();

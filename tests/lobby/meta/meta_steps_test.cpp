@@ -106,12 +106,12 @@ TEST_F(MetaStepsTest, LevelUpPaysEveryLevelTheExperienceCoversSavesAndThenShowsT
   const double gold = Amount(EResourceType::Gold);
   ProgressionManager::Ins();
   auto shared = std::make_shared<LevelUpMetaStep>(step);
-  const int before = writes;
+  const int before = Writes();
   shared->RunAsync({});
   EXPECT_EQ(Profile().GetLevel(), 4);
   EXPECT_EQ(Profile().currentExp.Value(), 10);
   EXPECT_EQ(Amount(EResourceType::Gold), gold + 300) << "levels 1 and 2 pay gold, merged";
-  EXPECT_GT(writes, before) << "saved before the pop-up shows";
+  EXPECT_GT(Writes(), before) << "saved before the pop-up shows";
   ASSERT_TRUE(Opened<CanvasLevelUp>());
   EXPECT_EQ(manager->GetUI<CanvasLevelUp>()->ShownLevel(), 1);
   EXPECT_EQ(shared->LevelRewards().size(), 2u) << "gold and gems, merged";
@@ -258,9 +258,11 @@ TEST_F(MetaStepsTest, ALobbyTutorialStepSavesTheEndOfItsTutorialAndHoldsTheNavig
   }
   EXPECT_EQ(due, (std::vector<std::string>{"MainMenuTutorial1MetaStep", "MainMenuTutorial2MetaStep",
                                            "MainMenuTutorial3MetaStep", "MainMenuTutorial4MetaStep"}));
-  const int before = writes;
-  for (const MetaStepPtr& step : steps) step->RunAsync({});
-  EXPECT_GE(writes, before + 4);
+  for (const MetaStepPtr& step : steps) {
+    const int before = Writes();
+    step->RunAsync({});
+    EXPECT_GT(Writes(), before) << step->Id();
+  }
   UserTutorialData& tutorial = *data->TutorialData;
   EXPECT_TRUE(tutorial.isCompletedMainMenuTutorial1.Value());
   EXPECT_FALSE(tutorial.isCompletedMainMenuTutorial2.Value());

@@ -45,23 +45,28 @@ class GameModeManagerTest : public ::testing::Test {
   UserDataManager* users_ = nullptr;
   GameModeManager* modes_ = nullptr;
   int saves = 0;
+  // The writes that ended, once the writer has finished what it was handed.
+  int Saves() {
+    users_->WaitForWrites();
+    return saves;
+  }
 };
 
 TEST_F(GameModeManagerTest, TheGatesGetTheirChancesBackOnceADayWithOneSave) {
   modes_->Init();
   EXPECT_EQ(Data().GoldenDwarfWarehouseData->bliztChanceRemain.Value(), 3);
   EXPECT_EQ(Data().SpellCasterArchivesData->bliztChanceRemain.Value(), 2);
-  int after_login = saves;
+  int after_login = Saves();
   EXPECT_GE(after_login, 1);
   Data().GoldenDwarfWarehouseData->TryConsumeBlizt();
   modes_->NewDayGameMode();
-  EXPECT_EQ(saves, after_login) << "the same day again saves nothing";
+  EXPECT_EQ(Saves(), after_login) << "the same day again saves nothing";
   EXPECT_EQ(Data().GoldenDwarfWarehouseData->bliztChanceRemain.Value(), 2);
 
   Data().SpellCasterArchivesData->lastDailyClaimDayIndex = TimeManagerUTC::ToDayIndexUtc();
   Data().GoldenDwarfWarehouseData->lastDailyClaimDayIndex = 0;
   modes_->NewDayGameMode();
-  EXPECT_EQ(saves, after_login + 1) << "one gate needing a reset still saves once";
+  EXPECT_EQ(Saves(), after_login + 1) << "one gate needing a reset still saves once";
   EXPECT_EQ(Data().GoldenDwarfWarehouseData->bliztChanceRemain.Value(), 3);
 }
 
@@ -69,13 +74,13 @@ TEST_F(GameModeManagerTest, TheRaidWeekStartsOverOnMonday) {
   SetDay(kMonday - 1);  // a Sunday
   modes_->NewWeekGameMode();
   ASSERT_EQ(Data().BossRaidData->lastWeeklyResetDayIndex, kMonday - 1);
-  int after_sunday = saves;
+  int after_sunday = Saves();
   modes_->NewWeekGameMode();
-  EXPECT_EQ(saves, after_sunday);
+  EXPECT_EQ(Saves(), after_sunday);
   SetDay(kMonday);
   modes_->NewWeekGameMode();
   EXPECT_EQ(Data().BossRaidData->lastWeeklyResetDayIndex, kMonday);
-  EXPECT_EQ(saves, after_sunday + 1);
+  EXPECT_EQ(Saves(), after_sunday + 1);
 }
 
 }  // namespace
