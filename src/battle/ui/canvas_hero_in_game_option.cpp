@@ -59,6 +59,8 @@ void CanvasHeroInGameOption::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(MakeField<&C::imgIconSellCurrency>("imgIconSellCurrency", true));
   info.fields.push_back(MakeField<&C::btnMerge>("btnMerge"));
   info.fields.push_back(MakeField<&C::tfSpecialOptionContainer>("tfSpecialOptionContainer", true));
+  info.fields.push_back(MakeField<&C::tfButtonRow>("tfButtonRow", true));
+  info.fields.push_back(MakeField<&C::buttonsCeiling>("buttonsCeiling", true));
   info.fields.push_back(
       MakeField<&C::uiHeroInGameSpecialOptionPrefabs>("uiHeroInGameSpecialOptionPrefabs", true));
 }
@@ -89,6 +91,7 @@ void CanvasHeroInGameOption::SetHeroInfo(CharacterGroup& cell) {
     if (auto* parent = tfContent->Parent() ? tfContent->Parent()->GetComponent<ember::ui::Rect>() : nullptr) {
       parent->Rebuild();
       rect->offset = parent->UiToLocal(ui);
+      PlaceButtons(rect->offset.y);
     }
   }
   if (cell.HeroRepresentative()->IsTier(HeroTier::Mythic)) {
@@ -99,6 +102,25 @@ void CanvasHeroInGameOption::SetHeroInfo(CharacterGroup& cell) {
     SetMergeInfo(cell);
   }
   SetSpecialOption(cell);
+}
+
+void CanvasHeroInGameOption::PlaceButtons(float cell_y) {
+  auto* content = tfContent ? tfContent->GetComponent<ember::ui::Rect>() : nullptr;
+  auto* row = tfButtonRow ? tfButtonRow->GetComponent<ember::ui::Rect>() : nullptr;
+  if (!content || !row) return;
+  if (!_buttonsAboveKnown) {
+    _buttonsAboveY = row->offset.y;
+    _buttonsAboveKnown = true;
+  }
+  constexpr float kGap =
+      56;  // from the cell's centre to the top of the buttons hung below it, clear of its foot
+  // The rows stand on the panel's top edge, and the panel's foot is on the cell's centre.
+  bool above = cell_y + content->size.y + _buttonsAboveY <= buttonsCeiling;
+  float y = above ? _buttonsAboveY : -(content->size.y + kGap);
+  row->offset.y = y;
+  if (auto* special =
+          tfSpecialOptionContainer ? tfSpecialOptionContainer->GetComponent<ember::ui::Rect>() : nullptr)
+    special->offset.y = y;
 }
 
 void CanvasHeroInGameOption::SetSellInfo(CharacterGroup& cell) {

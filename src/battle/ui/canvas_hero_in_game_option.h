@@ -27,6 +27,10 @@ class CanvasHeroInGameOption : public UICanvas {
   ember::Ref<ember::ui::Image> imgIconSellCurrency;
   ember::Ref<ember::ui::Button> btnMerge;
   ember::Ref<ember::Node> tfSpecialOptionContainer;
+  ember::Ref<ember::Node> tfButtonRow;  // sell and merge, over the cell
+  // The highest the buttons' top may reach, in the panel's parent's units: the hero's details card stands
+  // above it. A cell so near the top of the board that they would pass it gets them below it instead.
+  float buttonsCeiling = 1e9f;
   std::vector<ember::Ref<UIHeroInGameSpecialOption>> uiHeroInGameSpecialOptionPrefabs;
 
   void OnInit() override;
@@ -47,12 +51,15 @@ class CanvasHeroInGameOption : public UICanvas {
   void SetSellInfo(CharacterGroup& cell);
   void SetMergeInfo(CharacterGroup& cell);
   void SetSpecialOption(CharacterGroup& cell);
+  void PlaceButtons(float cell_y);
   void ClearSpecialOption();
   void OnPointerClick();
 
   ember::Ref<CharacterGroup> currentCg;
   ember::Ref<UIHeroInGameSpecialOption> uiHeroInGameSpecialOption;
   std::uint64_t _seenPresses = 0;
+  float _buttonsAboveY = 0;  // the rows' offset over the cell, as the template sets it
+  bool _buttonsAboveKnown = false;
   // The cell can merge but some of its heroes still fly to it: the merge button waits for their landing.
   bool _mergeAwaitsLanding = false;
 

@@ -10,6 +10,7 @@
 #include "battle/run/hero_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "presentation/screens/ui_manager.h"
 
 namespace emberwall {
@@ -87,6 +88,28 @@ TEST_F(HeroOptionTest, ThreeHeroesWithNothingToBecomeAreNeitherOfferedNorLostToA
   EXPECT_FALSE(MergeShown());
   field.roster->MergeHeroAtGroup(&cell);
   EXPECT_EQ(cell.GetHeroInGroupQueueCount(), 3);
+}
+
+// Over a cell the buttons must not reach into the hero's details card above the board: past the ceiling they
+// hang below the cell, and they go back over it for a cell lower down.
+TEST_F(HeroOptionTest, ButtonsNearTheTopOfTheBoardHangBelowTheCell) {
+  GameManager::Ins().SetPlayModeForTesting(EGamePlayMode::Campaign);
+  ember::Node& canvas = options->GetNode();
+  if (!canvas.GetComponent<ember::ui::Rect>()) canvas.AddComponent<ember::ui::Rect>().size = {1080, 1920};
+  auto& content = options->tfContent->AddComponent<ember::ui::Rect>();
+  content.size = {420, 130};
+  ember::Node& row = options->tfContent->AddChild("row");
+  auto& row_rect = row.AddComponent<ember::ui::Rect>();
+  row_rect.offset = {0, 150};
+  options->tfButtonRow = &row;
+  field.Fill("ash_squire", 1);
+  CharacterGroup& cell = field.Cell(0);
+  options->buttonsCeiling = -1e6f;
+  options->SetHeroInfo(cell);
+  EXPECT_LT(row_rect.offset.y, -content.size.y) << "below the cell";
+  options->buttonsCeiling = 1e6f;
+  options->SetHeroInfo(cell);
+  EXPECT_EQ(row_rect.offset.y, 150) << "back over the cell, where the template puts them";
 }
 
 }  // namespace
