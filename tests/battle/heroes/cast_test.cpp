@@ -43,6 +43,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/world_draw.h"
 #include "engine/window/window.h"
+#include "lobby/legion/hero_display_stats.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
@@ -477,6 +478,24 @@ TEST(CastStarTest, EachStarThatUpgradesAnAbilityHasItsLineAndRaisesThatSkillLeve
         lines.insert({line.requestValue, line.keyAbility});
     }
     EXPECT_EQ(lines, upgrades);
+  }
+}
+
+// A star costs pieces and gold, so every star of every hero raises a stat the star tab can show, in no more
+// lines than the tab has (three).
+TEST(CastStarTest, EveryStarOfEveryHeroRaisesAStat) {
+  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  CastScene scene;
+  GlobalDataConfigLoader& tables = GlobalDataConfigLoader::Ins();
+  const HeroUpgradeCostGlobalDataConfig* costs = tables.HeroUpgradeCostConfig();
+  ASSERT_TRUE(costs && tables.HeroStatConfig() && tables.HeroLevelUnlockConfig());
+  for (const HeroBasicStatDataConfig& row : tables.HeroStatConfig()->Rows()) {
+    for (int star = 1; star <= costs->GetHeroMaxStar(row.tier); ++star) {
+      const std::size_t gains =
+          HeroDisplayStatHelper::GetStarBonuses(&row, *tables.HeroLevelUnlockConfig(), star).size();
+      EXPECT_GE(gains, 1u) << row.id << " at star " << star;
+      EXPECT_LE(gains, 3u) << row.id << " at star " << star;
+    }
   }
 }
 

@@ -104,6 +104,42 @@ TEST(HeroUnlocksTest, LevelAndStarGrantsApplyFromTheirStepAndFractionsArePercent
   EXPECT_FLOAT_EQ(stats.Cd(), 0.5f) << "the tier and element list, by star";
 }
 
+TEST(HeroUnlocksTest, TheSharedStarRowOfItsTierAndElementGrantsFromItsStarOnAndNoOtherRowDoes) {
+  // The archer is a Common of poison; the rows beside its own are worth far more, so one applied by mistake
+  // shows at once. One row a tier, its elements inside it, as the shipped table has them.
+  auto element = [](ElementType type, LevelUnlockBehaviourList behaviours) {
+    return HeroStarUnlockByElementDataConfig{type, std::move(behaviours)};
+  };
+  auto tier = [](HeroTier type, std::vector<HeroStarUnlockByElementDataConfig> elements) {
+    HeroStarUnlockByTypeDataConfig row;
+    row.heroTier = type;
+    row.elementConfigs = std::move(elements);
+    return row;
+  };
+  struct Case {
+    int star;
+    float damagePercent;
+    float criticalChance;
+  };
+  for (const Case& c :
+       {Case{0, 0, 0}, Case{1, 0, 0}, Case{2, 10, 0}, Case{3, 10, 0}, Case{4, 10, 4}, Case{5, 10, 4}}) {
+    SCOPED_TRACE("star " + std::to_string(c.star));
+    UnlockField field;
+    field.table.heroStarUnlockByTypeDataConfigs = {
+        tier(HeroTier::Rare, {element(ElementType::Poison, {At<ModifyAttackDamageBehaviour>(1, 500)})}),
+        tier(HeroTier::Common, {element(ElementType::Fire, {At<ModifyAttackDamageBehaviour>(1, 300)}),
+                                element(ElementType::Poison, {At<ModifyAttackDamageBehaviour>(2, 10),
+                                                              At<ModifyCriticalChanceBehaviour>(4, 4)})}),
+    };
+    HeroBase& hero = field.Build();
+    hero.CustomInit("archer", 1, c.star);
+    const HeroBasicStatModifier& stats = *hero.StatModifier();
+    const ModifyStatData* damage = stats.GetModifyStatData(EStatType::Damage, EValueModifyType::Percent);
+    EXPECT_FLOAT_EQ(damage ? damage->value : 0.0f, c.damagePercent);
+    EXPECT_FLOAT_EQ(stats.FinalCriticalChance(), c.criticalChance);
+  }
+}
+
 TEST(HeroUnlocksTest, AGrantedAbilityComesFirstAndOnlyLaterRecordsReachIt) {
   UnlockField field;
   field.LevelRow("archer").levelUnlockBehaviours = {
