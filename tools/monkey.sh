@@ -20,9 +20,15 @@ if [[ -z "${PLAYTEST:-}" ]]; then
   [[ -x "$ROOT/build/sanitize/playtest" ]] && PLAYTEST="$ROOT/build/sanitize/playtest"
 fi
 jobs="${JOBS:-2}"
+# A sanitize build may leave the bake to the release build: the baked content is the same, so the content
+# baked last is the one played, whichever build baked it (an old bake of one build is the tree of its day).
+newest_stamp() { ls -t "$1"/.stamps/*.txt 2>/dev/null | head -1; }
 assets="$(dirname "$PLAYTEST")/assets"
-# A sanitize build may leave the bake to the release build: the baked content is the same.
-[[ -d "$assets" ]] || assets="$ROOT/build/release/assets"
+release_assets="$ROOT/build/release/assets"
+if [[ "$assets" != "$release_assets" && -n "$(newest_stamp "$release_assets")" ]]; then
+  own="$(newest_stamp "$assets")"
+  [[ -z "$own" || "$(newest_stamp "$release_assets")" -nt "$own" ]] && assets="$release_assets"
+fi
 export EMBERWALL_ASSETS="${EMBERWALL_ASSETS:-$assets}" SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
