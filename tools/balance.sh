@@ -3,7 +3,8 @@
 # takes and how far the board gets (how many won runs ended with a Legend or a Mythic hero on the board): the
 # balance table. Not part of ./test; run after ./run --build or ./test.
 # Usage: tools/balance.sh [SEEDS] [ROW...]   (default 20 seeds; rows new, idle, new_2_3, midgame, default all)
-# BALANCE_JOBS=N plays up to N rows side by side (default 1); BALANCE_VERBOSE=1 prints each run's line.
+# BALANCE_JOBS=N plays up to N rows side by side (default 1); BALANCE_VERBOSE=1 prints each run's line;
+# BALANCE_STATS=1 adds a table of each row's damage by hero tier, with the legion level it was dealt at.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seeds="${1:-20}"
@@ -57,11 +58,12 @@ run_once() {  # SEED SAVE|- IDLE TAG
     echo "tap-if CanvasUnlockFeature/btnClose"
     echo "tap CanvasMainMenu/btnPlay"
     echo "until SceneGamePlay/GamePlay/MapBounds 15"
-    echo "autoplay $3 1500"
+    echo "autoplay $3 ${BALANCE_STATS:+--stats} 1500"
     echo "tree SceneGamePlay/GamePlay/Board"
   } >"$script"
   local out
   out="$("$playtest" --seed "$1" --data-dir "$work/data_$4_$1" "$script" 2>/dev/null || true)"
+  [[ -n "${BALANCE_STATS:-}" ]] && grep -E '^(merges|hero)=' <<<"$out" >>"$work/stats_$4.txt"
   local line
   line="$(grep -o 'result=.*' <<<"$out" || echo "result=error")"
   echo "$line top=$(best_tier <<<"$out")"
@@ -125,3 +127,29 @@ wait || true
 echo "| Player                               | Level | Wins          | mean run | mean win | wins with Legend+ |"
 echo "|---|---|---|---|---|---|"
 for tag in "${rows[@]}"; do cat "$work/row_$tag.txt"; done
+[[ -n "${BALANCE_STATS:-}" ]] || exit 0
+echo
+echo "| Row | merges a run | Common | Rare | Epic | Legend | Mythic |"
+echo "|---|---|---|---|---|---|---|"
+for tag in "${rows[@]}"; do
+  [[ -f "$work/stats_$tag.txt" ]] || continue
+  python3 - "$tag" "$seeds" "$work/stats_$tag.txt" <<'PY'
+import collections, re, sys
+tag, runs, lines = sys.argv[1], int(sys.argv[2]), open(sys.argv[3]).read().split("\n")
+merges = sum(int(line[7:]) for line in lines if line.startswith("merges="))
+damage, weighted = collections.Counter(), collections.Counter()
+for line in lines:
+    m = re.match(r"hero=\S+ tier=(\w+) level=(\d+) damage=(-?\d+)", line)
+    if m:
+        damage[m[1]] += int(m[3])
+        weighted[m[1]] += int(m[3]) * int(m[2])
+total = sum(damage.values()) or 1
+cells = []
+for tier in ("Common", "Rare", "Epic", "Legend", "Mythic"):
+    share = 100 * damage[tier] / total
+    level = weighted[tier] / damage[tier] if damage[tier] else 0
+    cells.append(f"{share:.0f} % at level {level:.1f}")
+# Each cell: the tier's share of all the row's damage, and the legion level it was dealt at on average.
+print(f"| {tag} | {merges / runs:.1f} | " + " | ".join(cells) + " |")
+PY
+done

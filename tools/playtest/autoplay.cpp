@@ -4,7 +4,8 @@
 // mythics and tries the lucky gate. With --idle it only uses the free spins. It ends when the level's result
 // screen shows, and prints "result=win|lose wave=N/M seconds=S" (S in game seconds). With --until NODE it
 // stops instead as soon as NODE is on screen, before answering it, and prints "until=NODE wave=N/M
-// seconds=S"; a run that ends first fails.
+// seconds=S"; a run that ends first fails. With --stats the result line is followed by what each hero kind
+// dealt.
 #include <cmath>
 #include <iostream>
 #include <string>
@@ -12,9 +13,12 @@
 
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
+#include "battle/run/hero_statistical_manager.h"
 #include "battle/run/in_game_spin_manager.h"
 #include "battle/ui/canvas_mythic_recipe.h"
 #include "battle/ui/ui_notify_mythic_hero_can_merge.h"
+#include "config/global_data_config_loader.h"
+#include "config/hero_basic_stat_global_data_config.h"
 #include "engine/app/app.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
@@ -23,7 +27,11 @@
 #include "engine/ui/ui_input.h"
 #include "engine/ui/ui_system.h"
 #include "engine/window/window.h"
+#include "foundation/enum_table.h"
 #include "node_path.h"
+#include "player/user_data.h"
+#include "player/user_data_manager.h"
+#include "player/user_legion_data.h"
 #include "player/user_resource.h"
 #include "runner.h"
 #include "script.h"
@@ -47,6 +55,25 @@ const std::vector<std::string>& Answers() {
       "CanvasFeatureTutorial/btnContinue",
   };
   return answers;
+}
+
+// With --stats, after the result line: the merges autoplay took, then one line for each hero kind of the run
+// with its tier, the legion level it fought at and the damage it dealt.
+void PrintHeroStats(int merges) {
+  std::cout << "merges=" << merges << "\n";
+  const auto* stats = emberwall::HeroStatisticalManager::Find();
+  const auto* table = emberwall::GlobalDataConfigLoader::Ins().HeroStatConfig();
+  if (!stats || !table) return;
+  auto* save = emberwall::UserDataManager::Find();
+  emberwall::UserData* data = save ? save->GetUserData() : nullptr;
+  for (const emberwall::HeroStatisticalData& entry : stats->GetAllStats()) {
+    int level = 1;
+    if (data && data->LegionData) {
+      if (auto record = data->LegionData->GetLegionSaveDataById(entry.id, *table)) level = record->level;
+    }
+    std::cout << "hero=" << entry.id << " tier=" << emberwall::EnumText(table->GetHeroTierById(entry.id))
+              << " level=" << level << " damage=" << std::llround(entry.totalDamage.ToFloat()) << "\n";
+  }
 }
 
 bool ResultShows(const Engine& engine) {
@@ -120,12 +147,15 @@ bool Runner::TryTap(const Command& command, const std::string& path) {
 
 void Runner::Autoplay(const Command& command) {
   bool idle = false;
+  bool stats = false;
   double limit = kDefaultLimit;
   std::string until;
   for (std::size_t i = 0; i < command.args.size(); ++i) {
     const std::string& arg = command.args[i];
     if (arg == "--idle") {
       idle = true;
+    } else if (arg == "--stats") {
+      stats = true;
     } else if (arg == "--until") {
       if (++i == command.args.size()) throw ScriptError(command, "--until needs a NODE");
       until = command.args[i];
@@ -133,7 +163,7 @@ void Runner::Autoplay(const Command& command) {
       try {
         limit = std::stod(arg);
       } catch (const std::exception&) {
-        throw ScriptError(command, "expected --idle, --until NODE or seconds, got '" + arg + "'");
+        throw ScriptError(command, "expected --idle, --stats, --until NODE or seconds, got '" + arg + "'");
       }
     }
   }
@@ -141,6 +171,7 @@ void Runner::Autoplay(const Command& command) {
   const double start = engine.Time().time;
   double ended_at = -1;
   int step = 0;
+  int merges = 0;
   while (true) {
     emberwall::GameManager* game = emberwall::GameManager::Find();
     emberwall::LevelManager* level = game ? game->GetLevelManager() : nullptr;
@@ -159,6 +190,7 @@ void Runner::Autoplay(const Command& command) {
         bool win = level->LevelStatus() == emberwall::ELevelStatus::Win;
         std::cout << "result=" << (win ? "win" : "lose") << " wave=" << level->CurrentWave() << "/"
                   << level->TotalWave() << " seconds=" << static_cast<long>(std::lround(played)) << "\n";
+        if (stats) PrintHeroStats(merges);
         return;
       }
     }
@@ -179,7 +211,9 @@ void Runner::Autoplay(const Command& command) {
       } else {
         // A merge or a mythic the screen already offers comes first, then a look at the next cell, the
         // lucky gate now and then, and a spin.
-        if (!TryTap(command, "btnMerge") && !TapMythicSummon(command)) {
+        const bool merged = TryTap(command, "btnMerge");
+        merges += merged ? 1 : 0;
+        if (!merged && !TapMythicSummon(command)) {
           TryTap(command, "CanvasInGameLucky/btnClose");
           std::vector<Node*> cells = FindNodes(engine, "CharacterGroup");
           bool looked = false;

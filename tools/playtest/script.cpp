@@ -39,7 +39,7 @@ const std::map<std::string, Arity, std::less<>>& Commands() {
       {"offline", {0, 0, "offline"}},
       {"online", {0, 0, "online"}},
       {"monkey", {1, 1, "monkey N"}},
-      {"autoplay", {0, 4, "autoplay [--idle] [--until NODE] [SECONDS]"}},
+      {"autoplay", {0, 5, "autoplay [--idle] [--stats] [--until NODE] [SECONDS]"}},
       {"run-resource", {2, 2, "run-resource Coin|Spirit N"}},
       {"include", {1, 1, "include FILE"}},
   };
