@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
 # Plays the real game in its own window under a virtual X server, with real mouse clicks (xdotool), from an empty
 # data folder to a hero's level-up that is paid for, as a new player gets there: through the loading and the
-# lobby's first pop-up into a run of 1-1, where it spins and takes the first card each time the cards for the run
-# are offered, until the run has gone a while; out by the pause screen (a run left pays nothing); then the
-# recruit button, its free recruit and ten more with the scrolls a new player is given, which bring hero pieces
-# (each new hero's pop-up tapped away as the game's log announces it, until the log says the results are in);
-# then the legion, the page of a hero whose pieces and gold pay its next level, and its level-up. The save must
-# show that hero at level 2 and the gold it cost spent, or the script fails.
+# lobby's first pop-up into a run of 1-1, played to its end by spins and by taking the first card each time the
+# cards for the run are offered (the game's analytics tell when the run has ended, and how); past the result
+# screen and, after a win, the second level's screen and what it opens; then the recruit button, its free recruit
+# and ten more with the scrolls a new player is given, which bring hero pieces (each new hero's pop-up tapped away
+# as the game's log announces it, until the log says the results are in); then the legion, the page of a hero
+# whose pieces and gold pay its next level, and its level-up. The save must show that hero at level 2 and the
+# gold it cost spent, or the script fails.
 # Where to click comes from the playtest at the same window size (its `where` command), so the clicks follow the
 # layout. Recruits are random, so which hero can be raised is found from the window's own save: a headless pass
 # on a copy of it tries each hero with pieces the way the window will, and the window follows the first that
 # levels up. Screenshots of each step go to build/shots/window/; the game's log and the save are checked.
-# Not part of ./test; run after ./run --build. Usage: tools/play_window.sh [SECONDS_IN_RUN] (default 40).
+# Not part of ./test; run after ./run --build. Usage: tools/play_window.sh [RUN_LIMIT_SECONDS] (default 600).
 set -uo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-seconds="${1:-40}"
+limit="${1:-600}"
 game="${EMBERWALL:-$ROOT/build/release/emberwall}"
 playtest="${PLAYTEST:-$ROOT/build/release/playtest}"
 export EMBERWALL_ASSETS="${EMBERWALL_ASSETS:-$ROOT/build/release/assets}" SDL_AUDIODRIVER=dummy
@@ -41,13 +42,24 @@ tap CanvasMainMenu/btnPlay
 until SceneGamePlay/GamePlay/MapBounds 15
 wait 3
 where btnSpin
-where btnPause
-tap btnPause
-until CanvasInGamePause/btnLeave 5
-where CanvasInGamePause/btnLeave
-tap CanvasInGamePause/btnLeave
+autoplay 1200
+until CanvasWin/panel/buttons/btnContinue 15
+wait 1
+where CanvasWin/panel/buttons/btnContinue
+tap CanvasWin/panel/buttons/btnContinue
 until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 20
-wait 2
+until CanvasLevelUp/btnClose 10
+wait 3
+where CanvasLevelUp/btnClose
+tap CanvasLevelUp/btnClose
+until CanvasUnlockFeature/txtName 10
+wait 1
+tap CanvasUnlockFeature/btnClose
+wait 1
+tap-if CanvasUnlockFeature/btnClose
+until CanvasMapping/scrollRect/content/map/c2 10
+wait 5
+expect-no CanvasBlockRaycast
 where CanvasMainMenu/goRecruit/btnRecruit
 tap CanvasMainMenu/goRecruit/btnRecruit
 until CanvasRecruitNew/btnRewardsRecruitX1/btn 5
@@ -79,6 +91,19 @@ where CanvasHome/tabLegion/btnSelect
 EOF
 SDL_VIDEODRIVER=offscreen "$playtest" --seed 1 "$work/where.play" >"$work/where.txt" 2>"$work/where.err" || {
   echo "play_window: the headless pass failed:" >&2
+  cat "$work/where.err" >&2
+  exit 1
+}
+# A lost run's way out: the same run left to itself.
+cat >"$work/lose.play" <<EOF
+include $ROOT/tests/play/start_run.play
+autoplay --idle 1200
+until CanvasLose/panel/buttons/btnContinue 15
+wait 1
+where CanvasLose/panel/buttons/btnContinue
+EOF
+SDL_VIDEODRIVER=offscreen "$playtest" --seed 1 "$work/lose.play" >>"$work/where.txt" 2>>"$work/where.err" || {
+  echo "play_window: the headless pass of a lost run failed:" >&2
   cat "$work/where.err" >&2
   exit 1
 }
@@ -132,8 +157,8 @@ done <"$out.candidates"
 exit 1
 PROBE
 
-xvfb-run -a -s "-screen 0 540x960x24" bash -s "$game" "$work" "$shots" "$seconds" "$playtest" <<'PLAY'
-game=$1 work=$2 shots=$3 seconds=$4 playtest=$5
+xvfb-run -a -s "-screen 0 540x960x24" bash -s "$game" "$work" "$shots" "$limit" "$playtest" <<'PLAY'
+game=$1 work=$2 shots=$3 limit=$4 playtest=$5
 source "$work/at.sh"
 data="$work/data"
 log="$work/game.log"
@@ -183,6 +208,7 @@ sleep 1
 shot lobby
 click "$at_CanvasMainMenu_btnPlay" "battle"
 wait_log "Completed: SceneGamePlay" 30
+run_started=$SECONDS
 sleep 4
 shot run_start
 for i in $(seq 3); do click "$at_btnSpin" "spin"; sleep 2.5; done
@@ -192,25 +218,42 @@ shot run_cards
 click "$at_CanvasInGameCard_content_cards_card1" "the first card"
 sleep 1
 shot run_card_taken
-# On: a spin, then the first card's place (it takes a card when the cards are up, else taps the field).
-end=$((SECONDS + seconds))
+# On to the end of the run: a spin, then the first card's place (it takes a card when the cards are up, else taps
+# the field), until the game records the run's end among its analytics.
+ended() { grep -q '"game:level_end"' "$data/analytics.jsonl" 2>/dev/null; }
+end=$((SECONDS + limit))
 spins=3
-while ((SECONDS < end)); do
+until ended; do
+  ((SECONDS < end)) || fail "the run had not ended after $limit s"
   click "$at_btnSpin" "spin" >/dev/null
   sleep 1.5
   click "$at_CanvasInGameCard_content_cards_card1" "the first card" >/dev/null
   sleep 0.5
   spins=$((spins + 1))
+  ((spins % 25 == 0)) && shot "run_$spins"
 done
-echo "clicked spin $spins times in all"
-shot run_later
-click "$at_btnPause" "pause"
-sleep 1
-shot run_paused
-click "$at_CanvasInGamePause_btnLeave" "leave"
-sleep 2
+result=$(grep '"game:level_end"' "$data/analytics.jsonl" | tail -1 | python3 -c 'import json, sys; print(json.load(sys.stdin)["fields"]["result"])')
+echo "clicked spin $spins times in all; the run was a $result after $((SECONDS - run_started)) s"
+sleep 5  # the result screen comes in, and its buttons after its banner
+shot "run_$result"
+if [[ "$result" == win ]]; then
+  click "$at_CanvasWin_panel_buttons_btnContinue" "continue"
+else
+  click "$at_CanvasLose_panel_buttons_btnContinue" "continue"
+fi
 for _ in $(seq 150); do (($(grep -c "Completed: SceneLobby" "$log") >= 2)) && break; sleep 0.2; done
-(($(grep -c "Completed: SceneLobby" "$log") >= 2)) || fail "leaving the run did not reach the lobby"
+(($(grep -c "Completed: SceneLobby" "$log") >= 2)) || fail "the result screen did not lead back to the lobby"
+if [[ "$result" == win ]]; then
+  # The first win earns the second level, whose screen comes first, then what that level opens; then the map
+  # walks the heroes on to stage 2 by themselves, holding taps while they go.
+  sleep 5
+  shot level_up
+  click "$at_CanvasLevelUp_btnClose" "the level-up's close"
+  sleep 3
+  shot unlocked
+  click "$at_CanvasUnlockFeature_btnClose" "the pop-up's close"
+  sleep 7
+fi
 sleep 3
 shot back_in_lobby
 click "$at_CanvasMainMenu_goRecruit_btnRecruit" "recruit"
