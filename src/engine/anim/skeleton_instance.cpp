@@ -8,7 +8,7 @@ namespace ember::anim {
 
 SkeletonInstance::SkeletonInstance(std::shared_ptr<const RigAsset> asset)
     : asset_(std::move(asset)),
-      state_(std::make_unique<AnimationState>(asset_->rig, asset_->clips)),
+      state_(std::make_unique<AnimationState>(asset_->rig, asset_->clips, asset_->bindings)),
       skin_(asset_->rig.DefaultSkin()) {
   pose_ = anim::Pose::Setup(Rig(), skin_);
   ComputeSetupVisibility();
