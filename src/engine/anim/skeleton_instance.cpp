@@ -88,11 +88,12 @@ void SkeletonInstance::Emit(render::DrawList& list, const Affine& to_space, cons
     sprites_.reserve(rig.bones.size());
     for (const BoneData& bone : rig.bones) sprites_.push_back(&art.Sprite(rig.atlas, bone.sprite));
   }
+  // Every part shares the style; only its corners, texels, texture and alpha are its own.
+  render::Quad quad = style;
   for (std::size_t i = 0; i < rig.bones.size(); ++i) {
     float alpha = pose_.world_alpha[i] * style.tint.a;
     if (!pose_.visible[i] || alpha <= 0) continue;
     const render::Sprite& sprite = *sprites_[i];
-    render::Quad quad = style;
     render::Quad shape =
         render::MakeQuad(to_space * pose_.world[i], sprite.LocalRect(), sprite.uv, sprite.texture);
     for (int c = 0; c < 4; ++c) {
