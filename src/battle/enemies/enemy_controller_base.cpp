@@ -34,14 +34,7 @@ float OwnedArtifactValue(EArtifactType type) {
   return artifacts ? artifacts->GetArtifactOwnedValue(type).ToFloat() : 0.0f;
 }
 
-EnemyControllerBase::EnemyControllerBase()
-    : _staticState(std::make_unique<EnemyStaticState>()),
-      _idleState(std::make_unique<EnemyIdleState>()),
-      _disableState(std::make_unique<EnemyDisableState>()),
-      _moveState(std::make_unique<EnemyMoveState>()),
-      _attackState(std::make_unique<EnemyAttackState>()),
-      _dieState(std::make_unique<EnemyDieState>()),
-      _endGameState(std::make_unique<EnemyEndGameState>()) {}
+EnemyControllerBase::EnemyControllerBase() = default;
 
 EnemyControllerBase::~EnemyControllerBase() = default;
 
@@ -57,6 +50,15 @@ void EnemyControllerBase::DescribeMore(ember::TypeInfo& info) {
 }
 
 namespace {
+
+// The states hold no data, so every enemy moves between the same seven.
+EnemyStaticState g_static_state;
+EnemyIdleState g_idle_state;
+EnemyDisableState g_disable_state;
+EnemyMoveState g_move_state;
+EnemyAttackState g_attack_state;
+EnemyDieState g_die_state;
+EnemyEndGameState g_end_game_state;
 
 template <typename T>
 void BindOwn(ember::Node& node, ember::Ref<T>& ref) {
@@ -107,7 +109,7 @@ void EnemyControllerBase::PrepareSpawn(PlayerWallController& wall, bool clear_fi
   isGameEnded = false;
   last_attacker_ = nullptr;
   last_attacker_id_.clear();
-  stateMachine = std::make_unique<GenericStateMachine<EnemyControllerBase>>(*this);
+  stateMachine.emplace(*this);
   dmgTakenIncreaseByArtifact = OwnedArtifactValue(EArtifactType::Fruit) / 100;
   wallPosition = wall.WorldPosition();
   targetPosition = {WorldPosition().x, wallPosition.y};
@@ -209,37 +211,31 @@ void EnemyControllerBase::FixedUpdate() {
 void EnemyControllerBase::ChangeState(IGenericState<EnemyControllerBase>* state) {
   if (stateMachine) stateMachine->ChangeState(state);
 }
-void EnemyControllerBase::ChangeStaticState() { ChangeState(_staticState.get()); }
-void EnemyControllerBase::ChangeIdleState() { ChangeState(_idleState.get()); }
-void EnemyControllerBase::ChangeMoveState() { ChangeState(_moveState.get()); }
-void EnemyControllerBase::ChangeAttackState() { ChangeState(_attackState.get()); }
-void EnemyControllerBase::ChangeDieState() { ChangeState(_dieState.get()); }
-void EnemyControllerBase::ChangeDisableState() { ChangeState(_disableState.get()); }
+void EnemyControllerBase::ChangeStaticState() { ChangeState(&g_static_state); }
+void EnemyControllerBase::ChangeIdleState() { ChangeState(&g_idle_state); }
+void EnemyControllerBase::ChangeMoveState() { ChangeState(&g_move_state); }
+void EnemyControllerBase::ChangeAttackState() { ChangeState(&g_attack_state); }
+void EnemyControllerBase::ChangeDieState() { ChangeState(&g_die_state); }
+void EnemyControllerBase::ChangeDisableState() { ChangeState(&g_disable_state); }
 void EnemyControllerBase::ChangeEndGameState() {
   isGameEnded = true;
-  ChangeState(_endGameState.get());
+  ChangeState(&g_end_game_state);
 }
 
-bool EnemyControllerBase::IsMoveState() const {
-  return stateMachine && stateMachine->IsState(_moveState.get());
-}
-bool EnemyControllerBase::IsIdleState() const {
-  return stateMachine && stateMachine->IsState(_idleState.get());
-}
+bool EnemyControllerBase::IsMoveState() const { return stateMachine && stateMachine->IsState(&g_move_state); }
+bool EnemyControllerBase::IsIdleState() const { return stateMachine && stateMachine->IsState(&g_idle_state); }
 bool EnemyControllerBase::IsStaticState() const {
-  return stateMachine && stateMachine->IsState(_staticState.get());
+  return stateMachine && stateMachine->IsState(&g_static_state);
 }
 bool EnemyControllerBase::IsAttackState() const {
-  return stateMachine && stateMachine->IsState(_attackState.get());
+  return stateMachine && stateMachine->IsState(&g_attack_state);
 }
 bool EnemyControllerBase::IsDisableState() const {
-  return stateMachine && stateMachine->IsState(_disableState.get());
+  return stateMachine && stateMachine->IsState(&g_disable_state);
 }
-bool EnemyControllerBase::IsDieState() const {
-  return stateMachine && stateMachine->IsState(_dieState.get());
-}
+bool EnemyControllerBase::IsDieState() const { return stateMachine && stateMachine->IsState(&g_die_state); }
 bool EnemyControllerBase::IsEndGameState() const {
-  return stateMachine && stateMachine->IsState(_endGameState.get());
+  return stateMachine && stateMachine->IsState(&g_end_game_state);
 }
 
 bool EnemyControllerBase::CanMove() const { return StatusApplier()->CanMove(); }

@@ -16,10 +16,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/combat/character_base.h"
+#include "battle/combat/generic_state_machine.h"
 #include "battle/modifiers/modify_stat_data_list.h"
 #include "config/enemy_basic_stat_global_data_config.h"
 #include "engine/async/cancellation.h"
@@ -39,10 +41,6 @@ class HeroBase;
 class MoveComponent;
 class PlayerWallController;
 class Shape2D;
-template <typename T>
-class GenericStateMachine;
-template <typename T>
-class IGenericState;
 
 // The owned artifact's value (a percent for the artifacts that weaken enemies), 0 when not owned.
 float OwnedArtifactValue(EArtifactType type);
@@ -103,7 +101,10 @@ class EnemyControllerBase : public CharacterBase {
   bool IsDisableState() const;
   bool IsDieState() const;
   bool IsEndGameState() const;
-  GenericStateMachine<EnemyControllerBase>* StateMachine() const { return stateMachine.get(); }
+  // Null before the first spawn.
+  const GenericStateMachine<EnemyControllerBase>* StateMachine() const {
+    return stateMachine ? &*stateMachine : nullptr;
+  }
   bool CanMove() const;
   bool CanAttack() const;
   bool IsDisabled() const;
@@ -222,9 +223,9 @@ class EnemyControllerBase : public CharacterBase {
   bool IsTargetAble = true;
   bool IsHidden = false;
   bool IsTransform = false;
-  std::unique_ptr<GenericStateMachine<EnemyControllerBase>> stateMachine;
-  std::unique_ptr<IGenericState<EnemyControllerBase>> _staticState, _idleState, _disableState, _moveState,
-      _attackState, _dieState, _endGameState;
+  // Held in the enemy and made anew by each spawn: a crowd's updates read it every frame. The states it
+  // moves between are shared by every enemy (enemy_states.h).
+  std::optional<GenericStateMachine<EnemyControllerBase>> stateMachine;
 
  private:
   ember::Ref<HeroBase> last_attacker_;

@@ -1,5 +1,5 @@
-// The seven states an enemy lives in from frame to frame, one object each, made by the enemy and reused
-// for its whole life; they hold no data. Every frame the current state's OnExecute decides between walking
+// The seven states an enemy lives in from frame to frame, one object each, shared by every enemy: they
+// hold no data. Every frame the current state's OnExecute decides between walking
 // down the lane, standing, attacking through the ability caster and being disabled by a status; no state
 // does anything on exit.
 //
