@@ -12,6 +12,10 @@ namespace emberwall {
 
 // ---- UIStatsInfo
 
+namespace {
+constexpr std::size_t kMoveSpeedStat = 6;  // its place among the panel's values
+}  // namespace
+
 void UIStatsInfo::Initialization() {
   UIViewOf::Initialization();
   if (btnClose && !bound_) {
@@ -24,12 +28,22 @@ void UIStatsInfo::Refresh() {
   const HeroBasicStatGlobalDataConfig* heroes = HeroTable();
   const HeroBasicStatDataConfig* row = heroes ? heroes->GetBasicStatById(uiData.heroId) : nullptr;
   std::vector<std::string> values;
+  bool moves = false;
   if (row) {
-    HeroStatTexts texts = FormatStatTexts(*row, HeroDisplayStatHelper::GetStats(uiData));
+    HeroDisplayStats stats = HeroDisplayStatHelper::GetStats(uiData);
+    HeroStatTexts texts = FormatStatTexts(*row, stats);
     values.assign(texts.begin(), texts.end());
+    moves = stats.moveSpeed > 0;
   }
   for (std::size_t i = 0; i < txtStats.size(); ++i) {
     if (ember::ui::Label* label = txtStats[i].Get()) label->SetText(i < values.size() ? values[i] : "");
+  }
+  // Heroes hold their place behind the wall, so the move speed row shows only for one whose table gives it
+  // a speed; its row is the value label's parent.
+  if (txtStats.size() > kMoveSpeedStat) {
+    if (ember::ui::Label* label = txtStats[kMoveSpeedStat].Get()) {
+      if (ember::Node* row_node = label->GetNode().Parent()) row_node->SetActive(moves);
+    }
   }
 }
 

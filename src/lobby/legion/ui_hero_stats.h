@@ -22,7 +22,8 @@ struct UIStatsInfoData {
 };
 
 // Attack, growth per level, attack speed, critical chance and damage, range, move speed, mana and its
-// regeneration, each in its own text field; the close button hides the panel at once.
+// regeneration, each in its own text field; the move speed row hides for a hero that does not move. The
+// close button hides the panel at once.
 class UIStatsInfo : public UIViewOf<UIStatsInfoData> {
  public:
   std::vector<ember::Ref<ember::ui::Label>> txtStats;

@@ -136,19 +136,22 @@ void CanvasSelectChapter::ShowChapter(int chapterId) {
   if (btnNext && chapters) btnNext->GetNode().SetActive(chapterId < chapters->GetMaxChapterId());
 }
 
-void CanvasSelectChapter::FollowScroll() {
-  if (!scrollRect || !tfList) return;
-  const auto* list = tfList->GetComponent<ember::ui::Rect>();
-  if (!list) return;
-  const float listTop = list->UiBounds().max.y;
+std::vector<ChapterEntrySpan> CanvasSelectChapter::EntrySpans() const {
   std::vector<ChapterEntrySpan> spans;
+  const auto* list = tfList ? tfList->GetComponent<ember::ui::Rect>() : nullptr;
+  if (!list) return spans;
+  const float listTop = list->UiBounds().max.y;
   for (const auto& entry : uiSubCampaignChapterInfos) {
     const auto* rect = entry ? entry->GetNode().GetComponent<ember::ui::Rect>() : nullptr;
-    if (!rect) continue;
-    const ember::Box box = rect->UiBounds();
-    spans.push_back({entry->ChapterId(), listTop - box.max.y, listTop - box.min.y});
+    const ember::Box box = rect ? rect->UiBounds() : ember::Box{};
+    spans.push_back({entry ? entry->ChapterId() : 0, listTop - box.max.y, listTop - box.min.y});
   }
-  const std::optional<int> chapter = ChapterInView(spans, scrollRect->Position().y);
+  return spans;
+}
+
+void CanvasSelectChapter::FollowScroll() {
+  if (!scrollRect) return;
+  const std::optional<int> chapter = ChapterInView(EntrySpans(), scrollRect->Position().y);
   if (chapter && *chapter != shownChapterId_) ShowChapter(*chapter);
 }
 
@@ -232,13 +235,10 @@ ember::Task<> CanvasSelectChapter::AutoScrollAsync() {
   for (const auto& entry : uiSubCampaignChapterInfos)
     states.push_back({entry && entry->IsUnlockedByCampaignWin(), entry ? entry->GetStarCount() : 0});
   std::optional<std::size_t> target = AutoScrollTarget(states);
-  UISubCampaignChapterInfo* entry = target ? uiSubCampaignChapterInfos[*target].Get() : nullptr;
-  const auto* list = tfList ? tfList->GetComponent<ember::ui::Rect>() : nullptr;
-  const auto* rect = entry ? entry->GetNode().GetComponent<ember::ui::Rect>() : nullptr;
-  if (scrollRect && list && rect) {
-    const float top = list->UiBounds().max.y - rect->UiBounds().max.y;
+  if (scrollRect && target) {
+    const float position = AutoScrollPosition(EntrySpans(), *target, scrollOffset, scrollRect->ViewSize().y);
     scrollRect->StopMovement();
-    scrollRect->SetPosition({scrollRect->Position().x, AutoScrollPosition(top, scrollOffset)});
+    scrollRect->SetPosition({scrollRect->Position().x, position});
   }
   FollowScroll();  // also when the list stays at the top
 }

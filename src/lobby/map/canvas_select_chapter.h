@@ -20,6 +20,7 @@
 namespace emberwall {
 
 class UINotification;
+struct ChapterEntrySpan;
 
 class CanvasSelectChapter : public UICanvas {
  public:
@@ -40,7 +41,7 @@ class CanvasSelectChapter : public UICanvas {
   std::vector<std::string> crownSprites;  // nothing to claim, crowns to claim
   bool autoScrollToIncompleteMap = true;
   ember::Ref<ember::ui::ScrollView> scrollRect;
-  float scrollOffset = 120;  // UI pixels kept above the entry scrolled to
+  float scrollOffset = 120;  // UI pixels at least kept above the entry scrolled to, in whole rows
 
   void OnInit() override;
   void Open() override;
@@ -77,6 +78,8 @@ class CanvasSelectChapter : public UICanvas {
   void ShowHeader();
   void ShowChapter(int chapterId);
   void FollowScroll();
+  // Each entry's place below the list's top, in list order.
+  std::vector<ChapterEntrySpan> EntrySpans() const;
   void RefreshMarks();
   bool ShowLockedNoticeIfNeeded();
 

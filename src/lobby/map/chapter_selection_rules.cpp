@@ -50,9 +50,16 @@ std::optional<std::size_t> AutoScrollTarget(const std::vector<ChapterEntryState>
   return last;
 }
 
-float AutoScrollPosition(float entryTop, float margin) {
-  const float position = std::fabs(entryTop) - margin;
-  return position > 0 ? position : 0;
+float AutoScrollPosition(const std::vector<ChapterEntrySpan>& entries, std::size_t target, float margin,
+                         float viewHeight) {
+  if (target >= entries.size()) return 0;
+  // Where entry i's row begins: the foot of the one before it, so the gap between them stays in view.
+  auto start = [&](std::size_t i) { return i == 0 ? 0.0f : entries[i - 1].bottom; };
+  const float aim = entries[target].top - margin;
+  std::size_t first = target;
+  while (first > 0 && start(first) > aim) --first;
+  if (entries[target].bottom - start(first) > viewHeight) first = target;
+  return start(first);
 }
 
 std::optional<int> ChapterInView(const std::vector<ChapterEntrySpan>& entries, float scrolled) {

@@ -31,8 +31,6 @@ struct ChapterEntryState {
 // The first won entry with fewer than three crowns; when all won ones have three, the last won one; none
 // when nothing is won.
 std::optional<std::size_t> AutoScrollTarget(const std::vector<ChapterEntryState>& entries);
-// The list's scroll position that shows an entry `entryTop` below the list's top with `margin` above it.
-float AutoScrollPosition(float entryTop, float margin);
 
 // One list entry's place, in UI pixels below the list's top.
 struct ChapterEntrySpan {
@@ -40,6 +38,12 @@ struct ChapterEntrySpan {
   float top = 0;
   float bottom = 0;
 };
+// The list's scroll position that opens on entry `target` of `entries` in a view `viewHeight` tall: at least
+// `margin` shown above it, taken up to the gap above the entry that the margin reaches into, so that no row
+// lies cut under the view's top; the target's own gap instead when the rows above would push its foot out
+// of view. 0 (the list's top) for the first entry, a margin reaching above it, or a target out of range.
+float AutoScrollPosition(const std::vector<ChapterEntrySpan>& entries, std::size_t target, float margin,
+                         float viewHeight);
 // The chapter the header names while the list is scrolled `scrolled` pixels down: that of the first entry
 // whose middle is not above the view's top, so a row only peeking in from above does not count; the last
 // entry's when all lie above; none for an empty list.

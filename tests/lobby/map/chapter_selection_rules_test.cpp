@@ -86,8 +86,27 @@ TEST(ChapterSelectionRulesTest, TheListOpensOnTheFirstWonSubChapterStillMissingC
   EXPECT_EQ(AutoScrollTarget(States{{true, 3}, {true, 3}, {false, 0}}), 1u)
       << "all won ones full: the last won";
   EXPECT_EQ(AutoScrollTarget(States{{false, 0}, {false, 0}}), std::nullopt);
-  EXPECT_FLOAT_EQ(AutoScrollPosition(-500, 120), 380);
-  EXPECT_FLOAT_EQ(AutoScrollPosition(-100, 120), 0) << "within the margin of the top";
+}
+
+// Rows 420 tall with 20 between, under the list's top padding of 10: the list opens with the target in view
+// and no row cut under the view's top.
+TEST(ChapterSelectionRulesTest, TheListOpensOnWholeRows) {
+  std::vector<ChapterEntrySpan> rows;
+  for (int i = 0; i < 6; ++i) rows.push_back({1, 10 + i * 440.0f, 10 + i * 440.0f + 420});
+  struct Case {
+    std::size_t target;
+    float margin, view, position;
+    const char* why;
+  };
+  for (Case c : {Case{0, 120, 1020, 0, "the first row"},
+                 Case{1, 120, 1020, 0, "the margin reaches into the first row: the list stays at its top"},
+                 Case{3, 120, 1020, 870, "the row above shows whole"},
+                 Case{3, 120, 700, 1310, "the row above and the target do not both fit: the target heads it"},
+                 Case{3, 0, 1020, 1310, "no margin: the target heads the view with its gap"},
+                 Case{3, 500, 1400, 430, "a margin reaching past the row above: two rows above"},
+                 Case{9, 120, 1020, 0, "out of range"}}) {
+    EXPECT_FLOAT_EQ(AutoScrollPosition(rows, c.target, c.margin, c.view), c.position) << c.why;
+  }
 }
 
 // Three rows of chapter 1 and three of chapter 2, 420 tall with 20 between: the header names the chapter of
@@ -99,9 +118,8 @@ TEST(ChapterSelectionRulesTest, TheHeaderNamesTheChapterOfTheRowsInView) {
     float scrolled;
     int chapter;
   };
-  for (Case c : {Case{0, 1}, Case{320, 1}, Case{AutoScrollPosition(-880, 120), 1}, Case{1000, 1},
-                 Case{AutoScrollPosition(-1320, 120), 2} /* 1-3 peeks in above 2-1 */,
-                 Case{5000, 2} /* past the end */})
+  for (Case c : {Case{0, 1}, Case{320, 1}, Case{760, 1}, Case{1000, 1},
+                 Case{1200, 2} /* 1-3 peeks in above 2-1 */, Case{5000, 2} /* past the end */})
     EXPECT_EQ(ChapterInView(rows, c.scrolled), c.chapter) << "scrolled " << c.scrolled;
   EXPECT_EQ(ChapterInView({}, 0), std::nullopt);
 }
