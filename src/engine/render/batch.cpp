@@ -23,7 +23,7 @@ struct Before {
 
 // How far back a run looks for an earlier one of its kind: enough for a crowd, bounded for a pathological
 // list of runs that all overlap.
-constexpr int kMostOverlapTests = 512;
+constexpr std::size_t kMostOverlapTests = 512;
 
 Box BoundsOf(const Quad& quad) {
   Box box{quad.corner[0], quad.corner[0]};
@@ -37,6 +37,25 @@ Box BoundsOf(const Quad& quad) {
 // Touching counts: a shared edge may share a pixel.
 bool Meet(const Box& a, const Box& b) {
   return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+// Whether any of `boxes` meets `box`, the newest first. Eight at a time with no branch among them, so that
+// the compiler can test them side by side.
+bool AnyMeets(const std::vector<Box>& boxes, const Box& box) {
+  std::size_t i = boxes.size();
+  for (; i >= 8; i -= 8) {
+    bool any = false;
+    for (std::size_t k = i - 8; k < i; ++k) {
+      const Box& b = boxes[k];
+      any |=
+          (b.min.x <= box.max.x) & (box.min.x <= b.max.x) & (b.min.y <= box.max.y) & (box.min.y <= b.max.y);
+    }
+    if (any) return true;
+  }
+  while (i > 0) {
+    if (Meet(boxes[--i], box)) return true;
+  }
+  return false;
 }
 
 Box Union(const Box& a, const Box& b) {
@@ -132,29 +151,29 @@ void Batch::GatherRuns(const DrawList& list, std::size_t from, std::size_t to) {
     };
     std::size_t earliest = 0;
     while (earliest < gathers_.size() && !same_kind(gathers_[earliest])) ++earliest;
-    int tests = 0;
+    std::size_t tests = 0;
     std::int32_t target = -1;
     for (std::size_t g = gathers_.size(); g-- > earliest;) {
       const Gather& gather = gathers_[g];
       if (same_kind(gather)) target = static_cast<std::int32_t>(g);
       if (g == earliest) break;
       if (!Meet(gather.bounds, run.bounds)) continue;
-      if (gather.runs > kMostOverlapTests - tests) break;
-      tests += gather.runs;
-      bool blocked = false;
-      for (std::int32_t r = gather.head; r >= 0 && !blocked; r = runs_[r].next) {
-        blocked = Meet(runs_[r].bounds, run.bounds);
-      }
-      if (blocked) break;
+      const std::vector<Box>& boxes = run_boxes_[g];
+      if (boxes.size() > kMostOverlapTests - tests) break;
+      tests += boxes.size();
+      if (AnyMeets(boxes, run.bounds)) break;
     }
     if (target < 0) {
-      gathers_.push_back({head.texture, head.blend, head.stencil, run.bounds, index, index, 1});
+      const std::size_t g = gathers_.size();
+      gathers_.push_back({head.texture, head.blend, head.stencil, run.bounds, index, index});
+      if (run_boxes_.size() <= g) run_boxes_.emplace_back();
+      run_boxes_[g].assign(1, run.bounds);
     } else {
-      Gather& gather = gathers_[target];
+      Gather& gather = gathers_[static_cast<std::size_t>(target)];
       runs_[gather.tail].next = index;
       gather.tail = index;
-      ++gather.runs;
       gather.bounds = Union(gather.bounds, run.bounds);
+      run_boxes_[static_cast<std::size_t>(target)].push_back(run.bounds);
     }
   }
   if (gathers_.size() == runs_.size()) return;  // nothing moved

@@ -78,7 +78,6 @@ class Batch {
     std::uint16_t stencil;
     Box bounds;
     std::int32_t head, tail;  // into runs_
-    std::int32_t runs;        // how many are chained
   };
 
   void Order(const DrawList& list);
@@ -99,6 +98,9 @@ class Batch {
   std::vector<OpenMask> open_;
   std::vector<Run> runs_;
   std::vector<Gather> gathers_;
+  // By draw in gathers_, the boxes of its runs in the order chained, side by side so that the overlap tests
+  // read them straight through. Kept past a frame, with their room.
+  std::vector<std::vector<Box>> run_boxes_;
   std::vector<Item> gathered_;
 };
 
