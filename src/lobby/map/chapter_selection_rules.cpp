@@ -57,7 +57,8 @@ float AutoScrollPosition(const std::vector<ChapterEntrySpan>& entries, std::size
   auto start = [&](std::size_t i) { return i == 0 ? 0.0f : entries[i - 1].bottom; };
   const float aim = entries[target].top - margin;
   std::size_t first = target;
-  while (first > 0 && start(first) > aim) --first;
+  // Rows above it count only from its own chapter, so the header names the chapter opened on.
+  while (first > 0 && start(first) > aim && entries[first - 1].chapter == entries[target].chapter) --first;
   if (entries[target].bottom - start(first) > viewHeight) first = target;
   return start(first);
 }

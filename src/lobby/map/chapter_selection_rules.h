@@ -39,9 +39,10 @@ struct ChapterEntrySpan {
   float bottom = 0;
 };
 // The list's scroll position that opens on entry `target` of `entries` in a view `viewHeight` tall: at least
-// `margin` shown above it, taken up to the gap above the entry that the margin reaches into, so that no row
-// lies cut under the view's top; the target's own gap instead when the rows above would push its foot out
-// of view. 0 (the list's top) for the first entry, a margin reaching above it, or a target out of range.
+// `margin` shown above it, taken up to the gap above the entry of its chapter that the margin reaches into,
+// so that no row lies cut under the view's top; the target's own gap instead when the rows above would push
+// its foot out of view or belong to another chapter. 0 (the list's top) for the first entry, a margin
+// reaching above it, or a target out of range.
 float AutoScrollPosition(const std::vector<ChapterEntrySpan>& entries, std::size_t target, float margin,
                          float viewHeight);
 // The chapter the header names while the list is scrolled `scrolled` pixels down: that of the first entry

@@ -88,11 +88,11 @@ TEST(ChapterSelectionRulesTest, TheListOpensOnTheFirstWonSubChapterStillMissingC
   EXPECT_EQ(AutoScrollTarget(States{{false, 0}, {false, 0}}), std::nullopt);
 }
 
-// Rows 420 tall with 20 between, under the list's top padding of 10: the list opens with the target in view
-// and no row cut under the view's top.
-TEST(ChapterSelectionRulesTest, TheListOpensOnWholeRows) {
+// Three rows of chapter 1 and three of chapter 2, 420 tall with 20 between, under the list's top padding of
+// 10: the list opens with the target in view and no row cut under the view's top.
+TEST(ChapterSelectionRulesTest, TheListOpensOnWholeRowsOfTheTargetsChapter) {
   std::vector<ChapterEntrySpan> rows;
-  for (int i = 0; i < 6; ++i) rows.push_back({1, 10 + i * 440.0f, 10 + i * 440.0f + 420});
+  for (int i = 0; i < 6; ++i) rows.push_back({i < 3 ? 1 : 2, 10 + i * 440.0f, 10 + i * 440.0f + 420});
   struct Case {
     std::size_t target;
     float margin, view, position;
@@ -100,10 +100,11 @@ TEST(ChapterSelectionRulesTest, TheListOpensOnWholeRows) {
   };
   for (Case c : {Case{0, 120, 1020, 0, "the first row"},
                  Case{1, 120, 1020, 0, "the margin reaches into the first row: the list stays at its top"},
-                 Case{3, 120, 1020, 870, "the row above shows whole"},
-                 Case{3, 120, 700, 1310, "the row above and the target do not both fit: the target heads it"},
-                 Case{3, 0, 1020, 1310, "no margin: the target heads the view with its gap"},
-                 Case{3, 500, 1400, 430, "a margin reaching past the row above: two rows above"},
+                 Case{4, 120, 1020, 1310, "the row above shows whole"},
+                 Case{4, 120, 700, 1750, "the row above and the target do not both fit: the target heads it"},
+                 Case{4, 0, 1020, 1750, "no margin: the target heads the view with its gap"},
+                 Case{5, 500, 1400, 1310, "a margin reaching past the row above: two rows above"},
+                 Case{3, 120, 1020, 1310, "the row above is another chapter's: the target heads the view"},
                  Case{9, 120, 1020, 0, "out of range"}}) {
     EXPECT_FLOAT_EQ(AutoScrollPosition(rows, c.target, c.margin, c.view), c.position) << c.why;
   }
