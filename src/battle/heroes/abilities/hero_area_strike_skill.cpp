@@ -36,15 +36,13 @@ void HeroAreaStrikeSkill::OnActivate() {
 }
 
 void HeroAreaStrikeSkill::AddData(const AbilityData& other) {
-  if (!dynamic_cast<const AreaStrikeSkillData*>(&other)) return;
+  if (!RecordOf<AreaStrikeSkillData>(other)) return;
   data.Add(other);
   cooldown = CalculateFinalCooldown(data.cooldown);
 }
 
 void HeroAreaStrikeSkill::ModifyData(const std::shared_ptr<AbilityData>& record) {
-  const auto* replacement = dynamic_cast<const AreaStrikeSkillData*>(record.get());
-  if (!replacement) return;
-  data = *replacement;
+  if (!TakeRecord(data, record)) return;
   cooldown = CalculateFinalCooldown(data.cooldown);
 }
 

@@ -43,15 +43,13 @@ void B3ReapCallAbility::OnActivate() {
 }
 
 void B3ReapCallAbility::AddData(const AbilityData& other) {
-  if (!dynamic_cast<const GhostsBladeReapCallData*>(&other)) return;
+  if (!RecordOf<GhostsBladeReapCallData>(other)) return;
   data.Add(other);
   cooldown = CalculateFinalCooldown(data.cooldown);
 }
 
 void B3ReapCallAbility::ModifyData(const std::shared_ptr<AbilityData>& record) {
-  const auto* replacement = dynamic_cast<const GhostsBladeReapCallData*>(record.get());
-  if (!replacement) return;
-  data = *replacement;
+  if (!TakeRecord(data, record)) return;
   cooldown = CalculateFinalCooldown(data.cooldown);
 }
 

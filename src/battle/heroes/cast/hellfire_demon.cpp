@@ -158,15 +158,13 @@ void HeroAbilityMeteor::SpawnMeteor() {
 }
 
 void HeroAbilityMeteor::AddData(const AbilityData& other) {
-  if (!dynamic_cast<const AbilityMeteorData*>(&other)) return;
+  if (!RecordOf<AbilityMeteorData>(other)) return;
   data.Add(other);
   cooldown = CalculateFinalCooldown(data.cooldown);
 }
 
 void HeroAbilityMeteor::ModifyData(const std::shared_ptr<AbilityData>& record) {
-  const auto* replacement = dynamic_cast<const AbilityMeteorData*>(record.get());
-  if (!replacement) return;
-  data = *replacement;
+  if (!TakeRecord(data, record)) return;
   cooldown = CalculateFinalCooldown(data.cooldown);
 }
 

@@ -50,15 +50,13 @@ void HeroAbilityThunderSpear::OnActivate() {
 }
 
 void HeroAbilityThunderSpear::AddData(const AbilityData& other) {
-  if (!dynamic_cast<const ThunderSpearData*>(&other)) return;
+  if (!RecordOf<ThunderSpearData>(other)) return;
   data.Add(other);
   cooldown = CalculateFinalCooldown(data.cooldown);
 }
 
 void HeroAbilityThunderSpear::ModifyData(const std::shared_ptr<AbilityData>& record) {
-  const auto* replacement = dynamic_cast<const ThunderSpearData*>(record.get());
-  if (!replacement) return;
-  data = *replacement;
+  if (!TakeRecord(data, record)) return;
   cooldown = CalculateFinalCooldown(data.cooldown);
 }
 

@@ -42,15 +42,13 @@ void HeroAbilityParalyzingSkull::OnActivate() {
 }
 
 void HeroAbilityParalyzingSkull::AddData(const AbilityData& other) {
-  if (!dynamic_cast<const VoodollParalyzingSkullData*>(&other)) return;
+  if (!RecordOf<VoodollParalyzingSkullData>(other)) return;
   data.Add(other);
   cooldown = CalculateFinalCooldown(data.cooldown);
 }
 
 void HeroAbilityParalyzingSkull::ModifyData(const std::shared_ptr<AbilityData>& record) {
-  const auto* replacement = dynamic_cast<const VoodollParalyzingSkullData*>(record.get());
-  if (!replacement) return;
-  data = *replacement;
+  if (!TakeRecord(data, record)) return;
   cooldown = CalculateFinalCooldown(data.cooldown);
 }
 
