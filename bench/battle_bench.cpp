@@ -154,11 +154,12 @@ void Battle(benchmark::State& state) {
   if (heroes == 0) return state.SkipWithError("no hero could be placed");
   run.HoldTheWall();
   run.SetSpeed(2);
-  // Timed after a warm-up, so that the figures are of steady play: the crowd wakes, and the pools of hit
-  // sparks, damage numbers and deliveries grow to what this crowd needs. Warm once the objects alive have
-  // set no new high for two seconds of frames, or after fifteen seconds (the level's own waves go on
-  // meanwhile and would crowd the field past its size).
-  constexpr int kSteadyFrames = 120, kMostWarmUpFrames = 900;
+  // The crowd is the bench's: the level's waves stop where they are, and the top-up keeps N on the field.
+  if (!run.HoldTheWaves()) return state.SkipWithError("the level's waves could not be held");
+  // Timed after a warm-up, so that the figures are of steady play: the crowd walks down to the wall, and the
+  // pools of hit sparks, damage numbers and deliveries grow to what this crowd needs. Warm once the objects
+  // alive have set no new high for two seconds of frames, or after thirty seconds.
+  constexpr int kSteadyFrames = 120, kMostWarmUpFrames = 1800;
   std::size_t most_objects = 0;
   int warm_up = 0;
   for (int since_high = 0; since_high < kSteadyFrames && warm_up < kMostWarmUpFrames; ++warm_up) {
@@ -174,6 +175,7 @@ void Battle(benchmark::State& state) {
   std::size_t draw_calls = 0, quads = 0, alive = 0;
   const std::uint64_t allocations = ember::bench::AllocationCount();
   for (auto _ : state) {
+    alive += static_cast<std::size_t>(run.EnemiesAlive());  // the crowd this frame plays against
     const auto start = std::chrono::steady_clock::now();
     const ember::render::FrameStats stats = run.Frame();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -181,7 +183,6 @@ void Battle(benchmark::State& state) {
     frames.push_back(seconds);
     draw_calls = std::max(draw_calls, stats.draw_calls);
     quads = std::max(quads, stats.quads);
-    alive += static_cast<std::size_t>(run.EnemiesAlive());
     run.KeepEnemiesAlive(enemies);  // outside the frame: the field stays full
   }
   std::sort(frames.begin(), frames.end());

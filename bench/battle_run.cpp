@@ -10,13 +10,16 @@
 #include <sstream>
 
 #include "battle/board/map_bounds_manager.h"
+#include "battle/enemies/abilities/elite_abilities.h"
 #include "battle/enemies/enemy_controller_base.h"
+#include "battle/enemies/enemy_summon_abilities.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/modifiers/modify_stat_data_list.h"
 #include "battle/run/hero_manager.h"
 #include "battle/wall/player_wall_controller.h"
+#include "battle/waves/campaign_mob_manager.h"
 #include "battle/waves/mob_manager.h"
 #include "config/enemy_basic_stat_global_data_config.h"
 #include "config/general_global_data_config.h"
@@ -81,6 +84,17 @@ class ScopedEnv {
   std::string old_;
   bool had_ = false;
 };
+
+// An enemy with an ability that calls allies: they take its raised hit points, so they would never fall and
+// the field would grow all through the run.
+bool CallsAllies(emberwall::EnemyControllerBase& enemy) {
+  const Node& node = enemy.GetNode();
+  return node.GetComponentInChildren<emberwall::EnemyAbilitySummoning>() ||
+         node.GetComponentInChildren<emberwall::EnemyMissingSummonAbility>() ||
+         node.GetComponentInChildren<emberwall::EnemyDeathSummonAbility>() ||
+         node.GetComponentInChildren<emberwall::EnemyAbilityCrazyGoose>() ||
+         node.GetComponentInChildren<emberwall::EnemyAbilityHornHorn>();
+}
 
 bool InLobby(app::App& app) {
   Node* lobby = app.GetEngine().FindScene("SceneLobby");
@@ -233,6 +247,13 @@ void BattleRun::HoldTheWall() {
 
 void BattleRun::SetSpeed(float speed) { GameManager::Ins().SetGameSpeed(speed); }
 
+bool BattleRun::HoldTheWaves() {
+  auto* waves = dynamic_cast<emberwall::CampaignMobManager*>(Mobs());
+  if (!waves) return false;
+  waves->HoldWaves();
+  return true;
+}
+
 int BattleRun::EnemiesAlive() const {
   emberwall::MobManager* mobs = Mobs();
   return mobs ? mobs->GetAllEnemyAliveAmount() : 0;
@@ -246,9 +267,10 @@ int BattleRun::KeepEnemiesAlive(int count) {
   if (!mobs || !bounds || !table) return 0;
   if (enemy_ids_.empty()) {
     for (const EnemyBasicStatDataConfig& row : table->enemyBasicStatDataConfigs) {
-      if ((row.type == EnemyType::Normal || row.type == EnemyType::Elite) &&
-          app_->GetTemplates().Has(MobManager::STR_FRE_FAB_PATH + row.id))
-        enemy_ids_.push_back(row.id);
+      if (row.type != EnemyType::Normal && row.type != EnemyType::Elite) continue;
+      if (!app_->GetTemplates().Has(MobManager::STR_FRE_FAB_PATH + row.id)) continue;
+      EnemyControllerBase* prefab = mobs->GetEnemyPrefabById(row.id);
+      if (prefab && !CallsAllies(*prefab)) enemy_ids_.push_back(row.id);
     }
   }
   if (enemy_ids_.empty()) return 0;

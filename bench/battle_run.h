@@ -54,8 +54,11 @@ class BattleRun {
   // A wall that never falls, and the run at the given speed.
   void HoldTheWall();
   void SetSpeed(float speed);
-  // Spawns enemies of the table's normal and elite kinds, spread over the field, with their hit points
-  // raised so that few die, until `count` are alive; returns how many it spawned.
+  // Stops the level's own waves, so that the crowd on the field is the one KeepEnemiesAlive keeps; the
+  // enemies already there play on. False when the level's spawner cannot be held.
+  bool HoldTheWaves();
+  // Spawns enemies of the table's normal and elite kinds that summon none, spread over the field, with
+  // their hit points raised so that few die, until `count` are alive; returns how many it spawned.
   int KeepEnemiesAlive(int count);
   int EnemiesAlive() const;
 

@@ -53,6 +53,13 @@ ember::Node& GameObjectPoolController::MakeCopy(ember::Node& parent) {
 
 void PooledObject::OnDisable() {
   if (GameObjectPoolController* pool = pool_.Get()) pool->first_free_ = std::min(pool->first_free_, slot_);
+  CountFree(!IsDestroying());
+}
+
+void PooledObject::CountFree(bool free) {
+  if (free == counted_free_) return;
+  counted_free_ = free;
+  if (GameObjectPoolController* pool = pool_.Get()) pool->free_copies_ += free ? 1 : -1;
 }
 
 PooledObject& GameObjectPoolController::Track(ember::Node& copy, std::size_t slot) {
@@ -61,6 +68,8 @@ PooledObject& GameObjectPoolController::Track(ember::Node& copy, std::size_t slo
   if (!pooled->pool_) {
     pooled->pool_ = this;
     pooled->slot_ = slot;
+    pooled->counted_free_ = false;
+    pooled->CountFree(!copy.ActiveInHierarchy() && !copy.IsDestroying());
   } else if (pooled->pool_.Get() != this || pooled->slot_ != slot) {
     shared_copies_ = true;
   }
@@ -90,6 +99,20 @@ ember::Node& GameObjectPoolController::GetObjectFromPool() {
   return *chosen;
 }
 
+void GameObjectPoolController::MakeSpare() {
+  ember::Node& copy = MakeCopy(Container());
+  const std::size_t slot = objects_.size();
+  objects_.push_back(&copy);
+  Track(copy, slot);
+  copy.SetActive(false);
+  first_free_ = std::min(first_free_, slot);
+}
+
+void GameObjectPoolController::LateUpdate() {
+  if (spare <= 0 || shared_copies_ || (!prefab_ && !factory_)) return;
+  for (int made = 0; made < kSparesMadePerFrame && free_copies_ < spare; ++made) MakeSpare();
+}
+
 void GameObjectPoolController::PutObjectToPool(ember::Node& object) {
   ember::Ref<ember::Node> ref(&object);
   auto listed = std::find(objects_.begin(), objects_.end(), ref);
@@ -108,9 +131,15 @@ void GameObjectPoolController::DisableAllObjectInPool() {
 
 void GameObjectPoolController::ClearAllObjectInPool() {
   for (const auto& ref : objects_) {
-    if (ember::Node* copy = ref.Get()) copy->Destroy();
+    ember::Node* copy = ref.Get();
+    if (!copy) continue;
+    // Forgotten now, so that their going is not counted against the copies made after.
+    if (PooledObject* pooled = copy->GetComponent<PooledObject>(); pooled && pooled->pool_.Get() == this)
+      pooled->pool_ = {};
+    copy->Destroy();
   }
   objects_.clear();
+  free_copies_ = 0;
   first_free_ = 0;
   shared_copies_ = false;
 }

@@ -3,6 +3,10 @@
 // it never destroys them unless told to, so a screen that shows a varying number of identical widgets
 // allocates only for its largest showing.
 //
+// A pool may keep spare copies: made a few a frame ahead of demand, so that a burst (a strike that hits a
+// crowd shows a number over each enemy at once) takes copies already made rather than making them all in
+// its own frame.
+//
 // A copy counts its lives: each hand-out starts a new one. Whoever keeps a pooled object keeps its life
 // number beside the Ref and compares it, since the Ref stays true when the object goes back and comes out
 // again for someone else.
@@ -23,16 +27,22 @@ class GameObjectPoolController;
 // On every object a pool has handed out.
 class PooledObject : public ember::Component {
  public:
+  // A copy that goes having never woken has no hook to tell it by.
+  ~PooledObject() override { CountFree(false); }
+
   // Lives started so far; 0 before the first hand-out.
   std::uint32_t CountLives() const { return lives_; }
   bool IsLife(std::uint32_t life) const { return lives_ == life && GetNode().ActiveSelf(); }
 
  private:
   friend class GameObjectPoolController;
-  // Tells its pool that it may be free again.
+  // Tell its pool when it is free (switched off and staying) and when it is not.
+  void OnEnable() override { CountFree(false); }
   void OnDisable() override;
+  void CountFree(bool free);
 
   std::uint32_t lives_ = 0;
+  bool counted_free_ = false;                  // among its pool's free copies
   ember::Ref<GameObjectPoolController> pool_;  // the pool whose list holds it, at `slot_`
   std::size_t slot_ = 0;
 
@@ -41,6 +51,10 @@ class PooledObject : public ember::Component {
 
 class GameObjectPoolController : public ember::Component {
  public:
+  // Free copies kept ready: when fewer are free, a few more are made each frame. 0 makes copies only when
+  // none is free.
+  int spare = 0;
+
   // Makes one copy of a template under a parent. The default is the engine's clone of the template's subtree.
   using CopyMaker = std::function<ember::Node&(const ember::Node& prefab, ember::Node& parent)>;
   static void SetDefaultCopyMaker(CopyMaker maker);
@@ -71,9 +85,17 @@ class GameObjectPoolController : public ember::Component {
   // Destroys every copy that still lives and forgets them all.
   void ClearAllObjectInPool();
 
+ protected:
+  void LateUpdate() override;
+
  private:
   friend class PooledObject;
+  // Spare copies made in one frame at most, so that making them back after a burst spreads over frames.
+  static constexpr int kSparesMadePerFrame = 4;
+
   ember::Node& MakeCopy(ember::Node& parent);
+  // A new copy at the end of the list, switched off.
+  void MakeSpare();
   // Gives a listed copy its record, which tells this pool when the copy is switched off.
   PooledObject& Track(ember::Node& copy, std::size_t slot);
   std::string PrefabName() const;
@@ -88,9 +110,12 @@ class GameObjectPoolController : public ember::Component {
   // listed in another pool as well reports there only, so such a pool searches from the start.
   std::size_t first_free_ = 0;
   bool shared_copies_ = false;
+  // Listed copies that are switched off and not going, as their records report them: a copy in another
+  // pool's list as well is counted there only, so such a pool keeps no spares.
+  int free_copies_ = 0;
   ember::Ref<ember::Node> container_;
 
-  DESCRIBE(GameObjectPoolController, ember::Component)
+  DESCRIBE(GameObjectPoolController, ember::Component, spare)
 };
 
 }  // namespace emberwall

@@ -83,6 +83,45 @@ TEST_F(Pools, HandsOutTheFirstFreeCopyHoweverItWasFreed) {
   EXPECT_EQ(std::find(copies.begin(), copies.end(), &fresh), copies.end());
 }
 
+// Spares are made a few a frame until enough are free, so a burst takes copies made before it; whatever
+// frees or takes a copy (a hand-out switched on, a copy switched off, destroyed or cleared) counts.
+TEST_F(Pools, SpareCopiesAreMadeAheadOfABurst) {
+  pool.spare = 6;
+  engine.Frame(0.016);
+  EXPECT_EQ(made, 4) << "no more than four a frame";
+  engine.Frame(0.016);
+  EXPECT_EQ(made, 6);
+  std::vector<ember::Node*> burst;
+  for (int i = 0; i < 6; ++i) {
+    burst.push_back(&pool.GetObjectFromPool());
+    burst.back()->SetActive(true);
+  }
+  EXPECT_EQ(made, 6) << "the burst took the spares";
+  engine.Frame(0.016);
+  engine.Frame(0.016);
+  EXPECT_EQ(made, 12) << "and they are made again after it";
+  engine.Frame(0.016);
+  EXPECT_EQ(made, 12) << "six are free";
+
+  burst[0]->SetActive(false);
+  engine.Frame(0.016);
+  EXPECT_EQ(made, 12) << "seven free are more than enough";
+  ember::Node& taken = pool.GetObjectFromPool();
+  EXPECT_EQ(&taken, burst[0]) << "still the first free copy of the list";
+  taken.SetActive(true);
+  pool.GetObjectFromPool().Destroy();
+  engine.Frame(0.016);
+  EXPECT_EQ(made, 12) << "one going, one taken: five free until the end of that frame";
+  engine.Frame(0.016);
+  EXPECT_EQ(made, 13);
+
+  pool.ClearAllObjectInPool();
+  engine.Frame(0.016);
+  engine.Frame(0.016);
+  EXPECT_EQ(made, 19) << "the cleared copies' going counts for nothing";
+  EXPECT_EQ(pool.ObjectList().size(), 6u);
+}
+
 TEST_F(Pools, AdoptingDisablingAndClearing) {
   ember::Node& stranger = scene.AddChild("Stranger");
   pool.PutObjectToPool(stranger);

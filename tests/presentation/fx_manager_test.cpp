@@ -64,5 +64,15 @@ TEST_F(FxManagerTest, ImpactsReuseOneSimplePoolPerTemplateOrTheDefault) {
   EXPECT_EQ(fallback.ObjectList()[0]->WorldPosition(), (ember::Vec2{3, 1})) << "offset by offsetImpact";
 }
 
+TEST_F(FxManagerTest, AnEmptyImpactTemplateMakesNoCopies) {
+  // Nothing on it would ever switch a copy off, so every hit would leave one more behind.
+  FxManager& fx = Start();
+  ember::Node& placeholder = scene.AddChild("fxImpactPrefab");
+  placeholder.SetActive(false);
+  const std::size_t before = ember::Object::LiveCount();
+  for (int hit = 0; hit < 5; ++hit) fx.PlayFxImpact({2, 2}, &placeholder);
+  EXPECT_EQ(ember::Object::LiveCount(), before);
+}
+
 }  // namespace
 }  // namespace emberwall

@@ -493,11 +493,11 @@ void Runner::UseSave(const Command& command) {
   if (running) EnsureStarted(command);
 }
 
-Vec2 Runner::TapPoint(const Command& command, Node& node) {
+Vec2 Runner::TapPoint(const Command& command, Node& node, Vec2 within) {
   if (!pointing_.hit_test || !pointing_.screen_rect) throw ScriptError(command, "there is no UI to point at");
   auto rect = pointing_.screen_rect(node);
   if (!rect) throw ScriptError(command, "'" + node.Path() + "' has no place on screen");
-  Vec2 at = rect->Centre();
+  Vec2 at = rect->min + rect->Size() * within;
   Vec2 size = app_->GetWindow().Size();
   if (at.x < 0 || at.y < 0 || at.x >= size.x || at.y >= size.y)
     throw ScriptError(command, "'" + node.Path() + "' is off screen");
@@ -518,7 +518,16 @@ void Runner::Pointer(int type, Vec2 at) {
 }
 
 void Runner::Tap(const Command& command) {
-  Vec2 at = TapPoint(command, Need(command, command.args[0]));
+  Vec2 within{0.5f, 0.5f};
+  if (command.args.size() == 2) throw ScriptError(command, "expected tap NODE [X Y]");
+  if (command.args.size() == 3) {
+    within = {static_cast<float>(ReadNumber(command, command.args[1])),
+              static_cast<float>(ReadNumber(command, command.args[2]))};
+    if (within.x < 0 || within.x > 1 || within.y < 0 || within.y > 1)
+      throw ScriptError(command, "expected X and Y from 0 to 1 (0.5 0.5 is the centre), got " +
+                                     command.args[1] + " " + command.args[2]);
+  }
+  Vec2 at = TapPoint(command, Need(command, command.args[0]), within);
   Pointer(static_cast<int>(window::InputType::PointerDown), at);
   Frames(command, 1);
   Pointer(static_cast<int>(window::InputType::PointerUp), at);

@@ -95,7 +95,9 @@ class Runner {
   bool TapMythicSummon(const Command& command);
 
   Node& Need(const Command& command, const std::string& path);
-  Vec2 TapPoint(const Command& command, Node& node);
+  // Where a tap on the node lands: its centre, or the point at `within` (fractions of its width and height
+  // from its top-left corner). Fails unless the node itself would take the tap there.
+  Vec2 TapPoint(const Command& command, Node& node, Vec2 within = {0.5f, 0.5f});
   void Pointer(int type, Vec2 at);
   std::filesystem::path Resolve(const Command& command, const std::string& file) const;
 

@@ -19,7 +19,7 @@ const std::map<std::string, Arity, std::less<>>& Commands() {
   static const std::map<std::string, Arity, std::less<>> commands = {
       {"wait", {1, 1, "wait SECONDS"}},
       {"until", {1, 2, "until NODE [SECONDS]"}},
-      {"tap", {1, 1, "tap NODE"}},
+      {"tap", {1, 3, "tap NODE [X Y]"}},
       {"tap-if", {1, 1, "tap-if NODE"}},
       {"drag", {2, 2, "drag NODE NODE"}},
       {"scroll", {3, 3, "scroll NODE DX DY"}},

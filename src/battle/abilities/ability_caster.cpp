@@ -56,10 +56,12 @@ bool AbilityCaster::CanActivateAbility() {
   }
   for (const auto& entry : listed) {
     ActiveAbilityBase* ability = entry.Get();
-    if (!ability || ability->IsDestroying()) continue;
+    if (!ability) continue;
+    // The kind first: most of a crowd asks while its normal attack cools down, and whether an ability is
+    // going walks its node's parents up to the scene.
     if (ability->eAbilityKind == EAbilityKind::Passive) continue;
     if (ability->eAbilityKind == EAbilityKind::NormalAttack && _elapsedTime > 0) continue;
-    if (!ability->CanActivate()) continue;
+    if (ability->IsDestroying() || !ability->CanActivate()) continue;
     ActivateAbility(ability);
     return true;
   }

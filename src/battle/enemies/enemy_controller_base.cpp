@@ -197,8 +197,11 @@ void EnemyControllerBase::Update() {
 }
 
 void EnemyControllerBase::FixedUpdate() {
+  // A step moves only a walking enemy: asked first, that spares the death test for a crowd at the wall.
+  MoveComponent* move = MoveComp();
+  if (!move || !move->Enabled() || !move->isMoving) return;
   if (isGameEnded || isSpawningIntro || IsDead()) return;
-  if (MoveComponent* move = MoveComp(); move && move->Enabled()) move->Move();
+  move->Move();
 }
 
 // ---- States

@@ -30,7 +30,7 @@ class MoveComponent : public CachedBehaviour {
   }
   void Enable(bool value) { SetEnabled(value); }
   void SetMoving(bool value) { isMoving = value; }
-  // One physics step.
+  // One physics step; nothing while not moving.
   virtual void Move() = 0;
 
   DESCRIBE(MoveComponent, CachedBehaviour)

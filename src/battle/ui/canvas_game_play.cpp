@@ -143,7 +143,7 @@ ember::Task<void> CanvasGamePlay::GetReferencesAsync() {
 
 void CanvasGamePlay::UpdateTextCoinAmount(const BigNumber& amount) {
   if (ember::ui::Label* text = txtCoin.Get())
-    text->SetText(fmt::format("<sprite index=7> {}", amount.ToInt()));
+    text->SetText(fmt::format("{}", amount.ToInt()));  // the cell's own icon shows it is coins
   PlayInstant(fbTakeCoin);
 }
 

@@ -134,7 +134,7 @@ void CanvasCardForce::SetPosition(const ember::ui::Rect& sourceRect) {
   ember::Node* parent = content ? content->GetNode().Parent() : nullptr;
   const ember::ui::Rect* area = parent ? parent->GetComponent<ember::ui::Rect>() : nullptr;
   if (!content || !area) return;
-  content->offset = area->UiToLocal(sourceRect.UiBounds().Centre()) + _offset;
+  PlaceBubble(*content, *area, sourceRect.UiBounds().Centre(), _offset);
 }
 
 void CanvasCardForce::OnDisable() {

@@ -77,6 +77,7 @@ void CampaignMobManager::CancelProfileCountdown() {
 // ---- Waves and profiles
 
 void CampaignMobManager::StartSpawningEnemy(const EnemyWaveDataConfig& dataConfig) {
+  if (wavesHeld_) return;
   CancelSpawnLoop();
   CancelProfileCountdown();
   LoadWave(dataConfig);
@@ -206,6 +207,12 @@ void CampaignMobManager::SpawnSingleEnemy(EnemyPoolData& entry) {
 
 // ---- Kills and the end of a profile
 
+void CampaignMobManager::HoldWaves() {
+  wavesHeld_ = true;
+  CancelSpawnLoop();
+  CancelProfileCountdown();
+}
+
 void CampaignMobManager::HandleEventGameEnded(const std::any&) {
   isLevelFailed_ = true;
   CancelSpawnLoop();
@@ -216,7 +223,7 @@ void CampaignMobManager::HandleEventEnemyKilled(const std::any& payload) {
   if (const auto* enemy = std::any_cast<EnemyControllerBase*>(&payload)) ForgetEnemy(*enemy);
   // A poisoned enemy, a shot in flight or a blast may empty the field after the loss: that must neither
   // spawn the next profile nor settle the level a wave too far.
-  if (isLevelFailed_) return;
+  if (isLevelFailed_ || wavesHeld_) return;
   CheckClearedWave();
 }
 

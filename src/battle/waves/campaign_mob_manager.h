@@ -24,6 +24,9 @@ class CampaignMobManager : public MobManager {
   void Init() override;
   void CleanUp() override;
   void StartSpawningEnemy(const EnemyWaveDataConfig& dataConfig) override;
+  // Stops the level's waves where they stand: no more spawns, countdowns or new waves, and no kill moves
+  // the level on. The enemies on the field stay and play on. For a field whose crowd is set from outside.
+  void HoldWaves();
 
   int WaveProfileIndex() const { return waveProfileIndex; }
   const std::vector<std::shared_ptr<EnemyPoolData>>& EnemyPoolDataList() const { return enemyPoolDataList; }
@@ -57,6 +60,7 @@ class CampaignMobManager : public MobManager {
   EnemyWaveDataConfig waveDataConfig;
   bool _isDestroyed = false;
   bool isLevelFailed_ = false;
+  bool wavesHeld_ = false;
   EventDispatcher::Handle game_ended_listener_;
   EventDispatcher::Handle enemy_killed_listener_;
 

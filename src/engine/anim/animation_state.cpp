@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/clip_binding.h"
 #include "engine/anim/rig_data.h"
 #include "engine/core/error.h"
 
@@ -15,6 +16,8 @@ constexpr double kShortestLoop = 1e-4;
 constexpr double kBeforeStart = -1e-9;
 // Times closer than this count as equal, so that sums of frame lengths meet the delays they add up to.
 constexpr double kTimeTolerance = 1e-6;
+// Ended entries kept for reuse; a figure rarely has more than a couple ending at once.
+constexpr std::size_t kSpareEntries = 4;
 
 BonePose Mix(const BonePose& a, const BonePose& b, float t) {
   BonePose out;
@@ -42,8 +45,11 @@ float TrackEntry::MixWeight() const {
   return std::clamp(mix_time_ / mix_duration_, 0.0f, 1.0f);
 }
 
-AnimationState::AnimationState(const RigData& rig, const ClipSet& clips)
-    : rig_(rig), clips_(clips), alive_(std::make_shared<bool>(true)) {}
+AnimationState::AnimationState(const RigData& rig, const ClipSet& clips,
+                               std::shared_ptr<const ClipBindings> bindings)
+    : rig_(rig), clips_(clips), bindings_(std::move(bindings)), alive_(std::make_shared<bool>(true)) {
+  if (!bindings_) bindings_ = std::make_shared<const ClipBindings>(rig_, clips_);
+}
 
 AnimationState::~AnimationState() { *alive_ = false; }
 
@@ -56,7 +62,7 @@ AnimationState::EntryPtr AnimationState::Current(int track) const {
 
 AnimationState::EntryPtr AnimationState::NewEntry(int track, std::string_view clip, bool loop) {
   if (track < 0) throw ContentError("rig " + rig_.name + ": track " + std::to_string(track) + " is below 0");
-  auto entry = std::make_shared<TrackEntry>();
+  EntryPtr entry = FreshEntry();
   entry->track_ = track;
   entry->loop_ = loop;
   entry->mix_duration_ = default_mix_;
@@ -70,17 +76,36 @@ AnimationState::EntryPtr AnimationState::NewEntry(int track, std::string_view cl
     }
     entry->clip_ = found;
     entry->name_ = found->name;
-    entry->bone_index_.reserve(found->bones.size());
-    for (const BoneTrack& bone : found->bones) entry->bone_index_.push_back(rig_.Find(bone.bone));
-    for (std::size_t s = 0; s < found->slots.size(); ++s) {
-      for (std::size_t b = 0; b < rig_.bones.size(); ++b) {
-        if (rig_.bones[b].slot == found->slots[s].slot)
-          entry->slot_parts_.emplace_back(static_cast<int>(s), static_cast<int>(b));
-      }
-    }
   }
   if (static_cast<std::size_t>(track) >= tracks_.size()) tracks_.resize(static_cast<std::size_t>(track) + 1);
   return entry;
+}
+
+AnimationState::EntryPtr AnimationState::FreshEntry() {
+  for (std::size_t i = spare_.size(); i-- > 0;) {
+    if (spare_[i].use_count() != 1) continue;  // a caller still holds it: it stays as it ended
+    EntryPtr entry = std::move(spare_[i]);
+    spare_.erase(spare_.begin() + static_cast<std::ptrdiff_t>(i));
+    *entry = TrackEntry();
+    return entry;
+  }
+  return std::make_shared<TrackEntry>();
+}
+
+void AnimationState::DropListeners(TrackEntry& entry) {
+  entry.on_start.Clear();
+  entry.on_event.Clear();
+  entry.on_complete.Clear();
+  entry.on_interrupt.Clear();
+  entry.on_end.Clear();
+}
+
+void AnimationState::Retire(const EntryPtr& entry, long held_here) {
+  // Nothing is raised on an ended entry again. When only this dispatch holds it, its listeners go now, as
+  // they would have gone with it; one a caller keeps keeps them until it is used again.
+  if (entry.use_count() == held_here) DropListeners(*entry);
+  if (spare_.size() >= kSpareEntries) spare_.erase(spare_.begin());
+  spare_.push_back(entry);
 }
 
 void AnimationState::DropQueue(TrackEntry& entry) {
@@ -231,32 +256,34 @@ void AnimationState::StepMixing(TrackEntry& entry, double dt) {
 }
 
 void AnimationState::StepTrack(std::size_t track, double dt) {
-  EntryPtr current = tracks_[track];
-  while (current) {
+  // A step calls no listener, so the track's slot holds its current entry throughout and the entries are
+  // walked without taking shares of them.
+  EntryPtr& slot = tracks_[track];
+  while (TrackEntry* current = slot.get()) {
     double scale = current->time_scale_;
     double now = current->track_time_;
     double end = now + dt * scale;
-    EntryPtr next = current->next_;
+    TrackEntry* next = current->next_.get();
     if (!next || end < next->start_at_ - kTimeTolerance || (scale <= 0 && now < next->start_at_)) {
       StepMixing(*current, dt);
-      StepEntry(current, end);
+      StepEntry(slot, end);
       break;
     }
     // The queued entry takes over inside this step: play up to the switch, then hand it the rest.
     double at = std::max(next->start_at_, now);
     double used = scale > 0 ? (at - now) / scale : 0;
     StepMixing(*current, used);
-    StepEntry(current, at);
+    StepEntry(slot, at);
     dt = std::max(0.0, dt - used);
-    current->next_.reset();
-    Begin(next, current, false);
-    current = next;
+    EntryPtr taking = std::move(current->next_);
+    Begin(taking, slot, false);  // the slot now holds `taking`
   }
   // An empty entry that has faded out what it replaced leaves the track empty.
+  TrackEntry* current = slot.get();
   if (current && !current->clip_ && !current->next_ && !current->mixing_from_) {
     current->ended_ = true;
-    notices_.push_back({Kind::kEnd, current});
-    tracks_[track].reset();
+    notices_.push_back({Kind::kEnd, slot});
+    slot.reset();
   }
 }
 
@@ -271,13 +298,15 @@ void AnimationState::Update(double dt) {
 
 void AnimationState::Dispatch() {
   if (dispatching_) return;  // the outer dispatch sends what a listener's calls add
+  if (notices_.empty()) return;
   dispatching_ = true;
   std::shared_ptr<bool> alive = alive_;
   for (std::size_t i = 0; i < notices_.size(); ++i) {
     if (halted_ && halted_()) break;
     Notice notice = notices_[i];
     Guarded("animation listener", [&] { Send(notice); });
-    if (!*alive) return;  // a listener destroyed the state
+    if (!*alive) return;                                     // a listener destroyed the state
+    if (notice.kind == Kind::kEnd) Retire(notice.entry, 2);  // held by `notice` and by notices_
   }
   notices_.clear();
   dispatching_ = false;
@@ -312,12 +341,17 @@ void AnimationState::Send(const Notice& n) {
   }
 }
 
-void AnimationState::SampleInto(const TrackEntry& entry, std::vector<BonePose>& out) const {
-  if (!entry.clip_) return;
-  float t = entry.AnimationTime();
-  const Clip& clip = *entry.clip_;
+const ClipBinding& AnimationState::BindingOf(const Clip& clip) const {
+  return bindings_->At(static_cast<std::size_t>(&clip - clips_.clips.data()));
+}
+
+void AnimationState::SampleInto(const Shown& shown, std::vector<BonePose>& out) const {
+  if (!shown.clip) return;
+  float t = shown.time;
+  const Clip& clip = *shown.clip;
+  const ClipBinding& binding = BindingOf(clip);
   for (std::size_t k = 0; k < clip.bones.size(); ++k) {
-    int i = entry.bone_index_[k];
+    int i = binding.bone_index[k];
     if (i < 0) continue;
     const BoneTrack& track = clip.bones[k];
     BonePose& bone = out[static_cast<std::size_t>(i)];
@@ -328,30 +362,32 @@ void AnimationState::SampleInto(const TrackEntry& entry, std::vector<BonePose>& 
   }
 }
 
-void AnimationState::Evaluate(const TrackEntry& entry, const std::vector<BonePose>& base, std::size_t depth) {
-  // scratch_[depth] = the entry over `base` at its alpha, faded in over what it replaced.
+void AnimationState::Evaluate(const Shown* chain, std::size_t count, const std::vector<BonePose>& base,
+                              std::size_t depth) {
+  // scratch_[depth] = chain[depth] over `base` at its alpha, faded in over the entries after it.
+  const Shown& entry = chain[depth];
   scratch_[depth] = base;
   std::vector<BonePose>& out = scratch_[depth];
   SampleInto(entry, out);
-  float alpha = std::clamp(entry.alpha_, 0.0f, 1.0f);
+  float alpha = std::clamp(entry.alpha, 0.0f, 1.0f);
   if (alpha < 1) {
     for (std::size_t i = 0; i < out.size(); ++i) out[i] = Mix(base[i], out[i], alpha);
   }
-  if (!entry.mixing_from_) return;
-  Evaluate(*entry.mixing_from_, base, depth + 1);
-  float w = entry.MixWeight();
+  if (depth + 1 == count) return;
+  Evaluate(chain, count, base, depth + 1);
+  float w = entry.weight;
   std::vector<BonePose>& mixed = scratch_[depth];
   const std::vector<BonePose>& from = scratch_[depth + 1];
   for (std::size_t i = 0; i < mixed.size(); ++i) mixed[i] = Mix(from[i], mixed[i], w);
 }
 
-void AnimationState::ApplySlots(const TrackEntry& entry, Pose& pose, std::string_view skin) const {
-  // Oldest first, so that the newest entry's switches win.
-  if (entry.mixing_from_) ApplySlots(*entry.mixing_from_, pose, skin);
-  if (!entry.clip_ || entry.slot_parts_.empty()) return;
-  float t = entry.AnimationTime();
-  for (auto [s, b] : entry.slot_parts_) {
-    const SlotTrack& track = entry.clip_->slots[static_cast<std::size_t>(s)];
+void AnimationState::ApplySlots(const Shown& shown, Pose& pose, std::string_view skin) const {
+  if (!shown.clip) return;
+  const ClipBinding& binding = BindingOf(*shown.clip);
+  if (binding.slot_parts.empty()) return;
+  float t = shown.time;
+  for (auto [s, b] : binding.slot_parts) {
+    const SlotTrack& track = shown.clip->slots[static_cast<std::size_t>(s)];
     if (track.keys.empty() || t < track.keys.front().time) continue;
     auto next = std::upper_bound(track.keys.begin(), track.keys.end(), t,
                                  [](float time, const SlotKey& key) { return time < key.time; });
@@ -361,24 +397,44 @@ void AnimationState::ApplySlots(const TrackEntry& entry, Pose& pose, std::string
   }
 }
 
-void AnimationState::Apply(Pose& pose, std::string_view skin) {
-  for (const EntryPtr& entry : tracks_) {
+void AnimationState::ListShown(std::vector<Shown>& out) const {
+  out.clear();
+  for (std::size_t track = 0; track < tracks_.size(); ++track) {
+    const TrackEntry* entry = tracks_[track].get();
     if (!entry || !entry->started_) continue;
-    if (!entry->mixing_from_ && entry->alpha_ >= 1) {
-      // Alone and whole, as most are: Evaluate's result is the clip sampled over the pose, so sample
-      // straight into it without the copies.
-      SampleInto(*entry, pose.local);
-    } else {
-      std::size_t depth = 1;
-      for (const TrackEntry* e = entry.get(); e->mixing_from_; e = e->mixing_from_.get()) ++depth;
-      if (scratch_.size() < depth) scratch_.resize(depth);
-      base_ = pose.local;
-      Evaluate(*entry, base_, 0);
-      pose.local = scratch_[0];
-    }
-    ApplySlots(*entry, pose, skin);
+    for (const TrackEntry* e = entry; e; e = e->mixing_from_.get())
+      out.push_back({e->clip_, e->AnimationTime(), e->alpha_, e->MixWeight(), static_cast<int>(track)});
+  }
+}
+
+void AnimationState::ApplyTrack(const Shown* chain, std::size_t count, Pose& pose, std::string_view skin) {
+  if (count == 1 && chain[0].alpha >= 1) {
+    // Alone and whole, as most are: Evaluate's result is the clip sampled over the pose, so sample
+    // straight into it without the copies.
+    SampleInto(chain[0], pose.local);
+  } else {
+    if (scratch_.size() < count) scratch_.resize(count);
+    base_ = pose.local;
+    Evaluate(chain, count, base_, 0);
+    pose.local = scratch_[0];
+  }
+  // Oldest first, so that the newest entry's switches win.
+  for (std::size_t i = count; i-- > 0;) ApplySlots(chain[i], pose, skin);
+}
+
+void AnimationState::Apply(const std::vector<Shown>& shown, Pose& pose, std::string_view skin) {
+  for (std::size_t first = 0; first < shown.size();) {
+    std::size_t last = first + 1;
+    while (last < shown.size() && shown[last].track == shown[first].track) ++last;
+    ApplyTrack(shown.data() + first, last - first, pose, skin);
+    first = last;
   }
   pose.Compose(rig_);
+}
+
+void AnimationState::Apply(Pose& pose, std::string_view skin) {
+  ListShown(shown_);
+  Apply(shown_, pose, skin);
 }
 
 }  // namespace ember::anim

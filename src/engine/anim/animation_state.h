@@ -5,6 +5,9 @@
 // throw the whole figure away without pulling the ground from under the step. Events come from the clip's
 // own time intervals, so no event is lost or repeated at any time scale or frame length.
 //
+// Ended entries that nobody else holds are used again for later plays, so a figure that changes animation
+// often allocates nothing.
+//
 // Plain runtime: no nodes. A Skeleton component (world) or the UI's graphic drives one.
 #pragma once
 
@@ -21,9 +24,11 @@
 namespace ember::anim {
 
 class AnimationState;
+class ClipBindings;
+struct ClipBinding;
 
 // One play of a clip on a track. The state owns it; callers keep the shared_ptr to tune it or listen to it,
-// and it stays valid (but inert) after it has ended.
+// and it stays valid (but inert) after it has ended: an entry is used again only once no caller holds it.
 class TrackEntry {
  public:
   const std::string& Name() const { return name_; }  // empty for the empty animation
@@ -66,8 +71,6 @@ class TrackEntry {
 
   std::string name_;
   const Clip* clip_ = nullptr;
-  std::vector<int> bone_index_;                  // per clip.bones, the rig's bone or -1
-  std::vector<std::pair<int, int>> slot_parts_;  // (clip.slots index, rig bone) for every part of a slot
   int track_ = 0;
   bool loop_ = false;
   float time_scale_ = 1;
@@ -92,8 +95,10 @@ class AnimationState {
  public:
   using EntryPtr = std::shared_ptr<TrackEntry>;
 
-  // `rig` and `clips` must outlive the state.
-  AnimationState(const RigData& rig, const ClipSet& clips);
+  // `rig` and `clips` must outlive the state. `bindings` are the clips' tables for this rig, shared by every
+  // copy of a figure; without them the state works them out for itself.
+  AnimationState(const RigData& rig, const ClipSet& clips,
+                 std::shared_ptr<const ClipBindings> bindings = nullptr);
   ~AnimationState();
   AnimationState(const AnimationState&) = delete;
   AnimationState& operator=(const AnimationState&) = delete;
@@ -127,6 +132,21 @@ class AnimationState {
   // slot a clip switches shows only parts of `skin` and of every skin.
   void Apply(Pose& pose, std::string_view skin = {});
 
+  // What Apply shows, entry by entry (each track's current one, then those it fades from, track by track):
+  // the clip (null for the empty animation), the time within it, its alpha and its mix weight. The pose is
+  // made of these alone, so equal lists give equal poses over the same setup pose and skin.
+  struct Shown {
+    const Clip* clip;
+    float time;
+    float alpha;
+    float weight;
+    int track;
+    bool operator==(const Shown&) const = default;
+  };
+  void ListShown(std::vector<Shown>& out) const;
+  // Apply for a list ListShown gave.
+  void Apply(const std::vector<Shown>& shown, Pose& pose, std::string_view skin = {});
+
   // The state's listeners, after the entry's own.
   Event<TrackEntry&> on_start;
   Event<TrackEntry&, const EventData&> on_event;
@@ -149,6 +169,11 @@ class AnimationState {
   };
 
   EntryPtr NewEntry(int track, std::string_view clip, bool loop);
+  // An ended entry that only the state still holds, cleared for a new play; else a new one.
+  EntryPtr FreshEntry();
+  // Keeps an entry that has just ended for reuse; `held_here` is how many shares of it the caller has.
+  void Retire(const EntryPtr& entry, long held_here);
+  static void DropListeners(TrackEntry& entry);
   void Replace(int track, EntryPtr entry);
   void Begin(const EntryPtr& entry, EntryPtr previous, bool cut);
   void EndChain(const EntryPtr& entry, bool cut);
@@ -159,13 +184,18 @@ class AnimationState {
   static double StartPoint(const TrackEntry& previous, double delay);
   void Dispatch();
   void Send(const Notice& notice);
-  void Evaluate(const TrackEntry& entry, const std::vector<BonePose>& base, std::size_t depth);
-  void SampleInto(const TrackEntry& entry, std::vector<BonePose>& out) const;
-  void ApplySlots(const TrackEntry& entry, Pose& pose, std::string_view skin) const;
+  const ClipBinding& BindingOf(const Clip& clip) const;
+  // One track's entries, newest first, over the pose so far.
+  void ApplyTrack(const Shown* chain, std::size_t count, Pose& pose, std::string_view skin);
+  void Evaluate(const Shown* chain, std::size_t count, const std::vector<BonePose>& base, std::size_t depth);
+  void SampleInto(const Shown& shown, std::vector<BonePose>& out) const;
+  void ApplySlots(const Shown& shown, Pose& pose, std::string_view skin) const;
 
   const RigData& rig_;
   const ClipSet& clips_;
+  std::shared_ptr<const ClipBindings> bindings_;
   std::vector<EntryPtr> tracks_;
+  std::vector<EntryPtr> spare_;  // ended entries, for reuse once nobody else holds them
   std::vector<Notice> notices_;
   bool dispatching_ = false;
   float time_scale_ = 1;
@@ -176,6 +206,7 @@ class AnimationState {
   std::vector<std::vector<BonePose>> scratch_;
   std::vector<BonePose> base_;
   std::vector<const EventData*> found_;
+  std::vector<Shown> shown_;
 };
 
 }  // namespace ember::anim

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/anim/clip_binding.h"
 #include "engine/audio/sound_manifest.h"
 #include "engine/core/content_check.h"
 #include "engine/core/engine.h"
@@ -30,6 +31,7 @@ std::shared_ptr<RigAsset> RigLibrary::Load(const std::filesystem::path& folder, 
     own.CheckAgainst(asset->rig, clips_at(asset->rig.name).string());
   }
   asset->clips = ClipSet::Merge(plan, own);
+  asset->bindings = std::make_shared<const ClipBindings>(asset->rig, asset->clips);
   return asset;
 }
 
@@ -94,7 +96,8 @@ const ContentCheckRegistration rigs_check(
 }  // namespace
 
 std::shared_ptr<const RigAsset> RigLibrary::Add(RigData rig, ClipSet clips) {
-  auto asset = std::make_shared<RigAsset>(RigAsset{std::move(rig), std::move(clips)});
+  auto asset = std::make_shared<RigAsset>(RigAsset{std::move(rig), std::move(clips), nullptr});
+  asset->bindings = std::make_shared<const ClipBindings>(asset->rig, asset->clips);
   std::string name = asset->rig.name;
   rigs_[name] = asset;
   return asset;

@@ -17,9 +17,12 @@ class Engine;
 
 namespace ember::anim {
 
+class ClipBindings;
+
 struct RigAsset {
   RigData rig;
   ClipSet clips;
+  std::shared_ptr<const ClipBindings> bindings;  // the clips' tables for the rig, shared by every copy
 };
 
 class RigLibrary {

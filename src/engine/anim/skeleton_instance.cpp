@@ -8,7 +8,7 @@ namespace ember::anim {
 
 SkeletonInstance::SkeletonInstance(std::shared_ptr<const RigAsset> asset)
     : asset_(std::move(asset)),
-      state_(std::make_unique<AnimationState>(asset_->rig, asset_->clips)),
+      state_(asset_->rig, asset_->clips, asset_->bindings),
       skin_(asset_->rig.DefaultSkin()) {
   pose_ = anim::Pose::Setup(Rig(), skin_);
   ComputeSetupVisibility();
@@ -33,6 +33,7 @@ void SkeletonInstance::ComputeSetupVisibility() {
     }
     setup_visible_[i] = skin_ok && slot_ok;
   }
+  posed_valid_ = false;
 }
 
 void SkeletonInstance::SetSkin(std::string_view skin) {
@@ -69,9 +70,13 @@ void SkeletonInstance::SetAttachment(std::string_view slot, std::string_view par
 }
 
 void SkeletonInstance::Pose() {
+  state_.ListShown(shown_);
+  if (posed_valid_ && shown_ == posed_) return;  // the pose it has is the one it would get
   for (BonePose& bone : pose_.local) bone = BonePose{};
   pose_.visible = setup_visible_;
-  state_->Apply(pose_, skin_);
+  state_.Apply(shown_, pose_, skin_);
+  posed_.swap(shown_);
+  posed_valid_ = true;
 }
 
 int SkeletonInstance::FindBone(std::string_view name) const { return Rig().Find(name); }
@@ -83,11 +88,12 @@ void SkeletonInstance::Emit(render::DrawList& list, const Affine& to_space, cons
     sprites_.reserve(rig.bones.size());
     for (const BoneData& bone : rig.bones) sprites_.push_back(&art.Sprite(rig.atlas, bone.sprite));
   }
+  // Every part shares the style; only its corners, texels, texture and alpha are its own.
+  render::Quad quad = style;
   for (std::size_t i = 0; i < rig.bones.size(); ++i) {
     float alpha = pose_.world_alpha[i] * style.tint.a;
     if (!pose_.visible[i] || alpha <= 0) continue;
     const render::Sprite& sprite = *sprites_[i];
-    render::Quad quad = style;
     render::Quad shape =
         render::MakeQuad(to_space * pose_.world[i], sprite.LocalRect(), sprite.uv, sprite.texture);
     for (int c = 0; c < 4; ++c) {

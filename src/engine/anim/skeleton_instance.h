@@ -1,6 +1,9 @@
 // One figure on the field or on a screen: a shared rig and its clips, the skin it wears, the parts its slots
 // show, its animation state and the pose that state gives it this frame. It knows no node: the world's
 // Skeleton component and the UI's skeleton graphic each hold one and say where it is drawn.
+//
+// Posing is the costly part of a figure's frame, so a figure whose state shows the same clips at the same
+// moments as at its last pose (frozen, or held at the end of a clip) keeps that pose.
 #pragma once
 
 #include <map>
@@ -28,7 +31,7 @@ class SkeletonInstance {
 
   const RigData& Rig() const;
   const ClipSet& Clips() const;
-  AnimationState& State() { return *state_; }
+  AnimationState& State() { return state_; }
 
   // Skins: parts of another skin hide. An empty name is the rig's default skin. Throws ContentError for a
   // skin no part names.
@@ -49,7 +52,10 @@ class SkeletonInstance {
   int FindBone(std::string_view name) const;
   const Affine& BoneWorld(int bone) const { return pose_.world[static_cast<std::size_t>(bone)]; }
   // For a hook after posing: change a bone's local offsets, then UpdateWorld.
-  BonePose& BoneLocal(int bone) { return pose_.local[static_cast<std::size_t>(bone)]; }
+  BonePose& BoneLocal(int bone) {
+    posed_valid_ = false;  // the caller changes it: the next pose starts afresh
+    return pose_.local[static_cast<std::size_t>(bone)];
+  }
   void UpdateWorld() { pose_.Compose(Rig()); }
   const anim::Pose& CurrentPose() const { return pose_; }
 
@@ -62,11 +68,14 @@ class SkeletonInstance {
   void ComputeSetupVisibility();
 
   std::shared_ptr<const RigAsset> asset_;
-  std::unique_ptr<AnimationState> state_;
+  AnimationState state_;
   std::string skin_;
   std::map<std::string, std::string, std::less<>> attachments_;  // slot -> part chosen by code
   std::vector<bool> setup_visible_;
   anim::Pose pose_;
+  std::vector<AnimationState::Shown> posed_;  // what pose_ shows, while posed_valid_
+  std::vector<AnimationState::Shown> shown_;  // what the state shows now
+  bool posed_valid_ = false;                  // cleared by whatever changes the pose or what it is posed over
   std::vector<const render::Sprite*> sprites_;
 };
 

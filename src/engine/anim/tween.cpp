@@ -85,6 +85,9 @@ class TweenSystem {
     std::function<void(float)> set_float;
     std::function<void(Vec2)> set_vec2;
     std::function<void(Color)> set_color;
+    // A method tween's: called on the owner, found by `owner_id`.
+    std::function<void(Object&, float)> set_owned;
+    ObjectId owner_id;
     std::function<void()> on_complete;
     std::vector<Step> steps;   // a sequence's
     std::uint64_t parent = 0;  // the sequence it is a step of
@@ -143,6 +146,7 @@ class TweenSystem {
     records_[slot].set_float = nullptr;
     records_[slot].set_vec2 = nullptr;
     records_[slot].set_color = nullptr;
+    records_[slot].set_owned = nullptr;
     records_[slot].on_complete = nullptr;
     records_[slot].steps.clear();
     free_.push_back(slot);
@@ -183,8 +187,9 @@ class TweenSystem {
     return longest;
   }
 
-  // Applies the record's state at `local` seconds after its delay; true once it has finished.
-  bool Evaluate(std::uint64_t id, double local) {
+  // Applies the record's state at `local` seconds after its delay; true once it has finished. `owner` is the
+  // record's owner where the caller has just found it.
+  bool Evaluate(std::uint64_t id, double local, Object* owner = nullptr) {
     Record* record = Find(id);
     if (!record) return true;
     double one = Duration(*record);
@@ -208,12 +213,16 @@ class TweenSystem {
     double t = backwards ? 1 - fraction : fraction;
     float progress = ApplyEase(record->ease, static_cast<float>(t));
     if (finished) progress = backwards ? 0.0f : 1.0f;
-    Apply(*record, progress);
+    Apply(*record, progress, owner);
     return finished;
   }
 
-  static void Apply(Record& record, float p) {
-    if (record.apply) {
+  static void Apply(Record& record, float p, Object* owner) {
+    if (record.set_owned) {
+      if (!owner) owner = Object::Find(record.owner_id);
+      if (owner)
+        record.set_owned(*owner, p >= 1 ? record.to.r : record.from.r + (record.to.r - record.from.r) * p);
+    } else if (record.apply) {
       record.apply(p);
     } else if (record.set_float) {
       record.set_float(p >= 1 ? record.to.r : record.from.r + (record.to.r - record.from.r) * p);
@@ -284,13 +293,15 @@ class TweenSystem {
       if (record.id == 0 || record.in_sequence || record.paused) continue;
       if (record.fresh) continue;  // starts advancing in the frame after it was made
       std::uint64_t id = record.id;
-      if (!record.owner.Alive()) {
+      // A method tween's owner is found once: the look-up that says it lives also gives the object.
+      Object* owner = record.set_owned ? Object::Find(record.owner_id) : nullptr;
+      if (record.set_owned ? !owner : !record.owner.Alive()) {
         Release(id);
         continue;
       }
       record.elapsed += record.realtime ? time.unscaled_delta : time.delta;
       if (record.elapsed < record.delay) continue;
-      if (Evaluate(id, record.elapsed - record.delay)) {
+      if (Evaluate(id, record.elapsed - record.delay, owner)) {
         Record* finished = Find(id);
         std::function<void()> done = finished ? std::move(finished->on_complete) : nullptr;
         Release(id);
@@ -393,6 +404,20 @@ Tween TweenColor(Lifetime owner, Color from, Color to, double seconds, std::func
   record.set_color = std::move(apply);
   return Tween(id);
 }
+
+namespace detail {
+Tween TweenOwned(const Object& owner, float from, float to, double seconds,
+                 std::function<void(Object&, float)> apply) {
+  TweenSystem& system = System();
+  const std::uint64_t id = system.Add(Lifetime(owner), seconds, nullptr);
+  TweenSystem::Record& record = *system.Find(id);
+  record.from.r = from;
+  record.to.r = to;
+  record.owner_id = owner.Id();
+  record.set_owned = std::move(apply);
+  return Tween(id);
+}
+}  // namespace detail
 
 Tween MoveTo(Node& node, Vec2 to, double seconds, Ease ease) {
   Ref<Node> target = &node;

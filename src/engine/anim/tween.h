@@ -71,6 +71,19 @@ Tween TweenFloat(Lifetime owner, float from, float to, double seconds, std::func
 Tween TweenVec2(Lifetime owner, Vec2 from, Vec2 to, double seconds, std::function<void(Vec2)> apply);
 Tween TweenColor(Lifetime owner, Color from, Color to, double seconds, std::function<void(Color)> apply);
 
+namespace detail {
+Tween TweenOwned(const Object& owner, float from, float to, double seconds,
+                 std::function<void(Object&, float)> apply);
+}
+// A value tween that hands each value to a method of its owner. The owner is reached through the same
+// look-up that finds it alive, so a tween a widget runs on itself finds it once a frame, not twice.
+template <typename T>
+Tween TweenMethod(T& owner, float from, float to, double seconds, void (T::*apply)(float)) {
+  return detail::TweenOwned(owner, from, to, seconds, [apply](Object& target, float value) {
+    (static_cast<T&>(target).*apply)(value);
+  });
+}
+
 // A node's local position, scale or rotation (degrees), from where it is now.
 Tween MoveTo(Node& node, Vec2 to, double seconds, Ease ease = Ease::OutQuad);
 Tween ScaleTo(Node& node, Vec2 to, double seconds, Ease ease = Ease::OutQuad);

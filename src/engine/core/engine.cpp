@@ -210,7 +210,7 @@ void Engine::RunDestruction() {
         // Everything below is marked, so no hook can wake it again; destroy hooks run deepest first.
         std::vector<Component*> components;
         auto collect = [&components](auto& self, Node& n) -> void {
-          n.destroying_ = true;
+          n.MarkDestroying();
           for (auto& child : n.children_) self(self, *child);
           for (auto& c : n.components_) {
             c->destroying_ = true;

@@ -13,6 +13,7 @@ Node::~Node() {
   // Children and components go first, deepest first, while this node still exists for them to look at.
   children_.clear();
   components_.clear();
+  if (destroying_) --marked_;
 }
 
 const TypeInfo& Node::Type() const {
@@ -214,9 +215,15 @@ void Node::SetWorldPosition(Vec2 position) {
   SetPosition(parent_ ? parent_->WorldTransform().Inverse().Apply(position) : position);
 }
 
-void Node::Destroy() {
+void Node::MarkDestroying() {
   if (destroying_) return;
   destroying_ = true;
+  ++marked_;
+}
+
+void Node::Destroy() {
+  if (destroying_) return;
+  MarkDestroying();
   Engine::Current().QueueDestroy(*this);
 }
 

@@ -105,16 +105,19 @@ class Node final : public Object {
   void SetWorldPosition(Vec2 position);
 
   // Life.
-  // Takes
-  // effect at the end of the frame: the subtree is disabled, then destroyed. Idempotent.
+  // Takes effect at the end of the frame: the subtree is disabled, then destroyed. Idempotent.
   void Destroy();
-  // True from Destroy() on, for the node and everything below it.
+  // True from Destroy() on, for the node and everything below it. Between one frame's destruction and the
+  // next Destroy() no node is marked, and the answer needs no walk up the tree.
   bool IsDestroying() const {
+    if (marked_ == 0) return false;
     for (const Node* node = this; node; node = node->parent_) {
       if (node->destroying_) return true;
     }
     return false;
   }
+  // How many nodes, in every engine, are marked for destruction and not yet gone.
+  static std::size_t MarkedForDestruction() { return marked_; }
 
  private:
   friend class Component;
@@ -124,7 +127,11 @@ class Node final : public Object {
   void UpdateActivity(bool parent_active);
   void Awaken();
   void MarkTransformDirty();
+  // Marks this node as going; only a node leaves the count, when it is deleted.
+  void MarkDestroying();
   std::unique_ptr<Node> Detach();
+
+  static inline constinit std::size_t marked_ = 0;
 
   std::string name_;
   Node* parent_ = nullptr;

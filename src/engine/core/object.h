@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/core/error.h"
+#include "engine/core/slot_table.h"
 
 namespace ember {
 
@@ -31,11 +32,20 @@ class Object {
   ObjectId Id() const { return id_; }
   virtual const TypeInfo& Type() const;
 
-  // The live object for an id, or null once it has been destroyed.
-  static Object* Find(ObjectId id);
+  // The live object for an id, or null once it has been destroyed. Every Ref, listener and component list
+  // asks, so it reads the table's slots here rather than through a call. Slot 0 never holds an object, so
+  // the null id finds nothing without a test of its own.
+  static Object* Find(ObjectId id) {
+    if (id.index >= slots_.count) return nullptr;
+    const auto& slot = slots_.slots[id.index];
+    return slot.generation == id.generation ? slot.item : nullptr;
+  }
   static std::size_t LiveCount();
 
  private:
+  // The object table's slots, renewed whenever an object joins (the only time they can move).
+  static inline constinit SlotTable<Object, ObjectId>::View slots_{};
+
   ObjectId id_;
 };
 

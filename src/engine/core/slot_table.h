@@ -13,6 +13,16 @@ namespace ember {
 template <typename T, typename Id>
 class SlotTable {
  public:
+  struct Slot {
+    T* item = nullptr;
+    std::uint32_t generation = 1;
+  };
+  // The slots as they stand, for a lookup that cannot afford a call: valid until the next Add.
+  struct View {
+    const Slot* slots = nullptr;
+    std::uint32_t count = 0;
+  };
+
   Id Add(T* item) {
     std::uint32_t index;
     if (!free_.empty()) {
@@ -40,12 +50,9 @@ class SlotTable {
     return slot.generation == id.generation ? slot.item : nullptr;
   }
   std::size_t LiveCount() const { return live_; }
+  View Slots() const { return {slots_.data(), static_cast<std::uint32_t>(slots_.size())}; }
 
  private:
-  struct Slot {
-    T* item = nullptr;
-    std::uint32_t generation = 1;
-  };
   std::vector<Slot> slots_{1};
   std::vector<std::uint32_t> free_;
   std::size_t live_ = 0;

@@ -74,23 +74,32 @@ void Batch::Build(const DrawList& list) {
   while (!open_.empty()) Pop({});
 }
 
-// Sequence numbers make the order total, so an unstable sort gives the stable result without the buffer a
-// stable sort allocates; a list that is already in order (the common case) is not sorted at all.
+// The list's spans are sorted, not its quads: a span's quads share a key and follow one another, so a stable
+// sort of the quads would keep each span whole and in place among its equals. Sequence numbers make the order
+// total, so an unstable sort gives the stable result without the buffer a stable sort allocates; a list that
+// is already in order (the UI's, as a rule) is not sorted at all.
 void Batch::Order(const DrawList& list) {
-  items_.clear();
+  segments_.clear();
   const auto& quads = list.Quads();
   const auto& masks = list.Masks();
   std::uint32_t sequence = 0;
   std::size_t m = 0;
-  for (std::size_t q = 0; q <= quads.size(); ++q) {
-    for (; m < masks.size() && masks[m].before <= q; ++m) {
-      items_.push_back({Pack(masks[m].shape.key), sequence++, static_cast<std::uint32_t>(m), true});
+  auto masks_before = [&](std::size_t quad) {
+    for (; m < masks.size() && masks[m].before <= quad; ++m) {
+      segments_.push_back({Pack(masks[m].shape.key), sequence++, static_cast<std::uint32_t>(m), 1, true});
     }
-    if (q < quads.size())
-      items_.push_back({Pack(quads[q].key), sequence++, static_cast<std::uint32_t>(q), false});
+  };
+  for (const DrawList::Span& span : list.Spans()) {
+    masks_before(span.first);
+    segments_.push_back({Pack(quads[span.first].key), sequence++, span.first, span.count, false});
   }
-  if (!std::is_sorted(items_.begin(), items_.end(), Before{})) {
-    std::sort(items_.begin(), items_.end(), Before{});
+  masks_before(quads.size());
+  if (!std::is_sorted(segments_.begin(), segments_.end(), Before{})) {
+    std::sort(segments_.begin(), segments_.end(), Before{});
+  }
+  items_.clear();
+  for (const Segment& segment : segments_) {
+    for (std::uint32_t k = 0; k < segment.count; ++k) items_.push_back({segment.first + k, segment.mask});
   }
 }
 
@@ -115,26 +124,36 @@ void Batch::GatherRuns(const DrawList& list, std::size_t from, std::size_t to) {
     const auto index = static_cast<std::int32_t>(runs_.size());
     runs_.push_back(run);
     // Back over the draws so far, as far as nothing in them overlaps the run: the earliest of its kind
-    // found takes it.
+    // found takes it. The look stops at the first draw of its kind, since none before it could take the run.
+    // Each run of a draw on the way whose box meets this run's is tested, kMostOverlapTests in all: a draw
+    // with more runs than the tests left is taken as overlapping without a look.
+    auto same_kind = [&head](const Gather& gather) {
+      return gather.texture == head.texture && gather.blend == head.blend && gather.stencil == head.stencil;
+    };
+    std::size_t earliest = 0;
+    while (earliest < gathers_.size() && !same_kind(gathers_[earliest])) ++earliest;
     int tests = 0;
     std::int32_t target = -1;
-    for (std::size_t g = gathers_.size(); g-- > 0;) {
+    for (std::size_t g = gathers_.size(); g-- > earliest;) {
       const Gather& gather = gathers_[g];
-      if (gather.texture == head.texture && gather.blend == head.blend && gather.stencil == head.stencil)
-        target = static_cast<std::int32_t>(g);
+      if (same_kind(gather)) target = static_cast<std::int32_t>(g);
+      if (g == earliest) break;
       if (!Meet(gather.bounds, run.bounds)) continue;
+      if (gather.runs > kMostOverlapTests - tests) break;
+      tests += gather.runs;
       bool blocked = false;
       for (std::int32_t r = gather.head; r >= 0 && !blocked; r = runs_[r].next) {
-        blocked = ++tests > kMostOverlapTests || Meet(runs_[r].bounds, run.bounds);
+        blocked = Meet(runs_[r].bounds, run.bounds);
       }
       if (blocked) break;
     }
     if (target < 0) {
-      gathers_.push_back({head.texture, head.blend, head.stencil, run.bounds, index, index});
+      gathers_.push_back({head.texture, head.blend, head.stencil, run.bounds, index, index, 1});
     } else {
       Gather& gather = gathers_[target];
       runs_[gather.tail].next = index;
       gather.tail = index;
+      ++gather.runs;
       gather.bounds = Union(gather.bounds, run.bounds);
     }
   }
@@ -210,8 +229,13 @@ std::uint32_t Batch::WriteQuad(const Quad& quad) {
   std::uint32_t tint = quad.tint == Color::White() ? 0xffffffffu : quad.tint.PackRgba8();
   std::uint32_t flash = quad.flash.a == 0 ? 0u : PackFlash(quad.flash);
   std::uint32_t extra = Byte(quad.greyscale);
-  // Appended, not resized and then written: a resize clears every vertex first.
-  for (int i = 0; i < 4; ++i) vertices_.push_back({quad.corner[i], quad.uv[i], tint, flash, extra});
+  // Appended, not resized and then written: a resize clears every vertex first. All four at once, so the
+  // buffer's room is checked once a quad.
+  const Vertex corners[4] = {{quad.corner[0], quad.uv[0], tint, flash, extra},
+                             {quad.corner[1], quad.uv[1], tint, flash, extra},
+                             {quad.corner[2], quad.uv[2], tint, flash, extra},
+                             {quad.corner[3], quad.uv[3], tint, flash, extra}};
+  vertices_.insert(vertices_.end(), std::begin(corners), std::end(corners));
   return index;
 }
 

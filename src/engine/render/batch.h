@@ -46,9 +46,16 @@ class Batch {
   std::size_t DrawCalls() const { return commands_.size(); }
 
  private:
-  struct Item {
+  // A span of the list's quads, or one of its mask ops, to be ordered.
+  struct Segment {
     std::uint64_t key;  // SortKey packed so that unsigned order is its order
     std::uint32_t sequence;
+    std::uint32_t first;  // into the quads, or into the masks when `mask`
+    std::uint32_t count;
+    bool mask;
+  };
+  // A quad or mask op in the order drawn.
+  struct Item {
     std::uint32_t index;  // into the quads, or into the masks when `mask`
     bool mask;
   };
@@ -71,6 +78,7 @@ class Batch {
     std::uint16_t stencil;
     Box bounds;
     std::int32_t head, tail;  // into runs_
+    std::int32_t runs;        // how many are chained
   };
 
   void Order(const DrawList& list);
@@ -84,6 +92,7 @@ class Batch {
   void AddStencil(DrawCommand::Kind kind, std::uint16_t value, std::uint32_t quad, TextureId texture,
                   bool clip);
 
+  std::vector<Segment> segments_;
   std::vector<Item> items_;
   std::vector<Vertex> vertices_;
   std::vector<DrawCommand> commands_;

@@ -5,6 +5,7 @@ namespace ember::render {
 void DrawList::Clear() {
   quads_.clear();
   masks_.clear();
+  spans_.clear();
 }
 
 void DrawList::Mask(MaskOp op, const Quad& shape, SortKey key) {

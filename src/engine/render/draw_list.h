@@ -48,7 +48,15 @@ enum class MaskOp : std::uint8_t { Push, PushInverse, Pop };
 class DrawList {
  public:
   void Clear();
-  void Add(const Quad& quad) { quads_.push_back(quad); }
+  void Add(const Quad& quad) {
+    // A quad joins the span before it when it has that span's key and no mask op came between them.
+    if (spans_.empty() || quads_.back().key != quad.key ||
+        (!masks_.empty() && masks_.back().before == quads_.size())) {
+      spans_.push_back({static_cast<std::uint32_t>(quads_.size()), 0});
+    }
+    ++spans_.back().count;
+    quads_.push_back(quad);
+  }
   // Push and PushInverse start a mask with `shape`; Pop ends the innermost one and its shape is not used
   // (the push's shape is taken away again).
   void Mask(MaskOp op, const Quad& shape, SortKey key);
@@ -63,9 +71,18 @@ class DrawList {
   };
   const std::vector<MaskEntry>& Masks() const { return masks_; }
 
+  // Quads added one after another with one key and no mask op between them, in the order added: a figure's
+  // parts make one. A stable sort by key keeps each together, so the batch sorts these, not every quad.
+  struct Span {
+    std::uint32_t first;
+    std::uint32_t count;
+  };
+  const std::vector<Span>& Spans() const { return spans_; }
+
  private:
   std::vector<Quad> quads_;
   std::vector<MaskEntry> masks_;
+  std::vector<Span> spans_;
 };
 
 // A quad for an upright sprite: `rect` in local space, transformed by `transform`, uv from the atlas rect

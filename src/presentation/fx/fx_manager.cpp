@@ -67,6 +67,9 @@ void FxManager::PlayFx(ember::Vec2 position, ember::Node& prefab, bool is_ui) {
 void FxManager::PlayFxImpact(ember::Vec2 position, ember::Node* prefab) {
   if (is_hide_effect_) return;
   ember::Node* fx = nullptr;
+  // A template with nothing on it (a delivery's place kept for an impact it does not have yet) shows
+  // nothing, and nothing would ever switch its copies off: its pool would grow by one every hit.
+  if (prefab && prefab->ComponentCount() == 0 && prefab->ChildCount() == 0) return;
   if (prefab) {
     fx = GetFx(*prefab, false);
   } else if (GameObjectPoolController* pool = poolFxImpact.Get()) {

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/error.h"
 #include "engine/core/node.h"
+#include "engine/core/type_info.h"
 #include "engine/data/templates.h"
 #include "foundation/localization.h"
 
@@ -21,6 +22,10 @@ std::string Replace(std::string text, const std::string& token, const std::strin
 }
 
 }  // namespace
+
+void CanvasContentUpdatePending::DescribeMore(ember::TypeInfo& info) {
+  info.methods.push_back(EMBER_METHOD(CanvasContentUpdatePending, Hide));
+}
 
 void CanvasContentUpdatePending::UseTemplates(ember::Templates* templates) { pending_templates = templates; }
 

@@ -1,6 +1,7 @@
 // CanvasContentUpdatePending tells the player that a picked chapter has no content yet. It is made from its
 // template on first use, lives across scene loads for the rest of the process, and finds its parts by path
-// under itself; Hide only hides its content. A missing template or part is logged and nothing shows.
+// under itself; Hide only hides its content (its button and a tap on the dim around its card call it). A
+// missing template or part is logged and nothing shows.
 #pragma once
 
 #include "engine/ui/button.h"
@@ -43,6 +44,8 @@ class CanvasContentUpdatePending : public CachedBehaviour {
   ember::Ref<ember::ui::Button> close_button_;
   ember::ListenerId close_listener_;
 
+ public:
+  static void DescribeMore(ember::TypeInfo& info);
   DESCRIBE(CanvasContentUpdatePending, CachedBehaviour)
 };
 

@@ -45,8 +45,7 @@ void CanvasResourceInfo::SetPosition(const ember::ui::Rect& sourceRect) {
   ember::Node* parent = content ? content->GetNode().Parent() : nullptr;
   const ember::ui::Rect* area = parent ? parent->GetComponent<ember::ui::Rect>() : nullptr;
   if (!content || !area) return;
-  content->Rebuild();  // a bubble made just now has not been laid out yet
-  content->offset = area->UiToLocal(sourceRect.UiBounds().Centre()) + _offset;
+  PlaceBubble(*content, *area, sourceRect.UiBounds().Centre(), _offset);
 }
 
 }  // namespace emberwall

@@ -1,7 +1,10 @@
 #include "presentation/screens/canvas_tooltip.h"
 
+#include <algorithm>
+
 #include "engine/async/waits.h"
 #include "engine/core/engine.h"
+#include "engine/core/node.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/ui_input.h"
@@ -11,6 +14,21 @@ namespace emberwall {
 void CanvasTooltip::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(
       ember::detail::MakeField<&CanvasTooltip::areaNotClosed>("areaNotClosed", /*optional=*/true));
+}
+
+void CanvasTooltip::PlaceBubble(ember::ui::Rect& bubble, const ember::ui::Rect& area, ember::Vec2 ui_point,
+                                ember::Vec2 offset) {
+  constexpr float kEdge = 16;       // the least room left between the bubble and the area's side
+  constexpr float kTailInset = 24;  // the tail keeps clear of the bubble's rounded corners
+  bubble.Rebuild();                 // a bubble made just now has not been laid out yet
+  const ember::Vec2 wanted = area.UiToLocal(ui_point) + offset;
+  const float room = std::max(0.0f, (area.Size().x - bubble.Size().x) * 0.5f - kEdge);
+  bubble.offset = {std::clamp(wanted.x, -room, room), wanted.y};
+  ember::Node* tail_node = bubble.GetNode().Find("tail");
+  ember::ui::Rect* tail = tail_node ? tail_node->GetComponent<ember::ui::Rect>() : nullptr;
+  if (!tail) return;
+  const float reach = std::max(0.0f, (bubble.Size().x - tail->Size().x) * 0.5f - kTailInset);
+  tail->offset.x = std::clamp(wanted.x - bubble.offset.x, -reach, reach);
 }
 
 void CanvasTooltip::CloseDirectly() {

@@ -43,6 +43,11 @@ class CanvasTooltip : public UICanvas {
   virtual void ReturnColor(ember::Color color, ember::ui::Image* img);
   // Whether the latest press lies inside a protected area (UI space).
   bool IsPointerOverExceptionArea() const;
+  // Puts a bubble that is pinned to the centre of `area` (its parent) at `ui_point` plus `offset`, slid
+  // sideways as far as it must be to stay inside the area; its `tail` child, when it has one, slides back
+  // to keep pointing at the point.
+  static void PlaceBubble(ember::ui::Rect& bubble, const ember::ui::Rect& area, ember::Vec2 ui_point,
+                          ember::Vec2 offset);
 
  protected:
   void OnEnable() override;

@@ -27,7 +27,10 @@ void GameObjectQuadtree::Init() {
 
 void GameObjectQuadtree::QuadTree_Root_Initialized(GameObjectQuadtreeRoot& root) {
   root_ = &root;
-  if (ItemInitialized) root.Insert(*this);
+  if (!ItemInitialized) return;
+  // Placed where it stands: that is the box later moves are told against.
+  last_bounds_ = safe_bounds_ = GetBounds();
+  root.Insert(*this);
 }
 
 void GameObjectQuadtree::OnDisable() {
@@ -39,6 +42,8 @@ void GameObjectQuadtree::OnDisable() {
 }
 
 void GameObjectQuadtree::LateUpdate() {
+  // Outside an index there is nobody to tell; joining one places the item by its bounds of that moment.
+  if (!parent_node_) return;
   const ember::Box bounds = GetBounds();
   if (Same(bounds, last_bounds_)) return;
   bool force = false;

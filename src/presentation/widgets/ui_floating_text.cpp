@@ -1,5 +1,6 @@
 #include "presentation/widgets/ui_floating_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -93,47 +94,56 @@ void UIFloatingText::PlayPop() {
   if (!canvasGroup) canvasGroup = GetComponent<ember::ui::CanvasGroup>();
   EnableObject(true);
   KillSequence();
-  ember::Node& node = GetNode();
-  node.SetScale({0, 0});
-  ember::Ref<ember::ui::CanvasGroup> group = canvasGroup;
-  if (group) group->alpha = 1;
+  GetNode().SetScale({0, 0});
+  if (ember::ui::CanvasGroup* group = canvasGroup.Get()) group->alpha = 1;
 
-  const float y0 = WorldPosition().y;
-  const float top = y0 + yMoveUpWorld;
   if (peak_keys_ != curveMoveUp.keys) {
     peak_keys_ = curveMoveUp.keys;
     peak_ = PeakTime(curveMoveUp);
   }
-  const float amount = scaleAmount;
-  // The steps read the curves from the text itself and capture only small values, so that a pop, shown
-  // for every hit, copies no curve and makes its callables without the heap.
+  const float y0 = WorldPosition().y;
+  // A move's length is never below 0, as a tween's is not.
+  const auto at_least_0 = [](double seconds) { return std::max(0.0, seconds); };
+  pop_ = {.y0 = y0,
+          .top = y0 + yMoveUpWorld,
+          .amount = scaleAmount,
+          .turn = peak_ * moveUpDuration,
+          .rise = at_least_0(moveUpDuration),
+          .grow = at_least_0(scaleDuration),
+          .rise_on = at_least_0(moveUpDuration + 0.2),
+          .fade = at_least_0(fadeDuration)};
+  // Over when the last move ends: the first rise and growth, or the turn's shrink, rise and fade.
+  pop_.length = std::max({pop_.rise, pop_.grow, pop_.turn + std::max({pop_.grow, pop_.rise_on, pop_.fade})});
   ember::Ref<UIFloatingText> self = this;
-  const ember::Lifetime owner(*this);
+  anim_sequence_scale_and_fade_ = ember::TweenMethod(*this, 0, 1, pop_.length, &UIFloatingText::PoseAt)
+                                      .SetEase(ember::Ease::Linear)
+                                      .OnComplete([self] {
+                                        if (UIFloatingText* text = self.Get()) text->EnableObject(false);
+                                      });
+}
 
-  ember::Sequence sequence(owner);
-  // The rise and the pop, shaped by their curves.
-  sequence.Insert(0, ember::TweenFloat(owner, 0, 1, moveUpDuration, [self, y0, top](float t) {
-                       if (UIFloatingText* text = self.Get())
-                         text->SetHeight(y0 + (top - y0) * text->curveMoveUp.Evaluate(t));
-                     }).SetEase(ember::Ease::Linear));
-  sequence.Insert(0, ember::TweenFloat(owner, 0, 1, scaleDuration, [self, amount](float t) {
-                       if (UIFloatingText* text = self.Get())
-                         text->SetPopScale(amount * text->curveScale.Evaluate(t));
-                     }).SetEase(ember::Ease::Linear));
-  // From the rise's highest point: back to full size, on up half a unit, and fade out.
-  const double at = peak_ * moveUpDuration;
-  sequence.Insert(at, ember::TweenFloat(owner, 0, 1, scaleDuration, [self, amount](float t) {
-                        if (UIFloatingText* text = self.Get()) text->SetPopScale(amount + (1 - amount) * t);
-                      }).SetEase(ember::Ease::OutQuad));
-  sequence.Insert(at, ember::TweenFloat(owner, 0, 1, moveUpDuration + 0.2, [self, top](float t) {
-                        if (UIFloatingText* text = self.Get()) text->SetHeight(top + 0.5f * t);
-                      }).SetEase(ember::Ease::OutQuad));
-  sequence.Insert(at, ember::TweenFloat(owner, 1, 0, fadeDuration, [group](float alpha) {
-                        if (ember::ui::CanvasGroup* live = group.Get()) live->alpha = alpha;
-                      }).SetEase(ember::Ease::OutQuad));
-  anim_sequence_scale_and_fade_ = ember::Tween(sequence).OnComplete([self] {
-    if (UIFloatingText* text = self.Get()) text->EnableObject(false);
-  });
+namespace {
+// How far a move of `length` seconds is `at` seconds after it began, 0 to 1. A move of no length is over,
+// and so is every move once the pop is.
+float Progress(double at, double length, bool pop_over) {
+  return !pop_over && length > 0 && at < length ? static_cast<float>(at / length) : 1.0f;
+}
+float OutQuad(float t) { return ember::ApplyEase(ember::Ease::OutQuad, t); }
+}  // namespace
+
+void UIFloatingText::PoseAt(float progress) {
+  const bool over = progress >= 1;
+  const double seconds = over ? pop_.length : progress * pop_.length;
+  const double since_turn = seconds - pop_.turn;
+  if (since_turn < 0) {
+    SetHeight(pop_.y0 + (pop_.top - pop_.y0) * curveMoveUp.Evaluate(Progress(seconds, pop_.rise, over)));
+    SetPopScale(pop_.amount * curveScale.Evaluate(Progress(seconds, pop_.grow, over)));
+    return;
+  }
+  SetHeight(pop_.top + 0.5f * OutQuad(Progress(since_turn, pop_.rise_on, over)));
+  SetPopScale(pop_.amount + (1 - pop_.amount) * OutQuad(Progress(since_turn, pop_.grow, over)));
+  if (ember::ui::CanvasGroup* group = canvasGroup.Get())
+    group->alpha = 1 - OutQuad(Progress(since_turn, pop_.fade, over));
 }
 
 }  // namespace emberwall

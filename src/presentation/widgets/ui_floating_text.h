@@ -56,12 +56,26 @@ class UIFloatingText : public CachedBehaviour {
   void OnDestroy() override { KillSequence(); }
 
  private:
+  // The pop's shape: it grows by the scale curve and rises by the rise curve; from the turn (the rise's
+  // highest point) it shrinks back to full size, rises half a unit further and fades. Each of those moves
+  // holds its last value once it is over.
+  struct Pop {
+    float y0 = 0, top = 0;                             // where it starts, and the rise's top
+    float amount = 1;                                  // scale at the height of the pop
+    double turn = 0;                                   // seconds from the start to the rise's highest point
+    double rise = 0, grow = 0, rise_on = 0, fade = 0;  // the moves' lengths, in seconds
+    double length = 0;                                 // the whole pop's
+  };
   void PlayPop();
+  void PoseAt(float progress);  // 0 to 1 over the whole pop
   void KillSequence();
   void SetHeight(float y);  // in the world, x kept
   void SetPopScale(float scale);
 
+  // One tween drives the whole pop: it is started for every hit shown, so it is the one record a frame
+  // advances rather than a sequence of five.
   ember::Tween anim_sequence_scale_and_fade_;
+  Pop pop_;
   // The rise's peak, found once for the keys it was found for.
   std::vector<ember::Vec2> peak_keys_;
   float peak_ = 0;

@@ -78,6 +78,24 @@ TEST_F(CampaignMobManagerTest, AFailedLevelSpawnsNoMoreAndLateKillsSettleNothing
   EXPECT_EQ(events, std::vector<std::string>{"NextWaveProfile"});
 }
 
+TEST_F(CampaignMobManagerTest, HeldWavesSpawnNothingMoreAndKillsMoveNothingOn) {
+  Play({Wave(1, {Profile("grunt", 3, 1, 5), Profile("chief", 1, 0, 5)}),
+        Wave(2, {Profile("grunt", 1, 0, 5)})});
+  Run(1.01);
+  mob_->HoldWaves();
+  EXPECT_FALSE(mob_->IsSpawning());
+  EXPECT_EQ(mob_->GetEnemyAliveAmount(), 2) << "the enemies on the field stay";
+  Run(10);
+  SlayAllWaveEnemies();
+  Run(10);
+  EXPECT_EQ(mob_->GetEnemyAliveAmount(), 0);
+  EXPECT_EQ(mob_->WaveProfileIndex(), 0) << "neither the countdown nor the last kill ends the profile";
+  EXPECT_EQ(level_->current, 1);
+  mob_->StartSpawningEnemy(Wave(2, {Profile("grunt", 1, 0, 5)}));
+  EXPECT_EQ(mob_->GetEnemyAliveAmount(), 0) << "a wave handed over while held is not spawned";
+  EXPECT_EQ(events, std::vector<std::string>{"NextWaveProfile"});
+}
+
 TEST_F(CampaignMobManagerTest, TheFinalWaveWaitsForGolemsSummonsAndPendingSummons) {
   Play({Wave(1, {Profile("grunt", 1, 0, 60)})});
   mob_->SpawnGolem(" ro ck ");

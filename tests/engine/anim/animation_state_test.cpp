@@ -60,6 +60,7 @@ class AnimationStateTest : public testing::Test {
 };
 
 using Log = std::vector<std::string>;
+using EntryPtr = AnimationState::EntryPtr;
 
 TEST_F(AnimationStateTest, EveryEventFiresOnceInOrderAtAnyTimeScaleAndFrameLength) {
   struct Case {
@@ -157,6 +158,46 @@ TEST_F(AnimationStateTest, AStateDestroyedByAnEntrysListenerStopsQuietly) {
   owned->Update(1);
   EXPECT_EQ(heard, 1);
   EXPECT_EQ(owned, nullptr);
+}
+
+TEST_F(AnimationStateTest, AnEndedEntryIsUsedAgainOnlyOnceNobodyHoldsItAndWithoutItsListeners) {
+  int heard = 0;
+  auto count = [&](TrackEntry&, const EventData&) { ++heard; };
+  EntryPtr kept = state_.SetAnimation(0, "attack", false);
+  kept->on_event.Add(Lifetime::Static(), count);
+  const TrackEntry* released = nullptr;
+  {
+    EntryPtr let_go = state_.AddAnimation(0, "attack", false);
+    let_go->on_event.Add(Lifetime::Static(), count);
+    released = let_go.get();
+  }
+  Run(1.5, 0.1);
+  EXPECT_EQ(heard, 6);  // wind, hit and done of each
+
+  // Later plays take ended entries, the released one among them, and neither kept listener hears them.
+  bool reused = false;
+  for (int i = 0; i < 8; ++i) {
+    EntryPtr next = state_.SetAnimation(0, i % 2 ? "attack" : "idle", false);
+    EXPECT_NE(next, kept);
+    reused = reused || next.get() == released;
+    Run(1, 0.1);
+  }
+  EXPECT_TRUE(reused);
+  EXPECT_EQ(heard, 6);
+  EXPECT_EQ(kept->Name(), "attack");
+  EXPECT_TRUE(kept->HasEnded());
+
+  // An entry's own end cannot hand it to the play its listener starts.
+  EntryPtr ending = state_.SetAnimation(0, "attack", false);
+  ending->on_end.Add(Lifetime::Static(), [&](TrackEntry& e) {
+    EXPECT_NE(state_.SetAnimation(0, "idle", true).get(), &e);
+    EXPECT_EQ(e.Name(), "attack");
+  });
+  ending.reset();
+  Run(1, 0.1);
+  state_.SetAnimation(0, "idle", false);
+  Run(1, 0.1);
+  EXPECT_TRUE(state_.Current(0)->Loop());  // the listener's play holds the track
 }
 
 TEST_F(AnimationStateTest, AMixFadesFromTheOldPoseToTheNewOverItsDuration) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,10 @@ constexpr const char* kRig = R"({ "name": "guard", "atlas": "rigs", "size": [128
 constexpr const char* kClips = R"({ "clips": {
   "attack": { "duration": 0.6, "events": [[0.1, "sfx", "swing"], [0.3, "attack"], [0.3, "hit"], [0.55, "recover"]],
               "bones": { "arm": { "rotate": [[0, 0], [0.6, 90]] } } },
-  "idle": { "duration": 1.2, "bones": { "body": { "translate": [[0, 0, 0], [0.6, 0, 4], [1.2, 0, 0]] } } } } })";
+  "idle": { "duration": 1.2, "bones": { "body": { "translate": [[0, 0, 0], [0.6, 0, 4], [1.2, 0, 0]] } } },
+  "raise": { "duration": 1, "bones": { "arm": { "rotate": [[0, 0], [1, 60]] },
+                                       "body": { "scale": [[0, 1, 1], [1, 1.2, 0.8]] } } },
+  "swap": { "duration": 0.4, "slots": { "hand": [[0, "torch"], [0.2, "sword"]] } } } })";
 
 class SkeletonTest : public ::testing::Test {
  protected:
@@ -136,6 +140,83 @@ TEST_F(SkeletonTest, SkinsSlotsAndBonesInTheWorld) {
   Vec2 sword = skeleton_->BoneWorldPosition("sword");
   EXPECT_NEAR(sword.x, 2.25f, 1e-5);
   EXPECT_NEAR(sword.y, 1.5f + 8.0f / 64, 1e-5);
+}
+
+void ExpectSamePose(const Pose& got, const Pose& want, bool parts) {
+  ASSERT_EQ(got.local.size(), want.local.size());
+  for (std::size_t i = 0; i < want.local.size(); ++i) {
+    SCOPED_TRACE(::testing::Message() << "bone " << i);
+    EXPECT_EQ(got.local[i].translate, want.local[i].translate);
+    EXPECT_EQ(got.local[i].rotate, want.local[i].rotate);
+    EXPECT_EQ(got.local[i].scale, want.local[i].scale);
+    EXPECT_EQ(got.local[i].alpha, want.local[i].alpha);
+    const Affine &g = got.world[i], &w = want.world[i];
+    EXPECT_TRUE(g.a == w.a && g.b == w.b && g.c == w.c && g.d == w.d && g.tx == w.tx && g.ty == w.ty);
+    EXPECT_EQ(got.world_alpha[i], want.world_alpha[i]);
+  }
+  if (parts) EXPECT_EQ(got.visible, want.visible);
+}
+
+// A figure keeps its last pose while its state shows the same moments of the same clips; at every step it
+// must still show what its state gives when posed from scratch, whatever changed since the last one.
+TEST_F(SkeletonTest, EveryStepShowsThePoseFromScratchThoughAnUnchangedPoseIsKept) {
+  Pose fresh;
+  bool turn = false;  // the hook turns the arm after the pose from scratch was taken
+  int arm = skeleton_->FindBone("arm");
+  skeleton_->on_posed.Add(Lifetime::Static(), [&](Skeleton& s) {
+    fresh = Pose::Setup(s.Instance().Rig(), s.Instance().Skin());
+    s.State().Apply(fresh, s.Instance().Skin());
+    if (!turn) return;
+    s.Instance().BoneLocal(arm).rotate += 30;
+    s.Instance().UpdateWorld();
+  });
+  bool chosen = false;  // a part picked by code, which the pose from scratch does not know
+  struct Step {
+    const char* what;
+    std::function<void(Skeleton&)> before;  // then a frame of 0.4 s
+    bool turn = false;
+  } steps[] = {
+      {"a loop", [](Skeleton& s) { s.Play("idle", true); }},
+      {"a cross-fade", [](Skeleton& s) { s.Play("raise", true)->SetMixDuration(0.6f); }},
+      {"half a track over it", [](Skeleton& s) { s.Play("idle", true, 1)->SetAlpha(0.5f); }},
+      {"frozen", [](Skeleton& s) { s.time_scale = 0; }},
+      {"frozen, in another skin", [](Skeleton& s) { s.SetSkin("gold"); }},
+      {"frozen, a hook turning a bone", {}, true},
+      {"frozen, the hook done", {}},
+      {"frozen, after the setup pose", [](Skeleton& s) { s.SetToSetupPose(); }},
+      {"slots switched by a clip",
+       [](Skeleton& s) {
+         s.time_scale = 1;
+         s.Play("swap", true);
+       }},
+      {"the same moment of the loop again", {}},
+      {"a part chosen",
+       [&](Skeleton& s) {
+         chosen = true;
+         s.SetAttachment("hand", "torch");
+       }},
+      {"a clip held at its end",
+       [&](Skeleton& s) {
+         chosen = false;
+         s.SetToSetupPose();
+         s.State().ClearTrack(1);
+         s.Play("attack");
+       }},
+      {"past its end", {}},
+      {"still there", {}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.before) step.before(*skeleton_);
+    turn = step.turn;
+    engine_.Frame(0.4);
+    const Pose& shown = skeleton_->Instance().CurrentPose();
+    if (turn) {
+      EXPECT_FLOAT_EQ(shown.local[arm].rotate, fresh.local[arm].rotate + 30);
+      continue;
+    }
+    ExpectSamePose(shown, fresh, !chosen);
+  }
 }
 
 TEST_F(SkeletonTest, AnUnknownRigOrClipIsAnErrorNamingIt) {

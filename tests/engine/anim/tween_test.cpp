@@ -2,11 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
+#include "engine/core/type_info.h"
 
 namespace ember {
 namespace {
+
+// A bar that a method tween fills; what it was given outlives it.
+class Gauge final : public Component {
+ public:
+  std::vector<float>* values = nullptr;
+  void Fill(float value) { values->push_back(value); }
+  DESCRIBE(Gauge, Component)
+};
 
 struct TweenFixture : ::testing::Test {
   Engine engine;
@@ -67,6 +78,39 @@ TEST_F(TweenFixture, YoyoLoopsComeBackAndADeadOwnerStopsItQuietly) {
   bar.Destroy();
   Run(0.5);
   EXPECT_FALSE(forever.Active());
+}
+
+TEST_F(TweenFixture, AMethodTweenStopsWhenItsOwnerGoesMidFlight) {
+  std::vector<float> values;
+  Node& bar = scene.AddChild("Bar");
+  Gauge& gauge = bar.AddComponent<Gauge>();
+  gauge.values = &values;
+  int completions = 0;
+  Tween fill = TweenMethod(gauge, 0, 10, 1.0, &Gauge::Fill).OnComplete([&] { ++completions; });
+  engine.Frame(0.1);
+  Run(0.3);
+  ASSERT_EQ(values.size(), 3u);
+  EXPECT_FLOAT_EQ(values.back(), 3);
+  bar.Destroy();
+  engine.Frame(0.1);  // the owner goes at the end of this frame, after the tween's step in it
+  Run(1.5);
+  EXPECT_EQ(values.size(), 4u) << "nothing is called on an owner that went";
+  EXPECT_FALSE(fill.Active());
+  EXPECT_EQ(completions, 0) << "a tween whose owner went never completes";
+  fill.Kill(true);  // inert: nothing is called on what went
+  EXPECT_EQ(completions, 0);
+
+  // As a sequence's step it is driven by the sequence, and still ends exactly on its target.
+  values.clear();
+  Gauge& second = scene.AddChild("Second").AddComponent<Gauge>();
+  second.values = &values;
+  Sequence sequence(second);
+  sequence.AppendInterval(0.2).Append(TweenMethod(second, 1, 0, 0.3, &Gauge::Fill));
+  engine.Frame(0.1);
+  Run(0.6);
+  ASSERT_FALSE(values.empty());
+  EXPECT_EQ(values.back(), 0);
+  EXPECT_FALSE(Tween(sequence).Active());
 }
 
 TEST_F(TweenFixture, ASequenceRunsItsStepsInOrderEvenOnALongFrame) {

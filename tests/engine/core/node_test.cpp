@@ -143,5 +143,72 @@ TEST(Node, TransformsComposeAndReparentingCanKeepTheWorldPlace) {
   EXPECT_THROW(c.SetParent(b), std::logic_error);
 }
 
+TEST(Node, FindKnowsEveryLiveObjectAfterTheTableGrowsAndNothingElse) {
+  Engine engine;
+  Node& scene = engine.CreateScene("Scene");
+  Ref<Node> first = &scene.AddChild("First");
+  std::vector<Ref<Node>> crowd;
+  for (int i = 0; i < 5000; ++i) crowd.emplace_back(&scene.AddChild("Crowd"));  // the slots move
+  EXPECT_EQ(Object::Find(first.Id()), first.Get());
+  EXPECT_EQ(&*first, scene.Find("First"));
+  EXPECT_EQ(crowd.back()->Parent(), &scene);
+  EXPECT_EQ(Object::Find(ObjectId{}), nullptr);
+  EXPECT_EQ(Object::Find(ObjectId{1u << 30, 1}), nullptr) << "an id past the end of the table";
+  ObjectId gone = crowd.front().Id();
+  crowd.front()->Destroy();
+  engine.Frame(0.016);
+  EXPECT_EQ(Object::Find(gone), nullptr);
+  scene.AddChild("Reuser");  // takes the freed slot with a new generation
+  EXPECT_EQ(Object::Find(gone), nullptr);
+}
+
+TEST(Node, IsDestroyingHoldsForTheMarkedSubtreeAndTheCountEmptiesOnceItIsGone) {
+  Journal journal;
+  Engine engine;
+  const std::size_t before = Node::MarkedForDestruction();
+  Node& scene = engine.CreateScene("Scene");
+  Node& going = scene.AddChild("Going");
+  Node& child = going.AddChild("Child");
+  Node& grandchild = child.AddChild("Grandchild");
+  Recorder& recorder = grandchild.AddComponent<Recorder>(&journal);
+  Node& mover = going.AddChild("Mover");
+  Node& stayer = scene.AddChild("Stayer");
+  Node& newcomer = stayer.AddChild("Newcomer");
+  for (Node* node : {&scene, &going, &child, &grandchild, &mover, &stayer, &newcomer})
+    EXPECT_FALSE(node->IsDestroying()) << node->Path();
+
+  going.Destroy();
+  going.Destroy();  // idempotent: counted once
+  EXPECT_EQ(Node::MarkedForDestruction(), before + 1);
+  for (Node* node : {&going, &child, &grandchild, &mover}) EXPECT_TRUE(node->IsDestroying()) << node->Path();
+  EXPECT_TRUE(recorder.IsDestroying());
+  EXPECT_FALSE(scene.IsDestroying());
+  EXPECT_FALSE(stayer.IsDestroying());
+  // Moved out of the going subtree before the frame ends, a node is saved; moved into it, it goes along.
+  Ref<Node> saved = &mover;
+  Ref<Node> doomed = &newcomer;
+  mover.SetParent(stayer);
+  newcomer.SetParent(going);
+  EXPECT_FALSE(mover.IsDestroying());
+  EXPECT_TRUE(newcomer.IsDestroying());
+
+  engine.Frame(0.016);
+  EXPECT_TRUE(saved);
+  EXPECT_FALSE(doomed);
+  EXPECT_FALSE(saved->IsDestroying());
+  EXPECT_EQ(Node::MarkedForDestruction(), before) << "every marked node left the count as it went";
+
+  // A destroyed scene marks everything in it, and the count empties once the scene has gone.
+  Node& other = engine.CreateScene("Other");
+  Node& deep = other.AddChild("A").AddChild("B");
+  other.Destroy();
+  EXPECT_TRUE(deep.IsDestroying());
+  EXPECT_FALSE(scene.IsDestroying());
+  engine.Frame(0.016);
+  EXPECT_EQ(engine.FindScene("Other"), nullptr);
+  EXPECT_EQ(Node::MarkedForDestruction(), before);
+  EXPECT_FALSE(saved->IsDestroying());
+}
+
 }  // namespace
 }  // namespace ember

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
 #include <stdexcept>
 
 namespace ember::render {
@@ -211,6 +214,71 @@ TEST(Batch, VerticesCarryPremultipliedTintFlashAndGrey) {
   EXPECT_EQ(v.tint, 128u | (64u << 8) | (0u << 16) | (128u << 24));
   EXPECT_EQ(v.flash, 0u | (255u << 8) | (0u << 16) | (64u << 24));
   EXPECT_EQ(v.extra, 255u);
+}
+
+// A frame's worth of figures in shuffled sorting layers, each quad on a texture of its own so that nothing
+// gathers: the drawn order is that of a stable sort of the quads by key, however the figures' parts run.
+TEST(Batch, DrawsInTheOrderOfAStableSortOfItsQuadsByKey) {
+  std::mt19937 random(2024);
+  DrawList list;
+  std::vector<SortKey> keys;
+  for (int figure = 0; figure < 400; ++figure) {
+    const SortKey key{static_cast<std::int32_t>(random() % 3), static_cast<std::int32_t>(random() % 4) - 2};
+    const int parts = 1 + static_cast<int>(random() % 12);
+    for (int p = 0; p < parts; ++p) {
+      keys.push_back(key);
+      list.Add(At(static_cast<TextureId>(keys.size()), key));
+    }
+  }
+  std::vector<TextureId> expected(keys.size());
+  std::iota(expected.begin(), expected.end(), 1u);
+  std::stable_sort(expected.begin(), expected.end(),
+                   [&](TextureId a, TextureId b) { return keys[a - 1] < keys[b - 1]; });
+  Batch batch;
+  batch.Build(list);
+  EXPECT_EQ(DrawnTextures(batch), expected);
+  batch.Build(list);  // a second frame of the same list, on the buffers of the first
+  EXPECT_EQ(DrawnTextures(batch), expected);
+
+  // A mask op between quads of one key keeps them apart, sorted or not.
+  DrawList masked;
+  masked.Add(At(9, {2, 0}));  // sorts last
+  masked.Add(At(1, {1, 0}));
+  masked.Mask(MaskOp::Push, At(7), {1, 0});
+  masked.Add(At(2, {1, 0}, Blend::Alpha, 1));
+  masked.PopMask({1, 0});
+  masked.Add(At(3, {1, 0}));
+  batch.Build(masked);
+  ASSERT_EQ(batch.Commands().size(), 6u);
+  const DrawCommand::Kind kinds[] = {DrawCommand::Draw, DrawCommand::StencilIncrement,
+                                     DrawCommand::Draw, DrawCommand::StencilDecrement,
+                                     DrawCommand::Draw, DrawCommand::Draw};
+  const TextureId textures[] = {1, 7, 2, 7, 3, 9};
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(batch.Commands()[i].kind, kinds[i]) << i;
+    EXPECT_EQ(batch.Commands()[i].texture, textures[i]) << i;
+  }
+}
+
+// A run looks back past a draw of another kind only by testing that draw's runs, and gives up after 512
+// tests: a lone part whose box lies inside a long row of another page's parts, touching none of them, joins
+// the earlier draw of its page behind a row of 512, and starts a draw of its own behind a row of 513.
+TEST(Batch, ALookBackGivesUpAfterItsTestsRunOut) {
+  const struct {
+    int row;
+    std::size_t calls;
+  } cases[] = {{1, 2}, {512, 2}, {513, 3}};
+  for (const auto& c : cases) {
+    DrawList list;
+    list.Add(Part(1, 0, -10));
+    for (int k = 0; k < c.row; ++k) list.Add(Part(2, 2.0f * static_cast<float>(k)));
+    Quad lone = MakeQuad({}, {{1.25f, 0.25f}, {1.75f, 0.75f}}, {{0, 0}, {1, 1}}, 1);
+    lone.key = {300, 0};
+    list.Add(lone);
+    Batch batch;
+    batch.Build(list);
+    EXPECT_EQ(batch.DrawCalls(), c.calls) << "behind a row of " << c.row;
+  }
 }
 
 }  // namespace

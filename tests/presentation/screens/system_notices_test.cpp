@@ -2,14 +2,18 @@
 // end the game or check the network again.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "config/global_data_config_loader.h"
 #include "config/resource_global_data_config.h"
 #include "engine/data/templates.h"
+#include "engine/render/atlas.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/ui_system.h"
 #include "foundation/string_tables.h"
 #include "presentation/screens/application_quit.h"
 #include "presentation/screens/canvas_content_update_pending.h"
@@ -135,6 +139,11 @@ TEST(ContentUpdatePending, ShowFillsTheChapterAndReusesOnePopup) {
 struct ResourceInfoTest : testing::ScreenFixture {
   ember::Templates templates{(AssetsFolder() / "templates").string()};
   ResourceInfoTest() {
+    // The bubble is drawn over the whole screen's layer: its sprites must be there.
+    const char* baked = std::getenv("EMBERWALL_ASSETS");
+    if (baked && std::filesystem::exists(std::string(baked) + "/atlases/ui.json"))
+      engine.Service<ember::ui::UiSystem>().AddAtlas(
+          std::make_shared<ember::render::Atlas>(ember::render::Atlas::Load(baked, "ui")));
     StringTables::Of(engine).LoadFolder(AssetsFolder() / "strings");
     StringTables::Of(engine).SelectLocale("en-US");
     UIManager::SetTemplates(&templates);
@@ -152,6 +161,7 @@ struct ResourceInfoTest : testing::ScreenFixture {
 };
 
 TEST_F(ResourceInfoTest, ATappedCellNamesAndDescribesItsResourceAboveIt) {
+  if (!std::getenv("EMBERWALL_ASSETS")) GTEST_SKIP() << "no baked atlases";
   ember::ui::Rect& cell = Cell({-200, 300});
   Frame();
   ASSERT_TRUE(ResourceTooltip::Open(EResourceType::Gem, cell.GetNode())) << "the bubble opens for every cell";
@@ -163,6 +173,19 @@ TEST_F(ResourceInfoTest, ATappedCellNamesAndDescribesItsResourceAboveIt) {
   const auto& table = GlobalDataConfigLoader::Instance<ResourceGlobalDataConfig>("ResourceGlobalDataConfig");
   EXPECT_EQ(info->txtResourceName->color, table.GetResourceInfoDataConfig(EResourceType::Gem).cColor);
   EXPECT_EQ(info->rectTfContent->offset, ember::Vec2(-200, 420)) << "over the cell's centre, by the offset";
+  ember::Node* tail = info->rectTfContent->GetNode().Find("tail");
+  ASSERT_NE(tail, nullptr);
+  EXPECT_EQ(tail->GetComponent<ember::ui::Rect>()->offset.x, 0) << "the tail points at the cell";
+
+  // A cell at the screen's side: the bubble stays on the screen and its tail still points at the cell.
+  ember::ui::Rect& side = Cell({-500, 300});
+  Frame();
+  ASSERT_TRUE(ResourceTooltip::Open(EResourceType::Gem, side.GetNode()));
+  Frame();
+  const ember::Box bubble = info->rectTfContent->UiBounds();
+  EXPECT_GE(bubble.min.x, 0);
+  EXPECT_LE(bubble.max.x, 1080);
+  EXPECT_NEAR(tail->GetComponent<ember::ui::Rect>()->LocalToUi({0, 0}).x, side.UiBounds().Centre().x, 30);
 
   // Every kind of resource has its texts, a type without a row of its own among them.
   for (const auto& member : ember::EnumTableOf<EResourceType>().members) {

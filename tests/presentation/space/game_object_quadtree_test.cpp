@@ -107,6 +107,25 @@ TEST_F(QuadtreeTest, AStandingUnitNeverCallsTheIndexAndAMovingOneIsFoundWhereItI
   EXPECT_NE(std::find(at_origin.begin(), at_origin.end(), &hero), at_origin.end());
 }
 
+TEST_F(QuadtreeTest, AnItemThatMovedOutsideAnIndexJoinsWhereItStandsAndStandingTellsNothing) {
+  root.SetEnabled(false);
+  field.SetActive(true);
+  Walker& walker = AddWalker(field, {0, 10});
+  Frame();
+  ASSERT_EQ(walker.ParentNode(), nullptr) << "no root is ready yet";
+  walker.GetNode().SetPosition({0, 4});
+  Frame();
+  root.SetEnabled(true);  // the root builds its index and tells the items below it
+  EXPECT_TRUE(Near({0, 10}, 1).empty());
+  EXPECT_EQ(Near({0, 4}, 1), std::vector<GameObjectQuadtree*>{&walker});
+  for (int i = 0; i < 10; ++i) Frame();
+  EXPECT_EQ(root.updates, 0) << "it has not moved since it was placed";
+  walker.GetNode().SetPosition({0, 4.2f});
+  Frame();
+  EXPECT_EQ(root.updates, 1);
+  EXPECT_EQ(root.forced, 0) << "still inside the box it joined in";
+}
+
 TEST_F(QuadtreeTest, ADisabledRootLetsGoOfItsItems) {
   field.SetActive(true);
   Walker& walker = AddWalker(scene, {1, 1});

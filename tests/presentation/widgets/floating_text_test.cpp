@@ -1,8 +1,11 @@
-// Floating texts: the pop's timing from its rise curve, the boss font size, the looks that animate and the
-// one that is refused, the manager's reuse of switched-off texts, and the frame-rate counter's reading.
+// Floating texts: the pop's timing from its rise curve and its shape along its time line, the boss font
+// size, the looks that animate and the one that is refused, the manager's reuse of switched-off texts, and
+// the frame-rate counter's reading.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
@@ -55,6 +58,69 @@ TEST_F(FloatingTextTest, ThePopTurnsAtTheCurvesPeakAndFreesTheTextAtItsEnd) {
   engine.SetTimeScale(1);
   Frames(1.1);
   EXPECT_FALSE(node.ActiveSelf()) << "switched off at the end, free for its pool";
+}
+
+// The pop sampled along its time line, against its shape worked out by hand: it grows on the scale curve
+// and rises on the rise curve; from the turn (0.3 s, the rise's peak) it shrinks back to full size, rises
+// half a unit further over the rise's length and 0.2 s, and fades; each move holds its end once it is over.
+TEST_F(FloatingTextTest, ThePopGrowsRisesShrinksAndFadesOnItsTimeLine) {
+  const auto out_quad = [](double t) { return static_cast<float>(1 - (1 - t) * (1 - t)); };
+  struct Sample {
+    double at;  // seconds into the pop
+    float scale, y, alpha;
+  };
+  struct Case {
+    const char* what;
+    float scale_duration, fade_duration;
+    std::vector<Sample> samples;
+  };
+  const Case cases[] = {
+      {"a short growth",
+       0.1f,
+       0.5f,
+       {{0.05, 1, 0.05f / 0.3f, 1},
+        {0.2, 2, 0.2f / 0.3f, 1},
+        {0.35, 2 - out_quad(0.5), 1 + 0.5f * out_quad(0.05 / 1.2), 1 - out_quad(0.1)},
+        {0.55, 1, 1 + 0.5f * out_quad(0.25 / 1.2), 1 - out_quad(0.5)},
+        {1.0, 1, 1 + 0.5f * out_quad(0.7 / 1.2), 0}}},
+      // Still growing at the turn: the shrink takes over from the full pop at once.
+      {"a growth past the turn",
+       0.5f,
+       0.5f,
+       {{0.2, 2 * 0.4f, 0.2f / 0.3f, 1}, {0.35, 2 - out_quad(0.1), 1 + 0.5f * out_quad(0.05 / 1.2), 0.81f}}},
+      // Fading after the rise has ended: the text stays at its top.
+      {"a long fade", 0.1f, 1.5f, {{1.6, 1, 1.5f, 1 - out_quad(1.3 / 1.5)}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    text.scaleDuration = c.scale_duration;
+    text.fadeDuration = c.fade_duration;
+    text.Activate({0, 0});
+    text.SetAnimType(ETextFloatingAnimType::ScaleAndFade);
+    engine.Frame(0.05);  // the pop moves from the next frame on
+    double at = 0;
+    for (const Sample& sample : c.samples) {
+      while (at < sample.at - 1e-9) {
+        engine.Frame(0.05);
+        at += 0.05;
+      }
+      EXPECT_NEAR(node.Scale().x, sample.scale, 1e-5) << "at " << at;
+      EXPECT_NEAR(node.WorldPosition().y, sample.y, 1e-5) << "at " << at;
+      EXPECT_NEAR(group.alpha, sample.alpha, 1e-5) << "at " << at;
+    }
+    // Over once the longest move after the turn is: the rise's 1.2 s, or a longer fade.
+    const double end = 0.3 + std::max(1.2, static_cast<double>(c.fade_duration));
+    while (at < end - 0.05 - 1e-9) {
+      engine.Frame(0.05);
+      at += 0.05;
+    }
+    EXPECT_TRUE(node.ActiveSelf()) << "still shown at " << at;
+    engine.Frame(0.1);
+    EXPECT_FALSE(node.ActiveSelf()) << "switched off at its end";
+    EXPECT_FLOAT_EQ(node.WorldPosition().y, 1.5f);
+    EXPECT_EQ(node.Scale().x, 1);
+    EXPECT_EQ(group.alpha, 0);
+  }
 }
 
 TEST_F(FloatingTextTest, BossTextsAreLargerAndOnlyTheKnownLooksAreTaken) {
