@@ -7,6 +7,7 @@
 #include <new>
 
 #include "alloc_counter.h"
+#include "engine/core/object_arena.h"
 
 namespace {
 std::atomic<std::uint64_t> allocations{0};
@@ -25,7 +26,10 @@ void* AllocateAligned(std::size_t size, std::align_val_t align) {
 }
 }  // namespace
 
-std::uint64_t ember::bench::AllocationCount() { return allocations.load(std::memory_order_relaxed); }
+// Nodes and components come from the object arena, not through the operators below: its blocks count too.
+std::uint64_t ember::bench::AllocationCount() {
+  return allocations.load(std::memory_order_relaxed) + ember::object_arena::Allocations();
+}
 
 void* operator new(std::size_t size) { return Allocate(size); }
 void* operator new[](std::size_t size) { return Allocate(size); }

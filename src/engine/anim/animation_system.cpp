@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/prefetch.h"
 
 namespace ember::anim {
 
@@ -48,6 +49,7 @@ void AnimationSystem::Run(const FrameTime& time) {
   running_ = true;
   std::size_t count = members_.size();  // what joins now steps from the next frame
   for (std::size_t i = 0; i < count; ++i) {
+    PrefetchAhead(members_, i, [](const Member& ahead) { return Object::Find(ahead.id); });
     Member member = members_[i];
     if (!member.id) continue;
     auto* component = static_cast<Component*>(Object::Find(member.id));

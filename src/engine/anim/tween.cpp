@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
+#include "engine/core/prefetch.h"
 
 namespace ember {
 
@@ -289,6 +290,7 @@ class TweenSystem {
 
   void Update(const FrameTime& time) {
     for (std::size_t slot = 0; slot < records_.size(); ++slot) {
+      PrefetchAhead(records_, slot, [](const Record& ahead) { return Object::Find(ahead.owner_id); });
       Record& record = records_[slot];
       if (record.id == 0 || record.in_sequence || record.paused) continue;
       if (record.fresh) continue;  // starts advancing in the frame after it was made

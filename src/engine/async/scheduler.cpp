@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/engine.h"
+#include "engine/core/prefetch.h"
 
 namespace ember {
 
@@ -112,7 +113,9 @@ void Scheduler::RunWaits() {
 
 void Scheduler::CancelOrphans() {
   scratch_.clear();
-  for (TaskCore* core : cores_) {
+  for (std::size_t i = 0; i < cores_.size(); ++i) {
+    PrefetchAhead(cores_, i, [](TaskCore* ahead) { return ahead; });
+    TaskCore* core = cores_[i];
     if (core->GetState() == TaskCore::State::Waiting && core->ShouldCancel()) scratch_.push_back(core->Id());
   }
   if (scratch_.empty()) return;

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/node.h"
+#include "engine/core/prefetch.h"
 
 namespace ember {
 
@@ -141,6 +142,7 @@ void Engine::RunList(int list, void (*call)(Component&)) {
   auto& entries = lists_[list];
   std::size_t count = entries.size();  // what is enabled during the pass runs from the next frame
   for (std::size_t i = 0; i < count; ++i) {
+    PrefetchAhead(entries, i, [](Component* ahead) { return ahead; });
     Component* component = entries[i];
     if (!component || !component->started_) continue;
     try {

@@ -1,5 +1,6 @@
 #include "engine/core/object.h"
 
+#include "engine/core/object_arena.h"
 #include "engine/core/type_info.h"
 
 namespace ember {
@@ -15,6 +16,10 @@ SlotTable<Object, ObjectId>& Objects() {
 Object::Object() : id_(Objects().Add(this)) { slots_ = Objects().Slots(); }
 
 Object::~Object() { Objects().Remove(id_); }
+
+void* Object::operator new(std::size_t size) { return object_arena::Allocate(size); }
+
+void Object::operator delete(void* block, std::size_t size) noexcept { object_arena::Free(block, size); }
 
 const TypeInfo& Object::Type() const { return TypeOf<Object>(); }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/prefetch.h"
 
 namespace ember::scene {
 
@@ -39,6 +40,7 @@ class ComponentList {
     ++walking_;
     std::size_t count = ids_.size();
     for (std::size_t i = 0; i < count; ++i) {
+      PrefetchAhead(ids_, i, Object::Find);
       if (!ids_[i]) continue;
       if (Object* object = Object::Find(ids_[i])) visit(static_cast<T&>(*object));
     }

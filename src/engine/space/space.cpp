@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/prefetch.h"
 #include "engine/space/collider.h"
 
 namespace ember {
@@ -67,6 +68,7 @@ void Space::SyncOne(Collider& collider) {
 void Space::Sync() {
   std::size_t kept = 0;
   for (std::size_t i = 0; i < members_.size(); ++i) {
+    PrefetchAhead(members_, i, [](const Member& ahead) { return ahead.collider.Get(); });
     Collider* collider = members_[i].collider.Get();
     if (!collider || collider->handle_ != members_[i].handle) continue;
     members_[kept++] = members_[i];
