@@ -53,6 +53,12 @@ AnimationState::AnimationState(const RigData& rig, const ClipSet& clips,
 
 AnimationState::~AnimationState() { *alive_ = false; }
 
+void AnimationState::Prefetch() const {
+  __builtin_prefetch(tracks_.data());
+  __builtin_prefetch(base_.data());
+  __builtin_prefetch(shown_.data());
+}
+
 bool AnimationState::HasClip(std::string_view clip) const { return clips_.Find(clip) != nullptr; }
 
 AnimationState::EntryPtr AnimationState::Current(int track) const {

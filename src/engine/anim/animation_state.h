@@ -128,6 +128,8 @@ class AnimationState {
 
   // Steps every track by `dt` seconds, then sends the notifications it gathered, in order.
   void Update(double dt);
+  // Starts loading the buffers the next step reads (a crowd's animation loop asks a figure or two ahead).
+  void Prefetch() const;
   // Writes the tracks' pose over `pose` (which holds the setup pose and slot choices) and composes it. A
   // slot a clip switches shows only parts of `skin` and of every skin.
   void Apply(Pose& pose, std::string_view skin = {});

@@ -14,10 +14,10 @@ AnimationSystem::AnimationSystem(Engine& engine) {
 
 AnimationSystem& AnimationSystem::Current() { return Engine::Current().Service<AnimationSystem>(); }
 
-void AnimationSystem::Add(Component& component, Step step) {
+void AnimationSystem::Add(Component& component, Step step, Warm warm) {
   ObjectId id = component.Id();
   if (where_.size() <= id.index) where_.resize(id.index + 1, 0);
-  members_.push_back({id, step});
+  members_.push_back({id, step, warm});
   where_[id.index] = static_cast<std::uint32_t>(members_.size());
 }
 
@@ -50,6 +50,12 @@ void AnimationSystem::Run(const FrameTime& time) {
   std::size_t count = members_.size();  // what joins now steps from the next frame
   for (std::size_t i = 0; i < count; ++i) {
     PrefetchAhead(members_, i, [](const Member& ahead) { return Object::Find(ahead.id); });
+    for (int stage = 0; stage < 2; ++stage) {
+      const std::size_t soon = i + (stage == 0 ? 3 : 1);
+      if (soon >= count || !members_[soon].warm) continue;
+      if (Object* member = Object::Find(members_[soon].id))
+        members_[soon].warm(static_cast<Component&>(*member), stage);
+    }
     Member member = members_[i];
     if (!member.id) continue;
     auto* component = static_cast<Component*>(Object::Find(member.id));

@@ -20,12 +20,16 @@ namespace ember::anim {
 class AnimationSystem {
  public:
   using Step = void (*)(Component& component, const FrameTime& time);
+  // Starts loading what a member's step will read beyond its component before its turn: stage 0 three
+  // members ahead, stage 1 (what stage 0 brought points to) the member before it. A figure's posed state
+  // lives apart from its component.
+  using Warm = void (*)(const Component& component, int stage);
 
   explicit AnimationSystem(Engine& engine);
   static AnimationSystem& Current();
 
   // A component joins while it is enabled; it is stepped in the order it joined.
-  void Add(Component& component, Step step);
+  void Add(Component& component, Step step, Warm warm = nullptr);
   void Remove(Component& component);
 
  private:
@@ -36,6 +40,7 @@ class AnimationSystem {
   struct Member {
     ObjectId id;
     Step step;
+    Warm warm;
   };
   std::vector<Member> members_;
   // By an id's slot, its member's place plus one, or 0: a member leaves without a search of the list.

@@ -76,10 +76,16 @@ void Skeleton::Awake() {
 
 void Skeleton::OnEnable() {
   WorldRenderer::OnEnable();
-  AnimationSystem::Current().Add(*this, [](Component& component, const FrameTime& time) {
-    auto& skeleton = static_cast<Skeleton&>(component);
-    skeleton.Advance(skeleton.realtime ? time.unscaled_delta : time.delta);
-  });
+  AnimationSystem::Current().Add(
+      *this,
+      [](Component& component, const FrameTime& time) {
+        auto& skeleton = static_cast<Skeleton&>(component);
+        skeleton.Advance(skeleton.realtime ? time.unscaled_delta : time.delta);
+      },
+      [](const Component& component, int stage) {
+        if (const SkeletonInstance* instance = static_cast<const Skeleton&>(component).instance_.get())
+          instance->Prefetch(stage);
+      });
 }
 
 void Skeleton::OnDisable() {

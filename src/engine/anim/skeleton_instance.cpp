@@ -16,6 +16,20 @@ SkeletonInstance::SkeletonInstance(std::shared_ptr<const RigAsset> asset)
 
 SkeletonInstance::~SkeletonInstance() = default;
 
+void SkeletonInstance::Prefetch(int stage) const {
+  if (stage == 0) {
+    const auto* bytes = reinterpret_cast<const char*>(this);
+    for (std::size_t at = 0; at < sizeof(SkeletonInstance); at += 64) __builtin_prefetch(bytes + at);
+    return;
+  }
+  state_.Prefetch();
+  __builtin_prefetch(pose_.local.data());
+  __builtin_prefetch(pose_.world.data());
+  __builtin_prefetch(shown_.data());
+  __builtin_prefetch(posed_.data());
+  __builtin_prefetch(sprites_.data());
+}
+
 const RigData& SkeletonInstance::Rig() const { return asset_->rig; }
 const ClipSet& SkeletonInstance::Clips() const { return asset_->clips; }
 

@@ -47,6 +47,9 @@ class SkeletonInstance {
   // Poses from the state as it is now. A frame steps State() first, then poses: a listener inside the step
   // may replace or destroy this instance, so its owner poses only if the instance is still there.
   void Pose();
+  // Starts loading what the next step and pose read, for a crowd's animation loop that asks ahead: stage 0
+  // the instance itself, stage 1 (once that has arrived) the buffers it points to.
+  void Prefetch(int stage) const;
 
   // Bones. Transforms are in rig pixels, y up, the figure's origin at 0.
   int FindBone(std::string_view name) const;

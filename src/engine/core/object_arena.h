@@ -1,9 +1,10 @@
 // Where nodes and components live. A battle holds tens of thousands of them and visits most every frame, so
 // they are packed into large, 2 MiB-aligned chunks that the kernel may back with huge pages, away from the
 // strings and buffers of the general heap: the frame then walks a few dense pages instead of thousands of
-// scattered ones. Blocks are kept in size classes of 16 bytes; a freed block goes back to its class's list
-// and the next object of that size takes it. Chunks are never returned, for a battle's pools reach their
-// size within the first run and keep it.
+// scattered ones. Blocks are kept in size classes of 16 bytes, each class in 64 KiB spans of its own, and an
+// object takes its class's free block of the lowest address: objects of a type lie side by side, and the
+// next battle's crowd fills the pages the last one left instead of scattering over its holes. Chunks are
+// never returned, for a battle's pools reach their size within the first run and keep it.
 //
 // Objects belong to the main thread, as their id table does, so the arena takes no lock. Under the address
 // sanitizer every object comes from the general heap instead, so that a use after free is still reported.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/object.h"
 
@@ -35,6 +37,24 @@ TEST(ObjectArena, ReusesFreedBlocksWithinTheirSizeClass) {
 
   for (auto [block, size] : {std::pair{same_class, 33}, {other, 64}, {wider, 64}, {big, 5000}})
     object_arena::Free(block, static_cast<std::size_t>(size));
+}
+
+// The lowest free block goes first, whichever was freed last: a new crowd packs into the oldest holes.
+TEST(ObjectArena, FillsTheLowestFreeBlockFirst) {
+  std::vector<void*> blocks;
+  for (int i = 0; i < 6; ++i) blocks.push_back(object_arena::Allocate(200));
+  if (object_arena::ReservedBytes() == 0) {
+    for (void* block : blocks) object_arena::Free(block, 200);
+    GTEST_SKIP() << "under the address sanitizer every object comes from the heap";
+  }
+  std::sort(blocks.begin(), blocks.end());
+  object_arena::Free(blocks[1], 200);
+  object_arena::Free(blocks[4], 200);  // freed last, but higher
+  void* first = object_arena::Allocate(200);
+  void* second = object_arena::Allocate(200);
+  EXPECT_EQ(first, blocks[1]);
+  EXPECT_EQ(second, blocks[4]);
+  for (void* block : blocks) object_arena::Free(block, 200);
 }
 
 // `new` and `delete` of any object go through the arena, with the size of the object's own type.
