@@ -20,6 +20,15 @@
 
 namespace ember::object_arena {
 
+#ifdef EMBER_OBJECTS_ON_HEAP
+
+void* Allocate(std::size_t size) { return ::operator new(size); }
+void Free(void* block, std::size_t size) noexcept { ::operator delete(block, size); }
+std::uint64_t Allocations() { return 0; }
+std::size_t ReservedBytes() { return 0; }
+
+#else
+
 namespace {
 
 constexpr std::size_t kGrain = 16;                    // every block's alignment and the step between classes
@@ -141,9 +150,6 @@ std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
 }  // namespace
 
 void* Allocate(std::size_t size) {
-#ifdef EMBER_OBJECTS_ON_HEAP
-  return ::operator new(size);
-#else
   if (size > kLargestBlock) return ::operator new(size);
   Arena& arena = TheArena();
   Class& kind = arena.classes[ClassOf(size)];
@@ -153,14 +159,10 @@ void* Allocate(std::size_t size) {
   if (span->free == 0) kind.MarkRoom(*span, false);
   ++arena.allocations;
   return block;
-#endif
 }
 
 void Free(void* block, std::size_t size) noexcept {
   if (!block) return;
-#ifdef EMBER_OBJECTS_ON_HEAP
-  ::operator delete(block, size);
-#else
   if (size > kLargestBlock) return ::operator delete(block, size);
   Arena& arena = TheArena();
   const auto address = reinterpret_cast<std::uintptr_t>(block);
@@ -168,11 +170,12 @@ void Free(void* block, std::size_t size) noexcept {
   Span& span = chunk.spans[address % kChunk / kSpan];
   span.Give(static_cast<const std::byte*>(block));
   if (span.free == 1) arena.classes[ClassOf(size)].MarkRoom(span, true);
-#endif
 }
 
 std::uint64_t Allocations() { return TheArena().allocations; }
 
 std::size_t ReservedBytes() { return TheArena().reserved; }
+
+#endif
 
 }  // namespace ember::object_arena
