@@ -13,7 +13,11 @@ namespace emberwall {
 // ---- UIStatsInfo
 
 namespace {
-constexpr std::size_t kMoveSpeedStat = 6;  // its place among the panel's values
+// Places among the panel's values.
+constexpr std::size_t kMoveSpeedStat = 6, kManaStat = 7, kManaRegenStat = 8;
+// The panel's height around its rows: the header above them, the paper's edge below, and each row with
+// the space after it.
+constexpr float kPanelAboveRows = 150, kPanelBelowRows = 100, kRowPitch = 86, kRowSpacing = 10;
 }  // namespace
 
 void UIStatsInfo::Initialization() {
@@ -28,23 +32,27 @@ void UIStatsInfo::Refresh() {
   const HeroBasicStatGlobalDataConfig* heroes = HeroTable();
   const HeroBasicStatDataConfig* row = heroes ? heroes->GetBasicStatById(uiData.heroId) : nullptr;
   std::vector<std::string> values;
-  bool moves = false;
+  bool moves = false, casts = false;
   if (row) {
     HeroDisplayStats stats = HeroDisplayStatHelper::GetStats(uiData);
     HeroStatTexts texts = FormatStatTexts(*row, stats);
     values.assign(texts.begin(), texts.end());
     moves = stats.moveSpeed > 0;
-  }
-  for (std::size_t i = 0; i < txtStats.size(); ++i) {
-    if (ember::ui::Label* label = txtStats[i].Get()) label->SetText(i < values.size() ? values[i] : "");
+    casts = stats.mp > 0;
   }
   // Heroes hold their place behind the wall, so the move speed row shows only for one whose table gives it
-  // a speed; its row is the value label's parent.
-  if (txtStats.size() > kMoveSpeedStat) {
-    if (ember::ui::Label* label = txtStats[kMoveSpeedStat].Get()) {
-      if (ember::Node* row_node = label->GetNode().Parent()) row_node->SetActive(moves);
-    }
+  // a speed, and the mana rows only for one with mana; a value's row is its label's parent.
+  int shown = 0;
+  for (std::size_t i = 0; i < txtStats.size(); ++i) {
+    ember::ui::Label* label = txtStats[i].Get();
+    if (!label) continue;
+    label->SetText(i < values.size() ? values[i] : "");
+    const bool show = i == kMoveSpeedStat ? moves : i == kManaStat || i == kManaRegenStat ? casts : true;
+    if (ember::Node* row_node = label->GetNode().Parent()) row_node->SetActive(show);
+    shown += show ? 1 : 0;
   }
+  if (ember::ui::Rect* rect = panel.Get())
+    rect->size.y = kPanelAboveRows + static_cast<float>(shown) * kRowPitch - kRowSpacing + kPanelBelowRows;
 }
 
 // ---- UIBonusStat

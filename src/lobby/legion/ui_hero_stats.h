@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "presentation/widgets/ui_view.h"
 
 namespace emberwall {
@@ -22,17 +23,19 @@ struct UIStatsInfoData {
 };
 
 // Attack, growth per level, attack speed, critical chance and damage, range, move speed, mana and its
-// regeneration, each in its own text field; the move speed row hides for a hero that does not move. The
-// close button hides the panel at once.
+// regeneration, each in its own text field; the move speed row hides for a hero that does not move, the
+// two mana rows for one without mana, and the panel shrinks to the rows it shows. The close button hides
+// the panel at once.
 class UIStatsInfo : public UIViewOf<UIStatsInfoData> {
  public:
   std::vector<ember::Ref<ember::ui::Label>> txtStats;
   ember::Ref<ember::ui::Button> btnClose;
+  ember::Ref<ember::ui::Rect> panel;  // its height follows the rows shown
 
   void Initialization() override;
   void Refresh() override;
 
-  DESCRIBE(UIStatsInfo, UIView, txtStats, btnClose)
+  DESCRIBE(UIStatsInfo, UIView, txtStats, btnClose, panel)
 
  private:
   bool bound_ = false;
