@@ -21,8 +21,8 @@ inline std::string FixtureTables(const std::string& name) {
 class TableFixture {
  public:
   explicit TableFixture(const std::string& name) {
-    engine_.CreateScene("SceneLoading");
-    loader_ = &GlobalDataConfigLoader::Ins();
+    // The tables are a start-up service: placed on their own node, as the start-up places them.
+    loader_ = &engine_.CreateScene("SceneLoading").AddChild("Tables").AddComponent<GlobalDataConfigLoader>();
     loader_->SetFolder(FixtureTables(name));
     loader_->Init();
   }

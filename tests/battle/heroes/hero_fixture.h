@@ -113,8 +113,8 @@ class HeroField {
   // `tables`: the folder the run's tables come from; the tests' own small hero table unless a test plays the
   // shipped cast.
   explicit HeroField(const std::string& tables = HeroTables()) {
-    engine.CreateScene("SceneLoading");
-    GlobalDataConfigLoader& loader = GlobalDataConfigLoader::Ins();
+    GlobalDataConfigLoader& loader =
+        engine.CreateScene("SceneLoading").AddChild("Tables").AddComponent<GlobalDataConfigLoader>();
     loader.SetFolder(tables);
     loader.Init();
     scene = &engine.CreateScene("SceneGamePlay");

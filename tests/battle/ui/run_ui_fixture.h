@@ -1,5 +1,5 @@
 // A gameplay scene for the in-run screens: the screen fixture's UIManager and shelf, the tests' own small
-// tables, and the run's level with its wall.
+// tables, the run's managers as the gameplay scene holds them, and the run's level with its wall.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "engine/core/node.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall::testing {
 
@@ -22,7 +23,10 @@ struct RunUiFixture : ScreenFixture {
   LevelManager& level = scene.AddChild("Level").AddComponent<LevelManager>();
   PlayerWallController& wall = scene.AddChild("Wall").AddComponent<PlayerWallController>();
 
-  RunUiFixture() : ScreenFixture("SceneGamePlay") { level.playerWall = &wall; }
+  RunUiFixture() : ScreenFixture("SceneGamePlay") {
+    PlaceRunManagers(scene);
+    level.playerWall = &wall;
+  }
   ~RunUiFixture() override { engine.DestroyAll(); }
 
   GlobalDataConfigLoader& MakeLoader() {
