@@ -27,11 +27,18 @@ class TableFixture {
     loader_->Init();
   }
   GlobalDataConfigLoader& Loader() { return *loader_; }
+  // A process-wide service of class T, placed on the persistent node as the start-up places them.
+  template <typename T>
+  T& PlaceService() {
+    if (!services_) services_ = &engine_.Persistent().AddChild("Services");
+    return services_->AddComponent<T>();
+  }
   ember::Engine& Engine() { return engine_; }
 
  private:
   ember::Engine engine_;
   GlobalDataConfigLoader* loader_;
+  ember::Node* services_ = nullptr;
 };
 
 }  // namespace emberwall::testing

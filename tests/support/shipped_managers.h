@@ -26,10 +26,10 @@ inline ember::Templates& ShippedTemplates() {
   return templates;
 }
 
-// The run's managers as the gameplay scene holds them, under `scene`; the run's pools (and so the summon
-// trails) are made from the shipped templates.
+// The run's managers as the gameplay scene holds them, under `scene`. The run's pools (and so the summon
+// trails) are made from the shipped templates, unless the test has set its own.
 inline ember::Node& PlaceRunManagers(ember::Node& scene) {
-  PoolManager::SetTemplates(&ShippedTemplates());
+  if (!PoolManager::Templates()) PoolManager::SetTemplates(&ShippedTemplates());
   return ShippedTemplates().Instantiate("Manager/RunManagers", scene);
 }
 

@@ -16,6 +16,7 @@
 #include "battle/board/character_group_grid.h"
 #include "battle/board/hero_board_manager.h"
 #include "battle/board/slot_manager.h"
+#include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/modifiers/legion_sold_resource_modifier_pipeline.h"
@@ -30,6 +31,7 @@
 #include "engine/space/collider.h"
 #include "foundation/event_dispatcher.h"
 #include "player/game_resource.h"
+#include "player/user_data_manager.h"
 #include "presentation/screens/screen_fixture.h"
 #include "support/shipped_managers.h"
 
@@ -70,6 +72,8 @@ class BoardField {
   static constexpr float kCellStep = 2;
 
   BoardField() : tables_("roster") {
+    tables_.PlaceService<UserDataManager>();
+    tables_.PlaceService<GameManager>();
     scene = &tables_.Engine().CreateScene("SceneGamePlay");
     prefabs_ = &scene->AddChild("Prefabs");
     prefabs_->SetActive(false);

@@ -10,6 +10,7 @@
 
 #include "../../config/table_fixture.h"
 #include "../../presentation/screens/screen_fixture.h"
+#include "battle/flow/game_manager.h"
 #include "config/global_data_config_loader.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
@@ -37,6 +38,7 @@ struct LobbyFixture : ScreenFixture {
     loader.SetFolder(FixtureTables("lobby"));
     loader.Init();
     save = &services.AddComponent<UserDataManager>();
+    services.AddComponent<GameManager>();
     save->SetFileWriterForTesting([this](const std::string&, std::string_view) { ++writes; });
     data->Initialize();
     data->TutorialData->unlockedFeatures = {EFeatureUnlock::Lobby, EFeatureUnlock::Legion};
