@@ -15,28 +15,24 @@
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_setting_data.h"
-#include "player/user_setting_manager.h"
-#include "presentation/screens/screen_fixture.h"
+#include "run_ui_fixture.h"
 #include "support/shipped_managers.h"
 
 namespace emberwall {
 namespace {
 
-struct CanvasInGamePauseTest : testing::ScreenFixture {
+struct CanvasInGamePauseTest : testing::RunUiFixture {
   std::shared_ptr<UserData> data = std::make_shared<UserData>();
   CanvasInGamePause* screen = nullptr;
 
-  CanvasInGamePauseTest() : ScreenFixture("SceneGamePlay") {
+  CanvasInGamePauseTest() {
     if (const char* baked = std::getenv("EMBERWALL_ASSETS"))
       engine.Service<ember::ui::UiSystem>().AddAtlas(
           std::make_shared<ember::render::Atlas>(ember::render::Atlas::Load(baked, "ui")));
-    ember::Node& services = engine.Persistent().AddChild("Services");
-    UserDataManager& save = services.AddComponent<UserDataManager>();
+    UserDataManager& save = UserDataManager::Ins();
     save.SetFileWriterForTesting([](const std::string&, std::string_view) {});
-    services.AddComponent<UserSettingManager>();
     data->Initialize();  // a new player: every feature on
     save.SetData(data);
-    testing::PlaceRunManagers(scene);
     testing::ShippedTemplates().Instantiate("Canvas/InGame/Pause", shelf);
     StartManager();
     screen = manager->OpenUI<CanvasInGamePause>();
