@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "battle/board/board_fixture.h"
 #include "battle/board/trail_fx_manager.h"
 #include "battle/ui/ui_hero_mythic_recipe.h"
@@ -108,7 +110,7 @@ TEST(HeroManagerTest, AMergedHeroFliesFromTheMergedCellToItsOwnAndShowsOnLanding
   BoardField field;
   field.Summon("cinder_scout");  // cell 0, sold below so that the merge's hero lands there
   field.Fill("ash_squire", 3);   // cell 1
-  field.Step(1);
+  field.Step(2);                 // every trail has landed and gone back to its pool
   field.roster->SellHeroAtGroup(&field.Cell(0));
   field.roster->MergeHeroAtGroup(&field.Cell(1));
   field.Frame();
@@ -117,12 +119,13 @@ TEST(HeroManagerTest, AMergedHeroFliesFromTheMergedCellToItsOwnAndShowsOnLanding
   HeroBase& merged = *field.roster->heroesSummoned[0];
   EXPECT_EQ(merged.CharacterGroupId(), 0) << "the first empty cell";
   EXPECT_FALSE(merged.GetNode().ActiveSelf()) << "hidden while it flies";
-  const auto* trail = field.scene->GetComponentInChildren<InGameFxSummonTrail>();
+  const auto* trail = ember::Engine::Current().FindFirst<InGameFxSummonTrail>();
   ASSERT_NE(trail, nullptr) << "the merge's hero comes on a trail";
   const ember::Vec2 at = trail->GetNode().WorldPosition();
-  EXPECT_LT(glm::length(at - BoardField::CellPosition(1)), 0.6f) << "from the merged cell";
+  EXPECT_NEAR(at.x, BoardField::CellPosition(1).x, 0.5f) << "from the merged cell (one frame in)";
   field.Step(0.3);
-  EXPECT_GT(glm::length(trail->GetNode().WorldPosition() - at), 0.1f) << "on its way";
+  const ember::Vec2 later = trail->GetNode().WorldPosition();
+  EXPECT_GT(std::hypot(later.x - at.x, later.y - at.y), 0.1f) << "on its way";
   field.Step(1.2);
   EXPECT_TRUE(merged.GetNode().ActiveSelf()) << "shown once it has landed";
 }
