@@ -2,7 +2,7 @@
 // board input, and the run's managers as the gameplay scene holds them (the roster, the wallet, the summon
 // trails...), over the tests' own small hero table ("roster"). The roster summons from inactive template
 // nodes built in code with the components a hero template gives them. A summoned hero shows once its trail
-// has landed, 0.6 s later.
+// has landed, 0.6 s later; Fill waits for that, Summon does not.
 #pragma once
 
 #include <memory>
@@ -70,6 +70,7 @@ class Posted {
 class BoardField {
  public:
   static constexpr float kCellStep = 2;
+  static constexpr double kTrailLands = 0.7;  // a summon trail's flight, and a little more
 
   BoardField() : tables_("roster") {
     tables_.PlaceService<UserDataManager>();
@@ -117,9 +118,10 @@ class BoardField {
   // ---- Heroes
   HeroManager::Hero Prefab(const std::string& id) { return roster->GetHeroToSummonById(id); }
   HeroBase* Summon(const std::string& id) { return roster->SummonHero(Prefab(id), {0, -10}); }
-  // Puts `count` heroes of the id straight onto the board.
+  // Puts `count` heroes of the id onto the board and lets their trails land.
   void Fill(const std::string& id, int count) {
     for (int i = 0; i < count; ++i) Summon(id);
+    Step(kTrailLands);
   }
 
   // ---- Wallet
