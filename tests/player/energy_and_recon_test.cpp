@@ -29,7 +29,7 @@ struct MeterTest : ::testing::Test {
     rules.recon.maxTimeReward = 3600;
     saved_rules = MetaRules::Current();
     MetaRules::Current() = rules;
-    manager = &UserDataManager::Ins();
+    manager = &engine.Persistent().AddChild("Save").AddComponent<UserDataManager>();
     manager->SetFileWriterForTesting([this](const std::string&, std::string_view) { ++writes; });
   }
   ~MeterTest() override {

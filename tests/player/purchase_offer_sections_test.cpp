@@ -24,7 +24,7 @@ struct OfferTest : ::testing::Test {
     SectionHost::Install(host);
     MembershipRules::Override() =
         MembershipRules{.durationInDays = 30, .maxEnergyBonus = 20, .energyRestoreBonus = 1};
-    manager = &UserDataManager::Ins();
+    manager = &engine.Persistent().AddChild("Save").AddComponent<UserDataManager>();
     manager->SetFileWriterForTesting([this](const std::string&, std::string_view) { ++writes; });
   }
   ~OfferTest() override {
@@ -136,7 +136,7 @@ TEST_F(OfferTest, AfterARestartPastTheEndTheFirstSaveEndsTheMembership) {
   FakeTimers fresh;
   UtcTimers::Install(&fresh);
   clock->Advance(40 * 86'400.0);
-  manager = &UserDataManager::Ins();
+  manager = &engine.Persistent().AddChild("Save").AddComponent<UserDataManager>();
   manager->SetFileWriterForTesting([this](const std::string&, std::string_view) { ++writes; });
   manager->SetData(UserDataCompatibility::DeserializeWithResult(file, "userdata.json").Data);
   ASSERT_TRUE(Live().IAPData->hasEnergyMaxIncreased);

@@ -27,6 +27,7 @@
 #include "lobby/quests/quest_host.h"
 #include "lobby/quests/quest_manager.h"
 #include "lobby/quests/quest_tables.h"
+#include "lobby/shop/battle_pass_manager.h"
 #include "platform/analytics.h"
 #include "platform/platform_services.h"
 #include "platform/store_services.h"
@@ -45,6 +46,7 @@
 #include "player/utc_timers.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/camera/camera_shake_controller.h"
+#include "presentation/camera/haptic_manager.h"
 #include "presentation/pools/pool_manager.h"
 #include "presentation/screens/canvas_content_update_pending.h"
 #include "presentation/screens/canvas_reward_recap.h"
@@ -56,8 +58,11 @@
 #include "presentation/ui_anim/item_fly_to_slot_controller.h"
 #include "presentation/widgets/floating_notification.h"
 #include "presentation/widgets/floating_text_manager.h"
+#include "shell/ads_manager.h"
 #include "shell/game_event_analytics.h"
 #include "shell/game_service_manager.h"
+#include "shell/iap_manager.h"
+#include "shell/play_app_update_manager.h"
 #include "shell/startup/scene_handler.h"
 #include "shell/startup/startup_screens.h"
 #include "shell/startup/table_wiring.h"
@@ -339,6 +344,11 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder, s
   if (auto addresses =
           GameServiceDataConfig::Load((assets / "tables" / "GameServiceDataConfig.json").string()))
     services.SetServiceConfig(std::move(*addresses));
+  node.AddComponent<PlayAppUpdateManager>();
+  node.AddComponent<AdsManager>();
+  node.AddComponent<IAPManager>();
+  node.AddComponent<BattlePassManager>();
+  node.AddComponent<HapticManager>();
   auto& audio = node.AddComponent<AudioMixerManager>();
   audio.SetAudio(app.Sound());
   audio.poolEntryAudio = PoolEntry("Audio/PositionalPlayer");
