@@ -80,6 +80,20 @@ TEST_F(MeterTest, TimeAwayIsCreditedByWholeTicksAndThePartServedIsKept) {
   EXPECT_EQ(timers.Due(Wallet().energyRestoreSchedule), AddSeconds(Now(), 300));
 }
 
+TEST_F(MeterTest, LosingAndRegainingFocusKeepsThePartOfATickServed) {
+  manager->SetData(Player(10, 1000));  // three ticks and 100 s of the fourth
+  ASSERT_EQ(timers.Due(Wallet().energyRestoreSchedule), AddSeconds(Now(), 200));
+  clock->Advance(50);
+  manager->OnApplicationFocus(false);
+  manager->OnApplicationFocus(true);
+  EXPECT_EQ(Energy(), 13);
+  EXPECT_EQ(timers.Due(Wallet().energyRestoreSchedule), AddSeconds(Now(), 150))
+      << "not 300 s after the focus";
+  EXPECT_EQ(Wallet().timeSavedRestoreEnergy, AddSeconds(Now(), -150)) << "what a restart counts from";
+  Pass(150);
+  EXPECT_EQ(Energy(), 14);
+}
+
 TEST_F(MeterTest, ALateTickPaysEveryWholeTickAndTheNextIsAFullTickAway) {
   manager->SetData(Player(10, 0));
   ASSERT_EQ(timers.Due(Wallet().energyRestoreSchedule), AddSeconds(Now(), 300));
