@@ -218,7 +218,7 @@ TEST_F(MeterTest, ClaimingGrantsTheStashAndOpensANewWindow) {
   manager->OnApplicationFocus(true);
   double gold = Wallet().GetGameResource(EResourceType::Gold)->GetAmount().ToDouble();
   GameResourceList granted = UserResource::ClaimRecon();
-  ASSERT_EQ(granted.size(), 1u) << "random hero pieces wait for the hero collection";
+  ASSERT_EQ(granted.size(), 1u) << "without the hero table no random hero can be drawn";
   EXPECT_EQ(Wallet().GetGameResource(EResourceType::Gold)->GetAmount().ToDouble(), gold + 100);
   EXPECT_TRUE(Recon().GameResources.empty());
   EXPECT_EQ(Recon().ReconStartTime, Now());
