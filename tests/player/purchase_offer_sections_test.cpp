@@ -125,6 +125,17 @@ TEST_F(OfferTest, TheMembershipRaisesTheMeterEndsOnItsTimerAndOneTimerStaysArmed
   EXPECT_GE(Energy(), base_max + 20) << "energy above the fallen maximum stays";
 }
 
+TEST_F(OfferTest, TheMembershipNeverCutsEnergyHeldAboveItsMaximum) {
+  auto data = std::make_shared<UserData>();
+  data->Initialize();
+  manager->SetData(data);
+  int raised_max = Live().ResourceData->maxEnergy + 20;
+  Live().ResourceData->GetGameResource(EResourceType::Energy)->SetAmount(BigNumber(raised_max + 15));
+  Live().IAPData->ActivatePremium();
+  EXPECT_EQ(Live().ResourceData->maxEnergy, raised_max);
+  EXPECT_EQ(Energy(), raised_max + 15);
+}
+
 TEST_F(OfferTest, AfterARestartPastTheEndTheFirstSaveEndsTheMembership) {
   auto before = std::make_shared<UserData>();
   before->Initialize();

@@ -39,6 +39,7 @@
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_legion_data.h"
+#include "player/user_login_service.h"
 #include "player/user_resource.h"
 #include "player/user_setting_data.h"
 #include "player/user_setting_manager.h"
@@ -338,6 +339,7 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder, s
   auto& save = node.AddComponent<UserDataManager>();
   save.SetSaveFolder(data_folder.string());
   auto& clock = node.AddComponent<TimeManagerUTC>();
+  auto& login_days = node.AddComponent<UserLoginService>();
   node.AddComponent<UserSettingManager>();
   auto& quests = node.AddComponent<QuestManager>();
   auto& services = node.AddComponent<GameServiceManager>();
@@ -457,8 +459,10 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder, s
   started.init_utc_time = [clock_ref] { clock_ref->Init(); };
   ember::Ref<UserDataManager> save_ref(&save);
   ember::Ref<AppLocalizationBridge> bridge_ref(&bridge);
-  started.init_login_service = [clock_ref, save_ref, bridge_ref, chosen] {
-    clock_ref->OnNewUtcDay(*save_ref, [save_ref](DateTime) {
+  ember::Ref<UserLoginService> login_days_ref(&login_days);
+  started.init_login_service = [clock_ref, save_ref, bridge_ref, login_days_ref, chosen] {
+    login_days_ref->Init();
+    UserLoginService::OnNewUtcDay(*save_ref, [save_ref](DateTime) {
       if (save_ref) save_ref->OnNewUtcDay();
     });
     // The energy and recon ticks were armed for the old time, perhaps years ahead: they are counted again
