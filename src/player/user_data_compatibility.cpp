@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/ascii_case.h"
 #include "engine/data/codecs.h"
 #include "engine/data/json.h"
 #include "player/user_data.h"
@@ -72,14 +73,24 @@ bool DropNulls(std::vector<std::shared_ptr<T>>& list) {
   return std::erase_if(list, [](const auto& item) { return !item; }) > 0;
 }
 
+// Whether the file names the section: under its key, or under the key in another letter case, which the
+// reader takes for it just the same. A section read from the file holds the player's values, so the two
+// must agree: setting it up again would put a new player's values over the player's own.
+bool NamesSection(const ember::Json* save_object, std::string_view key) {
+  if (!save_object || !save_object->IsObject()) return false;
+  const ember::Json::Object& members = save_object->AsObject();
+  return std::any_of(members.begin(), members.end(), [key](const ember::Json::Member& member) {
+    return ember::SameIgnoringCase(member.first, key);
+  });
+}
+
 // The section rule: a section the file names and holds is kept as read; a missing or null one is made
 // (when needed) and initialised.
 template <typename T, typename Init>
 bool EnsureSection(std::shared_ptr<T>& section, const ember::Json* save_object, std::string_view key,
                    Init&& initialize) {
   try {
-    bool has_key = save_object && save_object->IsObject() && save_object->Find(key);
-    if (section && (has_key || !save_object)) return false;
+    if (section && (!save_object || NamesSection(save_object, key))) return false;
     if (!section) section = std::make_shared<T>();
     initialize(*section);
     return true;

@@ -8,8 +8,10 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
+#include "player/meta_rules.h"
 #include "player/save_fixture.h"
 #include "player/user_data.h"
+#include "player/user_resource_data.h"
 
 namespace emberwall {
 namespace {
@@ -97,13 +99,25 @@ TEST_F(SaveTest, ACampaignWithoutItsNewestChapterTakesTheHighestRecorded) {
   EXPECT_EQ(read.Data->CampaignData->SelectedChapter->Value(), 2);
 }
 
-TEST_F(SaveTest, KeysInAnotherCaseAreReadButTheSectionCountsAsMissing) {
-  // The section's own Initialize then runs on what was read: settings return to their defaults.
-  auto read = Read(R"({"Version":1,"userlogindata":{"firstLoginDayIndex":7,"loginDayIndexList":[7]},)"
-                   R"("settingdata":{"musicSetting":false}})");
+TEST_F(SaveTest, ASectionUnderItsKeyInAnotherCaseIsKeptAsRead) {
+  // A new player's wallet and settings are what must not be laid over the ones read.
+  MetaRules saved = MetaRules::Current();
+  MetaRules::Current().startingResources = {
+      std::make_shared<GameResource>(EResourceType::Gold, BigNumber(2000)),
+      std::make_shared<GameResource>(EResourceType::Gem, BigNumber(100))};
+  auto read =
+      Read(R"({"Version":1,"resourceData":{"gameResources":[{"ResourceType":1,"Amount":{"v":44.0,"m":0}},)"
+           R"({"ResourceType":2,"Amount":{"v":285.0,"m":0}}]},"timeoutdata":{"lastLoginUtcTicks":5},)"
+           R"("userlogindata":{"firstLoginDayIndex":7,"loginDayIndexList":[7]},)"
+           R"("settingdata":{"musicSetting":false}})");
+  MetaRules::Current() = saved;
+  UserResourceData& wallet = *read.Data->ResourceData;
+  EXPECT_EQ(wallet.gameResources.size(), 2u) << "nothing appended";
+  EXPECT_EQ(wallet.GetGameResource(EResourceType::Gold)->GetAmount().ToDouble(), 44);
+  EXPECT_EQ(wallet.GetGameResource(EResourceType::Gem)->GetAmount().ToDouble(), 285);
+  EXPECT_EQ(read.Data->TimeOutData->lastLoginUtcTicks.Value(), 5);
   EXPECT_EQ(read.Data->UserLoginData->firstLoginDayIndex, 7);
-  EXPECT_TRUE(read.Data->SettingData->musicSetting.Value());
-  EXPECT_TRUE(read.Changed);
+  EXPECT_FALSE(read.Data->SettingData->musicSetting.Value());
 }
 
 TEST_F(SaveTest, UnknownKeysAreIgnoredAndTypeOnlyCountsFirst) {

@@ -41,7 +41,7 @@ struct ManagerTest : ::testing::Test {
   ManagerTest() {
     char pattern[] = "/tmp/emberwall-save-XXXXXX";
     folder = mkdtemp(pattern);
-    manager = &UserDataManager::Ins();
+    manager = &engine.Persistent().AddChild("Save").AddComponent<UserDataManager>();
     manager->SetSaveFolder(folder.string());
   }
   ~ManagerTest() override {

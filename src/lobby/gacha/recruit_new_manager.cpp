@@ -10,6 +10,7 @@
 #include "lobby/quests/quest_manager.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
+#include "player/user_login_service.h"
 #include "player/user_resource.h"
 #include "shell/time_manager_utc.h"
 
@@ -20,8 +21,7 @@ void RecruitNewManager::Init() {
   Singleton::Init();
   OnNextDay();
   UpdateNotify();
-  if (TimeManagerUTC* clock = TimeManagerUTC::Find())
-    clock->OnNewUtcDay(ember::Lifetime(*this), [this](DateTime) { OnNextDay(); });
+  UserLoginService::OnNewUtcDay(ember::Lifetime(*this), [this](DateTime) { OnNextDay(); });
   // Only these two are watched, whatever the table's costs: the table rule holds the costs to them.
   for (EResourceType type : {EResourceType::Scroll, EResourceType::Gem}) {
     if (GameResourcePtr held = UserResource::GetResource(type))

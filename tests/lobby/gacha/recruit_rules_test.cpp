@@ -17,6 +17,7 @@
 #include "player/user_data_manager.h"
 #include "player/user_legion_data.h"
 #include "shell/time_manager_utc.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall {
 namespace {
@@ -39,11 +40,12 @@ bool IsMythic(const GameResourcePtr& result) {
 class RecruitRulesTest : public ::testing::Test {
  protected:
   RecruitRulesTest() {
-    save = &UserDataManager::Ins();
+    save = &tables.PlaceService<UserDataManager>();
     save->SetFileWriterForTesting([this](const std::string&, std::string_view) { ++writes; });
     auto data = std::make_shared<UserData>();
     data->Initialize();
     save->SetData(data);
+    testing::PlaceLobbyManagers(tables.Engine().CreateScene("SceneLobby"));
     recruit = &RecruitNewManager::Ins();
     recruit->Init();
   }
