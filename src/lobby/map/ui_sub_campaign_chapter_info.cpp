@@ -74,7 +74,7 @@ void UISubCampaignChapterInfo::Setup(int chapter, const SubCampaignChapterDataCo
   const int sub = row ? row->id : 0;
   if (txtName) {
     const std::string name = chapterRow ? chapterRow->GetName() : std::string();
-    txtName->SetText(name + " " + std::to_string(Formula::GetChapterFromSub(chapter, sub)) + " ");
+    txtName->SetText(name + " " + std::to_string(Formula::GetChapterFromSub(chapter, sub)));
   }
   RefreshEnergy();
   UserCampaignData* campaign = Campaign();
