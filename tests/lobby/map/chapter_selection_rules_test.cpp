@@ -60,12 +60,12 @@ TEST(ChapterSelectionRulesTest, TheRecordIsTheMostWavesSurvivedInAnyStage) {
         id, id <= 5 ? EObjectStatus::Completed : EObjectStatus::Unlocked));
   campaign.UserChapterDataList.push_back(chapter);
   campaign.SelectSubChapter(1, 6);
-  auto length = [](int chapter_id, int sub_chapter_id) { return chapter_id == 1 ? 4 + sub_chapter_id : 0; };
+  auto length = [](int chapter_id, int sub_chapter_id) { return chapter_id == 1 ? 5 + sub_chapter_id : 0; };
   ASSERT_EQ(BestWaveSurvived(campaign, 11), 0) << "the selected stage is not played yet";
   EXPECT_EQ(MostWavesSurvived(campaign, length), 10) << "stage 1-5, won, is 10 waves long";
   chapter->subChapters[4]->SetStatus(EObjectStatus::Unlocked);
-  chapter->subChapters[5]->bestWaveSurvived = 9;
-  EXPECT_EQ(MostWavesSurvived(campaign, length), 9) << "9 waves of 1-6 survived beat the 8 of 1-4, won";
+  chapter->subChapters[5]->bestWaveSurvived = 10;
+  EXPECT_EQ(MostWavesSurvived(campaign, length), 10) << "10 waves of 1-6 survived beat the 9 of 1-4, won";
   EXPECT_EQ(MostWavesSurvived(UserCampaignData{}, length), 0);
 }
 
