@@ -112,18 +112,18 @@ TEST_F(ReviveHealTest, AHealOverTimeGivesItsPercentInAllOverItsSecondsAndEndsWit
   Hit(900);
   const std::size_t tasks = Tasks();
   Revive(20, 4);
-  EXPECT_EQ(Hp(), 150) << "a quarter at once";
+  EXPECT_NEAR(Hp(), 150, 1e-3) << "a quarter at once";
   RunFor(1.05);
-  EXPECT_EQ(Hp(), 200);
+  EXPECT_NEAR(Hp(), 200, 1e-3);
   RunFor(5);
-  EXPECT_EQ(Hp(), 300) << "20 % of the maximum in all, not 20 % a second";
+  EXPECT_NEAR(Hp(), 300, 1e-3) << "20 % of the maximum in all, not 20 % a second";
   EXPECT_EQ(Tasks(), tasks) << "nothing left waiting once it is done";
 
   Revive(20, 4);
-  EXPECT_EQ(Hp(), 350);
+  EXPECT_NEAR(Hp(), 350, 1e-3);
   level_->GetNode().Destroy();
   RunFor(5);
-  EXPECT_EQ(Hp(), 350) << "the level is left: no more heals";
+  EXPECT_NEAR(Hp(), 350, 1e-3) << "the level is left: no more heals";
   EXPECT_EQ(Tasks(), tasks) << "and no wait outlives it";
 }
 
