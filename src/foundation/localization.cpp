@@ -6,6 +6,8 @@
 
 #include "engine/core/ascii_case.h"
 #include "engine/core/error.h"
+#include "engine/text/font_library.h"
+#include "engine/ui/ui_system.h"
 #include "foundation/random_draw.h"
 #include "foundation/string_tables.h"
 
@@ -150,6 +152,12 @@ void AppLocalizationBridge::SetLocale(ELanguage language) {
     tables.SelectLocale(StringTables::kDefaultLocale);
   } else if (!tables.SelectLocale(code)) {
     if (auto found = FindByPrefix(code)) tables.SelectLocale(*found);
+  }
+  // Labels break lines and pick fonts by the language they show: Korean between words, Japanese between
+  // characters. A locale the fonts do not know keeps the one before.
+  if (std::optional<std::string> selected = tables.SelectedLocale(); selected) {
+    ember::ui::UiSystem& ui = ember::Engine::Current().Service<ember::ui::UiSystem>();
+    if (!ui.Fonts() || ui.Fonts()->HasLocale(*selected)) ui.SetLocale(*selected);
   }
   // Texts already on screen take the new language at once.
   LocalizeManager::OnLanguageChanged().Invoke(language);

@@ -26,6 +26,21 @@ const ember::ContentCheckRegistration kStringsCheck(
        }
      }});
 
+// A cell is one line of the file, so a line break in a text is written as a backslash and an n.
+std::string Unescape(std::string_view cell) {
+  std::string text;
+  text.reserve(cell.size());
+  for (std::size_t i = 0; i < cell.size(); ++i) {
+    if (cell[i] == '\\' && i + 1 < cell.size() && cell[i + 1] == 'n') {
+      text += '\n';
+      ++i;
+    } else {
+      text += cell[i];
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 StringTables& StringTables::Of(ember::Engine& engine) { return engine.Service<StringTables>(); }
@@ -78,7 +93,7 @@ void StringTables::LoadTable(std::string_view table_name, std::string_view text,
       if (cells[i + 1].empty())
         throw ember::ContentError(
             file, place, "a " + std::string(kLocales[i]) + " text for \"" + std::string(cells[0]) + "\"");
-      texts[i] = std::string(cells[i + 1]);
+      texts[i] = Unescape(cells[i + 1]);
     }
     std::string key(cells[0]);
     if (table.texts.contains(key))

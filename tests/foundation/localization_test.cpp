@@ -6,7 +6,12 @@
 #include <fstream>
 
 #include "engine/core/error.h"
+#include "engine/text/fonts_fixture.h"
+#include "engine/text/text_layout.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/ui_system.h"
 #include "foundation/cached_behaviour.h"
 #include "foundation/string_tables.h"
 #include "presentation/ui_custom_text.h"
@@ -99,13 +104,43 @@ TEST_F(Strings, TheBridgeFollowsTheLanguageSettingAndAsksForASave) {
   EXPECT_EQ(reasons.size(), 4u) << "the subscription ends with the bridge";
 }
 
+// A card text in Korean keeps its words whole once Korean is chosen: the labels take the chosen language's
+// line breaking (and fonts), not only its texts.
+TEST_F(Strings, LabelsBreakLinesByTheLanguageChosen) {
+  ember::ui::UiSystem& ui = engine.Service<ember::ui::UiSystem>();
+  ui.SetFonts(&ember::text::testing::Fonts());
+  Tables().SetAvailableLocales({"en-US", "ja-JP", "vi-VN", "ko-KR"});
+  ember::Node& canvas = engine.CreateScene("SceneGamePlay").AddChild("Canvas");
+  canvas.AddComponent<ember::ui::Canvas>();
+  ember::Node& card = canvas.AddChild("Card");
+  ember::ui::Rect& box = card.AddComponent<ember::ui::Rect>();
+  box.size = {200, 400};
+  box.Rebuild();
+  ember::ui::Label& label = card.AddComponent<ember::ui::Label>();
+  label.font_size = 40;
+  label.text = "<mspace=40>스핀 레벨이 1 오른다.";
+  const std::u32string chars = U"스핀 레벨이 1 오른다.";
+  AppLocalizationBridge::SetLocale(ELanguage::Korean);
+  EXPECT_EQ(ui.Locale(), "ko-KR");
+  const ember::text::TextLayout* layout = label.Layout();
+  ASSERT_TRUE(layout);
+  ASSERT_EQ(layout->lines.size(), 3u);
+  for (std::size_t l = 1; l < layout->lines.size(); ++l)
+    EXPECT_EQ(chars[layout->lines[l].begin - 1], U' ') << "line " << l << " starts inside a word";
+  AppLocalizationBridge::SetLocale(ELanguage::Japanese);
+  EXPECT_EQ(ui.Locale(), "ja-JP");
+  AppLocalizationBridge::SetLocale(ELanguage::None);
+  EXPECT_EQ(ui.Locale(), "en-US");
+  ui.SetFonts(nullptr);
+}
+
 TEST(LocalizeManager, ConfigTextsAndWidgetsThatFollowLanguageChanges) {
   ember::Engine engine;
   ember::Node& scene = engine.CreateScene("SceneLobby");
   std::vector<LocalizeItemDataConfig> items = {
       {ELocalizeType::Play, {{ELanguage::English, "Play"}, {ELanguage::Korean, "플레이"}}},
       {ELocalizeType::Craft, {}}};
-  LocalizeManager& manager = LocalizeManager::Ins();
+  LocalizeManager& manager = scene.AddChild("Texts").AddComponent<LocalizeManager>();
   manager.Init(items);
   EXPECT_EQ(manager.GetLocalizedValue(ELocalizeType::Play, ELanguage::Korean), "플레이");
   EXPECT_EQ(manager.GetLocalizedValue(ELocalizeType::FarmerDescription, ELanguage::Korean), "");

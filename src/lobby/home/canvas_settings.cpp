@@ -50,6 +50,20 @@ void CanvasSettings::DescribeMore(ember::TypeInfo& info) {
 
 void CanvasSettings::OnInit() {
   UICanvas::OnInit();
+  WriteVersionAndPlayerId();
+  // The language screen opens over this one, so a new language reaches these lines while they show.
+  LocalizeManager::OnLanguageChanged().Add(ember::Lifetime(*this),
+                                           [this](ELanguage) { WriteVersionAndPlayerId(); });
+  const UserSettingData* saved = Settings();
+  if (!saved) return;
+  Bind(*this, toggleEffect, saved->effectSetting.Value(), &CanvasSettings::OnToggleEffect);
+  Bind(*this, toggleDamageText, saved->damageTextSetting.Value(), &CanvasSettings::OnToggleDamageText);
+  Bind(*this, toggleVibration, saved->vibrationSetting.Value(), &CanvasSettings::OnToggleVibration);
+  Bind(*this, toggleMusic, saved->musicSetting.Value(), &CanvasSettings::OnToggleMusic);
+  Bind(*this, toggleSfx, saved->soundFxSetting.Value(), &CanvasSettings::OnToggleSfx);
+}
+
+void CanvasSettings::WriteVersionAndPlayerId() {
   if (txtVersion)
     txtVersion->SetText(ExtensionLocalization::GetString("Lobby", "Version", "Version") + " " +
                         GameVersion());
@@ -60,13 +74,6 @@ void CanvasSettings::OnInit() {
                                     : ExtensionLocalization::GetString("Lobby", "PlayerId", "Player ID") +
                                           ": " + id);
   }
-  const UserSettingData* saved = Settings();
-  if (!saved) return;
-  Bind(*this, toggleEffect, saved->effectSetting.Value(), &CanvasSettings::OnToggleEffect);
-  Bind(*this, toggleDamageText, saved->damageTextSetting.Value(), &CanvasSettings::OnToggleDamageText);
-  Bind(*this, toggleVibration, saved->vibrationSetting.Value(), &CanvasSettings::OnToggleVibration);
-  Bind(*this, toggleMusic, saved->musicSetting.Value(), &CanvasSettings::OnToggleMusic);
-  Bind(*this, toggleSfx, saved->soundFxSetting.Value(), &CanvasSettings::OnToggleSfx);
 }
 
 void CanvasSettings::OnClickOpenLanguage() { UIManager::Ins().OpenUI<CanvasLanguage>(); }

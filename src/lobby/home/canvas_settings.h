@@ -42,6 +42,10 @@ class CanvasSettings : public UICanvas {
   static void DescribeMore(ember::TypeInfo& info);
   DESCRIBE(CanvasSettings, UICanvas, txtPlayerId, txtVersion, toggleEffect, toggleDamageText, toggleVibration,
            toggleMusic, toggleSfx, termLink, privacyLink)
+
+ private:
+  // "Version" and "Player ID" in the language shown, before the values that stay as they are.
+  void WriteVersionAndPlayerId();
 };
 
 // The four languages; a choice applies on confirmation, switching the text locale and saving it.

@@ -74,7 +74,7 @@ void UISubCampaignChapterInfo::Setup(int chapter, const SubCampaignChapterDataCo
   const int sub = row ? row->id : 0;
   if (txtName) {
     const std::string name = chapterRow ? chapterRow->GetName() : std::string();
-    txtName->SetText(name + " " + std::to_string(Formula::GetChapterFromSub(chapter, sub)) + " ");
+    txtName->SetText(name + " " + std::to_string(Formula::GetChapterFromSub(chapter, sub)));
   }
   RefreshEnergy();
   UserCampaignData* campaign = Campaign();
@@ -144,6 +144,8 @@ void UISubCampaignChapterInfo::SetMissionTexts() {
 
 void UISubCampaignChapterInfo::SetStatus(EObjectStatus status) {
   status_ = status;
+  // The play button is bright only where a press plays: a stage not won yet shows it greyed under its lock.
+  if (btnPlay) btnPlay->SetInteractable(IsUnlockedByCampaignWin());
   switch (status) {
     case EObjectStatus::None: return;
     case EObjectStatus::Locked:

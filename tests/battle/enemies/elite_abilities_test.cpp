@@ -22,8 +22,9 @@ constexpr const char* kBoltTemplate = R"(
 class EliteAbilityTest : public EnemyFixture {
  protected:
   EliteAbilityTest() {
-    GlobalDataConfigLoader::Ins().SetFolder(testing::FixtureTables("enemies"));
-    GlobalDataConfigLoader::Ins().Init();
+    GlobalDataConfigLoader& tables = scene.AddChild("Tables").AddComponent<GlobalDataConfigLoader>();
+    tables.SetFolder(testing::FixtureTables("enemies"));
+    tables.Init();
     templates.AddSource("Projectile/bolt", kBoltTemplate);
     MobManager::UseTemplates(&templates);
     MakeBounds();

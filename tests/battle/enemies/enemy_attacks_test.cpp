@@ -266,8 +266,9 @@ TEST_F(EnemyAttackTest, RegenerationCapsAtTheMaximumAndNeverRaisesTheDead) {
 // A run rule hands every boss the regeneration of the ability table, once, with its own share and pace;
 // other enemies get nothing.
 TEST_F(EnemyAttackTest, TheBossRuleGivesEachBossOneRegenerationAtItsOwnPace) {
-  GlobalDataConfigLoader::Ins().SetFolder(testing::FixtureTables("enemies"));
-  GlobalDataConfigLoader::Ins().Init();
+  GlobalDataConfigLoader& tables = scene.AddChild("Tables").AddComponent<GlobalDataConfigLoader>();
+  tables.SetFolder(testing::FixtureTables("enemies"));
+  tables.Init();
   templates.AddSource(
       "Enemy/Ability/BossHpRegen",
       R"(<BossHpRegenSkill id="BossHpRegen" abilityID="BossHpRegen" eAbilityKind="Passive"/>)");

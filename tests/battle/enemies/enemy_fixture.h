@@ -50,6 +50,7 @@
 #include "presentation/pools/pool_manager.h"
 #include "presentation/screens/screen_fixture.h"
 #include "presentation/space/game_object_quadtree_root.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall::testing {
 
@@ -117,6 +118,7 @@ class EnemyFixture : public ::testing::Test {
   <Rect id="prefabs" active="false"><UIFloatingText id="text"/></Rect>
 </Canvas>)");
     PoolManager::SetTemplates(&templates);
+    PlaceRunManagers(scene);
     AddScreens();
     slain_ = EventDispatcher::Instance().RegisterListener(
         EventID::EnemySlain,

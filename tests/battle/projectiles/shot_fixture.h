@@ -49,7 +49,7 @@ inline constexpr const char* kDodgerTemplate = R"(
 class ShotFixture : public EnemyFixture {
  protected:
   ShotFixture() {
-    GlobalDataConfigLoader& loader = GlobalDataConfigLoader::Ins();
+    GlobalDataConfigLoader& loader = scene.AddChild("Tables").AddComponent<GlobalDataConfigLoader>();
     loader.SetFolder(HeroTables());
     loader.Init();
     templates.AddSource("Test/Shot", kShotTemplate);

@@ -234,6 +234,30 @@ TEST(TextLayout, KoreanBreaksBetweenWords) {
   }
 }
 
+// Five characters a line, each 40 px: where each language lets the same kind of text break. Korean keeps
+// its words whole, as English does; Japanese breaks between any two characters but never puts a closing mark
+// at the start of a line. Hangul laid out by the English rule breaks between syllables.
+TEST(TextLayout, EachLanguageBreaksByItsOwnRule) {
+  struct Case {
+    const char* locale;
+    std::u32string text;
+    std::vector<std::u32string> lines;
+  };
+  const Case cases[] = {
+      {"ko-KR", U"스핀 레벨이 1 오른다.", {U"스핀 ", U"레벨이 1 ", U"오른다."}},
+      {"ko-KR", U"성벽을 지켜라!", {U"성벽을 ", U"지켜라!"}},
+      {"en-US", U"스핀 레벨이 1 오른다.", {U"스핀 레벨", U"이 1 오", U"른다."}},
+      {"ja-JP", U"城壁を守れ。敵が来る！", {U"城壁を守", U"れ。敵が来", U"る！"}},
+      {"ja-JP", U"「城壁」を守れ", {U"「城壁」を", U"守れ"}},
+      {"en-US", U"hold the wall", {U"hold ", U"the ", U"wall"}},
+  };
+  for (const Case& c : cases) {
+    TextLayout layout =
+        LayoutText(Fonts(), "<mspace=40>" + EncodeUtf8(c.text), Style(40, {200, 0}, c.locale));
+    EXPECT_EQ(Lines(layout, c.text), c.lines) << c.locale << " " << EncodeUtf8(c.text);
+  }
+}
+
 TEST(TextLayout, VietnameseMarksShapeAsOneLetter) {
   // Decomposed letters with their marks lay out as their precomposed forms do, and fall back as one.
   const std::string composed = "Đợt 7 / 20 — Bảo vệ tường thành!";
