@@ -30,6 +30,7 @@ class TableFixture {
   // A process-wide service of class T, placed on the persistent node as the start-up places them.
   template <typename T>
   T& PlaceService() {
+    if (T* placed = T::Find()) return *placed;
     if (!services_) services_ = &engine_.Persistent().AddChild("Services");
     return services_->AddComponent<T>();
   }

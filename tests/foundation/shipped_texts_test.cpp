@@ -68,7 +68,7 @@ TEST_F(ShippedTexts, PercentagesAreWrittenWithTheirSign) {
       {"ArtifactDescription",
        {"1:{0}", "2:{0}", "4:{0}", "5:{0}", "6:{0}", "7:{0}", "8:{0}", "9:{0}", "10:{0}", "12:{0}", "13:{0}",
         "14:{0}", "15:{0}", "17:{0}", "18:{0}", "19:{0}", "20:{0}"}},
-      {"ReviveDescription", {"1:{0}", "2:{0}", "5:{0}", "6:{0}"}},
+      {"ReviveDescription", {"1:{0}", "2:{0}", "5:{0}", "5:{1}", "6:{0}"}},
       {"InGameCardDescription",
        {"wall_repair:[x]", "crit_damage:[x]", "crit_damage_common:[x]", "crit_damage_epic:[x]",
         "crit_damage_legend:[x]", "enhance_common:[x]", "enhance_rare:[x]", "enhance_epic:[x]",

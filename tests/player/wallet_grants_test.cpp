@@ -8,6 +8,7 @@
 #include "player/user_data_manager.h"
 #include "player/user_legion_data.h"
 #include "player/user_resource.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 // collection holds one Common hero.
 struct GrantTest : ::testing::Test {
   GrantTest() {
-    save = &UserDataManager::Ins();
+    save = &::emberwall::testing::Placed<UserDataManager>();
     save->SetFileWriterForTesting([](const std::string&, std::string_view) {});
     data->Initialize();
     data->LegionData->legionDataList = {

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/scene/sprite_renderer.h"
 #include "presentation/movers/arc_movement.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 TEST(InGameFxSummonTrailTest, ItFliesHighToTheCellCallsOnceAndLeavesAfterHalfASecond) {
   ember::Engine engine;
   ember::Node& scene = engine.CreateScene("SceneGamePlay");
+  scene.AddChild("PoolManager").AddComponent<PoolManager>();  // the run's pools, which the trail returns to
   ember::Node& node = scene.AddChild("Trail");
   auto& arc = node.AddComponent<ArcMovement>();
   arc.curve.keys = {{0, 0}, {0.5f, 1}, {1, 0}};

@@ -7,13 +7,21 @@
 #include <optional>
 #include <vector>
 
+#include "battle/board/map_bounds_manager.h"
 #include "battle/flow/game_manager.h"
+#include "config/global_data_config_loader.h"
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "player/save_fixture.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_tutorial_data.h"
+#include "presentation/audio/audio_mixer_manager.h"
+#include "presentation/camera/haptic_manager.h"
+#include "presentation/screens/ui_manager.h"
+#include "shell/ads_manager.h"
+#include "shell/iap_manager.h"
+#include "shell/play_app_update_manager.h"
 #include "shell/startup/scene_handler.h"
 #include "support/reports.h"
 #include "support/shipped_managers.h"
@@ -34,6 +42,13 @@ struct StartupTest : ::testing::Test {
     ember::Node& services = engine.Persistent().AddChild("Services");
     services.AddComponent<UserDataManager>().SetSaveFolder(folder.string());
     services.AddComponent<GameManager>();
+    services.AddComponent<GlobalDataConfigLoader>();
+    services.AddComponent<AudioMixerManager>();
+    services.AddComponent<PlayAppUpdateManager>();
+    services.AddComponent<AdsManager>();
+    services.AddComponent<IAPManager>();
+    services.AddComponent<BattlePassManager>();
+    services.AddComponent<HapticManager>();
     handler = &services.AddComponent<SceneHandler>();
     handler->SetScreens(Screens());
     handler->SetServices(Services());
@@ -69,8 +84,14 @@ struct StartupTest : ::testing::Test {
       log.push_back("build " + std::string(name));
       EXPECT_FALSE(root.ActiveSelf()) << "a scene is built with its activation held back";
       // The scenes' managers, as the shipped scenes hold them.
-      if (name == "SceneLobby") testing::PlaceLobbyManagers(root);
-      if (name == "SceneGamePlay") testing::PlaceRunManagers(root);
+      if (name == "SceneLobby") {
+        testing::PlaceLobbyManagers(root);
+        root.AddChild("UIManager").AddComponent<UIManager>();  // the lobby scene's screen manager
+      }
+      if (name == "SceneGamePlay") {
+        testing::PlaceRunManagers(root);
+        root.AddChild("MapBounds").AddComponent<MapBoundsManager>();  // the gameplay scene's battlefield
+      }
     };
     return services;
   }

@@ -11,12 +11,14 @@
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "engine/data/templates.h"
+#include "engine/scene/sprite_renderer.h"
 #include "lobby/shop/battle_pass_manager.h"
 #include "player/user_data_manager.h"
 #include "player/user_login_service.h"
 #include "player/user_setting_manager.h"
+#include "presentation/audio/audio_mixer_manager.h"
+#include "presentation/camera/haptic_manager.h"
 #include "presentation/pools/pool_manager.h"
-#include "presentation/screens/ui_manager.h"
 #include "shell/startup/scene_handler.h"
 
 namespace emberwall::testing {
@@ -43,7 +45,7 @@ inline void PlaceStartupServices() {
   ember::Node* services = nullptr;
   auto place = [&]<typename T>() {
     if (T::Find()) return;
-    if (!services) services = &engine.CreateScene("Startup").AddChild("StartupServices");
+    if (!services) services = &engine.Persistent().AddChild("StartupServices");
     services->AddComponent<T>();
   };
   place.template operator()<GlobalDataConfigLoader>();
@@ -53,7 +55,19 @@ inline void PlaceStartupServices() {
   place.template operator()<BattlePassManager>();
   place.template operator()<SceneHandler>();
   place.template operator()<GameManager>();
-  place.template operator()<UIManager>();
+  place.template operator()<AudioMixerManager>();
+  place.template operator()<HapticManager>();
+}
+
+// The placed manager T, or a new one on the start-up services' node when none is placed yet: for a test that
+// builds only part of a scene and stands in for the owner that would have placed T.
+template <typename T>
+T& Placed() {
+  if (T* found = T::Find()) return *found;
+  ember::Engine& engine = ember::Engine::Current();
+  return engine.Persistent()
+      .AddChild(std::string(ember::TypeOf<T>().name))
+      .template AddComponent<T>();
 }
 
 // The placed service T, or a new one on `parent` when none is placed yet.
@@ -63,8 +77,9 @@ T& Service(ember::Node& parent, const char* name) {
   return parent.AddChild(name).template AddComponent<T>();
 }
 
-// The run's managers as the gameplay scene holds them, under `scene`, and the start-up services they lean on. The run's pools (and so the summon
-// trails) are made from the shipped templates, unless the test has set its own.
+// The run's managers as the gameplay scene holds them, under `scene`, and the start-up services they lean on.
+// The run's pools (and so the summon trails) are made from the shipped templates, unless the test has set its
+// own.
 inline ember::Node& PlaceRunManagers(ember::Node& scene) {
   PlaceStartupServices();
   if (!PoolManager::Templates()) PoolManager::SetTemplates(&ShippedTemplates());

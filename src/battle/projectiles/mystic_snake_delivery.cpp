@@ -17,7 +17,7 @@ void MysticSnakeDelivery::Setup(const MedusaNormalAttackData& data) {
   _remainingBounces = data.bounceCount;
   _bouncingRange = data.bounceRange;
   // The normal attack sends it: its hits are the normal attack's.
-  SetupDamageDealer(data.damagePercent, 0, /*canCritical=*/true, EAbilityKind::NormalAttack);
+  SetupDamageDealer(data.damagePercent, 0, /*canCritical=*/true, EAbilityKind::Skill);
   SetExpired(false);
 }
 

@@ -70,8 +70,8 @@ void CheckResourceArt(const std::string& assets_folder, ember::ContentReport& re
     return;
   const AtlasSprites sprites(assets);
   ember::Engine engine;
-  engine.CreateScene("ResourceArtCheck");
-  GlobalDataConfigLoader& tables = GlobalDataConfigLoader::Ins();
+  GlobalDataConfigLoader& tables =
+      engine.CreateScene("ResourceArtCheck").AddChild("Tables").AddComponent<GlobalDataConfigLoader>();
   tables.SetFolder((assets / "tables").string());
   const HeroBasicStatGlobalDataConfig* heroes = nullptr;
   const ArtifactGlobalDataConfig* artifacts = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "presentation/ui_custom_text.h"  // the fields of the component bases name it
+#include "support/shipped_managers.h"
 
 namespace emberwall {
 namespace {
@@ -119,6 +120,7 @@ TEST_F(AbilityFrameTest, CancelHandlersStopAtTheFirstYesAndABlockIsNeverShortene
 }
 
 TEST_F(AbilityFrameTest, AcquiringAnUnknownAbilityGivesNothingAndLeavesTheList) {
+  ::emberwall::testing::Placed<GlobalDataConfigLoader>();  // the tables, which know no such ability
   Add("Normal", EAbilityKind::NormalAttack);
   EXPECT_EQ(caster.AcquireAbility("Nowhere"), nullptr);
   EXPECT_EQ(caster.abilities.size(), 1u);

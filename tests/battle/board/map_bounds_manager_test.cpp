@@ -10,6 +10,7 @@
 #include "player/user_campaign_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall {
 namespace {
@@ -17,6 +18,7 @@ namespace {
 class MapBoundsManagerTest : public ::testing::Test {
  protected:
   MapBoundsManagerTest() : tables_("board"), templates_("no-such-folder") {
+    tables_.PlaceService<GameManager>();
     for (const char* name : {"Battlefield/Zero", "Battlefield/TwoThree", "Battlefield/Clouds"}) {
       templates_.AddSource(name, std::string("<Node id=\"") + name + "\" position=\"0 7\" scale=\"2\"/>");
     }

@@ -103,9 +103,16 @@ inline constexpr const char* kGruntTemplate = R"(
   <EnemyMeleeAttackAbility id="attack" abilityID="NormalAttack"/>
 </EnemyControllerBase>)";
 
+// The baked assets the build made (EMBERWALL_ASSETS), or empty when a test runs without them.
+inline std::filesystem::path BakedAssetsFolder() {
+  const char* assets = std::getenv("EMBERWALL_ASSETS");
+  if (!assets || !std::filesystem::exists(std::filesystem::path(assets) / "templates")) return {};
+  return assets;
+}
+
 class EnemyFixture : public ::testing::Test {
  protected:
-  EnemyFixture() : EnemyFixture("unused") {}
+  EnemyFixture() : EnemyFixture(ShippedTemplatesFolder().string()) {}
   // Templates not added by the test are read from `templates_folder`.
   explicit EnemyFixture(const std::string& templates_folder) : templates(templates_folder) {
     wall.maxWallHp.Set(BigNumber(1000));
@@ -118,6 +125,9 @@ class EnemyFixture : public ::testing::Test {
   <Rect id="prefabs" active="false"><UIFloatingText id="text"/></Rect>
 </Canvas>)");
     PoolManager::SetTemplates(&templates);
+    // The run's own effects (deaths, heals) are the shipped ones, drawn with the shipped art when it is
+    // baked.
+    if (!BakedAssetsFolder().empty()) ember::scene::ArtLibrary::Current().SetFolder(BakedAssetsFolder());
     PlaceRunManagers(scene);
     AddScreens();
     slain_ = EventDispatcher::Instance().RegisterListener(
@@ -251,13 +261,6 @@ class EnemyFixture : public ::testing::Test {
   std::optional<ScreenShelf> shelf_;
   EventDispatcher::Handle slain_;
 };
-
-// The baked assets the build made (EMBERWALL_ASSETS), or empty when a test runs without them.
-inline std::filesystem::path BakedAssetsFolder() {
-  const char* assets = std::getenv("EMBERWALL_ASSETS");
-  if (!assets || !std::filesystem::exists(std::filesystem::path(assets) / "templates")) return {};
-  return assets;
-}
 
 // The field with the game's own content: the shipped enemy templates, tables and figures, a spawner for
 // summons, a battlefield of 9 x 14 units above the wall and the spatial index. Enemies are spawned as the

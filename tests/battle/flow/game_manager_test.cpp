@@ -9,8 +9,10 @@
 #include "battle/flow/level_manager.h"
 #include "engine/core/engine.h"
 #include "engine/data/templates.h"
+#include "presentation/screens/ui_manager.h"
 #include "shell/startup/scene_handler.h"
 #include "support/reports.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall {
 namespace {
@@ -84,6 +86,10 @@ TEST_F(GameManagerTest, TheLobbyReopensAWonGatesScreenOnceAndDropsTheRunsManager
   EXPECT_EQ(game.AfterGamePlayMode(), EGamePlayMode::GoldenDwarfWarehouse);
   flow.Campaign().SetCampaignDifficulty(EDifficulty::Hard);
 
+  // The lobby's managers, as the lobby scene holds them, which the lobby's opening initialises.
+  ember::Node& lobby = ember::Engine::Current().CreateScene("SceneLobby");
+  ::emberwall::testing::PlaceLobbyManagers(lobby);
+  lobby.AddChild("UIManager").AddComponent<UIManager>();
   game.ChangeGameState(EGameState::MainMenu, EGamePlayMode::None);
   EXPECT_EQ(game.GamePlayMode(), EGamePlayMode::None);
   EXPECT_EQ(game.AfterGamePlayMode(), EGamePlayMode::None)

@@ -65,10 +65,11 @@ TEST_F(GameModeControllerTest, SpinRulesCountOnlyWhatTheyAreToldTo) {
   Controller().OnSpinPerformed(false);
   EXPECT_EQ(counted.begun, 1);
 
-  // No spin state lives here, so the free-spin rule waits for one.
+  // The run's spin state, not yet given free spins, has none left: the free-spin rule begins at the first
+  // spin.
   StartCountingLevel& free = Arm({EGameModeStartKind::AfterFreeSpinUsed, 0, 0, false});
   Controller().OnSpinPerformed(true);
-  EXPECT_EQ(free.begun, 0);
+  EXPECT_EQ(free.begun, 1);
 }
 
 TEST_F(GameModeControllerTest, ContinueAndHeroSelectionStartOnlyByTheirOwnControls) {

@@ -43,7 +43,7 @@ using testing::HeroField;
 // The tests' hero "archer" (final damage 100, no critical) and plain enemies of 1000 hit points.
 class SpecialScene : public testing::TestEnemyRows, public HeroField {
  public:
-  SpecialScene() : templates("") {
+  SpecialScene() : templates(testing::ShippedTemplatesFolder().string()) {
     testing::AddTestEnemy(templates);
     PoolManager::SetTemplates(&templates);
   }

@@ -85,12 +85,11 @@ constexpr int kKnock = static_cast<int>(EEnemyStatus::KnockedBack);
 constexpr int kBlast = static_cast<int>(EEnemyStatus::Exploded);
 
 const std::vector<CastRow> kCast = {
-    {"skeleton_archer", {{"RainArrow", "RainArrow"}, {"NormalAttack", "Arrow"}}, kPoison, kSkill | kNormal},
-    {"pyro_slime",
-     {{"BlazingBlast", "BlazingBlast"}, {"NormalAttack", "FlameBurst"}},
-     kBlast,
-     kSkill | kNormal},
-    {"cryo_slime", {{"ChillWave", "ChillWave"}, {"NormalAttack", "FrostChill"}}, kSlow, kSkill | kNormal},
+    // The rain, the blast, the chill wave and the thunderbolt are skills whose strikes count as normal
+    // attacks.
+    {"skeleton_archer", {{"RainArrow", "RainArrow"}, {"NormalAttack", "Arrow"}}, kPoison, kNormal},
+    {"pyro_slime", {{"BlazingBlast", "BlazingBlast"}, {"NormalAttack", "FlameBurst"}}, kBlast, kNormal},
+    {"cryo_slime", {{"ChillWave", "ChillWave"}, {"NormalAttack", "FrostChill"}}, kSlow, kNormal},
     {"electro_slime", {{"NormalAttack", "Shock"}}, kStun, kNormal},
     {"toxic_slime", {{"NormalAttack", "ToxicOoze"}}, kPoison, kNormal},
     {"dark_slime", {{"NormalAttack", "Digging"}}, kSlow | kKnock, kNormal},
@@ -98,7 +97,7 @@ const std::vector<CastRow> kCast = {
     {"spark_keeper",
      {{"Thunderbolt", "Thunderbolt"}, {"NormalAttack", "LanternSpark"}},
      kStun | kSlow,
-     kSkill | kNormal},
+     kNormal},
     {"blaze_blade", {{"NormalAttack", "BlazeBladeShot"}}, kBlast, kNormal | kPassive},
     {"voodoll",
      {{"ParalyzingSkull", "ParalyzingSkull"}, {"NormalAttack", "VoodollPin"}},

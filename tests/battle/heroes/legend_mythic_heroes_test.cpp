@@ -79,7 +79,7 @@ std::string Delivery(const std::string& kind) {
 
 class CastScene : public HeroField {
  public:
-  CastScene() : templates("") {
+  CastScene() : templates(testing::ShippedTemplatesFolder().string()) {
     ember::anim::RigLibrary::Current().Add(ember::anim::RigData::Parse(kRig, "test_caster.json"),
                                            ember::anim::ClipSet::Parse(kClips, "test_caster.anim.json"));
     templates.AddSource("Enemy/target", kEnemy);

@@ -10,6 +10,7 @@
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_tutorial_data.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall::testing {
 namespace {
@@ -18,6 +19,7 @@ class GolemChallengeManagerTest : public ::testing::Test {
  protected:
   GolemChallengeManagerTest() : tables_("waves") {
     ember::Node& scene = tables_.Engine().CreateScene("SceneGamePlay");
+    ::emberwall::testing::PlaceRunManagers(scene);
     auto data = std::make_shared<UserData>();
     data->Initialize();
     users_ = &scene.AddChild("Users").AddComponent<UserDataManager>();
@@ -26,7 +28,7 @@ class GolemChallengeManagerTest : public ::testing::Test {
     users_->SetData(data);
     users_->GetUserData()->TutorialData->isCompletedGamePlayTutorial1.Set(true);
     GameManager::Ins().ChangeGameState(EGameState::GamePlay, EGamePlayMode::Campaign);
-    golems_ = &scene.AddChild("Golems").AddComponent<GolemChallengeManager>();
+    golems_ = &GolemChallengeManager::Ins();
     golems_->Init();
     offers_ = EventDispatcher::Instance().RegisterListener(
         EventID::ShowGolemChallenge,

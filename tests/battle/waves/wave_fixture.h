@@ -18,12 +18,14 @@
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
 #include "battle/waves/campaign_mob_manager.h"
+#include "battle/waves/new_enemy_manager.h"
 #include "engine/data/templates.h"
 #include "engine/scene/sprite_renderer.h"
 #include "foundation/event_dispatcher.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "presentation/pools/pool_manager.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall::testing {
 
@@ -104,7 +106,7 @@ class WaveFixture : public ::testing::Test {
     users_ = &scene_.AddChild("Users").AddComponent<UserDataManager>();
     users_->SetFileWriterForTesting([](const std::string&, std::string_view) {});  // the save stays in memory
     users_->SetData(data);
-    scene_.AddChild("Pools").AddComponent<PoolManager>();
+    PlaceRunManagers(scene_);
     tables_.PlaceService<GameManager>();
     GameManager::Ins().ChangeGameState(EGameState::GamePlay, EGamePlayMode::Campaign);
     bounds_ = &scene_.AddChild("Bounds").AddComponent<MapBoundsManager>();

@@ -20,6 +20,8 @@
 #include "lobby/gacha/canvas_talent_gacha.h"
 #include "player/user_artifact_data.h"
 #include "player/user_resource.h"
+#include "presentation/screens/ui_manager.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall {
 namespace {
@@ -150,6 +152,7 @@ TEST(ArtifactScreenTextTest, CountersRatesAndColumns) {
 // The chest screen on nodes built here: Continue during the reveal ends it, and the tutorial that waits for
 // the reveal hears of it exactly once.
 TEST_F(ArtifactRulesTest, ContinueDuringTheRevealStillCompletesItOnce) {
+  ::emberwall::testing::Placed<UIManager>();  // the lobby scene's screen manager, which the chest opens with
   ember::Node& scene = run.Engine().CreateScene("SceneLobby");
   ember::Node& root = scene.AddChild("CanvasTalentGacha");
   ember::Node& cards = root.AddChild("cards");

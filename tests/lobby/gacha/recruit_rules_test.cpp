@@ -16,6 +16,7 @@
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_legion_data.h"
+#include "presentation/screens/ui_manager.h"
 #include "shell/time_manager_utc.h"
 #include "support/shipped_managers.h"
 
@@ -194,6 +195,8 @@ TEST_F(RecruitRulesTest, AnOwnedCandidateComesAsItsPiecesFromAMythicRow) {
 }
 
 TEST_F(RecruitRulesTest, DuplicatesAreFlaggedAndEverythingIsSavedBeforeTheChestOpens) {
+  ::emberwall::testing::Placed<UIManager>();  // the lobby scene's screen manager, which the recruit opens
+                                              // with
   Own("squire", HeroTier::Common);
   auto& screen = tables.Engine().CreateScene("Screens").AddChild("recruit").AddComponent<CanvasRecruitNew>();
   GameResourceList rewards{std::make_shared<GameResourceHero>("squire", BigNumber(1)),

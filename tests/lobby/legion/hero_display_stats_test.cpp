@@ -8,6 +8,7 @@
 
 #include "../../config/table_fixture.h"
 #include "battle/heroes/abilities/level_unlock_behaviours.h"
+#include "battle/run/in_game_artifact_manager.h"
 #include "config/hero_basic_stat_global_data_config.h"
 #include "config/hero_level_unlock_global_data_config.h"
 #include "lobby/legion/ui_hero_stats.h"
@@ -15,6 +16,7 @@
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_legion_data.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall {
 namespace {
@@ -175,6 +177,7 @@ TEST(BonusStatRowTest, ValuesAreSignedWithTheirUnit) {
 TEST(HeroDisplayStatsInLobbyTest, OwnedArtifactsCountBeforeTheFirstRun) {
   testing::TableFixture tables{"legion"};
   UserDataManager& save = tables.PlaceService<UserDataManager>();
+  ::emberwall::testing::Placed<InGameArtifactManager>();  // the lobby scene's, which the stat pages read
   save.SetFileWriterForTesting([](const std::string&, std::string_view) {});
   auto data = std::make_shared<UserData>();
   data->Initialize();

@@ -15,6 +15,7 @@
 #include "player/user_data_manager.h"
 #include "player/user_legion_data.h"
 #include "player/user_resource_data.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall {
 namespace {
@@ -22,7 +23,7 @@ namespace {
 // A save, written nowhere, that owns the squire at level 1 with 10 pieces and holds 1000 Gold.
 std::shared_ptr<UserData> SaveOwningTheSquire() {
   UserDataManager& save =
-      ember::Engine::Current().Persistent().AddChild("Save").AddComponent<UserDataManager>();
+      ::emberwall::testing::Service<UserDataManager>(ember::Engine::Current().Persistent(), "Save");
   save.SetFileWriterForTesting([](const std::string&, std::string_view) {});
   auto data = std::make_shared<UserData>();
   data->Initialize();

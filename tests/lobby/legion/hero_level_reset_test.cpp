@@ -38,7 +38,7 @@ class HeroLevelResetTest : public ::testing::Test {
   UserDataManager* save = nullptr;
   LegionSaveDataPtr squire;
   ember::Node& lobby = testing::PlaceLobbyManagers(tables.Engine().CreateScene("SceneLobby"));
-  HeroLevelResetManager& resets = HeroLevelResetManager::Ins();
+  HeroLevelResetManager& resets = ::emberwall::testing::Placed<HeroLevelResetManager>();
   int writes = 0;
   // The writes that ended, once the writer has finished what it was handed.
   int Writes() {

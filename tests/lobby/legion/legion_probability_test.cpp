@@ -13,6 +13,8 @@
 #include "engine/core/content_check.h"
 #include "engine/ui/label.h"
 #include "lobby/legion/canvas_legion_probability.h"
+#include "presentation/screens/ui_manager.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall {
 namespace {
@@ -20,6 +22,7 @@ namespace {
 TEST(LegionProbabilityTest, RowsFollowTheTableByPositionAndSpareRowsKeepTheirText) {
   testing::TableFixture tables{"legion"};
   ember::Node& scene = tables.Engine().CreateScene("SceneLobby");
+  ::emberwall::testing::Placed<UIManager>();  // the lobby scene's screen manager
   ember::Node& node = scene.AddChild("rates");
   node.SetActive(false);
   auto& screen = node.AddComponent<CanvasLegionProbability>();

@@ -18,7 +18,9 @@
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_legion_data.h"
+#include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/localize_string_event.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall {
 namespace {
@@ -66,6 +68,8 @@ class LegionScreensTest : public ::testing::Test {
 
   testing::TableFixture tables{"legion"};
   ember::Node& scene = tables.Engine().CreateScene("SceneLobby");
+  // The screen manager the lobby scene holds, which a screen registers with as it opens.
+  UIManager& ui_manager = ::emberwall::testing::Placed<UIManager>();
   UserDataManager* manager = nullptr;
   LegionSaveDataPtr dragon;
   int saves = 0;

@@ -10,6 +10,8 @@
 #include "player/user_campaign_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
+#include "presentation/screens/ui_manager.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall {
 namespace {
@@ -42,6 +44,8 @@ class ChangeDifficultyTest : public ::testing::Test {
 
   ember::Engine engine;
   ember::Node& scene = engine.CreateScene("SceneLobby");
+  // The screen manager the lobby scene holds, which a screen registers with as it opens.
+  UIManager& ui_manager = ::emberwall::testing::Placed<UIManager>();
   std::shared_ptr<UserData> data = std::make_shared<UserData>();
   UserDataManager* save = nullptr;
   CanvasChangeDifficulty* screen = nullptr;

@@ -3,6 +3,7 @@
 #include "player/user_login_service.h"
 #include "quest_fixture.h"
 #include "shell/time_manager_utc.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall {
 namespace {
@@ -113,7 +114,7 @@ TEST_F(QuestBoards, MidnightWhileRunningRebuildsAndReloadsTheBoard) {
   clock->Set(UtcTicks(2024, 4, 3, 23) + 59LL * 60 * 10'000'000);
   QuestManager& quests = Start();
   TimeManagerUTC::Ins().Init();
-  UserLoginService::Ins().Init();  // the board hears midnight from the login days
+  ::emberwall::testing::Placed<UserLoginService>().Init();  // the board hears midnight from the login days
   quests.NotifyDailyQuest(EDailyQuestTarget::PlayCampaign, 1, false);
   for (int i = 0; i < 700; ++i) {
     clock->Advance(0.1);

@@ -22,6 +22,8 @@
 #include "presentation/screens/canvas_content_update_pending.h"
 #include "presentation/screens/canvas_notice_update_version.h"
 #include "presentation/screens/canvas_status_screens.h"
+#include "presentation/screens/ui_manager.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall {
 namespace {
@@ -37,6 +39,9 @@ struct PopupBackdropTest : ::testing::Test {
   ember::Engine engine;
   ember::Templates templates{TemplatesFolder().string()};
   ember::Node& scene = engine.CreateScene("Scene");
+  // The screen manager the lobby scene holds, which a screen registers with as it opens.
+  UIManager& ui_manager = ::emberwall::testing::Placed<UIManager>();
+  GlobalDataConfigLoader& tables = ::emberwall::testing::Placed<GlobalDataConfigLoader>();
   // The screen layer: a full-screen canvas that pop-ups are made inside.
   ember::Node& layer = MakeLayer();
 

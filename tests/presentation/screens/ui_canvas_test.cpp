@@ -105,6 +105,7 @@ TEST_F(UICanvasTest, TallDisplaysMoveTheTopEdgeUnderTheNotch) {
     float width, height;
     bool inset;
   };
+  StartManager();  // the screen manager every screen registers with as it opens
   for (Case c : {Case{1080, 2400, true}, Case{1080, 2268, false}, Case{1080, 1920, false}}) {
     SCOPED_TRACE(c.height);
     UICanvas::DisplayPixels() = {c.width, c.height};

@@ -14,8 +14,7 @@ void RainArrowDelivery::DescribeMore(ember::TypeInfo& info) {
 
 void RainArrowDelivery::Init(HeroBase* hero, const EffectDataList& effectDataList) {
   HeroAbilityDelivery::Init(hero, effectDataList);
-  // Only an area-strike skill sends it: its hits are the skill's.
-  SetupDamageDealer(100, 0, /*canCritical=*/false, EAbilityKind::Skill);
+  SetupDamageDealer(100, 0, /*canCritical=*/false, EAbilityKind::NormalAttack);
   SetupEffectApplier(effectDataList);
   if (!isAssignedAnimation) {
     HeroAbilityDeliveryAnimated::Init();

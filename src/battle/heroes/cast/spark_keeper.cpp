@@ -19,8 +19,7 @@ void ThunderboltDelivery::Init(HeroBase* hero, const EffectDataList& effectDataL
     RegisterListener("skill", this);
     isAssignedAnimation = true;
   }
-  // Only an area-strike skill sends it: its hits are the skill's.
-  SetupDamageDealer(100, 0, /*canCritical=*/false, EAbilityKind::Skill);
+  SetupDamageDealer(100, 0, /*canCritical=*/false, EAbilityKind::NormalAttack);
   PlayAnimation("skill", false, 1);
 }
 
