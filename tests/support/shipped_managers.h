@@ -65,9 +65,7 @@ template <typename T>
 T& Placed() {
   if (T* found = T::Find()) return *found;
   ember::Engine& engine = ember::Engine::Current();
-  return engine.Persistent()
-      .AddChild(std::string(ember::TypeOf<T>().name))
-      .template AddComponent<T>();
+  return engine.Persistent().AddChild(std::string(ember::TypeOf<T>().name)).template AddComponent<T>();
 }
 
 // The placed service T, or a new one on `parent` when none is placed yet.
