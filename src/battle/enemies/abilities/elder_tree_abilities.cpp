@@ -114,9 +114,8 @@ void EnemyElderTreeAttackAbility::Setup(EnemyControllerBase* enemy) {
 }
 
 bool EnemyElderTreeAttackAbility::ShouldBlockNormalAttack() const {
-  if (skill2Ability) return skill2Ability->IsHpBelowActivationThreshold();
-  if (skill3Ability) return skill3Ability->CanActivate();
-  return false;
+  if (skill2Ability && skill2Ability->IsHpBelowActivationThreshold()) return true;
+  return skill3Ability && skill3Ability->CanActivate();
 }
 
 bool EnemyElderTreeAttackAbility::CanActivate() { return InRange() && !ShouldBlockNormalAttack(); }
