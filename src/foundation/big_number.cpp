@@ -14,9 +14,46 @@ const std::array<std::string_view, BigNumber::kSuffixCount> BigNumber::sRank = {
 
 namespace {
 
-// Steps 2 and 3 of normalising, on plain values.
-void NormalizeInPlace(double& v, std::int32_t& m) {
+// `x` rounded to the 15th significant digit of `magnitude` (by default its own), as the nearest double: what
+// a double holds for sure. A mantissa scaled by powers of 1000 stands for a decimal that binary cannot hold
+// exactly, so sums and products of such mantissas miss it by an ulp or two (1000 + 118 summing to
+// 1117.9999999999998); this takes them back to it. A difference is rounded at its operands' digit, where its
+// error lies. Magnitudes of 10^15 and more are left alone: their last digits are past a double's reach.
+double ToSignificant(double x, double magnitude) {
+  static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  // Adding and taking away 1.5 x 2^52 rounds a double below 2^51 to a whole number, half to even, in the
+  // default rounding mode; far cheaper than the library's rounding, and this runs after every operation.
+  static constexpr double kRounder = 6755399441055744.0;
+  if (!std::isfinite(x) || x == 0 || !(magnitude > 0) || magnitude >= 1e15) return x;
+  // k = 14 - floor(log10(magnitude)): the decimals that keep 15 significant digits.
+  int k = 14;
+  if (magnitude >= 1) {
+    while (k > 0 && magnitude >= kPow10[15 - k]) --k;
+  } else {
+    int below = 1;  // magnitude x 10^below reaches 1
+    while (below <= 8 && magnitude * kPow10[below] < 1) ++below;
+    if (below > 8) return x;  // below 10^-8: past the powers of ten a double holds exactly
+    k = 14 + below;
+  }
+  double scale = kPow10[k];
+  double scaled = x * scale;
+  double whole = scaled >= 0 ? (scaled + kRounder) - kRounder : (scaled - kRounder) + kRounder;
+  return whole / scale;
+}
+double ToSignificant(double x) { return ToSignificant(x, std::fabs(x)); }
+
+// A value that was scaled by a power of 1000 (m >= 1) carries the rounding of its mantissa: settled to its
+// decimal. Plain values below 1000 (m = 0) are exact as they are and kept.
+double Settle(double x, std::int32_t m) { return m >= 1 ? ToSignificant(x) : x; }
+
+// Steps 2 and 3 of normalising, on plain values. A value whose exponent was 1 or more before or after, or
+// that came of operands that were (`scaled`), is settled to its decimal, so that whole amounts stay whole;
+// one already `settled` at its digit is settled again only when normalising moved it.
+void NormalizeInPlace(double& v, std::int32_t& m, bool scaled = false, bool settled = false) {
   if (!std::isfinite(v)) return;
+  scaled = scaled || m >= 1;
+  const std::int32_t given = m;
   // Zero and negative values sink to m = 0; done in few steps, so a damaged exponent cannot hang the game.
   if (v == 0 && m > 0) m = 0;
   while (v < 0 && m > 0 && std::isfinite(v)) {
@@ -32,6 +69,29 @@ void NormalizeInPlace(double& v, std::int32_t& m) {
     v /= 1000;
     ++m;
   }
+  if ((scaled || m >= 1) && (!settled || m != given)) {
+    v = ToSignificant(v);
+    if (v >= 1000) {  // 999.9999999999999 settles to 1000
+      v /= 1000;
+      ++m;
+    }
+  }
+}
+
+// The normal form of a result; `scaled` and `settled` as for NormalizeInPlace.
+BigNumber Normal(double v, std::int32_t m, bool scaled, bool settled = false) {
+  NormalizeInPlace(v, m, scaled, settled);
+  return {v, m};
+}
+
+// The full value rounded to a whole number by `round` (at most 15 decimals of the mantissa above m = 5).
+BigNumber WholeBy(const BigNumber& n, double (*round)(double)) {
+  if (n.m <= 0) return {round(n.v), n.m};
+  int k = 3 * std::min(n.m, 5);
+  double scale = std::pow(10.0, k);
+  double scaled = n.v * scale;
+  if (!std::isfinite(scaled)) return n;
+  return {round(ToSignificant(scaled)) / scale, n.m};
 }
 
 // Both mantissas brought to the larger exponent by repeated division, as the stored values are compared.
@@ -47,6 +107,11 @@ Aligned Align(const BigNumber& x, const BigNumber& y) {
   for (std::int32_t i = x.m; i < n && a != 0; ++i) a /= 1000;
   for (std::int32_t i = y.m; i < n && b != 0; ++i) b /= 1000;
   return {a, b, n};
+}
+
+// A sum or difference of aligned mantissas, settled at the digit of the larger operand.
+double SettleSum(double result, const Aligned& x) {
+  return x.m >= 1 ? ToSignificant(result, std::max(std::fabs(x.a), std::fabs(x.b))) : result;
 }
 
 std::string Grouped(double whole) {
@@ -138,21 +203,21 @@ BigNumber BigNumber::ParseFromCharacterFormat(std::string_view text) {
 
 BigNumber BigNumber::Add(const BigNumber& amount) const {
   Aligned x = Align(*this, amount);
-  return BigNumber(x.a + x.b, x.m).Normalize();
+  return Normal(SettleSum(x.a + x.b, x), x.m, false, true);
 }
 
 BigNumber BigNumber::Subtract(const BigNumber& amount) const {
   Aligned x = Align(*this, amount);
-  return BigNumber(x.a - x.b, x.m).Normalize();
+  return Normal(SettleSum(x.a - x.b, x), x.m, false, true);
 }
 
 BigNumber BigNumber::Multiply(const BigNumber& amount) const {
-  return BigNumber(v * amount.v, m + amount.m).Normalize();
+  return Normal(v * amount.v, m + amount.m, false);
 }
 
 BigNumber BigNumber::Divide(const BigNumber& amount) const {
   Aligned x = Align(*this, amount);
-  return BigNumber(x.a / x.b, 0).Normalize();
+  return Normal(x.a / x.b, 0, x.m >= 1);
 }
 
 BigNumber BigNumber::Pow(int exp) const {
@@ -194,7 +259,7 @@ BigNumber BigNumber::Clamp(const BigNumber& value, const BigNumber& min, const B
 double BigNumber::ToDouble() const {
   double f = v;
   for (std::int32_t i = 0; i < m && std::isfinite(f) && f != 0; ++i) f *= 1000;
-  return f;
+  return Settle(f, m);
 }
 
 int BigNumber::ToInt() const {
@@ -214,14 +279,11 @@ std::int64_t BigNumber::ToLong() const {
 }
 
 BigNumber BigNumber::RoundToInt() const {
-  int k = 3 * std::min(m, 5);
-  return {RoundHalfEven(v, k), m};
+  return WholeBy(*this, [](double x) { return std::nearbyint(x); });
 }
 
 BigNumber BigNumber::FloorToInt() const {
-  int k = 3 * std::min(m, 5);
-  double scale = std::pow(10.0, k);
-  return {std::floor(v * scale) / scale, m};
+  return WholeBy(*this, [](double x) { return std::floor(x); });
 }
 
 std::string BigNumber::ToString() const {
@@ -239,7 +301,7 @@ std::string BigNumber::ToString(std::string_view format) const {
 std::string BigNumber::ToStringUI() const {
   if (std::isnan(v)) return "0";
   if (std::isinf(v)) return v > 0 ? "∞" : "-∞";
-  double full = v * std::pow(1000.0, m);
+  double full = Settle(v * std::pow(1000.0, m), m);
   if (full < 1'000'000) return Grouped(std::nearbyint(full));
   BigNumber n = Normalize();
   std::size_t length = DefaultNumberText(std::nearbyint(n.v)).size();
@@ -251,7 +313,7 @@ std::string BigNumber::ToStringUI() const {
 
 std::string BigNumber::ToStringUIFloor() const {
   BigNumber n = Normalize();
-  return DefaultNumberText(std::floor(n.v * 1000) / 1000) + std::string(Suffix(n.m));
+  return DefaultNumberText(std::floor(Settle(n.v * 1000, n.m)) / 1000) + std::string(Suffix(n.m));
 }
 
 namespace {
@@ -259,6 +321,7 @@ std::string ShortForm(const BigNumber& number, double threshold) {
   if (number.m >= 0) {
     double full = number.v;
     for (std::int32_t i = 0; i < number.m && full < threshold; ++i) full *= 1000;
+    full = Settle(full, number.m);
     if (full < threshold) return std::to_string(static_cast<int>(std::trunc(full)));
   }
   BigNumber n = number.Normalize();

@@ -1,41 +1,35 @@
-// Singleton<T> is the base of every manager: one access point, Ins(), that finds the live manager or makes
-// one, and the two lifecycle hooks its owner calls, Init() and CleanUp(). A manager lives on a node of a
-// scene; when a scene load destroys that node, the next Ins() finds or makes a new one. Keeping services
-// across scene loads is the persistent start-up scene's job, not this base's.
+// Singleton<T> is the base of every manager: one access point, Ins(), that finds the live manager, and the
+// two lifecycle hooks its owner calls, Init() and CleanUp(). A manager lives on a node that its owner placed:
+// the persistent services on the start-up node, the lobby's managers in the lobby scene, a run's managers in
+// the gameplay scene (or in the templates the run makes them from). The base never makes one: a manager
+// that is asked for and is nowhere is a fault of the scene or start-up that should hold it, so Ins()
+// throws, and the hook or task that asked is reported. Keeping services across scene loads is the
+// persistent start-up scene's job, not this base's.
 //
-// Ins() creates; a destroy hook or a "when the service exists" test must use Find(), which never does.
+// A destroy hook, a "when the service exists" test, or a caller of a manager that may rightly be absent
+// (a feature not in this scene) uses Find(), which answers null instead.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 
 namespace emberwall {
 
+// Throws std::logic_error naming the manager class that no scene holds.
+[[noreturn]] void ThrowMissingManager(std::string_view type);
+
 template <typename T>
 class Singleton : public ember::Component {
  public:
-  // The live manager: the last one returned if it still lives, else the first active one in the scenes, else
-  // a new node "T (Singleton)" with a T on it, in the newest scene.
+  // The live manager: the last one returned if it still lives, else the first active one in the scenes.
+  // Throws std::logic_error naming T when there is none.
   static T& Ins() {
     if (T* found = Find()) return *found;
-    ember::Engine& engine = ember::Engine::Current();
-    ember::Node* scene = nullptr;
-    for (std::size_t i = engine.SceneCount(); i-- > 0;) {
-      ember::Node& candidate = engine.SceneAt(i);
-      if (!candidate.IsDestroying() && candidate.ActiveInHierarchy()) {
-        scene = &candidate;
-        break;
-      }
-    }
-    if (!scene) scene = &engine.CreateScene("Scene");
-    T& made =
-        scene->AddChild(std::string(ember::TypeOf<T>().name) + " (Singleton)").template AddComponent<T>();
-    instance_ = &made;
-    return made;
+    ThrowMissingManager(ember::TypeOf<T>().name);
   }
-  // The live manager, or null; creates nothing.
+  // The live manager, or null.
   static T* Find() {
     if (T* last = instance_.Get(); last && !last->IsDestroying()) return last;
     if (!ember::Engine::Exists()) return nullptr;

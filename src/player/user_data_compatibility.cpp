@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/ascii_case.h"
 #include "engine/data/codecs.h"
 #include "engine/data/json.h"
 #include "player/user_data.h"
@@ -72,14 +73,24 @@ bool DropNulls(std::vector<std::shared_ptr<T>>& list) {
   return std::erase_if(list, [](const auto& item) { return !item; }) > 0;
 }
 
+// Whether the file names the section: under its key, or under the key in another letter case, which the
+// reader takes for it just the same. A section read from the file holds the player's values, so the two
+// must agree: setting it up again would put a new player's values over the player's own.
+bool NamesSection(const ember::Json* save_object, std::string_view key) {
+  if (!save_object || !save_object->IsObject()) return false;
+  const ember::Json::Object& members = save_object->AsObject();
+  return std::any_of(members.begin(), members.end(), [key](const ember::Json::Member& member) {
+    return ember::SameIgnoringCase(member.first, key);
+  });
+}
+
 // The section rule: a section the file names and holds is kept as read; a missing or null one is made
 // (when needed) and initialised.
 template <typename T, typename Init>
 bool EnsureSection(std::shared_ptr<T>& section, const ember::Json* save_object, std::string_view key,
                    Init&& initialize) {
   try {
-    bool has_key = save_object && save_object->IsObject() && save_object->Find(key);
-    if (section && (has_key || !save_object)) return false;
+    if (section && (!save_object || NamesSection(save_object, key))) return false;
     if (!section) section = std::make_shared<T>();
     initialize(*section);
     return true;
@@ -96,10 +107,30 @@ bool EnsureSection(std::shared_ptr<T>& section, const ember::Json* save_object, 
 
 }  // namespace
 
-std::string UserDataCompatibility::Serialize(const UserData& data) {
+ember::WriteContext UserDataCompatibility::WriteSettings() {
   ember::WriteContext context;
   context.enums_as_numbers = true;
   context.type_suffix = kTypeSuffix;
+  context.observable_objects = true;
+  context.own_fields_first = true;
+  return context;
+}
+
+ember::ReadContext UserDataCompatibility::ReadSettings(std::string_view file_name) {
+  ember::ReadContext context{std::string(file_name)};
+  context.enums_as_numbers = true;
+  context.skip_unknown_fields = true;
+  context.match_case = false;
+  context.null_keeps_value = true;
+  context.lists_append = true;
+  context.non_finite_strings = true;
+  context.observable_objects = true;
+  context.type_suffix = kTypeSuffix;
+  return context;
+}
+
+std::string UserDataCompatibility::Serialize(const UserData& data) {
+  ember::WriteContext context = WriteSettings();
   ember::Json json = ember::WriteJson(data, context);
   MendStrings(json);
   ember::JsonStyle style;
@@ -120,14 +151,7 @@ UserDataDeserializeResult UserDataCompatibility::DeserializeWithResult(std::stri
     stage = "Deserializing UserData";
     auto data = std::make_shared<UserData>();
     bool changed = false;
-    ember::ReadContext context{std::string(file_name)};
-    context.enums_as_numbers = true;
-    context.skip_unknown_fields = true;
-    context.match_case = false;
-    context.null_keeps_value = true;
-    context.lists_append = true;
-    context.non_finite_strings = true;
-    context.type_suffix = kTypeSuffix;
+    ember::ReadContext context = ReadSettings(file_name);
     context.observe = [&](const void*, const ember::TypeInfo&, const ember::Field& field,
                           ember::Presence presence) {
       if (presence == ember::Presence::Absent ||

@@ -6,6 +6,7 @@
 #include "config/global_data_config_loader.h"
 #include "config/hero_basic_stat_global_data_config.h"
 #include "config/hero_upgrade_cost_global_data_config.h"
+#include "engine/core/engine.h"
 #include "foundation/game_events.h"
 #include "player/meta_rules.h"
 #include "player/recon_data.h"
@@ -91,21 +92,52 @@ GameResourcePtr AddHero(UserLegionData& legion, const GameResourceHero& hero) {
   return added;
 }
 
+// An artifact of the random piece's tier, uniformly among the table's rows of that tier; 0 when it has none.
+int RandomArtifactId(const GameResourceRandomArtifactPiece& random) {
+  GlobalDataConfigLoader* tables = GlobalDataConfigLoader::Find();
+  const ArtifactGlobalDataConfig* artifacts = tables ? tables->ArtifactConfig() : nullptr;
+  const ArtifactDataConfig* row = artifacts ? artifacts->GetRandomArtifactByTier(
+                                                  random.ArtifactTier.Value(), ember::Engine::Current().Rng())
+                                            : nullptr;
+  return row ? row->id : 0;
+}
+
+// Pieces of one hero or one artifact, by the item's type; the random kinds draw theirs first: a hero among
+// the collection's records of the tier, an artifact among the table's of the tier. Null when nothing could be
+// granted, also for an item whose class does not carry what its type needs.
 GameResourcePtr AddPieces(UserData& data, const GameResourcePtr& resource) {
   GlobalDataConfigLoader* tables = GlobalDataConfigLoader::Find();
-  if (auto* pieces = dynamic_cast<const GameResourceHeroPiece*>(resource.get())) {
-    const HeroBasicStatGlobalDataConfig* heroes = tables ? tables->HeroStatConfig() : nullptr;
-    if (!data.LegionData || !heroes || pieces->HeroId.Value().empty()) return nullptr;
-    return data.LegionData->AddHeroPieces(pieces->HeroId.Value(), pieces->GetAmount(), *heroes);
+  const HeroBasicStatGlobalDataConfig* heroes = tables ? tables->HeroStatConfig() : nullptr;
+  int artifact_id = 0;
+  switch (resource->GetResourceType()) {
+    case EResourceType::HeroPiece: {
+      auto* pieces = dynamic_cast<const GameResourceHeroPiece*>(resource.get());
+      if (!pieces || !data.LegionData || !heroes || pieces->HeroId.Value().empty()) return nullptr;
+      return data.LegionData->AddHeroPieces(pieces->HeroId.Value(), pieces->GetAmount(), *heroes);
+    }
+    case EResourceType::RandomHeroPiece: {
+      auto* random = dynamic_cast<const GameResourceRandomHeroPiece*>(resource.get());
+      if (!random || !data.LegionData || !heroes) return nullptr;
+      return data.LegionData->AddRandomHeroPieces(random->HeroTier.Value(), random->GetAmount(), *heroes);
+    }
+    case EResourceType::ArtifactPiece: {
+      auto* pieces = dynamic_cast<const GameResourceArtifactPiece*>(resource.get());
+      if (!pieces) return nullptr;
+      artifact_id = std::atoi(pieces->ArtifactId.Value().c_str());
+      break;
+    }
+    case EResourceType::RandomArtifactPiece: {
+      auto* random = dynamic_cast<const GameResourceRandomArtifactPiece*>(resource.get());
+      if (!random) return nullptr;
+      artifact_id = RandomArtifactId(*random);
+      break;
+    }
+    default: return nullptr;
   }
-  if (auto* pieces = dynamic_cast<const GameResourceArtifactPiece*>(resource.get())) {
-    const ArtifactGlobalDataConfig* artifacts = tables ? tables->ArtifactConfig() : nullptr;
-    int id = std::atoi(pieces->ArtifactId.Value().c_str());
-    const ArtifactDataConfig* row = artifacts ? artifacts->GetArtifactDataByID(id) : nullptr;
-    if (!data.ArtifactData || !row) return nullptr;
-    return data.ArtifactData->AddArtifact(id, pieces->GetAmount().ToInt(), row->tier);
-  }
-  return nullptr;
+  const ArtifactGlobalDataConfig* artifacts = tables ? tables->ArtifactConfig() : nullptr;
+  const ArtifactDataConfig* row = artifacts ? artifacts->GetArtifactDataByID(artifact_id) : nullptr;
+  if (!data.ArtifactData || !row) return nullptr;
+  return data.ArtifactData->AddArtifact(artifact_id, resource->GetAmount().ToInt(), row->tier);
 }
 
 }  // namespace
@@ -136,16 +168,16 @@ GameResourcePtr UserResource::AddGameResource(const GameResourcePtr& resource) {
       if (!essences.empty()) granted = essences.front();
       break;
     }
-    // Pieces and heroes belong to the hero collection and the artifacts; a kind that names no hero or
-    // artifact (the random ones, resolved by their own owners) grants nothing and is reported so.
+    // Pieces and heroes belong to the hero collection and the artifacts; an item whose class names no hero,
+    // artifact or tier grants nothing and is reported so.
     case EResourceType::HeroPiece:
-    case EResourceType::ArtifactPiece: granted = AddPieces(*data, resource); break;
+    case EResourceType::ArtifactPiece:
+    case EResourceType::RandomHeroPiece:
+    case EResourceType::RandomArtifactPiece: granted = AddPieces(*data, resource); break;
     case EResourceType::Hero:
       if (auto* hero = dynamic_cast<const GameResourceHero*>(resource.get()); hero && data->LegionData)
         granted = AddHero(*data->LegionData, *hero);
       break;
-    case EResourceType::RandomHeroPiece:
-    case EResourceType::RandomArtifactPiece: break;
     default:
       wallet->Add(resource->GetResourceType(), resource->GetAmount());
       granted = resource;
@@ -258,33 +290,40 @@ bool UserResource::TryConsume(const GameResourceList& resources) {
   return true;
 }
 
-bool UserResource::IsEnoughResource(const GameResourcePtr& resource) {
+BigNumber UserResource::HeldAmount(const GameResourcePtr& resource) {
   UserResourceData* wallet = Wallet();
-  if (!resource || !wallet) return false;
-  BigNumber held;
+  if (!resource || !wallet) return BigNumber(0);
   switch (resource->GetResourceType()) {
     case EResourceType::Essence:
-      if (auto essence = std::dynamic_pointer_cast<GameResourceEssence>(resource)) {
-        held = wallet->GetGameResource(essence->ElementType.Value())->GetAmount();
-        break;
-      }
-      held = wallet->GetGameResource(EResourceType::Essence)->GetAmount();
-      break;
+      if (auto essence = std::dynamic_pointer_cast<GameResourceEssence>(resource))
+        return wallet->GetGameResource(essence->ElementType.Value())->GetAmount();
+      return wallet->GetGameResource(EResourceType::Essence)->GetAmount();
     case EResourceType::HeroPiece:
     case EResourceType::ArtifactPiece:
       if (auto pieces = std::dynamic_pointer_cast<GameResourceHeroPiece>(resource)) {
         LegionSaveDataPtr record = PiecesRecord(*pieces);
-        held = record ? BigNumber(record->pieces) : BigNumber(0);
-        break;
+        return record ? BigNumber(record->pieces) : BigNumber(0);
       }
-      if (std::dynamic_pointer_cast<GameResourceArtifactPiece>(resource)) {
-        return false;  // no collection record to count pieces on yet
-      }
-      held = wallet->GetGameResource(resource->GetResourceType())->GetAmount();
-      break;
-    default: held = wallet->GetGameResource(resource->GetResourceType())->GetAmount(); break;
+      if (std::dynamic_pointer_cast<GameResourceArtifactPiece>(resource))
+        return BigNumber(0);  // no collection record to count pieces on yet
+      return wallet->GetGameResource(resource->GetResourceType())->GetAmount();
+    default: return wallet->GetGameResource(resource->GetResourceType())->GetAmount();
   }
-  return held.RoundToInt() >= resource->GetAmount().RoundToInt();
+}
+
+bool UserResource::IsEnoughResource(const GameResourcePtr& resource) {
+  if (!resource || !Wallet()) return false;
+  if (std::dynamic_pointer_cast<GameResourceArtifactPiece>(resource)) return false;
+  return HeldAmount(resource).RoundToInt() >= resource->GetAmount().RoundToInt();
+}
+
+GameResourceList UserResource::Shortfall(const GameResourceList& price) {
+  GameResourceList missing;
+  for (const GameResourcePtr& item : price) {
+    if (!item || IsEnoughResource(item)) continue;
+    missing.push_back(item->CloneWithAmount(item->GetAmount().RoundToInt() - HeldAmount(item).RoundToInt()));
+  }
+  return missing;
 }
 
 bool UserResource::IsEnoughResources(const GameResourceList& resources) {

@@ -85,8 +85,10 @@ void UserResourceData::SetEnergyValue() {
   }
 }
 
+// Fills the meter; a holding already above the maximum (grants pass it) is the player's and stays.
 void UserResourceData::SetEnergyToMax() {
-  GetGameResource(EResourceType::Energy)->SetAmount(BigNumber(maxEnergy));
+  auto holding = GetGameResource(EResourceType::Energy);
+  if (holding->GetAmount() < BigNumber(maxEnergy)) holding->SetAmount(BigNumber(maxEnergy));
 }
 
 void UserResourceData::HandleAddResourceEnergy(const BigNumber& amount) {
@@ -94,15 +96,24 @@ void UserResourceData::HandleAddResourceEnergy(const BigNumber& amount) {
   if (IsEnergyFull()) UserResource::CancelRestoreEnergy();
 }
 
-void UserResourceData::HandleAddResourceEnergyWithCap(const BigNumber& amount) {
-  auto holding = GetGameResource(EResourceType::Energy);
+namespace {
+
+// The capped credit; the next tick counts from `counted_from`, which is saved with it.
+void CreditCapped(UserResourceData& wallet, const BigNumber& amount, DateTime counted_from) {
+  auto holding = wallet.GetGameResource(EResourceType::Energy);
   BigNumber before = holding->GetAmount();
   BigNumber after = before + amount;
-  BigNumber cap(maxEnergy);
+  BigNumber cap(wallet.maxEnergy);
   if (after > cap) after = before > cap ? before : cap;
   holding->SetAmount(after);
-  SaveTimeRestoreEnergy();
+  wallet.timeSavedRestoreEnergy = counted_from;
   if (auto* manager = UserDataManager::Find()) manager->SaveUserData("HandleAddResourceEnergyWithCap");
+}
+
+}  // namespace
+
+void UserResourceData::HandleAddResourceEnergyWithCap(const BigNumber& amount) {
+  CreditCapped(*this, amount, DateTime::UtcNow());
 }
 
 void UserResourceData::AddOfflineRestoreEnergy() {
@@ -115,10 +126,11 @@ void UserResourceData::AddOfflineRestoreEnergy() {
   if (span < 0) span = 0;
   auto ticks = static_cast<int>(std::floor(static_cast<float>(span) / static_cast<float>(tick)));
   BigNumber energy = BigNumber(energyRegen) * BigNumber(ticks);
-  if (energy > 0 && !IsEnergyFull()) HandleAddResourceEnergyWithCap(energy);
+  // The running tick started the part of a tick already served ago; counting from now would throw it away.
+  DateTime running_since = AddSeconds(now, -std::fmod(span, tick));
+  if (energy > 0 && !IsEnergyFull()) CreditCapped(*this, energy, running_since);
   if (IsEnergyFull()) return;
-  double remainder = std::fmod(span, tick);
-  UserResource::ContinueToRestoreEnergy(AddSeconds(now, -remainder));
+  UserResource::ContinueToRestoreEnergy(running_since);
 }
 
 }  // namespace emberwall

@@ -49,8 +49,8 @@ TEST(GlobalDataConfigLoader, LazyTablesLoadOnceOnFirstUseAndRetryWhileMissing) {
 
 TEST(GlobalDataConfigLoader, ADamagedFileStopsStartUpWithTheFileAndThePlace) {
   ember::Engine engine;
-  engine.CreateScene("SceneLoading");
-  GlobalDataConfigLoader& loader = GlobalDataConfigLoader::Ins();
+  GlobalDataConfigLoader& loader =
+      engine.CreateScene("SceneLoading").AddChild("Tables").AddComponent<GlobalDataConfigLoader>();
   loader.SetFolder(testing::FixtureTables("broken/tables"));
   loader.Init();  // the broken start-up tables are well-formed; only their rules fail
   try {

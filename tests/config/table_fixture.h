@@ -21,17 +21,24 @@ inline std::string FixtureTables(const std::string& name) {
 class TableFixture {
  public:
   explicit TableFixture(const std::string& name) {
-    engine_.CreateScene("SceneLoading");
-    loader_ = &GlobalDataConfigLoader::Ins();
+    // The tables are a start-up service: placed on their own node, as the start-up places them.
+    loader_ = &engine_.CreateScene("SceneLoading").AddChild("Tables").AddComponent<GlobalDataConfigLoader>();
     loader_->SetFolder(FixtureTables(name));
     loader_->Init();
   }
   GlobalDataConfigLoader& Loader() { return *loader_; }
+  // A process-wide service of class T, placed on the persistent node as the start-up places them.
+  template <typename T>
+  T& PlaceService() {
+    if (!services_) services_ = &engine_.Persistent().AddChild("Services");
+    return services_->AddComponent<T>();
+  }
   ember::Engine& Engine() { return engine_; }
 
  private:
   ember::Engine engine_;
   GlobalDataConfigLoader* loader_;
+  ember::Node* services_ = nullptr;
 };
 
 }  // namespace emberwall::testing

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace emberwall {
 namespace {
@@ -102,6 +103,70 @@ TEST(BigNumber, ShortTextReadsBack) {
   EXPECT_EQ(BigNumber::ParseFromCharacterFormat("750").v, 750);
   EXPECT_EQ(BigNumber::ParseFromCharacterFormat(" 1,500 ").v, 1500);
   EXPECT_THROW(BigNumber::ParseFromCharacterFormat("lots"), std::invalid_argument);
+}
+
+// Amounts as the wallet makes them: each term added to (or taken from) the running total.
+BigNumber Summed(std::initializer_list<double> terms) {
+  BigNumber total;
+  for (double term : terms) total = term < 0 ? total - BigNumber(-term) : total + BigNumber(term);
+  return total;
+}
+
+TEST(BigNumber, WholeAmountsStayWholeThroughSums) {
+  struct Case {
+    std::initializer_list<double> terms;
+    double whole;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {{1000, 1}, 1001, "1,001"},
+      {{1000, 118}, 1118, "1,118"},
+      {{1000, 261}, 1261, "1,261"},
+      {{1007, 53}, 1060, "1,060"},
+      {{2000, 1520, 1120}, 4640, "4,640"},
+      {{1240, 3400}, 4640, "4,640"},
+      {{5000, -1170}, 3830, "3,830"},
+      {{4640, -4630}, 10, "10"},
+      {{1'052'504'977, -1'000'000'000}, 52'504'977, "52.5M"},  // the cancellation keeps no error
+      {{999'999, 1}, 1'000'000, "1M"},
+  };
+  for (const Case& c : cases) {
+    BigNumber total = Summed(c.terms);
+    SCOPED_TRACE(c.whole);
+    EXPECT_EQ(total.ToDouble(), c.whole);
+    EXPECT_EQ(total.FloorToInt().ToDouble(), c.whole);
+    EXPECT_EQ(total.RoundToInt().ToDouble(), c.whole);
+    BigNumber stored = BigNumber(c.whole).Normalize();
+    EXPECT_EQ(total.v, stored.v) << "written as the whole amount's own mantissa";
+    EXPECT_EQ(total.m, stored.m);
+    EXPECT_FALSE(total < stored);
+    EXPECT_FALSE(total > stored);
+    EXPECT_EQ(total.ToStringUI(), c.shown);
+  }
+}
+
+TEST(BigNumber, FlooringAndRoundingGoByTheFullValue) {
+  struct Case {
+    BigNumber value;
+    double floored, rounded;
+  };
+  const Case cases[] = {
+      {BigNumber(1001).Normalize(), 1001, 1001},
+      {BigNumber(4640).Normalize(), 4640, 4640},
+      {BigNumber(3830).Normalize(), 3830, 3830},
+      {BigNumber(1001.5).Normalize(), 1001, 1002},
+      {BigNumber(1003.5).Normalize(), 1003, 1004},  // half to even
+      {BigNumber(1002.5).Normalize(), 1002, 1002},
+      {BigNumber(999'999.99).Normalize(), 999'999, 1'000'000},
+      {BigNumber(-2.5), -3, -2},
+      {BigNumber(1'234'567'891), 1'234'567'891, 1'234'567'891},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.value.FloorToInt().ToDouble(), c.floored) << c.value.v << "e" << c.value.m * 3;
+    EXPECT_EQ(c.value.RoundToInt().ToDouble(), c.rounded) << c.value.v << "e" << c.value.m * 3;
+  }
+  EXPECT_EQ(BigNumber(1001).Normalize().ToStringUIFloor(), "1.001K");
+  EXPECT_EQ(BigNumber(1001).Normalize().ToString2(), "1001");
 }
 
 TEST(BigNumber, ADamagedExponentNeitherHangsNorIndexesPastTheSuffixes) {

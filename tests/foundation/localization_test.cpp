@@ -140,7 +140,7 @@ TEST(LocalizeManager, ConfigTextsAndWidgetsThatFollowLanguageChanges) {
   std::vector<LocalizeItemDataConfig> items = {
       {ELocalizeType::Play, {{ELanguage::English, "Play"}, {ELanguage::Korean, "플레이"}}},
       {ELocalizeType::Craft, {}}};
-  LocalizeManager& manager = LocalizeManager::Ins();
+  LocalizeManager& manager = scene.AddChild("Texts").AddComponent<LocalizeManager>();
   manager.Init(items);
   EXPECT_EQ(manager.GetLocalizedValue(ELocalizeType::Play, ELanguage::Korean), "플레이");
   EXPECT_EQ(manager.GetLocalizedValue(ELocalizeType::FarmerDescription, ELanguage::Korean), "");

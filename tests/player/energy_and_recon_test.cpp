@@ -29,7 +29,7 @@ struct MeterTest : ::testing::Test {
     rules.recon.maxTimeReward = 3600;
     saved_rules = MetaRules::Current();
     MetaRules::Current() = rules;
-    manager = &UserDataManager::Ins();
+    manager = &engine.Persistent().AddChild("Save").AddComponent<UserDataManager>();
     manager->SetFileWriterForTesting([this](const std::string&, std::string_view) { ++writes; });
   }
   ~MeterTest() override {
@@ -78,6 +78,20 @@ TEST_F(MeterTest, TimeAwayIsCreditedByWholeTicksAndThePartServedIsKept) {
   Pass(200);
   EXPECT_EQ(Energy(), 14);
   EXPECT_EQ(timers.Due(Wallet().energyRestoreSchedule), AddSeconds(Now(), 300));
+}
+
+TEST_F(MeterTest, LosingAndRegainingFocusKeepsThePartOfATickServed) {
+  manager->SetData(Player(10, 1000));  // three ticks and 100 s of the fourth
+  ASSERT_EQ(timers.Due(Wallet().energyRestoreSchedule), AddSeconds(Now(), 200));
+  clock->Advance(50);
+  manager->OnApplicationFocus(false);
+  manager->OnApplicationFocus(true);
+  EXPECT_EQ(Energy(), 13);
+  EXPECT_EQ(timers.Due(Wallet().energyRestoreSchedule), AddSeconds(Now(), 150))
+      << "not 300 s after the focus";
+  EXPECT_EQ(Wallet().timeSavedRestoreEnergy, AddSeconds(Now(), -150)) << "what a restart counts from";
+  Pass(150);
+  EXPECT_EQ(Energy(), 14);
 }
 
 TEST_F(MeterTest, ALateTickPaysEveryWholeTickAndTheNextIsAFullTickAway) {
@@ -204,7 +218,7 @@ TEST_F(MeterTest, ClaimingGrantsTheStashAndOpensANewWindow) {
   manager->OnApplicationFocus(true);
   double gold = Wallet().GetGameResource(EResourceType::Gold)->GetAmount().ToDouble();
   GameResourceList granted = UserResource::ClaimRecon();
-  ASSERT_EQ(granted.size(), 1u) << "random hero pieces wait for the hero collection";
+  ASSERT_EQ(granted.size(), 1u) << "without the hero table no random hero can be drawn";
   EXPECT_EQ(Wallet().GetGameResource(EResourceType::Gold)->GetAmount().ToDouble(), gold + 100);
   EXPECT_TRUE(Recon().GameResources.empty());
   EXPECT_EQ(Recon().ReconStartTime, Now());

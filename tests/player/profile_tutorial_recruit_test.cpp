@@ -66,6 +66,9 @@ TEST(Recruit, DailyAllowancesAndTheFirstPity) {
 TEST(Settings, TurningMusicOffStoresItPostsItsEventAndQueuesASave) {
   testing::UseSmallCampaign campaign;
   ember::Engine engine;
+  ember::Node& services = engine.Persistent().AddChild("Services");  // as the start-up has them
+  services.AddComponent<UserDataManager>();
+  services.AddComponent<UserSettingManager>();
   UserDataManager::Ins().SetData(testing::EverySectionFilled());
   UserDataManager::Ins().SetFileWriterForTesting([](const std::string&, std::string_view) {});
   std::optional<bool> posted;

@@ -24,7 +24,7 @@ struct OfferTest : ::testing::Test {
     SectionHost::Install(host);
     MembershipRules::Override() =
         MembershipRules{.durationInDays = 30, .maxEnergyBonus = 20, .energyRestoreBonus = 1};
-    manager = &UserDataManager::Ins();
+    manager = &engine.Persistent().AddChild("Save").AddComponent<UserDataManager>();
     manager->SetFileWriterForTesting([this](const std::string&, std::string_view) { ++writes; });
   }
   ~OfferTest() override {
@@ -125,6 +125,17 @@ TEST_F(OfferTest, TheMembershipRaisesTheMeterEndsOnItsTimerAndOneTimerStaysArmed
   EXPECT_GE(Energy(), base_max + 20) << "energy above the fallen maximum stays";
 }
 
+TEST_F(OfferTest, TheMembershipNeverCutsEnergyHeldAboveItsMaximum) {
+  auto data = std::make_shared<UserData>();
+  data->Initialize();
+  manager->SetData(data);
+  int raised_max = Live().ResourceData->maxEnergy + 20;
+  Live().ResourceData->GetGameResource(EResourceType::Energy)->SetAmount(BigNumber(raised_max + 15));
+  Live().IAPData->ActivatePremium();
+  EXPECT_EQ(Live().ResourceData->maxEnergy, raised_max);
+  EXPECT_EQ(Energy(), raised_max + 15);
+}
+
 TEST_F(OfferTest, AfterARestartPastTheEndTheFirstSaveEndsTheMembership) {
   auto before = std::make_shared<UserData>();
   before->Initialize();
@@ -136,7 +147,7 @@ TEST_F(OfferTest, AfterARestartPastTheEndTheFirstSaveEndsTheMembership) {
   FakeTimers fresh;
   UtcTimers::Install(&fresh);
   clock->Advance(40 * 86'400.0);
-  manager = &UserDataManager::Ins();
+  manager = &engine.Persistent().AddChild("Save").AddComponent<UserDataManager>();
   manager->SetFileWriterForTesting([this](const std::string&, std::string_view) { ++writes; });
   manager->SetData(UserDataCompatibility::DeserializeWithResult(file, "userdata.json").Data);
   ASSERT_TRUE(Live().IAPData->hasEnergyMaxIncreased);

@@ -81,7 +81,7 @@ EnemySlainProgressDataConfig Ladder(const std::string& id, std::vector<int> targ
 // A live save on a manager, with the tables of the test's own.
 struct ClaimTest : ::testing::Test {
   ClaimTest() {
-    manager = &UserDataManager::Ins();
+    manager = &engine.Persistent().AddChild("Save").AddComponent<UserDataManager>();
     manager->SetFileWriterForTesting([this](const std::string&, std::string_view) { ++writes; });
     auto data = std::make_shared<UserData>();
     data->Initialize();
@@ -97,7 +97,7 @@ struct ClaimTest : ::testing::Test {
     codex.enemyCodexDataConfigs[0].type = EnemyType::Normal;
     codex.enemyCodexDataConfigs[1].id = "stone_golem";
     codex.enemyCodexDataConfigs[1].type = EnemyType::Golem;
-    claims = &UserResourceManager::Ins();
+    claims = &engine.CreateScene("SceneLobby").AddChild("Claims").AddComponent<UserResourceManager>();
     claims->SetTables(RewardTables{&crowns, &ladders, &codex, &campaign_table});
   }
   ~ClaimTest() override { engine.DestroyAll(); }

@@ -119,7 +119,7 @@ class AnimatedFxTest : public ::testing::Test {
   ember::Engine engine;
   ember::Node& scene = engine.CreateScene("SceneGamePlay");
   ember::Templates templates{"unused"};
-  PoolManager& pools = PoolManager::Ins();
+  PoolManager& pools = scene.AddChild("Pools").AddComponent<PoolManager>();
 };
 
 TEST_F(AnimatedFxTest, ARigEffectShowsItsVariantLoopsForItsLifeEndsAndGoesBackOnce) {
@@ -268,7 +268,7 @@ TEST_F(AnimatedFxTest, DeathsPickFeathersForFliersCallBackAtTheirEndAndGoBack) {
 
 TEST_F(AnimatedFxTest, WithEffectsHiddenOnlyDeathsShow) {
   PresentationSettings::Current().effectSetting.Set(false);
-  FxManager& fx = FxManager::Ins();
+  FxManager& fx = scene.AddChild("Fx").AddComponent<FxManager>();
   fx.poolEntryFxDead = PoolEntry("Fx/Dead");
   fx.poolEntryFxBossDead = PoolEntry("Fx/BossDead");
   fx.poolEntryFxHitM7 = PoolEntry("Fx/HitM7");
@@ -304,7 +304,7 @@ TEST_F(AnimatedFxTest, WithEffectsHiddenOnlyDeathsShow) {
 
 TEST_F(AnimatedFxTest, CardTrailsFlyToTheCellsThatHoldAHeroEvenWithEffectsHidden) {
   PresentationSettings::Current().effectSetting.Set(false);
-  FxManager& fx = FxManager::Ins();
+  FxManager& fx = scene.AddChild("Fx").AddComponent<FxManager>();
   fx.poolEntryCardTrail = PoolEntry("Fx/CardTrail");
   fx.offsetFloatText = {0, 1};
   std::vector<ember::Vec2> texts;

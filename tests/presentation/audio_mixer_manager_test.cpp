@@ -54,7 +54,7 @@ class AudioMixerManagerTest : public ::testing::Test {
   ember::Engine engine;
   PresentationSettings& settings = PresentationSettings::Current();
   std::unique_ptr<ember::Audio> audio;
-  AudioMixerManager& mixer = AudioMixerManager::Ins();
+  AudioMixerManager& mixer = engine.Persistent().AddChild("Audio").AddComponent<AudioMixerManager>();
 };
 
 TEST_F(AudioMixerManagerTest, MusicAndAClickAreHeardAndEachGoesWithItsSetting) {

@@ -158,7 +158,7 @@ TEST(AudioRecording, TheWaveWriterHearsMusicAndAClickAtTheirMomentsAndSilenceWit
     auto table = std::make_shared<AudioClipTable>();
     table->acBtnClick = "button_click";
     table->themes[EGameThemeType::Default] = {{EAudioGameThemeType::MainMenu, "lobby"}};
-    AudioMixerManager& mixer = AudioMixerManager::Ins();
+    AudioMixerManager& mixer = engine.Persistent().AddChild("Audio").AddComponent<AudioMixerManager>();
     mixer.SetAudio(audio.get());
     mixer.SetTables(table);
     mixer.Init();

@@ -114,6 +114,9 @@ TEST(HapticManager, BuzzesOnlyWhileTheSettingIsOnAtTheMomentOfTheCall) {
   ember::Engine engine;
   auto buzz = std::make_shared<CountingVibration>();
   engine.Service<ember::platform::PlatformServices>().SetVibration(buzz);
+  ember::Node& services = engine.Persistent().AddChild("Services");  // as the start-up has them
+  services.AddComponent<UserDataManager>();
+  services.AddComponent<HapticManager>();
   EXPECT_FALSE(HapticManager::Ins().PlayHaptic()) << "no save yet: nothing to read, no buzz";
   UserDataManager::Ins().SetData(testing::EverySectionFilled());
   UserDataManager::Ins().SetFileWriterForTesting([](const std::string&, std::string_view) {});

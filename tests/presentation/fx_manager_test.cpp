@@ -17,7 +17,7 @@ class FxManagerTest : public ::testing::Test {
   }
   ~FxManagerTest() override { PresentationSettings::Current().effectSetting.Set(true); }
   FxManager& Start() {
-    FxManager& fx = FxManager::Ins();
+    FxManager& fx = scene.AddChild("Fx").AddComponent<FxManager>();
     fx.offsetImpact = {0, 1};
     engine.Frame(1.0 / 60);
     return fx;

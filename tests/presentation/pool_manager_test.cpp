@@ -60,7 +60,7 @@ class PoolManagerTest : public ::testing::Test {
   ember::Node& bolt_template = scene.AddChild("Bolt");
   ember::Node& blast_template = scene.AddChild("Blast");
   ember::Templates templates{"unused"};
-  PoolManager& pools = PoolManager::Ins();
+  PoolManager& pools = scene.AddChild("Pools").AddComponent<PoolManager>();
   PoolEntry bolts{bolt_template};
 };
 

@@ -80,7 +80,7 @@ TEST(UnitSounds, TogglesPlayTheirKindsClipOnEveryChangeAndSourcesMuteWithTheSett
       std::make_unique<ember::Audio>(ember::AudioSettings{.sounds = BakedSounds(), .open_device = false});
   PresentationSettings& settings = PresentationSettings::Current();
   settings.soundFxSetting.Set(true);
-  AudioMixerManager& mixer = AudioMixerManager::Ins();
+  AudioMixerManager& mixer = engine.Persistent().AddChild("Audio").AddComponent<AudioMixerManager>();
   mixer.SetAudio(audio.get());
   mixer.Init();
   auto heard = [&] {

@@ -23,12 +23,15 @@ class Ads : public ::testing::Test {
     testing::Platform(engine).SetAnalytics(analytics);
     ErrorReportingService::Reset();
     CrashReportingService::Reset();
+    PlaceAds();
   }
   ~Ads() override {
     AdsManager::SetDefaultConfig(AdsConfig::Desktop());
     AdsManager::SetRemoveAdsSource(nullptr);
   }
 
+  // The ads service, as the start-up places it; it reads the default config as it wakes.
+  void PlaceAds() { scene.AddChild("Ads").AddComponent<AdsManager>(); }
   void Show(std::string placement) {
     AdsManager::Ins().ShowRewarded([this] { log.push_back("rewarded"); }, [this] { log.push_back("closed"); },
                                    std::move(placement));
@@ -81,6 +84,7 @@ TEST_F(Ads, RemoveAdsPaysWithoutAnAdAndNoReadyAdOnlyCloses) {
   AdsManager::Ins().GetNode().Destroy();
   engine.Frame(0.1);
   AdsManager::SetDefaultConfig(std::nullopt);
+  PlaceAds();
   log.clear();
   analytics->events.clear();
   Show("");
@@ -144,6 +148,7 @@ TEST_F(AdOffer, TheToastSaysWhenTheAdClosedEarlyOrNoneIsReady) {
   AdsManager::Ins().GetNode().Destroy();
   engine.Frame(0.1);
   AdsManager::SetDefaultConfig(std::nullopt);
+  PlaceAds();
   EXPECT_FALSE(Offer());
   EXPECT_EQ(Card(), nullptr);
   EXPECT_EQ(Toast(), "Wait a second, lovely ads incomming...");

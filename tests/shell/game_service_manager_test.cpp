@@ -45,7 +45,10 @@ class Services {
   ember::Node& scene = engine.CreateScene("SceneLoading");
   std::shared_ptr<testing::ScriptedStore> store = std::make_shared<testing::ScriptedStore>();
   std::shared_ptr<testing::ScriptedProbe> probe = std::make_shared<testing::ScriptedProbe>();
-  GameServiceManager& manager = GameServiceManager::Ins();
+  // The start-up's services on their node.
+  ember::Node& services = scene.AddChild("Services");
+  PlayAppUpdateManager& updates = services.AddComponent<PlayAppUpdateManager>();
+  GameServiceManager& manager = services.AddComponent<GameServiceManager>();
   std::string scene_name = "SceneLoading";
   bool loading = false;
   bool no_internet = false;

@@ -31,6 +31,7 @@ class StoreSheet : public ::testing::Test {
   bool grant_throws = false;
   ember::Engine engine;
   ember::Node& scene = engine.CreateScene("SceneLobby");
+  IAPManager& store = scene.AddChild("Store").AddComponent<IAPManager>();  // as the start-up places it
 };
 
 TEST_F(StoreSheet, NamesProductAndPriceAndGivesEachOfItsThreeAnswers) {

@@ -44,6 +44,10 @@ class PlatformScreens : public ::testing::Test {
     ui.SetWindowSize({1080, 1920});
     ui.AddAtlas(std::make_shared<ember::render::Atlas>(ember::render::Atlas::Load(BakedAssets(), "ui")));
     InstallPlatformScreens(engine, templates);
+    ember::Node& services = scene.AddChild("Services");  // the platform's services, as the start-up has them
+    services.AddComponent<AdsManager>();
+    services.AddComponent<IAPManager>();
+    services.AddComponent<PlayAppUpdateManager>();
   }
   void TearDown() override { PlayAppUpdateManager::SetUpdateScreen({}); }
 

@@ -16,6 +16,7 @@
 #include "player/user_tutorial_data.h"
 #include "shell/startup/scene_handler.h"
 #include "support/reports.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall {
 namespace {
@@ -67,6 +68,9 @@ struct StartupTest : ::testing::Test {
     services.fill_scene = [this](ember::Node& root, std::string_view name) {
       log.push_back("build " + std::string(name));
       EXPECT_FALSE(root.ActiveSelf()) << "a scene is built with its activation held back";
+      // The scenes' managers, as the shipped scenes hold them.
+      if (name == "SceneLobby") testing::PlaceLobbyManagers(root);
+      if (name == "SceneGamePlay") testing::PlaceRunManagers(root);
     };
     return services;
   }

@@ -21,7 +21,7 @@ class UtcClockService : public ::testing::Test {
       std::make_shared<ember::ManualUtcClock>(At(2024, 3, 31, 23, 59, 59) + 6'000'000);
   ember::Engine engine{{.seed = 1, .utc = clock}};
   ember::Node& scene = engine.Persistent();
-  TimeManagerUTC& time = TimeManagerUTC::Ins();
+  TimeManagerUTC& time = scene.AddChild("Clock").AddComponent<TimeManagerUTC>();  // as the start-up has it
   std::vector<std::string> events;
 
   void Listen() {

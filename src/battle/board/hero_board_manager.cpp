@@ -240,8 +240,7 @@ void HeroBoardManager::SwapCharacterGroup(CharacterGroup& from, CharacterGroup& 
   _to = to.WorldPosition();
   _isMoving = true;
   if (!GamePlayTutorial1Complete()) {
-    TutorialGamePlay1Manager& tutorial = TutorialGamePlay1Manager::Ins();
-    if (!tutorial.IsSwappedHero) tutorial.IsSwappedHero = true;
+    if (TutorialGamePlay1Manager* tutorial = TutorialGamePlay1Manager::Find()) tutorial->IsSwappedHero = true;
   }
   if (to.IsEmpty()) {
     from.SwapToEmptyCharacterGroup(to);

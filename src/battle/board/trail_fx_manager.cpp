@@ -16,7 +16,11 @@ void TrailFxManager::PlayFxTrail(HeroTier heroTier, ember::Vec2 startPos, ember:
   }
   auto* trail = PoolManager::Ins().Spawn<InGameFxSummonTrail>(
       poolEntriesTrail[static_cast<std::size_t>(tier)], startPos, 0);
-  if (!trail) return;
+  if (!trail) {
+    // The pool has said why; the hero still lands, only without its flight.
+    if (onTrailReachTarget) onTrailReachTarget();
+    return;
+  }
   trail->Setup(startPos, endPos, std::move(onTrailReachTarget));
 }
 

@@ -18,7 +18,8 @@ class TrailFxManager final : public Singleton<TrailFxManager> {
   // The trail template of each tier at the tier's value: Common 0 to Mythic 4.
   std::vector<PoolEntry> poolEntriesTrail;
 
-  // Spawns the tier's trail at `startPos` and flies it to `endPos`; `onTrailReachTarget` runs on arrival.
+  // Spawns the tier's trail at `startPos` and flies it to `endPos`; `onTrailReachTarget` runs on arrival,
+  // or at once when the pool gives no trail.
   // Throws std::out_of_range naming "heroTier" for a tier without a template.
   void PlayFxTrail(HeroTier heroTier, ember::Vec2 startPos, ember::Vec2 endPos,
                    std::function<void()> onTrailReachTarget);

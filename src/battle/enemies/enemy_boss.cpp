@@ -18,7 +18,7 @@
 #include "config/hero_basic_stat_global_data_config.h"
 #include "engine/async/waits.h"
 #include "presentation/audio/enemy_audio_getter.h"
-#include "presentation/camera/camera_shake_controller.h"
+#include "presentation/camera/camera_manager.h"
 #include "presentation/camera/haptic_manager.h"
 #include "presentation/fx/fx_manager.h"
 
@@ -59,7 +59,7 @@ void EnemyBossCommon::BeginBossDeath() {
   isDeathProcessed = true;
   if (EnemyAnimationController* anim = AnimationController()) anim->PlayAnimDie();
   if (FxManager* fx = FxManager::Find()) fx->PlayFxBossDie(WorldPosition());
-  if (CameraShakeController* shaker = CameraShakeController::Instance()) shaker->PlayCamShake();
+  if (CameraManager* camera = CameraManager::Find()) camera->Shaker();
   if (HapticManager* haptic = HapticManager::Find()) haptic->PlayHaptic();
   if (MajorEnemyStatModifier* stats = MajorStats()) stats->EnableHpBar(false);
   if (ctsDieDelay) ctsDieDelay->Cancel();

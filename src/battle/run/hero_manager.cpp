@@ -420,11 +420,11 @@ void HeroManager::MergeHeroAtGroup(CharacterGroup* cell) {
 }
 
 HeroManager::Hero HeroManager::MergeHeroTutorialV2(HeroTier tier) {
-  TutorialGamePlay1Manager& tutorial = TutorialGamePlay1Manager::Ins();
-  if (!tutorial.IsFirstMergedHero) {
-    tutorial.IsFirstMergedHero = true;
+  TutorialGamePlay1Manager* tutorial = TutorialGamePlay1Manager::Find();
+  if (tutorial && !tutorial->IsFirstMergedHero) {
+    tutorial->IsFirstMergedHero = true;
     if (!GamePlayTutorial1Complete()) {
-      if (Hero prefab = GetHeroToSummonById(tutorial.GetNextHeroId())) return prefab;
+      if (Hero prefab = GetHeroToSummonById(tutorial->GetNextHeroId())) return prefab;
     }
   }
   return GetRandomHeroPrefabToSummonByTier(tier);

@@ -194,9 +194,10 @@ ember::Task<> UIInGameLuckySlot::CelebrateLater() {
 }
 
 void UIInGameLuckySlot::TutorialPath() {
-  TutorialGamePlay2Manager& tutorial = TutorialGamePlay2Manager::Ins();
-  const int count = tutorial.LuckyCount();
-  tutorial.IncreaseLuckyCount();
+  TutorialGamePlay2Manager* tutorial = TutorialGamePlay2Manager::Find();
+  if (!tutorial) return;
+  const int count = tutorial->LuckyCount();
+  tutorial->IncreaseLuckyCount();
   if (count > 0) {
     ShowFailure();
     return;

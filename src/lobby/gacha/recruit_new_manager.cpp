@@ -10,6 +10,7 @@
 #include "lobby/quests/quest_manager.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
+#include "player/user_login_service.h"
 #include "player/user_resource.h"
 #include "shell/time_manager_utc.h"
 
@@ -20,8 +21,7 @@ void RecruitNewManager::Init() {
   Singleton::Init();
   OnNextDay();
   UpdateNotify();
-  if (TimeManagerUTC* clock = TimeManagerUTC::Find())
-    clock->OnNewUtcDay(ember::Lifetime(*this), [this](DateTime) { OnNextDay(); });
+  UserLoginService::OnNewUtcDay(ember::Lifetime(*this), [this](DateTime) { OnNextDay(); });
   // Only these two are watched, whatever the table's costs: the table rule holds the costs to them.
   for (EResourceType type : {EResourceType::Scroll, EResourceType::Gem}) {
     if (GameResourcePtr held = UserResource::GetResource(type))
@@ -73,6 +73,16 @@ bool RecruitNewManager::TryPickCost(GameResourcePtr& cost, std::initializer_list
 bool RecruitNewManager::IsEnoughAds() {
   UserRecruitData* data = Data();
   return data && data->HasRecruitAds();
+}
+
+int RecruitNewManager::RecruitAdsRemaining() {
+  UserRecruitData* data = Data();
+  return data ? std::max(data->recruitAdsRemaining, 0) : 0;
+}
+
+int RecruitNewManager::RecruitAdsPerDay() {
+  const RecruitRewardConfig* table = Table();
+  return table ? table->recruitAdsInitial : 0;
 }
 
 bool RecruitNewManager::IsEnoughX1(GameResourcePtr& cost) {
@@ -263,9 +273,13 @@ std::pair<int, int> RecruitNewManager::GetCurrentProgress() const {
   return {data ? data->pityCounter : 0, table ? table->loopPity.pityCount : 0};
 }
 
+// What waits for the player: an ad charge, the day's free recruit, or the scrolls for one. Gems that could
+// stand in for the scrolls are the player's to spend or keep, and light nothing.
 bool RecruitNewManager::IsNotify() {
-  GameResourcePtr cost;
-  return IsEnoughAds() || IsEnoughX1(cost);
+  if (IsEnoughAds()) return true;
+  if (UserRecruitData* data = Data(); data && data->HasRecruitFree()) return true;
+  const RecruitRewardConfig* table = Table();
+  return table && table->resourceConsume && UserResource::IsEnoughResource(table->resourceConsume);
 }
 
 void RecruitNewManager::UpdateNotifyByResource(const BigNumber&) const { UpdateNotify(); }

@@ -142,10 +142,13 @@ ember::Task<> MainMenuTutorialMetaStep::RunAsync(ember::CancellationToken token)
 
 namespace {
 
-// Begins the tutorial and waits for its end; a cancelled pass stops the tutorial too.
+// Begins the tutorial and waits for its end; a cancelled pass stops the tutorial too. A lobby without the
+// tutorial's manager plays nothing.
 template <typename Manager>
 ember::Task<> PlayTutorial(ember::CancellationToken token) {
-  Manager::Ins().Begin(token);
+  Manager* tutorial = Manager::Find();
+  if (!tutorial) co_return;
+  tutorial->Begin(token);
   struct StopOnCancel {
     ember::CancellationToken token;
     ~StopOnCancel() {

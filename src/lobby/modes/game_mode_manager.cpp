@@ -7,7 +7,7 @@
 #include "player/dungeon_gate_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
-#include "shell/time_manager_utc.h"
+#include "player/user_login_service.h"
 
 namespace emberwall {
 namespace {
@@ -24,9 +24,8 @@ bool ResetGate(std::shared_ptr<Section>& section, const DungeonGateGlobalDataCon
 void GameModeManager::Init() {
   NewDayGameMode();
   NewWeekGameMode();
-  TimeManagerUTC& clock = TimeManagerUTC::Ins();
-  clock.OnNewUtcWeek(ember::Lifetime(*this), [this](DateTime) { NewWeekGameMode(); });
-  clock.OnNewUtcDay(ember::Lifetime(*this), [this](DateTime) { NewDayGameMode(); });
+  UserLoginService::OnNewUtcWeek(ember::Lifetime(*this), [this](DateTime) { NewWeekGameMode(); });
+  UserLoginService::OnNewUtcDay(ember::Lifetime(*this), [this](DateTime) { NewDayGameMode(); });
 }
 
 void GameModeManager::NewDayGameMode() {

@@ -7,8 +7,8 @@
 #include "player/enemy_codex_data.h"
 #include "player/user_achievement_data.h"
 #include "player/user_daily_quest_data.h"
+#include "player/user_login_service.h"
 #include "player/user_weekly_quest_data.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 
@@ -75,9 +75,8 @@ void QuestManager::Init() {
   OnWeeklyQuestRefreshed().Add(ember::Lifetime(*this), [this] { weeklyQuestManager_.Reset(); });
   achievementManager_.Init();
   enemySlainProgressManager_.Init();
-  TimeManagerUTC& clock = TimeManagerUTC::Ins();
-  clock.OnNewUtcWeek(ember::Lifetime(*this), [this](DateTime at) { SetNewWeeklyQuest(at); });
-  clock.OnNewUtcDay(ember::Lifetime(*this), [this](DateTime at) { SetNewDailyQuest(at); });
+  UserLoginService::OnNewUtcWeek(ember::Lifetime(*this), [this](DateTime at) { SetNewWeeklyQuest(at); });
+  UserLoginService::OnNewUtcDay(ember::Lifetime(*this), [this](DateTime at) { SetNewDailyQuest(at); });
 }
 
 void QuestManager::NotifyDailyQuest(EDailyQuestTarget target, int amount, bool save_data) {

@@ -27,6 +27,7 @@
 #include "lobby/quests/quest_host.h"
 #include "lobby/quests/quest_manager.h"
 #include "lobby/quests/quest_tables.h"
+#include "lobby/shop/battle_pass_manager.h"
 #include "platform/analytics.h"
 #include "platform/platform_services.h"
 #include "platform/store_services.h"
@@ -37,7 +38,9 @@
 #include "player/user_daily_quest_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
+#include "player/user_iap_data.h"
 #include "player/user_legion_data.h"
+#include "player/user_login_service.h"
 #include "player/user_resource.h"
 #include "player/user_setting_data.h"
 #include "player/user_setting_manager.h"
@@ -45,6 +48,7 @@
 #include "player/utc_timers.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/camera/camera_shake_controller.h"
+#include "presentation/camera/haptic_manager.h"
 #include "presentation/pools/pool_manager.h"
 #include "presentation/screens/canvas_content_update_pending.h"
 #include "presentation/screens/canvas_reward_recap.h"
@@ -56,8 +60,11 @@
 #include "presentation/ui_anim/item_fly_to_slot_controller.h"
 #include "presentation/widgets/floating_notification.h"
 #include "presentation/widgets/floating_text_manager.h"
+#include "shell/ads_manager.h"
 #include "shell/game_event_analytics.h"
 #include "shell/game_service_manager.h"
+#include "shell/iap_manager.h"
+#include "shell/play_app_update_manager.h"
 #include "shell/startup/scene_handler.h"
 #include "shell/startup/startup_screens.h"
 #include "shell/startup/table_wiring.h"
@@ -333,12 +340,18 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder, s
   auto& save = node.AddComponent<UserDataManager>();
   save.SetSaveFolder(data_folder.string());
   auto& clock = node.AddComponent<TimeManagerUTC>();
+  auto& login_days = node.AddComponent<UserLoginService>();
   node.AddComponent<UserSettingManager>();
   auto& quests = node.AddComponent<QuestManager>();
   auto& services = node.AddComponent<GameServiceManager>();
   if (auto addresses =
           GameServiceDataConfig::Load((assets / "tables" / "GameServiceDataConfig.json").string()))
     services.SetServiceConfig(std::move(*addresses));
+  node.AddComponent<PlayAppUpdateManager>();
+  node.AddComponent<AdsManager>();
+  node.AddComponent<IAPManager>();
+  node.AddComponent<BattlePassManager>();
+  node.AddComponent<HapticManager>();
   auto& audio = node.AddComponent<AudioMixerManager>();
   audio.SetAudio(app.Sound());
   audio.poolEntryAudio = PoolEntry("Audio/PositionalPlayer");
@@ -447,8 +460,13 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder, s
   started.init_utc_time = [clock_ref] { clock_ref->Init(); };
   ember::Ref<UserDataManager> save_ref(&save);
   ember::Ref<AppLocalizationBridge> bridge_ref(&bridge);
-  started.init_login_service = [clock_ref, save_ref, bridge_ref, chosen] {
-    clock_ref->OnNewUtcDay(*save_ref, [save_ref](DateTime) {
+  ember::Ref<UserLoginService> login_days_ref(&login_days);
+  started.init_login_service = [clock_ref, save_ref, bridge_ref, login_days_ref, chosen] {
+    login_days_ref->Init();
+    // Timers live only while the game runs: the membership's end is armed again from its stored moment here,
+    // so one that passed while the game was closed ends now, whether or not anything else asks for a save.
+    if (UserData* data = LiveData(); data && data->IAPData) data->IAPData->CheckPremiumExpiration();
+    UserLoginService::OnNewUtcDay(*save_ref, [save_ref](DateTime) {
       if (save_ref) save_ref->OnNewUtcDay();
     });
     // The energy and recon ticks were armed for the old time, perhaps years ahead: they are counted again

@@ -1,7 +1,8 @@
-// A board of 3 x 6 cells two units apart (cell 0 top-left at the origin, rows going down), with its grid,
-// board input and the run's roster, over the tests' own small hero table ("roster"). Heroes are made from
-// inactive template nodes built in code with the components a hero template gives them. Summons land at
-// once unless a test installs the trails.
+// A board of 3 x 6 cells two units apart (cell 0 top-left at the origin, rows going down), with its grid and
+// board input, and the run's managers as the gameplay scene holds them (the roster, the wallet, the summon
+// trails...), over the tests' own small hero table ("roster"). The roster summons from inactive template
+// nodes built in code with the components a hero template gives them. A summoned hero shows once its trail
+// has landed, 0.6 s later; Fill waits for that, Summon does not.
 #pragma once
 
 #include <memory>
@@ -15,7 +16,7 @@
 #include "battle/board/character_group_grid.h"
 #include "battle/board/hero_board_manager.h"
 #include "battle/board/slot_manager.h"
-#include "battle/board/trail_fx_manager.h"
+#include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/modifiers/legion_sold_resource_modifier_pipeline.h"
@@ -30,9 +31,9 @@
 #include "engine/space/collider.h"
 #include "foundation/event_dispatcher.h"
 #include "player/game_resource.h"
-#include "presentation/fx/in_game_fx_summon_trail.h"
-#include "presentation/movers/arc_movement.h"
+#include "player/user_data_manager.h"
 #include "presentation/screens/screen_fixture.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall::testing {
 
@@ -69,12 +70,16 @@ class Posted {
 class BoardField {
  public:
   static constexpr float kCellStep = 2;
+  static constexpr double kTrailLands = 0.7;  // a summon trail's flight, and a little more
 
   BoardField() : tables_("roster") {
+    tables_.PlaceService<UserDataManager>();
+    tables_.PlaceService<GameManager>();
     scene = &tables_.Engine().CreateScene("SceneGamePlay");
     prefabs_ = &scene->AddChild("Prefabs");
     prefabs_->SetActive(false);
     level = &scene->AddChild("Level").AddComponent<PricedLevel>();
+    PlaceRunManagers(*scene);
     UserInGameDataManager::Ins().LoadUserInGameData();
     MakeScreens();
 
@@ -94,7 +99,7 @@ class BoardField {
     input->sprRay = ray->AddComponent<ember::scene::SpriteRenderer>();
     input->sprPreviewAttack = circle.AddComponent<ember::scene::SpriteRenderer>();
 
-    roster = &scene->AddChild("Roster").AddComponent<HeroManager>();
+    roster = &HeroManager::Ins();
     for (const char* id : {"ash_squire", "cinder_scout", "flame_warden", "magma_brute", "sun_oracle",
                            "phoenix_queen", "ember_titan"}) {
       roster->heroPrefabs.emplace_back(MakePrefab(id));
@@ -113,9 +118,10 @@ class BoardField {
   // ---- Heroes
   HeroManager::Hero Prefab(const std::string& id) { return roster->GetHeroToSummonById(id); }
   HeroBase* Summon(const std::string& id) { return roster->SummonHero(Prefab(id), {0, -10}); }
-  // Puts `count` heroes of the id straight onto the board.
+  // Puts `count` heroes of the id onto the board and lets their trails land.
   void Fill(const std::string& id, int count) {
     for (int i = 0; i < count; ++i) Summon(id);
+    Step(kTrailLands);
   }
 
   // ---- Wallet
@@ -125,23 +131,6 @@ class BoardField {
   void DoubleRefunds() {
     refund_ = std::make_shared<DoubleRefund>();
     LegionSoldResourceModifierPipeline::Register(refund_);
-  }
-
-  // Summon trails: one template per tier, flying for half a second.
-  void InstallTrails() {
-    TrailFxManager& trails = scene->AddChild("Trails").AddComponent<TrailFxManager>();
-    for (int tier = 0; tier <= 4; ++tier) {
-      ember::Node& node = prefabs_->AddChild("Trail" + std::to_string(tier));
-      auto& arc = node.AddComponent<ArcMovement>();
-      arc.curve.keys = {{0, 0}, {0.5f, 1}, {1, 0}};
-      arc.moveDuration = 0.5f;
-      arc.projectileLookAtMoveDir = false;
-      auto& sprite = node.AddComponent<ember::scene::SpriteRenderer>();
-      auto& fx = node.AddComponent<InGameFxSummonTrail>();
-      fx.arcMovement = arc;
-      fx.sprRen = sprite;
-      trails.poolEntriesTrail.emplace_back(node);
-    }
   }
 
   void Frame(double seconds = 0.02) { tables_.Engine().Frame(seconds); }

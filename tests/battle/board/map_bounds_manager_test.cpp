@@ -34,7 +34,7 @@ class MapBoundsManagerTest : public ::testing::Test {
 
   // The campaign pair the save has selected.
   void SelectCampaign(int chapter, int sub_chapter) {
-    UserDataManager& save = UserDataManager::Ins();
+    UserDataManager& save = tables_.PlaceService<UserDataManager>();
     if (!save.GetUserData()) {
       save.SetFileWriterForTesting([](const std::string&, std::string_view) {});
       auto data = std::make_shared<UserData>();

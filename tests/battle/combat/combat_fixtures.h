@@ -16,6 +16,7 @@
 #include "config/enemy_basic_stat_global_data_config.h"
 #include "config/game_play_global_data_config.h"
 #include "engine/core/engine.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall::combat_test {
 
@@ -82,6 +83,7 @@ class CombatTest : public ::testing::Test {
 
   ember::Engine engine;
   ember::Node& scene = engine.CreateScene("SceneGamePlay");
+  ember::Node& run_managers = testing::PlaceRunManagers(scene);  // the damage road's, as the scene holds it
 };
 
 }  // namespace emberwall::combat_test

@@ -9,6 +9,7 @@
 #include "battle/enemies/enemy_projectile.h"
 #include "battle/waves/mob_manager.h"
 #include "config/global_data_config_loader.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall {
 namespace {
@@ -22,8 +23,9 @@ constexpr const char* kBoltTemplate = R"(
 class EliteAbilityTest : public EnemyFixture {
  protected:
   EliteAbilityTest() {
-    GlobalDataConfigLoader::Ins().SetFolder(testing::FixtureTables("enemies"));
-    GlobalDataConfigLoader::Ins().Init();
+    GlobalDataConfigLoader& tables = ::emberwall::testing::Service<GlobalDataConfigLoader>(scene, "Tables");
+    tables.SetFolder(testing::FixtureTables("enemies"));
+    tables.Init();
     templates.AddSource("Projectile/bolt", kBoltTemplate);
     MobManager::UseTemplates(&templates);
     MakeBounds();

@@ -19,6 +19,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/space/collider.h"
 #include "presentation/pools/pool_manager.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall {
 namespace {
@@ -266,8 +267,9 @@ TEST_F(EnemyAttackTest, RegenerationCapsAtTheMaximumAndNeverRaisesTheDead) {
 // A run rule hands every boss the regeneration of the ability table, once, with its own share and pace;
 // other enemies get nothing.
 TEST_F(EnemyAttackTest, TheBossRuleGivesEachBossOneRegenerationAtItsOwnPace) {
-  GlobalDataConfigLoader::Ins().SetFolder(testing::FixtureTables("enemies"));
-  GlobalDataConfigLoader::Ins().Init();
+  GlobalDataConfigLoader& tables = ::emberwall::testing::Service<GlobalDataConfigLoader>(scene, "Tables");
+  tables.SetFolder(testing::FixtureTables("enemies"));
+  tables.Init();
   templates.AddSource(
       "Enemy/Ability/BossHpRegen",
       R"(<BossHpRegenSkill id="BossHpRegen" abilityID="BossHpRegen" eAbilityKind="Passive"/>)");

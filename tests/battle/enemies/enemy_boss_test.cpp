@@ -7,6 +7,8 @@
 
 #include "battle/enemies/enemy_fixture.h"
 #include "battle/enemies/golem.h"
+#include "engine/anim/feedback.h"
+#include "presentation/camera/camera_manager.h"
 
 namespace emberwall {
 namespace {
@@ -75,6 +77,18 @@ TEST_F(BossTest, TheCampaignBossPostsItsDeathAfterItsDelayTheOthersAtOnce) {
   EXPECT_EQ(events, (std::vector{EventID::EnemySlain, EventID::BossSlain})) << "in the frame of the death";
   second.TakeDamage(Hit(500));
   EXPECT_EQ(events.size(), 2u) << "once per life";
+}
+
+// Each boss's death shakes the battlefield through the run's camera manager.
+TEST_F(BossTest, EveryBossDeathShakesTheBattlefield) {
+  ember::anim::Feedback* shake = CameraManager::Ins().shakeFeedback.Get();
+  ASSERT_NE(shake, nullptr) << "the gameplay scene's camera manager carries its shake";
+  for (const char* path : {"Enemy/boss", "Enemy/bossP2", "Enemy/tus"}) {
+    shake->Stop();
+    Spawn({0, 10}, path).TakeDamage(Hit(5000));
+    EXPECT_TRUE(shake->IsPlaying()) << path;
+    Step(1.1);
+  }
 }
 
 TEST_F(BossTest, TheShruggingBossKeepsATenthOfAnOrdinaryHeroHitAndNothingAboveAHundredPercent) {

@@ -52,6 +52,7 @@
 #include "presentation/pools/pool_manager.h"
 #include "presentation/screens/screen_fixture.h"
 #include "presentation/space/game_object_quadtree_root.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall::testing {
 
@@ -119,6 +120,7 @@ class EnemyFixture : public ::testing::Test {
   <Rect id="prefabs" active="false"><UIFloatingText id="text"/></Rect>
 </Canvas>)");
     PoolManager::SetTemplates(&templates);
+    PlaceRunManagers(scene);
     AddScreens();
     slain_ = EventDispatcher::Instance().RegisterListener(
         EventID::EnemySlain,
@@ -268,7 +270,7 @@ class ShippedEnemyField : public EnemyFixture {
     if (BakedAssetsFolder().empty()) return;
     wall_node.SetPosition({0, -3});  // the wall's front, as on the game's field
     ember::scene::ArtLibrary::Current().SetFolder(BakedAssetsFolder());
-    GlobalDataConfigLoader& tables = scene.AddChild("Tables").AddComponent<GlobalDataConfigLoader>();
+    GlobalDataConfigLoader& tables = ::emberwall::testing::Service<GlobalDataConfigLoader>(scene, "Tables");
     tables.SetFolder((BakedAssetsFolder() / "tables").string());
     tables.Init();
     MobManager::UseTemplates(&templates);

@@ -28,7 +28,7 @@ struct LevelRosterTest : ::testing::Test {
     auto data = std::make_shared<UserData>();
     data->Initialize();
     data->TutorialData->isCompletedGamePlayTutorial1.Set(true);
-    UserDataManager& save = field.scene->AddChild("Users").AddComponent<UserDataManager>();
+    UserDataManager& save = UserDataManager::Ins();  // the start-up's, which the board field places
     save.SetFileWriterForTesting([](const std::string&, std::string_view) {});
     save.SetData(data);
   }

@@ -23,6 +23,7 @@
 #include "engine/data/templates.h"
 #include "hero_parts.h"
 #include "presentation/pools/pool_manager.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall::testing {
 
@@ -113,8 +114,8 @@ class HeroField {
   // `tables`: the folder the run's tables come from; the tests' own small hero table unless a test plays the
   // shipped cast.
   explicit HeroField(const std::string& tables = HeroTables()) {
-    engine.CreateScene("SceneLoading");
-    GlobalDataConfigLoader& loader = GlobalDataConfigLoader::Ins();
+    GlobalDataConfigLoader& loader =
+        engine.CreateScene("SceneLoading").AddChild("Tables").AddComponent<GlobalDataConfigLoader>();
     loader.SetFolder(tables);
     loader.Init();
     scene = &engine.CreateScene("SceneGamePlay");
@@ -128,6 +129,8 @@ class HeroField {
     level_wall.abilityController = wall;
     level = &run.AddComponent<LevelManager>();
     level->playerWall = &level_wall;
+    // The rest of the run's managers, as the gameplay scene holds them; the doubles above come first.
+    PlaceRunManagers(*scene);
   }
 
   const HeroBasicStatDataConfig& Row(const std::string& id) {

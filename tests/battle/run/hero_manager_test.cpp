@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "battle/board/board_fixture.h"
+#include "battle/board/trail_fx_manager.h"
 #include "battle/ui/ui_hero_mythic_recipe.h"
+#include "presentation/fx/in_game_fx_summon_trail.h"
+#include "support/reports.h"
 
 namespace emberwall {
 namespace {
@@ -88,7 +93,6 @@ TEST(HeroManagerTest, AFullBoardPaysTheHeroInsteadAndTheLimitRefusesOutright) {
 // A hero may leave the board while its summon trail still flies: its landing must then do nothing.
 TEST(HeroManagerTest, AHeroSoldOrMergedWhileItsTrailFliesIsNotShownOnLanding) {
   BoardField field;
-  field.InstallTrails();
   HeroBase* warden = field.Summon("flame_warden");
   ASSERT_NE(warden, nullptr);
   EXPECT_FALSE(warden->GetNode().ActiveSelf()) << "hidden until its trail lands";
@@ -99,6 +103,42 @@ TEST(HeroManagerTest, AHeroSoldOrMergedWhileItsTrailFliesIsNotShownOnLanding) {
 
   ASSERT_EQ(field.roster->heroesSummoned.size(), 1u);
   EXPECT_TRUE(field.roster->heroesSummoned[0]->GetNode().ActiveSelf()) << "the merged hero lands and shows";
+}
+
+// A merge's hero flies on its summon trail from the merged cell to the cell it lands on, hidden until then.
+TEST(HeroManagerTest, AMergedHeroFliesFromTheMergedCellToItsOwnAndShowsOnLanding) {
+  BoardField field;
+  field.Summon("cinder_scout");  // cell 0, sold below so that the merge's hero lands there
+  field.Fill("ash_squire", 3);   // cell 1
+  field.Step(2);                 // every trail has landed and gone back to its pool
+  field.roster->SellHeroAtGroup(&field.Cell(0));
+  field.roster->MergeHeroAtGroup(&field.Cell(1));
+  field.Frame();
+
+  ASSERT_EQ(field.roster->heroesSummoned.size(), 1u);
+  HeroBase& merged = *field.roster->heroesSummoned[0];
+  EXPECT_EQ(merged.CharacterGroupId(), 0) << "the first empty cell";
+  EXPECT_FALSE(merged.GetNode().ActiveSelf()) << "hidden while it flies";
+  const auto* trail = ember::Engine::Current().FindFirst<InGameFxSummonTrail>();
+  ASSERT_NE(trail, nullptr) << "the merge's hero comes on a trail";
+  const ember::Vec2 at = trail->GetNode().WorldPosition();
+  EXPECT_NEAR(at.x, BoardField::CellPosition(1).x, 0.5f) << "from the merged cell (one frame in)";
+  field.Step(0.3);
+  const ember::Vec2 later = trail->GetNode().WorldPosition();
+  EXPECT_GT(std::hypot(later.x - at.x, later.y - at.y), 0.1f) << "on its way";
+  field.Step(1.2);
+  EXPECT_TRUE(merged.GetNode().ActiveSelf()) << "shown once it has landed";
+}
+
+// A summon whose trail the pool cannot make (it says why) still puts its hero on the board, at once.
+TEST(HeroManagerTest, ASummonWithoutItsTrailStillShowsItsHero) {
+  BoardField field;
+  for (PoolEntry& entry : TrailFxManager::Ins().poolEntriesTrail) entry.prefab = "Fx/NoSuchTrail";
+  ember::testing::ExpectReports reports;
+  HeroBase* squire = field.Summon("ash_squire");
+  ASSERT_NE(squire, nullptr);
+  EXPECT_TRUE(squire->GetNode().ActiveSelf());
+  EXPECT_GE(reports.Count(), 1u) << "the missing template is reported";
 }
 
 class MythicRecipeTest : public ::testing::Test {

@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "../../config/table_fixture.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall {
 namespace {
 
 TEST(HeroStatisticalManagerTest, HeroesOfOneIdShareAnEntryAndSourcesWithoutAHeroAreNotRanked) {
   testing::TableFixture tables("board");
-  tables.Engine().CreateScene("SceneGamePlay");
+  testing::PlaceRunManagers(tables.Engine().CreateScene("SceneGamePlay"));
   HeroStatisticalManager& stats = HeroStatisticalManager::Ins();
   int raised = 0;
   stats.OnHeroStatsUpdated.Add(stats, [&](const std::vector<HeroStatisticalData>&) { ++raised; });

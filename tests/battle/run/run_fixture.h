@@ -1,4 +1,5 @@
-// A gameplay scene over the run's own small tables, with a logged-in player whose save the test shapes.
+// A gameplay scene with the run's managers over the run's own small tables, with a logged-in player whose
+// save the test shapes.
 #pragma once
 
 #include <memory>
@@ -12,18 +13,20 @@
 #include "player/user_artifact_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall::testing {
 
 class RunFixture {
  public:
   RunFixture() : tables_("run") {
-    tables_.Engine().CreateScene("SceneGamePlay");
-    UserDataManager& users = UserDataManager::Ins();
+    UserDataManager& users = tables_.PlaceService<UserDataManager>();
+    tables_.PlaceService<GameManager>();
     users.SetFileWriterForTesting([](const std::string&, std::string_view) {});
     auto data = std::make_shared<UserData>();
     data->Initialize();
     users.SetData(data);
+    PlaceRunManagers(tables_.Engine().CreateScene("SceneGamePlay"));
     saved_reach_ = ReachChapterUnlockCardConditionDataConfig::HasReachChapter();
     GameManager::Ins().SetPlayModeForTesting(EGamePlayMode::Campaign);
   }

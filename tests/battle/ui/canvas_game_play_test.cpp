@@ -12,6 +12,7 @@
 #include "battle/ui/ui_in_game.h"
 #include "battle/ui/ui_in_game_resource.h"
 #include "engine/anim/feedback.h"
+#include "engine/scene/camera.h"
 #include "foundation/object_pool.h"
 #include "presentation/camera/camera_manager.h"
 #include "run_ui_fixture.h"
@@ -26,10 +27,7 @@ struct CanvasGamePlayTest : testing::RunUiFixture {
   CanvasGamePlayTest() {
     wall.maxWallHp.Set(BigNumber(1000));
     wall.currentWallHp.Set(BigNumber(1000));
-    auto& camera = scene.AddChild("Camera").AddComponent<CameraManager>();
-    shake = &camera.GetNode().AddComponent<ember::anim::Feedback>();
-    shake->steps = "wait time=5";
-    camera.shakeFeedback = shake;
+    shake = CameraManager::Ins().shakeFeedback.Get();
 
     CanvasGamePlay& made = AddTemplate<CanvasGamePlay>();
     ember::Node& node = made.GetNode();
@@ -82,8 +80,12 @@ TEST_F(CanvasGamePlayTest, TheHeartTurnsAtFiftyHitPointsAndDangerAtHalfTheWall) 
 }
 
 TEST_F(CanvasGamePlayTest, TheCameraShakesOnceOnEachFallIntoDanger) {
+  ASSERT_NE(shake, nullptr) << "the run's camera manager carries its shake";
+  auto& camera = scene.AddChild("MainCamera").AddComponent<ember::scene::Camera>();
   wall.currentWallHp.Set(BigNumber(400));
   EXPECT_TRUE(shake->IsPlaying());
+  Frame(0.1);
+  EXPECT_NE(camera.ShakeOffset(), ember::Vec2(0, 0)) << "the battlefield trembles";
   shake->Stop();
   wall.currentWallHp.Set(BigNumber(300));
   wall.currentWallHp.Set(BigNumber(500));

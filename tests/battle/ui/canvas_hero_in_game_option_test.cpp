@@ -51,7 +51,6 @@ TEST_F(HeroOptionTest, SellShowsTheRefundAndMergeNeedsThreeOfAKind) {
 TEST_F(HeroOptionTest, MergeWaitsForTheHeroesStillFlyingToTheCell) {
   GameManager::Ins().SetPlayModeForTesting(EGamePlayMode::Campaign);
   field.Fill("ash_squire", 2);
-  field.InstallTrails();
   field.Summon("ash_squire");
   CharacterGroup& cell = field.Cell(0);
   ASSERT_TRUE(cell.CanMerge());

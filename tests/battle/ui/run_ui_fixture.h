@@ -1,5 +1,6 @@
-// A gameplay scene for the in-run screens: the screen fixture's UIManager and shelf, the tests' own small
-// tables, and the run's level with its wall.
+// A gameplay scene for the in-run screens: the start-up's services (save, settings, sound, game manager),
+// the screen fixture's UIManager and shelf, the tests' own small tables, the run's managers as the gameplay
+// scene holds them, and the run's level with its wall.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,25 +9,42 @@
 
 #include "../../config/table_fixture.h"
 #include "../../presentation/screens/screen_fixture.h"
+#include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
 #include "battle/wall/player_wall_controller.h"
 #include "config/global_data_config_loader.h"
 #include "engine/core/node.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "player/user_data_manager.h"
+#include "player/user_setting_manager.h"
+#include "presentation/audio/audio_mixer_manager.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall::testing {
 
 struct RunUiFixture : ScreenFixture {
+  ember::Node& services = MakeServices();
   GlobalDataConfigLoader& loader = MakeLoader();
   LevelManager& level = scene.AddChild("Level").AddComponent<LevelManager>();
   PlayerWallController& wall = scene.AddChild("Wall").AddComponent<PlayerWallController>();
 
-  RunUiFixture() : ScreenFixture("SceneGamePlay") { level.playerWall = &wall; }
+  RunUiFixture() : ScreenFixture("SceneGamePlay") {
+    PlaceRunManagers(scene);
+    level.playerWall = &wall;
+  }
   ~RunUiFixture() override { engine.DestroyAll(); }
 
+  ember::Node& MakeServices() {
+    ember::Node& node = engine.Persistent().AddChild("Services");
+    node.AddComponent<UserDataManager>();
+    node.AddComponent<UserSettingManager>();
+    node.AddComponent<AudioMixerManager>();
+    node.AddComponent<GameManager>();
+    return node;
+  }
   GlobalDataConfigLoader& MakeLoader() {
-    GlobalDataConfigLoader& made = scene.AddChild("Tables").AddComponent<GlobalDataConfigLoader>();
+    GlobalDataConfigLoader& made = ::emberwall::testing::Service<GlobalDataConfigLoader>(scene, "Tables");
     made.SetFolder(FixtureTables("runui"));
     made.Init();
     return made;

@@ -15,6 +15,7 @@
 #include "player/fortress_wall_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall::testing {
 
@@ -30,7 +31,7 @@ class WallFixture {
     Build(increase, reduction);
   }
   explicit WallFixture(const WallTalents& talents) : tables_("small") {
-    UserDataManager& users = UserDataManager::Ins();
+    UserDataManager& users = tables_.PlaceService<UserDataManager>();
     users.SetFileWriterForTesting([](const std::string&, std::string_view) {});
     auto data = std::make_shared<UserData>();
     data->Initialize();
@@ -40,6 +41,7 @@ class WallFixture {
       data->FortressWallData->majorNodes.push_back(std::make_shared<FortressWallNodeData>(id));
     users.SetData(data);
     scene_ = &tables_.Engine().CreateScene("SceneGamePlay");
+    PlaceRunManagers(*scene_);
     InGameFortressWallManager::Ins().Init();
     Build(0, 0);
   }
@@ -60,7 +62,10 @@ class WallFixture {
 
   // A new wall on the field, reading the talents the run has loaded.
   void Build(float increase, float reduction) {
-    if (!scene_) scene_ = &tables_.Engine().CreateScene("SceneGamePlay");
+    if (!scene_) {
+      scene_ = &tables_.Engine().CreateScene("SceneGamePlay");
+      PlaceRunManagers(*scene_);
+    }
     ember::Node& node = scene_->AddChild("Wall");
     abilities_ = &node.AddComponent<PlayerWallAbilityController>();
     wall_ = &node.AddComponent<PlayerWallController>();

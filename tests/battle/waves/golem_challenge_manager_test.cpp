@@ -21,6 +21,7 @@ class GolemChallengeManagerTest : public ::testing::Test {
     auto data = std::make_shared<UserData>();
     data->Initialize();
     users_ = &scene.AddChild("Users").AddComponent<UserDataManager>();
+    tables_.PlaceService<GameManager>();
     users_->SetFileWriterForTesting([](const std::string&, std::string_view) {});  // the save stays in memory
     users_->SetData(data);
     users_->GetUserData()->TutorialData->isCompletedGamePlayTutorial1.Set(true);

@@ -105,6 +105,7 @@ class WaveFixture : public ::testing::Test {
     users_->SetFileWriterForTesting([](const std::string&, std::string_view) {});  // the save stays in memory
     users_->SetData(data);
     scene_.AddChild("Pools").AddComponent<PoolManager>();
+    tables_.PlaceService<GameManager>();
     GameManager::Ins().ChangeGameState(EGameState::GamePlay, EGamePlayMode::Campaign);
     bounds_ = &scene_.AddChild("Bounds").AddComponent<MapBoundsManager>();
     for (float x : {-2.0f, 0.0f, 2.0f}) {

@@ -18,6 +18,7 @@
 #include "player/user_data_manager.h"
 #include "player/user_profile_data.h"
 #include "player/user_resource_data.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall {
 namespace {
@@ -26,10 +27,11 @@ class FortressWallRulesTest : public ::testing::Test {
  protected:
   FortressWallRulesTest() {
     testing::Platform(tables.Engine()).SetAnalytics(analytics);
-    save = &UserDataManager::Ins();
+    save = &tables.PlaceService<UserDataManager>();
     save->SetFileWriterForTesting([this](const std::string&, std::string_view) { ++writes; });
     data->Initialize();
     save->SetData(data);
+    testing::PlaceLobbyManagers(tables.Engine().CreateScene("SceneLobby"));
     rules = &FortressWallManager::Ins();
     rules->Init();
   }
@@ -150,6 +152,7 @@ TEST_F(FortressWallRulesTest, ALearnedTalentReachesTheNextRunByTheAmountItsCardS
   for (int id : {1, 2, 3}) rules->LearnMinorNode(Minor(id));
   rules->LearnMajorNode(Major(1));
 
+  testing::PlaceRunManagers(tables.Engine().CreateScene("SceneGamePlay"));
   InGameFortressWallManager& run = InGameFortressWallManager::Ins();
   run.Init();
   EXPECT_FLOAT_EQ(run.GetMinorNodeValue(EMinorFortressWallNodeType::Mighty),

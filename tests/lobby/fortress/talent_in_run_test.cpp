@@ -14,13 +14,16 @@
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_resource_data.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall {
 namespace {
 
 class TalentInRunTest : public ::testing::Test, public testing::WallFixture {
  protected:
-  TalentInRunTest() : testing::WallFixture(testing::WallTalents{}) {}
+  TalentInRunTest() : testing::WallFixture(testing::WallTalents{}) {
+    testing::PlaceLobbyManagers(tables_.Engine().CreateScene("SceneLobby"));
+  }
 };
 
 // The small tree's Fortify talent (id 2, after Durability in the chain) heals 12 every five seconds of a hit

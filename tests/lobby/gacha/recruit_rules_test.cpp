@@ -17,6 +17,7 @@
 #include "player/user_data_manager.h"
 #include "player/user_legion_data.h"
 #include "shell/time_manager_utc.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall {
 namespace {
@@ -39,11 +40,12 @@ bool IsMythic(const GameResourcePtr& result) {
 class RecruitRulesTest : public ::testing::Test {
  protected:
   RecruitRulesTest() {
-    save = &UserDataManager::Ins();
+    save = &tables.PlaceService<UserDataManager>();
     save->SetFileWriterForTesting([this](const std::string&, std::string_view) { ++writes; });
     auto data = std::make_shared<UserData>();
     data->Initialize();
     save->SetData(data);
+    testing::PlaceLobbyManagers(tables.Engine().CreateScene("SceneLobby"));
     recruit = &RecruitNewManager::Ins();
     recruit->Init();
   }
@@ -106,6 +108,23 @@ TEST_F(RecruitRulesTest, TheFreeRecruitThenTheFirstAffordableCostAndTheNameOfWha
   EXPECT_TRUE(recruit->TryConsumeRecruitAds());
   EXPECT_FALSE(recruit->TryConsumeRecruitAds());
   EXPECT_FALSE(recruit->IsNotify());
+}
+
+// The red dot lights for what waits for the player, not for gems that could buy a recruit.
+TEST_F(RecruitRulesTest, TheRedDotLightsForAnAdAFreeRecruitOrScrollsButNotForGems) {
+  struct Case {
+    int ads, free, scrolls, gems;
+    bool lit;
+  };
+  for (const Case& c : {Case{0, 0, 0, 500, false}, Case{0, 0, 1, 0, true}, Case{1, 0, 0, 0, true},
+                        Case{0, 1, 0, 0, true}, Case{0, 0, 0, 0, false}}) {
+    Counters().recruitAdsRemaining = c.ads;
+    Counters().recruitFreeRemaining = c.free;
+    Hold(EResourceType::Scroll, c.scrolls);
+    Hold(EResourceType::Gem, c.gems);
+    EXPECT_EQ(recruit->IsNotify(), c.lit)
+        << c.ads << " ads, " << c.free << " free, " << c.scrolls << " scrolls, " << c.gems << " gems";
+  }
 }
 
 TEST_F(RecruitRulesTest, ANewDayRefillsToTheTableNotOnTopOfWhatIsLeft) {

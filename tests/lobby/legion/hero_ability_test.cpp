@@ -22,7 +22,7 @@ namespace {
 class HeroAbilityTest : public ::testing::Test {
  protected:
   HeroAbilityTest() {
-    UserDataManager& save = UserDataManager::Ins();
+    UserDataManager& save = tables.PlaceService<UserDataManager>();
     save.SetFileWriterForTesting([](const std::string&, std::string_view) {});
     auto data = std::make_shared<UserData>();
     data->Initialize();

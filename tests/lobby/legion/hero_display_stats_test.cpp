@@ -174,7 +174,7 @@ TEST(BonusStatRowTest, ValuesAreSignedWithTheirUnit) {
 // Before any run has made the run's artifact reader, the lobby still counts the artifacts of the save.
 TEST(HeroDisplayStatsInLobbyTest, OwnedArtifactsCountBeforeTheFirstRun) {
   testing::TableFixture tables{"legion"};
-  UserDataManager& save = UserDataManager::Ins();
+  UserDataManager& save = tables.PlaceService<UserDataManager>();
   save.SetFileWriterForTesting([](const std::string&, std::string_view) {});
   auto data = std::make_shared<UserData>();
   data->Initialize();

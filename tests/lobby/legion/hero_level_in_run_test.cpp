@@ -8,6 +8,7 @@
 #include "../../battle/heroes/hero_fixture.h"
 #include "../../config/table_fixture.h"
 #include "config/hero_basic_stat_global_data_config.h"
+#include "engine/core/engine.h"
 #include "lobby/legion/hero_display_stats.h"
 #include "lobby/legion/hero_upgrade.h"
 #include "player/user_data.h"
@@ -20,7 +21,8 @@ namespace {
 
 // A save, written nowhere, that owns the squire at level 1 with 10 pieces and holds 1000 Gold.
 std::shared_ptr<UserData> SaveOwningTheSquire() {
-  UserDataManager& save = UserDataManager::Ins();
+  UserDataManager& save =
+      ember::Engine::Current().Persistent().AddChild("Save").AddComponent<UserDataManager>();
   save.SetFileWriterForTesting([](const std::string&, std::string_view) {});
   auto data = std::make_shared<UserData>();
   data->Initialize();

@@ -13,6 +13,7 @@
 #include "player/user_hero_level_reset_data.h"
 #include "player/user_legion_data.h"
 #include "shell/time_manager_utc.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 class HeroLevelResetTest : public ::testing::Test {
  protected:
   HeroLevelResetTest() {
-    save = &UserDataManager::Ins();
+    save = &tables.PlaceService<UserDataManager>();
     save->SetFileWriterForTesting([this](const std::string&, std::string_view) { ++writes; });
     auto data = std::make_shared<UserData>();
     data->Initialize();
@@ -36,6 +37,7 @@ class HeroLevelResetTest : public ::testing::Test {
   testing::TableFixture tables{"legion"};
   UserDataManager* save = nullptr;
   LegionSaveDataPtr squire;
+  ember::Node& lobby = testing::PlaceLobbyManagers(tables.Engine().CreateScene("SceneLobby"));
   HeroLevelResetManager& resets = HeroLevelResetManager::Ins();
   int writes = 0;
   // The writes that ended, once the writer has finished what it was handed.

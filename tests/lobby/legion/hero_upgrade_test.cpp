@@ -22,7 +22,7 @@ class HeroUpgradeTest : public ::testing::Test {
  protected:
   HeroUpgradeTest() {
     testing::Platform(tables.Engine()).SetAnalytics(analytics);
-    manager = &UserDataManager::Ins();
+    manager = &tables.PlaceService<UserDataManager>();
     manager->SetFileWriterForTesting([this](const std::string&, std::string_view) { ++writes; });
     auto data = std::make_shared<UserData>();
     data->Initialize();

@@ -27,7 +27,7 @@ namespace {
 class LegionScreensTest : public ::testing::Test {
  protected:
   LegionScreensTest() {
-    manager = &UserDataManager::Ins();
+    manager = &tables.PlaceService<UserDataManager>();
     manager->SetFileWriterForTesting([this](const std::string&, std::string_view) { ++saves; });
     auto data = std::make_shared<UserData>();
     data->Initialize();

@@ -17,7 +17,7 @@ namespace {
 class ChangeDifficultyTest : public ::testing::Test {
  protected:
   ChangeDifficultyTest() {
-    save = &UserDataManager::Ins();
+    save = &engine.Persistent().AddChild("Save").AddComponent<UserDataManager>();
     save->SetFileWriterForTesting([this](const std::string&, std::string_view) { ++writes; });
     data->Initialize();
     data->CampaignData->Difficulty = EDifficulty::Normal;

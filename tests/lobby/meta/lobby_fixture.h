@@ -10,12 +10,14 @@
 
 #include "../../config/table_fixture.h"
 #include "../../presentation/screens/screen_fixture.h"
+#include "battle/flow/game_manager.h"
 #include "config/global_data_config_loader.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_profile_data.h"
 #include "player/user_resource_data.h"
 #include "player/user_tutorial_data.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall::testing {
 
@@ -30,16 +32,20 @@ struct LobbyFixture : ScreenFixture {
   }
 
   LobbyFixture() {
-    auto& loader = GlobalDataConfigLoader::Ins();
+    // The start-up's services on their node, and the lobby's managers as the lobby scene holds them.
+    ember::Node& services = engine.Persistent().AddChild("Services");
+    auto& loader = services.AddComponent<GlobalDataConfigLoader>();
     loader.SetFolder(FixtureTables("lobby"));
     loader.Init();
-    save = &UserDataManager::Ins();
+    save = &services.AddComponent<UserDataManager>();
+    services.AddComponent<GameManager>();
     save->SetFileWriterForTesting([this](const std::string&, std::string_view) { ++writes; });
     data->Initialize();
     data->TutorialData->unlockedFeatures = {EFeatureUnlock::Lobby, EFeatureUnlock::Legion};
     data->TutorialData->isCompletedGamePlayTutorial1.Set(true);
     data->TutorialData->isCompletedGamePlayTutorial2.Set(true);
     save->SetData(data);
+    PlaceLobbyManagers(scene);
   }
   ~LobbyFixture() override { engine.DestroyAll(); }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "player/user_login_service.h"
 #include "quest_fixture.h"
 #include "shell/time_manager_utc.h"
 
@@ -112,6 +113,7 @@ TEST_F(QuestBoards, MidnightWhileRunningRebuildsAndReloadsTheBoard) {
   clock->Set(UtcTicks(2024, 4, 3, 23) + 59LL * 60 * 10'000'000);
   QuestManager& quests = Start();
   TimeManagerUTC::Ins().Init();
+  UserLoginService::Ins().Init();  // the board hears midnight from the login days
   quests.NotifyDailyQuest(EDailyQuestTarget::PlayCampaign, 1, false);
   for (int i = 0; i < 700; ++i) {
     clock->Advance(0.1);

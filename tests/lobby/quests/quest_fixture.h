@@ -16,6 +16,7 @@
 #include "player/user_achievement_data.h"
 #include "player/user_daily_quest_data.h"
 #include "player/user_weekly_quest_data.h"
+#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 
@@ -80,8 +81,9 @@ class QuestWorld : public ::testing::Test {
   std::shared_ptr<TestHost> host = std::make_shared<TestHost>();
 
   QuestManager& Start() {
-    engine.Persistent();
-    QuestManager& quests = QuestManager::Ins();
+    // The clock and the quests, as the start-up places them.
+    if (!TimeManagerUTC::Find()) engine.Persistent().AddChild("Clock").AddComponent<TimeManagerUTC>();
+    QuestManager& quests = engine.Persistent().AddChild("Quests").AddComponent<QuestManager>();
     quests.Bind(tables, host);
     quests.Init();
     return quests;
