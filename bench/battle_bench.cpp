@@ -144,9 +144,9 @@ void BM_ConeHitTestAmong200(benchmark::State& state) {
 }
 BENCHMARK(BM_ConeHitTestAmong200);
 
-// Frames timed one by one, so that the 99th percentile can be told.
-void Battle(benchmark::State& state) {
-  const int enemies = static_cast<int>(state.range(0));
+// Frames timed one by one, so that the 99th percentile can be told. With a boss, the great boss stands at
+// the raid spawn point in place of `crowdInPlace` of the crowd.
+void RunBattle(benchmark::State& state, int enemies, const char* boss = nullptr, int crowdInPlace = 0) {
   ember::bench::BattleRun run;
   if (!run.Ok()) return state.SkipWithError(run.Error().c_str());
   if (!run.EnterRun()) return state.SkipWithError(("the run did not start: " + run.TakeReports()).c_str());
@@ -156,6 +156,10 @@ void Battle(benchmark::State& state) {
   run.SetSpeed(2);
   // The crowd is the bench's: the level's waves stop where they are, and the top-up keeps N on the field.
   if (!run.HoldTheWaves()) return state.SkipWithError("the level's waves could not be held");
+  if (boss) {
+    if (!run.SpawnBoss(boss)) return state.SkipWithError("the boss could not be spawned");
+    enemies -= crowdInPlace - 1;  // the boss counts among the living
+  }
   // Timed after a warm-up, so that the figures are of steady play: the crowd walks down to the wall, and the
   // pools of hit sparks, damage numbers and deliveries grow to what this crowd needs. Warm once the objects
   // alive have set no new high for two seconds of frames, or after thirty seconds.
@@ -200,7 +204,12 @@ void Battle(benchmark::State& state) {
   if (std::string reports = run.TakeReports(); !reports.empty())
     state.SetLabel("reported: " + reports.substr(0, 200));
 }
+void Battle(benchmark::State& state) { RunBattle(state, static_cast<int>(state.range(0))); }
 BENCHMARK(Battle)->Arg(200)->Arg(800)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Battle/200 with the elder tree on the field in place of 10 of the crowd.
+void BattleBoss(benchmark::State& state) { RunBattle(state, 200, "elder_tree", 10); }
+BENCHMARK(BattleBoss)->Name("Battle/Boss")->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace emberwall

@@ -295,6 +295,20 @@ int BattleRun::KeepEnemiesAlive(int count) {
   return spawned;
 }
 
+emberwall::EnemyControllerBase* BattleRun::SpawnBoss(const std::string& id) {
+  using namespace emberwall;
+  MobManager* mobs = Mobs();
+  const PoolEntry* entry = mobs ? mobs->GetEnemyPoolEntry(id) : nullptr;
+  if (!entry) return nullptr;
+  auto* boss = PoolManager::Ins().Spawn<EnemyControllerBase>(*entry, mobs->GetBossRaidSpawnPoint());
+  if (!boss) return nullptr;
+  ModifyStatDataList modifiers{
+      std::make_shared<ModifyStatData>(EStatType::Hp, EValueModifyType::Percent, 1e6f)};
+  boss->OnInit(modifiers, nullptr);
+  mobs->AddEnemiesAlive(*boss);
+  return boss;
+}
+
 render::FrameStats BattleRun::Frame() {
   app_->Step();
   return app_->PrepareFrame(app_->GetWindow().DrawableSize());

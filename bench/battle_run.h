@@ -25,6 +25,10 @@ class DataFolder;
 }
 }  // namespace ember
 
+namespace emberwall {
+class EnemyControllerBase;
+}
+
 namespace ember::bench {
 
 class BattleRun {
@@ -60,6 +64,9 @@ class BattleRun {
   // Spawns enemies of the table's normal and elite kinds that summon none, spread over the field, with
   // their hit points raised so that few die, until `count` are alive; returns how many it spawned.
   int KeepEnemiesAlive(int count);
+  // The great boss of that id at the raid spawn point, with hit points that outlast the bench; null when it
+  // could not be spawned.
+  emberwall::EnemyControllerBase* SpawnBoss(const std::string& id);
   int EnemiesAlive() const;
 
   // One frame of the game, then its drawing prepared.

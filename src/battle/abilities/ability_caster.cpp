@@ -87,7 +87,10 @@ ActiveAbilityBase* AbilityCaster::GetAbility(const std::string& abilityName) con
 
 ActiveAbilityBase* AbilityCaster::AcquireAbility(const std::string& abilityName) {
   const EnemyAbilityUnlockGlobalDataConfig* table = GlobalDataConfigLoader::Ins().EnemyAbilityUnlockConfig();
-  const std::string name = table ? table->GetEnemyActiveAbility(abilityName) : std::string();
+  return AcquireTemplate(table ? table->GetEnemyActiveAbility(abilityName) : std::string());
+}
+
+ActiveAbilityBase* AbilityCaster::AcquireTemplate(const std::string& name) {
   if (name.empty()) return nullptr;
   // An ability the template already gives the unit needs no copy.
   if (ActiveAbilityBase* held = GetAbility(name)) return held;

@@ -46,6 +46,8 @@ class AbilityCaster : public CachedBehaviour {
   void ResetCurrentAbility() { _currentAbility = nullptr; }
   // A copy of the ability table's template, in front of the others; the held one when its id is held.
   virtual ActiveAbilityBase* AcquireAbility(const std::string& abilityName);
+  // The same for a template name already looked up; null for an empty name.
+  ActiveAbilityBase* AcquireTemplate(const std::string& name);
   ActiveAbilityBase* GetAbility(const std::string& abilityName) const;
   // Every ability drops its parameter and area modifiers (at the unit's death).
   void ClearAbilities();

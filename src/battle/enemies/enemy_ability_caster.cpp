@@ -12,6 +12,11 @@
 namespace emberwall {
 
 void EnemyAbilityCaster::Setup(EnemyControllerBase* enemy) {
+  const EnemyAbilityUnlockGlobalDataConfig* table = GlobalDataConfigLoader::Ins().EnemyAbilityUnlockConfig();
+  SetupWithUnlocks(enemy, table && enemy ? table->GetEnemyUnlockDataConfig(enemy->Id()) : nullptr);
+}
+
+void EnemyAbilityCaster::SetupWithUnlocks(EnemyControllerBase* enemy, const EnemyUnlockDataConfig* row) {
   owner = enemy;
   ResetCooldown();
   ResetCurrentAbility();
@@ -21,9 +26,7 @@ void EnemyAbilityCaster::Setup(EnemyControllerBase* enemy) {
     if (auto* enemy_ability = dynamic_cast<EnemyActiveAbilityBase*>(ability.Get()))
       enemy_ability->Setup(owner);
   }
-  const EnemyAbilityUnlockGlobalDataConfig* table = GlobalDataConfigLoader::Ins().EnemyAbilityUnlockConfig();
-  const EnemyUnlockDataConfig* row = table && owner ? table->GetEnemyUnlockDataConfig(owner->Id()) : nullptr;
-  if (!row) return;
+  if (!row || !owner) return;
   for (const auto& behaviour : row->unlockBehaviours) {
     if (auto* applied = dynamic_cast<EnemyAbilityBehaviour*>(behaviour.get())) applied->ApplyTo(owner);
   }

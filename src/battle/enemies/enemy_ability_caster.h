@@ -9,6 +9,7 @@ namespace emberwall {
 
 class EnemyActiveAbilityBase;
 class EnemyControllerBase;
+struct EnemyUnlockDataConfig;
 
 class EnemyAbilityCaster : public AbilityCaster {
  public:
@@ -25,6 +26,9 @@ class EnemyAbilityCaster : public AbilityCaster {
   EnemyControllerBase* Owner() const { return owner; }
 
  protected:
+  // The set-up with the unlock behaviours of `row` (none: the template's abilities only).
+  void SetupWithUnlocks(EnemyControllerBase* enemy, const EnemyUnlockDataConfig* row);
+
   EnemyControllerBase* owner = nullptr;
 
   DESCRIBE(EnemyAbilityCaster, AbilityCaster)

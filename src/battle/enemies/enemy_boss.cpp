@@ -45,14 +45,14 @@ void EnemyBossCommon::SetupBoss(ModifyStatDataList& modifiers,
 }
 
 void EnemyBossCommon::TakeBossHit(const HeroDamageInfo& damageInfo, ElementType element, bool with_element,
-                                  bool clear_abilities_on_death) {
+                                  bool clear_abilities_on_death, const std::function<void()>& on_survived) {
   if (isDeathProcessed) return;
   EnemyStatModifier& stats = *StatModifier();
   const BigNumber raised = damageInfo.damage * BigNumber(1 + dmgTakenIncreaseByArtifact);
   const BigNumber damage =
       with_element ? stats.ApplyDamage(raised, element).first : stats.ApplyDamage(raised);
   if (isDeathProcessed) return;  // an observer of the hit points ended this life
-  ConcludeHit(damageInfo, damage, element, clear_abilities_on_death);
+  ConcludeHit(damageInfo, damage, element, clear_abilities_on_death, on_survived);
 }
 
 void EnemyBossCommon::BeginBossDeath() {

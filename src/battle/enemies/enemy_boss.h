@@ -8,6 +8,8 @@
 // shrug off most damage from heroes below Mythic.
 #pragma once
 
+#include <functional>
+
 #include "battle/enemies/enemy_controller_base.h"
 
 namespace emberwall {
@@ -23,8 +25,9 @@ class EnemyBossCommon : public EnemyControllerBase {
 
  protected:
   // The hit of every boss class: (1 + Fruit) first, then the formula, the text, the animation or the death.
+  // `on_survived` runs after the take-hit animation of a real hit the boss survives.
   void TakeBossHit(const HeroDamageInfo& damageInfo, ElementType element, bool with_element,
-                   bool clear_abilities_on_death);
+                   bool clear_abilities_on_death, const std::function<void()>& on_survived = {});
   // Stats (only on a MajorEnemyStatModifier), statuses, abilities and sounds.
   void SetupBoss(ModifyStatDataList& modifiers, const EnemyBasicStatDataConfig* statDataConfig);
   // The shared death: isDeathProcessed, the effects, the bar hidden, the die delay replaced, the walk

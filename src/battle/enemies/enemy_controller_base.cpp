@@ -278,12 +278,14 @@ void EnemyControllerBase::TakeDamage(HeroDamageInfo damageInfo, ElementType elem
 }
 
 void EnemyControllerBase::ConcludeHit(const HeroDamageInfo& damageInfo, const BigNumber& damage,
-                                      ElementType element, bool clear_abilities_on_death) {
+                                      ElementType element, bool clear_abilities_on_death,
+                                      const std::function<void()>& on_survived) {
   EnemyStatModifier& stats = *StatModifier();
   if (stats.GetCurrentHp() > BigNumber()) {
     if (damage <= BigNumber()) return;
     ShowTextDamage(damageInfo, damage, element, stats.GetEnemyType());
     if (EnemyAnimationController* anim = AnimationController()) anim->PlayAnimTakeHit();
+    if (on_survived) on_survived();
   } else {
     ShowTextDamage(damageInfo, damage, element, stats.GetEnemyType());
     EnterDeath(clear_abilities_on_death);

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -203,8 +204,9 @@ class EnemyControllerBase : public CharacterBase {
   // The end of every hit, read after the hit points' observers ran: while the enemy lives, a real hit shows
   // its number and the take-hit animation (a hit of 0 ends silently); a killing hit shows its number and
   // starts the death. Either is counted for the hero.
+  // `on_survived` runs after the take-hit animation of a real hit the enemy survives.
   void ConcludeHit(const HeroDamageInfo& damageInfo, const BigNumber& damage, ElementType element,
-                   bool clear_abilities_on_death);
+                   bool clear_abilities_on_death, const std::function<void()>& on_survived = {});
   // The die state, every status effect cleared and, when asked, every ability.
   void EnterDeath(bool clear_abilities);
   void ChangeState(IGenericState<EnemyControllerBase>* state);

@@ -66,6 +66,10 @@ bool CampaignLevelManager::HasConfiguredSubChapter(int chapterId, int subChapter
 }
 
 bool CampaignLevelManager::ResolveSubChapter() {
+  if (levelWaves) {
+    subChapterDataConfig = levelWaves.get();
+    return true;
+  }
   const CampaignChapterGlobalDataConfig* table = ChapterTable();
   subChapterDataConfig =
       table ? table->GetSubChapterWaveDataConfig(currentChapter, currentSubChapter) : nullptr;

@@ -17,6 +17,9 @@ namespace emberwall {
 
 class CampaignLevelManager : public LevelManager {
  public:
+  // A level of its own: waves authored on the level's template, fought in place of the chapter table's.
+  std::shared_ptr<SubChapterWaveDataConfig> levelWaves;
+
   void Init() override;
   void CleanUp() override;
   void AddLevelStartAnalyticsFields(ember::platform::AnalyticsFields& fields) const override;
@@ -70,7 +73,7 @@ class CampaignLevelManager : public LevelManager {
   std::shared_ptr<EnemyWaveDataConfig> loadedWave_;
   std::shared_ptr<GameResourceList> endGameRewards = std::make_shared<GameResourceList>();
 
-  DESCRIBE(CampaignLevelManager, LevelManager)
+  DESCRIBE(CampaignLevelManager, LevelManager, levelWaves)
 };
 
 }  // namespace emberwall

@@ -69,7 +69,7 @@ constexpr const char* kCast[] = {
     "dark_golem",          "goblin_brute",       "goblin_bomber", "thorn_wasp",
     "goblin_warchief",     "ironbark_treant",    "kobold_miner",  "kobold_slinger",
     "kobold_shieldbearer", "kobold_driller",     "ember_priest",  "ember_wisp",
-    "cinder_witch",        "magma_wyrm",
+    "cinder_witch",        "magma_wyrm",         "elder_tree",
 };
 
 constexpr double kFrame = 1.0 / 30;
@@ -341,6 +341,23 @@ const std::map<std::string, Probe>& Probes() {
     p["EnemyAbilityHornHorn"] = Summons(false);
     p["EnemyAbilityCrazyGoose"] = Summons(true);
     p["EnemyAbilityItchyFeet"] = p["EnemyRiverSurfAbility"];
+    // The elder tree: its branch blow, its two drops (the second only once it is hurt below its threshold)
+    // and, once its rage is full, the seed pods that hit the wall while it heals.
+    p["EnemyElderTreeAttackAbility"] = WallHit();
+    p["EnemyElderTreeSkill1Ability"] = Summons(false);
+    p["EnemyElderTreeSkill2Ability"] = p["EnemyElderTreeSkill1Ability"];
+    p["EnemyElderTreeSkill2Ability"].provoke = [](CastTest&, EnemyControllerBase& e, Before&) {
+      HurtTo(e, 30);
+    };
+    p["EnemyElderTreeSkill3Ability"] = {
+        [](CastTest&, EnemyControllerBase& e, Before& b) {
+          HurtTo(e, 60);
+          b.hp = e.GetCurrentHp();
+          e.StatModifier()->CurrentRage()->Set(e.StatModifier()->MaxRage());
+        },
+        [](CastTest& t, EnemyControllerBase& e, ActiveAbilityBase&, const Before& b) {
+          return e.GetCurrentHp() > b.hp && t.wall.hits.size() > b.wallHits;
+        }};
     return p;
   }();
   return probes;

@@ -42,8 +42,10 @@
 #include "config/global_data_config_loader.h"
 #include "engine/core/engine.h"
 #include "engine/data/templates.h"
+#include "engine/render/atlas.h"
 #include "engine/scene/art_library.h"
 #include "engine/scene/sprite_renderer.h"
+#include "engine/ui/ui_system.h"
 #include "foundation/event_dispatcher.h"
 #include "foundation/object_pool.h"
 #include "presentation/camera/camera_shake_controller.h"
@@ -275,6 +277,10 @@ class ShippedEnemyField : public EnemyFixture {
     tables.SetFolder((BakedAssetsFolder() / "tables").string());
     tables.Init();
     MobManager::UseTemplates(&templates);
+    // The screens a great boss opens, as the run's catalogue has them, with the sprites they draw.
+    UIManager::SetTemplates(&templates);
+    engine.Service<ember::ui::UiSystem>().AddAtlas(std::make_shared<ember::render::Atlas>(
+        ember::render::Atlas::Load(BakedAssetsFolder().string(), "ui")));
     CameraShakeController::UseTemplates(
         &templates);  // a boss's blow shakes the camera of a field that has one
     scene.AddChild("Space").AddComponent<GameObjectQuadtreeRoot>();
@@ -285,6 +291,7 @@ class ShippedEnemyField : public EnemyFixture {
   }
   ~ShippedEnemyField() override {
     MobManager::UseTemplates(nullptr);
+    UIManager::SetTemplates(nullptr);
     CameraShakeController::UseTemplates(nullptr);
   }
   void SetUp() override {
