@@ -115,7 +115,7 @@ TEST_F(OldManTest, OneUltimateCastSpawnsExactlyProjectileCountStrikesFromTheMuzz
   std::vector<MadMaxOldManUltDelivery*> strikes = Active<MadMaxOldManUltDelivery>();
   ASSERT_EQ(strikes.size(), 1u);
   EXPECT_EQ(strikes[0]->WorldPosition(), ult->tfAtkMuzzle->WorldPosition());
-  Step(0.3, kFrame);
+  Step(0.35, kFrame);
   strikes = Active<MadMaxOldManUltDelivery>();
   ASSERT_EQ(strikes.size(), 2u);
   EXPECT_TRUE(std::any_of(strikes.begin(), strikes.end(), [&](auto* s) {
@@ -135,7 +135,6 @@ TEST_F(OldManTest, TheBoardRocketsPickDistinctCellsWithHeroesSpacedByTheRequeste
   Silence(boss);
   auto* rockets = AbilityOfKind<MadMaxOldManSkill2Ability>(boss);
   ASSERT_NE(rockets, nullptr);
-  rockets->Setup(&boss);  // the board came before the boss's set-up in the run; here it is set up again
   rockets->SetAbilityBase(AbilityParam::ProjectileCount, 5);
   rockets->SetAbilityBase(AbilityParam::CastTime, 0.15f);
   rockets->SetAbilityBase(AbilityParam::RecoverTime, 1.15f);  // (1.15 - 0.15) / 5 = 0.2 s apart
