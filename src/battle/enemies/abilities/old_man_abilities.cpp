@@ -40,6 +40,10 @@ float FinalDamage(const EnemyControllerBase* owner) {
 
 bool Transformed(const EnemyControllerBase* owner) { return owner && owner->GetIsTransform(); }
 
+// A boss that died or went back to its pool throws, fires and strikes no more, also where a series is under
+// way.
+bool Fighting(const EnemyControllerBase* owner) { return owner && owner->IsPresent() && !owner->IsDead(); }
+
 // A blow on the wall from none of the heroes' foes in particular: no attacker, so no thorns strike back.
 void HitWallAt(int damage, ember::Vec2 at, bool critical) {
   if (PlayerWallController* wall = CurrentLevelWall()) wall->TakeDamage(DamageInfo(damage, at, critical));
@@ -91,7 +95,7 @@ void MadMaxOldManNormalAttack::OnStartAbility() {
 }
 
 void MadMaxOldManNormalAttack::DealDamage() {
-  if (!owner || (abilityCaster && abilityCaster->ShouldCancelNormalAttack())) return;
+  if (!Fighting(owner) || (abilityCaster && abilityCaster->ShouldCancelNormalAttack())) return;
   ++_currentHit;
   const int damage = _damagePerHit + (_currentHit == _hitCount ? _remainDamage : 0);
   PlayerWallController* wall = CurrentLevelWall();
@@ -140,7 +144,7 @@ ember::Task<> MadMaxOldManSkill1Ability::FireAsync(ember::CancellationToken toke
   const int count = RoundedCount(GetStat(AbilityParam::ProjectileCount, 1));
   const float delay = std::max(0.0f, GetStat(AbilityParam::ProjectileDelayTime, 0.2f));
   for (int i = 0; i < count; ++i) {
-    if (token.IsCancelled() || !boss) co_return;
+    if (token.IsCancelled() || !Fighting(boss.Get())) co_return;
     const ember::Vec2 from = tfAtkMuzzle ? tfAtkMuzzle->WorldPosition() : boss->WorldPosition();
     SpawnProjectile(from, shot.to, shot.damage, shot.flySpeed, shot.lifeTime, shot.arcHeight);
     if (i < count - 1 && delay > 0) co_await ember::Delay(delay);
@@ -160,14 +164,14 @@ void MadMaxOldManSkill1Ability::SpawnProjectile(ember::Vec2 attackPosition, embe
 ember::Task<> MadMaxOldManSkill1Ability::FireBoomAsync(ember::CancellationToken token) {
   ember::Ref<EnemyControllerBase> boss(owner);
   co_await ember::Delay(1.5);
-  if (token.IsCancelled() || !boss || !boss->IsPresent() || !CurrentLevelWall()) co_return;
+  if (token.IsCancelled() || !Fighting(boss.Get()) || !CurrentLevelWall()) co_return;
   const float final_damage = FinalDamage(boss.Get());
   const int damage =
       static_cast<int>(std::ceil(final_damage * GetStat(AbilityParam::DamagePercent, 100) * 0.01f));
   const int count = RoundedCount(GetStat(AbilityParam::ProjectileCount, 1));
   const float spacing = std::max(GetStat(AbilityParam::ProjectileDelayTime, 0.2f), 0.0f);
   for (int i = 0; i < count; ++i) {
-    if (token.IsCancelled() || !boss || !boss->IsPresent()) co_return;
+    if (token.IsCancelled() || !Fighting(boss.Get())) co_return;
     PlayerWallController* wall = CurrentLevelWall();
     if (!wall) co_return;
     const ember::Vec2 at = wall->GetRandomHitPosition(wallPart);
@@ -246,7 +250,7 @@ ember::Task<> MadMaxOldManSkill2Ability::FireAsync(ember::CancellationToken toke
   const ember::Vec2 launch =
       tfAtkMuzzle ? tfAtkMuzzle->WorldPosition() : (owner ? owner->WorldPosition() : WorldPosition());
   for (int i = 0; i < k; ++i) {
-    if (token.IsCancelled() || !_grid) co_return;
+    if (token.IsCancelled() || !_grid || !Fighting(owner)) co_return;
     CharacterGroup* cell = _grid->GetById(_pickedIds[static_cast<std::size_t>(i)]);
     if (!cell) continue;
     auto* rocket = PoolManager::Ins().Spawn<MadMaxOldManRocketDelivery>(poolEntry, launch, 0);
@@ -426,7 +430,7 @@ ember::Task<> MadMaxOldManUltAbility::SpawnUltAsync(int castId, ember::Cancellat
   const int count = RoundedCount(GetStat(AbilityParam::ProjectileCount, 1));
   const float spacing = SeriesSpacing(*this, count);
   for (int i = 0; i < count; ++i) {
-    if (token.IsCancelled() || castId != _castId) co_return;
+    if (token.IsCancelled() || castId != _castId || !Fighting(owner)) co_return;
     const bool even = i % 2 == 0;
     const PoolEntry& entry = even ? poolEntry : muzzlePoolEntry;
     ember::Node* muzzle = even ? tfAtkMuzzle.Get() : startMuzzle.Get();
@@ -453,7 +457,7 @@ void MadMaxOldManUltAbility::OnDisable() {
 }
 
 void MadMaxOldManUltAbility::DealDamage() {
-  if (!owner) return;
+  if (!Fighting(owner)) return;
   const float raw = GetStat(AbilityParam::DamagePercent, 100) / 100 * FinalDamage(owner);
   const bool critical = owner->StatModifier() && owner->StatModifier()->IsCritical();
   HitWallAt(static_cast<int>(RoundHalfEven(raw)), owner->WorldPosition(), critical);
