@@ -419,7 +419,11 @@ void MadMaxOldManUltAbility::DescribeMore(ember::TypeInfo& info) {
 void MadMaxOldManUltAbility::DropSpawns() { CancelSource(_spawnCts); }
 
 void MadMaxOldManUltAbility::OnStartAbility() {
+  // The enemy's attack state starts again the ability its caster has just started, in the same frame: that
+  // is the same cast, whose first strike is already on its way.
+  if (_spawnCts && _startFrame == Time().frame) return;
   const int cast_id = ++_castId;
+  _startFrame = Time().frame;
   DropSpawns();
   _spawnCts = std::make_unique<ember::CancellationSource>();
   EnemyUltAbility::OnStartAbility();

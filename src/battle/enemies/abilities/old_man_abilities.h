@@ -13,6 +13,7 @@
 //   attack muzzle and the start muzzle in turn; one cast spawns exactly ProjectileCount strikes.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -198,6 +199,7 @@ class MadMaxOldManUltAbility : public EnemyUltAbility {
 
   std::unique_ptr<ember::CancellationSource> _spawnCts;
   int _castId = 0;
+  std::uint64_t _startFrame = 0;  // the frame of the running cast's start
 
   DESCRIBE(MadMaxOldManUltAbility, EnemyUltAbility, muzzlePoolEntry)
 };
