@@ -33,12 +33,14 @@ class OldManTest : public ShippedEnemyField {
     EXPECT_FALSE(boss->_isShaker) << "the shaking ends with the intro";
     return *boss;
   }
-  // Keeps the caster from starting anything of its own.
+  // Keeps the caster from starting anything of its own: the skills wait out their cooldowns and the hammer
+  // leaves the caster's list (it still swings when a test starts it).
   static void Silence(EnemyControllerBase& boss) {
-    for (const auto& ability : boss.AbilityCaster()->abilities) {
+    auto& abilities = boss.AbilityCaster()->abilities;
+    for (const auto& ability : abilities) {
       if (auto* skill = dynamic_cast<EnemySkillAbility*>(ability.Get())) skill->ResetCooldownTimer();
     }
-    boss.AbilityCaster()->BlockNormalFor(60);
+    std::erase_if(abilities, [](const auto& a) { return dynamic_cast<MadMaxOldManNormalAttack*>(a.Get()); });
   }
   std::vector<int> HitsSince(std::size_t from) const {
     std::vector<int> damages;
@@ -64,9 +66,9 @@ class OldManTest : public ShippedEnemyField {
 
 TEST_F(OldManTest, TheHammerSplitsItsDamageOverTheClipsHitsWithTheRemainderOnTheLast) {
   BigBossMadMaxOldMan& boss = OldMan();
-  Silence(boss);
   auto* attack = AbilityOfKind<MadMaxOldManNormalAttack>(boss);
   ASSERT_NE(attack, nullptr);
+  Silence(boss);
   const float damage = boss.StatModifier()->Dmg();
   ASSERT_GT(damage, 0);
   struct Case {

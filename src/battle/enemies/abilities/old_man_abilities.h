@@ -184,6 +184,7 @@ class MadMaxOldManUltAbility : public EnemyUltAbility {
   ember::Ref<ember::Node> startMuzzle;
 
   void OnStartAbility() override;
+  void OnActivate() override {}  // the strikes come from the start
   ember::Task<> SpawnUltAsync(int castId, ember::CancellationToken token);
   void OnComplete() override;
   void DealDamage();
