@@ -129,6 +129,23 @@ TEST_F(OldManTest, OneUltimateCastSpawnsExactlyProjectileCountStrikesFromTheMuzz
   EXPECT_TRUE(Active<MadMaxOldManUltDelivery>().empty()) << "every strike back in its pool";
 }
 
+TEST_F(OldManTest, AFallenOldManStrikesNoMoreAlsoWithStrikesOnTheirWay) {
+  BigBossMadMaxOldMan& boss = OldMan();
+  Silence(boss);
+  auto* ult = AbilityOfKind<MadMaxOldManUltAbility>(boss);
+  ASSERT_NE(ult, nullptr);
+  ult->SetAbilityBase(AbilityParam::ProjectileCount, 3);
+  ult->SetAbilityBase(AbilityParam::CastTime, 0.6f);
+  ult->SetAbilityBase(AbilityParam::RecoverTime, 1.5f);
+  const ember::Vec2 at = boss.WorldPosition();
+  ult->Activate();
+  ASSERT_EQ(Active<MadMaxOldManUltDelivery>().size(), 1u) << "the first strike is on its way";
+  boss.TakeDamage(testing::Hit(1e12), ElementType::None);
+  ASSERT_TRUE(boss.IsDead());
+  Step(1.5, kFrame);
+  EXPECT_EQ(HitsAt(at), 0u);
+}
+
 TEST_F(OldManTest, TheBoardRocketsPickDistinctCellsWithHeroesSpacedByTheRequestedCountAndStunOnLanding) {
   std::vector<CharacterGroup*> cells = MakeBoard();
   HeroBase& first = PutHero(*cells[1]);
