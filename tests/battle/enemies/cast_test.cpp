@@ -69,7 +69,7 @@ constexpr const char* kCast[] = {
     "dark_golem",          "goblin_brute",       "goblin_bomber", "thorn_wasp",
     "goblin_warchief",     "ironbark_treant",    "kobold_miner",  "kobold_slinger",
     "kobold_shieldbearer", "kobold_driller",     "ember_priest",  "ember_wisp",
-    "cinder_witch",        "magma_wyrm",         "elder_tree",
+    "cinder_witch",        "magma_wyrm",         "elder_tree",    "old_man",
 };
 
 constexpr double kFrame = 1.0 / 30;
@@ -358,6 +358,22 @@ const std::map<std::string, Probe>& Probes() {
         [](CastTest& t, EnemyControllerBase& e, ActiveAbilityBase&, const Before& b) {
           return e.GetCurrentHp() > b.hp && t.wall.hits.size() > b.wallHits;
         }};
+    // The old man: his hammer, his bombs on the wall, his rockets (cast, as the field has no board), his
+    // transformation once hurt below its threshold and, once his rage is full, his strikes on the wall.
+    p["MadMaxOldManNormalAttack"] = WallHit();
+    p["MadMaxOldManSkill1Ability"] = {
+        nullptr, [](CastTest& t, EnemyControllerBase&, ActiveAbilityBase&, const Before& b) {
+          return t.wall.hits.size() > b.wallHits;
+        }};
+    p["MadMaxOldManSkill2Ability"] = p["MinerSkillAbility"];
+    p["MadMaxOldManSkill3Ability"] = {[](CastTest&, EnemyControllerBase& e, Before&) { HurtTo(e, 30); },
+                                      [](CastTest&, EnemyControllerBase& e, ActiveAbilityBase&,
+                                         const Before&) { return e.GetIsTransform(); }};
+    p["MadMaxOldManUltAbility"] = {[](CastTest&, EnemyControllerBase& e, Before&) {
+                                     e.StatModifier()->CurrentRage()->Set(e.StatModifier()->MaxRage());
+                                   },
+                                   [](CastTest& t, EnemyControllerBase&, ActiveAbilityBase&,
+                                      const Before& b) { return t.wall.hits.size() > b.wallHits; }};
     return p;
   }();
   return probes;
