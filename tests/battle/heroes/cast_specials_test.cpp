@@ -45,6 +45,7 @@ class SpecialScene : public testing::TestEnemyRows, public HeroField {
  public:
   SpecialScene() : templates("") {
     testing::AddTestEnemy(templates);
+    testing::AddShippedTemplate(templates, "Fx/EnemyDeadFx");
     PoolManager::SetTemplates(&templates);
   }
   ~SpecialScene() { PoolManager::SetTemplates(nullptr); }

@@ -83,6 +83,7 @@ class CastScene : public HeroField {
     ember::anim::RigLibrary::Current().Add(ember::anim::RigData::Parse(kRig, "test_caster.json"),
                                            ember::anim::ClipSet::Parse(kClips, "test_caster.anim.json"));
     templates.AddSource("Enemy/target", kEnemy);
+    testing::AddShippedTemplate(templates, "Fx/EnemyDeadFx");
     for (const char* kind :
          {"RecordedShot", "FrozenStreamDelivery", "IcePathDelivery", "IceFieldsDelivery",
           "IcyFortressDelivery", "PowerPunchDelivery", "GiantFistDelivery", "SpinWebDelivery",
