@@ -45,6 +45,7 @@ class SpecialScene : public testing::TestEnemyRows, public HeroField {
  public:
   SpecialScene() : templates(testing::ShippedTemplatesFolder().string()) {
     testing::AddTestEnemy(templates);
+    testing::AddShippedTemplate(templates, "Fx/EnemyDeadFx");
     PoolManager::SetTemplates(&templates);
   }
   ~SpecialScene() { PoolManager::SetTemplates(nullptr); }
@@ -448,7 +449,7 @@ TEST(CastSpecialsTest, TheFireballLeavesGroundCentredOnItsEnemyAndTheMeteorGrows
   second.chanceActive2 = 20;
   second.duration = 9;
   second.tick = 3;
-  first.Add(second);
+  FoldUpgrade(first, second);
   EXPECT_FLOAT_EQ(first.damagePercent, 150);
   EXPECT_FLOAT_EQ(first.chanceActive2, 30);
   EXPECT_FLOAT_EQ(first.duration, 2) << "the ground's numbers keep the first record's";

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,14 @@ inline void AddTestEnemy(ember::Templates& templates) {
     radius="0.35">
   <EnemyAnimationController id="body"/>
 </EnemyControllerBase>)");
+}
+// The shipped template `name` in a test's own catalogue, for what the run's managers spawn from the
+// catalogue the pools read (an enemy's death puff).
+inline void AddShippedTemplate(ember::Templates& templates, const std::string& name) {
+  std::ifstream file(ShippedTemplatesFolder() / (name + ".xml"));
+  std::stringstream text;
+  text << file.rdbuf();
+  templates.AddSource(name, text.str());
 }
 // A stat row for such an enemy: `hp` hit points, of `type`.
 inline EnemyBasicStatDataConfig TestEnemyRow(double hp, EnemyType type = EnemyType::Normal) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "battle/heroes/abilities/hero_ability_unlock_checker.h"
@@ -13,13 +14,21 @@
 
 namespace emberwall {
 
-// A grantable ability that counts the records it is given.
-class GrantedUnlockAbility : public HeroActiveAbilityBase {
+// Upgrades add 1 to `added`; a replacing record sets `replaced` to 1 and `added` to 0.
+class GrantTallyData : public AbilityData {
  public:
   int added = 0;
   int replaced = 0;
-  void AddData(const AbilityData&) override { ++added; }
-  void ModifyData(const std::shared_ptr<AbilityData>&) override { ++replaced; }
+  DESCRIBE(GrantTallyData, AbilityData, added, replaced)
+};
+
+// A grantable ability that tallies the records it is given.
+class GrantedUnlockAbility : public HeroActiveAbilityBase {
+ public:
+  GrantTallyData tally;
+  int changes = 0;
+  void ListRecords(KeptRecords& records) override { records.push_back({&tally}); }
+  void RecordChanged(const KeptRecord&) override { ++changes; }
   DESCRIBE(GrantedUnlockAbility, HeroActiveAbilityBase)
 };
 
@@ -40,7 +49,13 @@ std::shared_ptr<Behaviour> OnAbility(int level, const std::string& ability) {
   auto behaviour = std::make_shared<Behaviour>();
   behaviour->level = level;
   behaviour->abilityName = ability;
-  behaviour->abilityData = std::make_shared<AbilityData>();
+  auto tally = std::make_shared<GrantTallyData>();
+  if constexpr (std::is_same_v<Behaviour, AddDataAbilityHeroBehaviour>) {
+    tally->added = 1;
+  } else {
+    tally->replaced = 1;
+  }
+  behaviour->abilityData = tally;
   return behaviour;
 }
 
@@ -160,11 +175,13 @@ TEST(HeroUnlocksTest, AGrantedAbilityComesFirstAndOnlyLaterRecordsReachIt) {
   ASSERT_NE(granted, nullptr);
   EXPECT_EQ(granted->AbilityID(), "PowerShot") << "tried before the normal attack";
   EXPECT_EQ(granted->Owner(), &hero);
-  EXPECT_EQ(granted->replaced, 1) << "the grant hands over its own record";
-  EXPECT_EQ(granted->added, 1) << "the upgrade listed before the grant found nothing";
+  EXPECT_EQ(granted->tally.replaced, 1) << "the grant hands over its own record";
+  EXPECT_EQ(granted->tally.added, 1)
+      << "the upgrade after the grant reached it, the replacement at 10 did not";
+  EXPECT_EQ(granted->changes, 2) << "the upgrade listed before the grant found nothing";
   EXPECT_NEAR(granted->WorldPosition().x, 2, 1e-5) << "built where the hero stands";
   EXPECT_NEAR(granted->WorldPosition().y, 3, 1e-5);
-  EXPECT_EQ(attack.added + attack.replaced, 0);
+  EXPECT_EQ(attack.changes, 0);
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ class CastScene : public HeroField {
     ember::anim::RigLibrary::Current().Add(ember::anim::RigData::Parse(kRig, "test_caster.json"),
                                            ember::anim::ClipSet::Parse(kClips, "test_caster.anim.json"));
     templates.AddSource("Enemy/target", kEnemy);
+    testing::AddShippedTemplate(templates, "Fx/EnemyDeadFx");
     for (const char* kind :
          {"RecordedShot", "FrozenStreamDelivery", "IcePathDelivery", "IceFieldsDelivery",
           "IcyFortressDelivery", "PowerPunchDelivery", "GiantFistDelivery", "SpinWebDelivery",
@@ -197,7 +198,7 @@ TEST(LegendMythicHeroesTest, TheFrozenStreamNeedsAnEnemyAboveTheMuzzleAndPoursTh
     if (!upgraded) EXPECT_NEAR(CastScene::Lost(above), 100 * 5, 100.5);
   }
   FrozenStreamData on = Stream(true);
-  on.Add(Stream(false));
+  FoldUpgrade(on, Stream(false));
   EXPECT_FALSE(on.isUpgrade) << "the added record's flag wins, so upgrade rows repeat it";
 }
 
@@ -600,7 +601,7 @@ TEST(LegendMythicHeroesTest, SplitShotFansItsDartsSymmetricallyAboutTheTarget) {
   SplitShotData on;
   on.hasPassive = true;
   SplitShotData off;
-  on.Add(off);
+  FoldUpgrade(on, off);
   EXPECT_FALSE(on.hasPassive) << "an added record without the passive turns it off";
 }
 

@@ -33,6 +33,29 @@ void HeroActiveAbilityBase::OnAnimationEvent(const std::string& event) {
   if (wanted.empty() || wanted == event) OnActivate();
 }
 
+void HeroActiveAbilityBase::AddData(const AbilityData& other) {
+  KeptRecords records;
+  ListRecords(records);
+  for (const KeptRecord& kept : records) {
+    if (FoldUpgrade(*kept.record, other)) {
+      RecordChanged(kept);
+      return;
+    }
+  }
+}
+
+void HeroActiveAbilityBase::ModifyData(const std::shared_ptr<AbilityData>& data) {
+  if (!data) return;
+  KeptRecords records;
+  ListRecords(records);
+  for (const KeptRecord& kept : records) {
+    if (ReplaceRecord(*kept.record, *data)) {
+      RecordChanged(kept);
+      return;
+    }
+  }
+}
+
 void HeroActiveAbilityBase::UpdateCooldown() {
   if (cooldownTimer > 0) cooldownTimer -= DeltaTime();
 }

@@ -6,14 +6,17 @@
 // "ult"; `eventName` overrides it): the figures' clips also carry sound and impact events. An ability with
 // no event name of its own hears every event of its animation.
 //
-// Its tunable numbers live in a record of its own type (`<Ability>Data`), which unlocks upgrade (AddData) or
-// replace (ModifyData); a record of another type is ignored.
+// Its tunable numbers live in records of their own types (`<Ability>Data`, see ability_record.h), which
+// unlocks upgrade (AddData) or replace (ModifyData); a kind lists its records in ListRecords, and a row of a
+// type none of them has is ignored.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/abilities/ability_enums.h"
+#include "battle/heroes/abilities/ability_record.h"
 #include "battle/heroes/hero_animation_controller.h"
 #include "config/level_unlock_behaviour.h"
 #include "engine/core/math.h"
@@ -27,26 +30,15 @@ namespace emberwall {
 class EnemyControllerBase;
 class HeroBase;
 
-// An ability record that folds an upgrade of its own type into itself.
-class IAbilityData {
- public:
-  virtual ~IAbilityData() = default;
-  virtual void Add(const AbilityData& other) = 0;
+// One record an ability keeps its numbers in. When `cooldown` points at the record's cooldown field, a
+// skill's cooldown follows it after every change: through CalculateFinalCooldown, or as it stands when
+// `reduced` is false.
+struct KeptRecord {
+  AbilityData* record = nullptr;
+  const float* cooldown = nullptr;
+  bool reduced = true;
 };
-
-// The record of an unlock row when it is of the ability's own type (`Record`), else null.
-template <typename Record>
-const Record* RecordOf(const AbilityData& row) {
-  return dynamic_cast<const Record*>(&row);
-}
-
-// ModifyData's rule: a whole record of the ability's own type replaces the ability's; true when it did.
-template <typename Record>
-bool TakeRecord(Record& own, const std::shared_ptr<AbilityData>& row) {
-  const Record* record = row ? RecordOf<Record>(*row) : nullptr;
-  if (record) own = *record;
-  return record != nullptr;
-}
+using KeptRecords = std::vector<KeptRecord>;
 
 class HeroActiveAbilityBase : public CachedBehaviour, public IAnimationListener {
  public:
@@ -71,8 +63,10 @@ class HeroActiveAbilityBase : public CachedBehaviour, public IAnimationListener 
   virtual void Activate() {}
   void OnAnimationEvent(const std::string& event) override;
   virtual void OnActivate() {}
-  virtual void AddData(const AbilityData& other) {}
-  virtual void ModifyData(const std::shared_ptr<AbilityData>& data) {}
+  // Folds an upgrade row into the kept record of its type, by that record's field rules.
+  void AddData(const AbilityData& other);
+  // A row replaces the kept record of its type whole.
+  void ModifyData(const std::shared_ptr<AbilityData>& data);
   virtual void UpdateCooldown();
   virtual void ResetCooldown() { cooldownTimer = 0; }
   virtual void CancelAbility() { isCasting = false; }
@@ -110,6 +104,11 @@ class HeroActiveAbilityBase : public CachedBehaviour, public IAnimationListener 
   static void DescribeMore(ember::TypeInfo& info);
 
  protected:
+  // The records unlocks change, a base kind's first.
+  virtual void ListRecords(KeptRecords& records) {}
+  // After AddData or ModifyData changed `kept`.
+  virtual void RecordChanged(const KeptRecord& kept) {}
+
   ember::Ref<HeroBase> owner;
   bool _isChannelingKind = false;
   ember::Vec2 _finalPosTarget{0, 0};

@@ -6,15 +6,6 @@
 
 namespace emberwall {
 
-void AreaStrikeSkillData::Add(const AbilityData& other) {
-  const auto* upgrade = dynamic_cast<const AreaStrikeSkillData*>(&other);
-  if (!upgrade) return;
-  cooldown += upgrade->cooldown;
-  EffectDataList merged = effectDataList;
-  merged.insert(merged.end(), upgrade->effectDataList.begin(), upgrade->effectDataList.end());
-  effectDataList = std::move(merged);
-}
-
 void HeroAreaStrikeSkill::Setup(HeroBase* hero) {
   HeroSkillAbility::Setup(hero);
   data = AreaStrikeSkillData();
@@ -35,15 +26,6 @@ void HeroAreaStrikeSkill::OnActivate() {
   strike->Activate();
 }
 
-void HeroAreaStrikeSkill::AddData(const AbilityData& other) {
-  if (!RecordOf<AreaStrikeSkillData>(other)) return;
-  data.Add(other);
-  cooldown = CalculateFinalCooldown(data.cooldown);
-}
-
-void HeroAreaStrikeSkill::ModifyData(const std::shared_ptr<AbilityData>& record) {
-  if (!TakeRecord(data, record)) return;
-  cooldown = CalculateFinalCooldown(data.cooldown);
-}
+void HeroAreaStrikeSkill::ListRecords(KeptRecords& records) { records.push_back({&data, &data.cooldown}); }
 
 }  // namespace emberwall

@@ -9,12 +9,10 @@
 
 namespace emberwall {
 
-class AreaStrikeSkillData : public AbilityData, public IAbilityData {
+class AreaStrikeSkillData : public AbilityData {
  public:
   float cooldown = 0;  // seconds, before reductions
   EffectDataList effectDataList;
-  // The cooldowns add; the effects become this record's followed by the other's.
-  void Add(const AbilityData& other) override;
   DESCRIBE(AreaStrikeSkillData, AbilityData, cooldown, effectDataList)
 };
 
@@ -25,8 +23,7 @@ class HeroAreaStrikeSkill : public HeroSkillAbility {
   void Setup(HeroBase* hero) override;
   bool CanActivate() override;
   void OnActivate() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& record) override;
+  void ListRecords(KeptRecords& records) override;
 
   DESCRIBE(HeroAreaStrikeSkill, HeroSkillAbility)
 };

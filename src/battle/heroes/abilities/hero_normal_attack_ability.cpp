@@ -16,14 +16,6 @@
 
 namespace emberwall {
 
-void NormalAttackAbilityData::Add(const AbilityData& other) {
-  const auto* upgrade = dynamic_cast<const NormalAttackAbilityData*>(&other);
-  if (!upgrade) return;
-  EffectDataList merged = effectDataList;
-  merged.insert(merged.end(), upgrade->effectDataList.begin(), upgrade->effectDataList.end());
-  effectDataList = std::move(merged);
-}
-
 HeroNormalAttackAbility::HeroNormalAttackAbility() = default;
 HeroNormalAttackAbility::~HeroNormalAttackAbility() = default;
 
@@ -152,13 +144,7 @@ ember::Task<void> HeroNormalAttackAbility::AdditionalAttackAsync() {
     FireProjectile(/*play_sound=*/false, /*cone_as_direct=*/true);
 }
 
-void HeroNormalAttackAbility::AddData(const AbilityData& other) { normalAttackData.Add(other); }
-
-void HeroNormalAttackAbility::ModifyData(const std::shared_ptr<AbilityData>& data) {
-  if (const auto* record = dynamic_cast<const NormalAttackAbilityData*>(data.get())) {
-    normalAttackData.effectDataList = record->effectDataList;
-  }
-}
+void HeroNormalAttackAbility::ListRecords(KeptRecords& records) { records.push_back({&normalAttackData}); }
 
 void HeroNormalAttackAbility::OnDestroy() {
   if (_cts) _cts->Cancel();

@@ -24,11 +24,9 @@ class HeroProjectile;
 namespace emberwall {
 
 // The normal attack's record: the status effects every hit applies.
-class NormalAttackAbilityData : public AbilityData, public IAbilityData {
+class NormalAttackAbilityData : public AbilityData {
  public:
   EffectDataList effectDataList;
-  // This record's effects followed by the other's, in a new list.
-  void Add(const AbilityData& other) override;
   DESCRIBE(NormalAttackAbilityData, AbilityData, effectDataList)
 };
 
@@ -51,8 +49,7 @@ class HeroNormalAttackAbility : public HeroActiveAbilityBase {
   bool CanActivate() override;
   void Activate() override;
   void OnActivate() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& data) override;
+  void ListRecords(KeptRecords& records) override;
   virtual void OnAnimationAttackComplete();
   void ResetCountdownNormalAttack();
   float ScaleTime() const;

@@ -41,6 +41,10 @@ void HeroSkillAbility::OnAnimationAttackComplete() {
   }
 }
 
+void HeroSkillAbility::RecordChanged(const KeptRecord& kept) {
+  if (kept.cooldown) cooldown = kept.reduced ? CalculateFinalCooldown(*kept.cooldown) : *kept.cooldown;
+}
+
 float HeroSkillAbility::CalculateFinalCooldown(float cdBase) const {
   const float pillar = InGameArtifactManager::Ins().GetArtifactOwnedValue(EArtifactType::Pillar).ToFloat();
   const float reduced = cdBase * (1 - pillar / 100);

@@ -18,6 +18,9 @@ class HeroSkillAbility : public HeroActiveAbilityBase {
   void ResetCountdownTimer() { cooldownTimer = CalculateFinalCooldown(cooldown); }
   const char* AnimationName() const override { return "skill"; }
 
+ protected:
+  void RecordChanged(const KeptRecord& kept) override;
+
   DESCRIBE(HeroSkillAbility, HeroActiveAbilityBase)
 };
 

@@ -7,14 +7,6 @@
 
 namespace emberwall {
 
-void BlazeBladeNormalAttackData::Add(const AbilityData& other) {
-  const auto* upgrade = dynamic_cast<const BlazeBladeNormalAttackData*>(&other);
-  if (!upgrade) return;
-  chanceActive += upgrade->chanceActive;
-  damagePercent += upgrade->damagePercent;
-  isEffect = isEffect || upgrade->isEffect;
-}
-
 void BlazeBladeNormalAttack::Setup(HeroBase* hero) {
   HeroNormalAttackAbility::Setup(hero);
   blazeBladeNormalAttackData = BlazeBladeNormalAttackData();
@@ -22,15 +14,9 @@ void BlazeBladeNormalAttack::Setup(HeroBase* hero) {
   _effectDataList.push_back(std::make_shared<ExplosionEffectData>(100));
 }
 
-void BlazeBladeNormalAttack::AddData(const AbilityData& other) {
-  HeroNormalAttackAbility::AddData(other);
-  blazeBladeNormalAttackData.Add(other);
-}
-
-void BlazeBladeNormalAttack::ModifyData(const std::shared_ptr<AbilityData>& record) {
-  HeroNormalAttackAbility::ModifyData(record);
-  if (const auto* replacement = dynamic_cast<const BlazeBladeNormalAttackData*>(record.get()))
-    blazeBladeNormalAttackData = *replacement;
+void BlazeBladeNormalAttack::ListRecords(KeptRecords& records) {
+  HeroNormalAttackAbility::ListRecords(records);
+  records.push_back({&blazeBladeNormalAttackData});
 }
 
 void BlazeBladeNormalAttack::Activate() {

@@ -12,12 +12,11 @@ class BlazeBlade : public HeroRangeBase {
   DESCRIBE(BlazeBlade, HeroRangeBase)
 };
 
-class BlazeBladeNormalAttackData : public AbilityData, public IAbilityData {
+class BlazeBladeNormalAttackData : public AbilityData {
  public:
   float chanceActive = 0;   // percent: an attack becomes a blaze slash
   float damagePercent = 0;  // the slash's, of the hero's final damage
   bool isEffect = false;    // the slash sets an explosion on each enemy it cuts
-  void Add(const AbilityData& other) override;
   DESCRIBE(BlazeBladeNormalAttackData, AbilityData, chanceActive, damagePercent, isEffect)
 };
 
@@ -29,8 +28,7 @@ class BlazeBladeNormalAttack : public HeroNormalAttackAbility {
   void Setup(HeroBase* hero) override;
   void Activate() override;
   void OnActivate() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& record) override;
+  void ListRecords(KeptRecords& records) override;
   bool IsActiveSkill() const { return _isActiveSkill; }
 
  protected:

@@ -27,13 +27,6 @@ namespace {}  // namespace
 
 // ---- Normal attack
 
-void BlizzardQueenNormalAttackData::Add(const AbilityData& other) {
-  const auto* upgrade = RecordOf<BlizzardQueenNormalAttackData>(other);
-  if (!upgrade) return;
-  chanceActive += upgrade->chanceActive;
-  effectDataList = Joined(effectDataList, upgrade->effectDataList);
-}
-
 void BlizzardQueenNormalAttack::OnActivate() {
   if (RandomReal(0, 100) <= blizzardQueenNormalAttackData.chanceActive) {
     PiercingShot();
@@ -46,38 +39,15 @@ void BlizzardQueenNormalAttack::PiercingShot() {
   FireSkillShot(poolEntrySkill, blizzardQueenNormalAttackData.effectDataList);
 }
 
-void BlizzardQueenNormalAttack::AddData(const AbilityData& other) {
-  HeroNormalAttackAbility::AddData(other);
-  blizzardQueenNormalAttackData.Add(other);
-}
-
-void BlizzardQueenNormalAttack::ModifyData(const std::shared_ptr<AbilityData>& data) {
-  HeroNormalAttackAbility::ModifyData(data);
-  TakeRecord(blizzardQueenNormalAttackData, data);
+void BlizzardQueenNormalAttack::ListRecords(KeptRecords& records) {
+  HeroNormalAttackAbility::ListRecords(records);
+  records.push_back({&blizzardQueenNormalAttackData});
 }
 
 // ---- Ice path
 
-void IcePathData::Add(const AbilityData& other) {
-  const auto* upgrade = RecordOf<IcePathData>(other);
-  if (!upgrade) return;
-  cooldown += upgrade->cooldown;
-  damagePercent += upgrade->damagePercent;
-  tickInterval += upgrade->tickInterval;
-  lifeTime += upgrade->lifeTime;
-  slowMovePercentage += upgrade->slowMovePercentage;
-  area += upgrade->area;
-  isUpgrade = isUpgrade || upgrade->isUpgrade;
-}
-
-void HeroAbilityIcePath::AddData(const AbilityData& other) {
-  icePathData.Add(other);
-  cooldown = CalculateFinalCooldown(icePathData.cooldown);
-}
-
-void HeroAbilityIcePath::ModifyData(const std::shared_ptr<AbilityData>& data) {
-  if (!TakeRecord(icePathData, data)) return;
-  cooldown = CalculateFinalCooldown(icePathData.cooldown);
+void HeroAbilityIcePath::ListRecords(KeptRecords& records) {
+  records.push_back({&icePathData, &icePathData.cooldown});
 }
 
 void HeroAbilityIcePath::OnActivate() {
@@ -152,17 +122,6 @@ void IcePathDelivery::ReturnToPool() {
 }
 
 // ---- Frozen stream
-
-void FrozenStreamData::Add(const AbilityData& other) {
-  const auto* upgrade = RecordOf<FrozenStreamData>(other);
-  if (!upgrade) return;
-  lifeTime += upgrade->lifeTime;
-  damagePercent += upgrade->damagePercent;
-  tickInterval += upgrade->tickInterval;
-  area += upgrade->area;
-  isUpgrade = upgrade->isUpgrade;
-  effectDataList = Joined(effectDataList, upgrade->effectDataList);
-}
 
 void HeroAbilityFrozenStream::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(ember::detail::MakeField<&HeroAbilityFrozenStream::muzzle1>("muzzle1", true));
@@ -279,11 +238,7 @@ void HeroAbilityFrozenStream::OnEndComplete() {
   }
 }
 
-void HeroAbilityFrozenStream::AddData(const AbilityData& other) { frozenStreamData.Add(other); }
-
-void HeroAbilityFrozenStream::ModifyData(const std::shared_ptr<AbilityData>& data) {
-  TakeRecord(frozenStreamData, data);
-}
+void HeroAbilityFrozenStream::ListRecords(KeptRecords& records) { records.push_back({&frozenStreamData}); }
 
 void FrozenStreamDelivery::Setup(const FrozenStreamData& data, bool isSide, bool mirrored) {
   lifeTime = data.lifeTime;

@@ -22,11 +22,10 @@ class BlizzardQueen : public MythicHeroBase {
   DESCRIBE(BlizzardQueen, MythicHeroBase)
 };
 
-class BlizzardQueenNormalAttackData : public AbilityData, public IAbilityData {
+class BlizzardQueenNormalAttackData : public AbilityData {
  public:
   float chanceActive = 0;  // percent: the attack is a piercing shot
   EffectDataList effectDataList;
-  void Add(const AbilityData& other) override;
   DESCRIBE(BlizzardQueenNormalAttackData, AbilityData, chanceActive, effectDataList)
 };
 
@@ -36,15 +35,14 @@ class BlizzardQueenNormalAttack : public HeroNormalAttackAbility {
   BlizzardQueenNormalAttackData blizzardQueenNormalAttackData;
 
   void OnActivate() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& data) override;
+  void ListRecords(KeptRecords& records) override;
   // Silent, no mana: it flies on through the lane and hits each enemy once.
   void PiercingShot();
 
   DESCRIBE(BlizzardQueenNormalAttack, HeroNormalAttackAbility, poolEntrySkill)
 };
 
-class IcePathData : public AbilityData, public IAbilityData {
+class IcePathData : public AbilityData {
  public:
   float cooldown = 0;       // seconds
   float damagePercent = 0;  // of the hero's final damage, per tick
@@ -53,7 +51,6 @@ class IcePathData : public AbilityData, public IAbilityData {
   float slowMovePercentage = 0;
   ember::Vec2 area{0, 0};  // full width and height, world units
   bool isUpgrade = false;  // the spiked road
-  void Add(const AbilityData& other) override;
   DESCRIBE(IcePathData, AbilityData, cooldown, damagePercent, tickInterval, lifeTime, slowMovePercentage,
            area, isUpgrade)
 };
@@ -62,8 +59,7 @@ class HeroAbilityIcePath : public HeroSkillAbility {
  public:
   IcePathData icePathData;
   void OnActivate() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& data) override;
+  void ListRecords(KeptRecords& records) override;
   DESCRIBE(HeroAbilityIcePath, HeroSkillAbility)
 };
 
@@ -98,7 +94,7 @@ class IcePathDelivery : public HeroLoopingAreaDelivery {
   DESCRIBE(IcePathDelivery, HeroLoopingAreaDelivery, areaActive)
 };
 
-class FrozenStreamData : public AbilityData, public IAbilityData {
+class FrozenStreamData : public AbilityData {
  public:
   float lifeTime = 0;       // seconds the stream pours
   float damagePercent = 0;  // per tick
@@ -106,9 +102,9 @@ class FrozenStreamData : public AbilityData, public IAbilityData {
   ember::Vec2 area{0, 0};   // width and length of the stream
   bool isUpgrade = false;   // two side streams as well; the added record's value wins
   EffectDataList effectDataList;
-  void Add(const AbilityData& other) override;
   DESCRIBE(FrozenStreamData, AbilityData, lifeTime, damagePercent, tickInterval, area, isUpgrade,
            effectDataList)
+  UPGRADE_OVERWRITES(isUpgrade)
 };
 
 class HeroAbilityFrozenStream : public HeroUltAbility {
@@ -125,8 +121,7 @@ class HeroAbilityFrozenStream : public HeroUltAbility {
   void AssignAnimation() override;
   bool CanActivate() override;
   void Activate() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& data) override;
+  void ListRecords(KeptRecords& records) override;
   const char* AnimationName() const override { return STR_ANIM_ULT_START; }
   bool PlaysAnimation(const std::string& animName) const override;
   // A live enemy stands in the stream's rectangle straight above the muzzle.

@@ -67,17 +67,6 @@ EnemyType TypeOf(const EnemyControllerBase& enemy) {
 
 // ---- The cursed dagger
 
-void DaggerImpNormalAttackData::Add(const AbilityData& other) {
-  const auto* upgrade = dynamic_cast<const DaggerImpNormalAttackData*>(&other);
-  if (!upgrade) return;
-  chanceActive += upgrade->chanceActive;
-  numberOfEnemies += upgrade->numberOfEnemies;
-  normalEnemyExecutePercent += upgrade->normalEnemyExecutePercent;
-  bossEnemyExecutePercent += upgrade->bossEnemyExecutePercent;
-  duration += upgrade->duration;
-  isEffect = isEffect || upgrade->isEffect;
-}
-
 void HeroAbilityDaggerImpNormalAttack::Setup(HeroBase* hero) {
   HeroNormalAttackAbility::Setup(hero);
   daggerImpNormalAttackData = DaggerImpNormalAttackData();
@@ -120,15 +109,9 @@ void HeroAbilityDaggerImpNormalAttack::OnActivate() {
   dagger->SetupProjectile(flySpeed, lifeTime);
 }
 
-void HeroAbilityDaggerImpNormalAttack::AddData(const AbilityData& other) {
-  HeroNormalAttackAbility::AddData(other);
-  daggerImpNormalAttackData.Add(other);
-}
-
-void HeroAbilityDaggerImpNormalAttack::ModifyData(const std::shared_ptr<AbilityData>& record) {
-  HeroNormalAttackAbility::ModifyData(record);
-  if (const auto* replacement = dynamic_cast<const DaggerImpNormalAttackData*>(record.get()))
-    daggerImpNormalAttackData = *replacement;
+void HeroAbilityDaggerImpNormalAttack::ListRecords(KeptRecords& records) {
+  HeroNormalAttackAbility::ListRecords(records);
+  records.push_back({&daggerImpNormalAttackData});
 }
 
 void CursedDaggerDelivery::Setup(const DaggerImpNormalAttackData& data) {
@@ -215,16 +198,6 @@ void CursedDaggerEffectDelivery::ImpactWithEnemy(EnemyControllerBase* enemy) {
 
 // ---- The brutal sign
 
-void BrutalSignData::Add(const AbilityData& other) {
-  const auto* upgrade = dynamic_cast<const BrutalSignData*>(&other);
-  if (!upgrade) return;
-  cooldown += upgrade->cooldown;
-  damagePercent += upgrade->damagePercent;
-  duration += upgrade->duration;
-  healthPercent += upgrade->healthPercent;
-  enemyTypes.insert(enemyTypes.end(), upgrade->enemyTypes.begin(), upgrade->enemyTypes.end());
-}
-
 void HeroAbilityBrutalSign::Setup(HeroBase* hero) {
   HeroSkillAbility::Setup(hero);
   cooldown = _brutalSignData.cooldown;
@@ -235,17 +208,8 @@ void HeroAbilityBrutalSign::AssignAnimation() {
   ShareSkillClipCompletion(owner.Get());
 }
 
-void HeroAbilityBrutalSign::AddData(const AbilityData& other) {
-  if (!dynamic_cast<const BrutalSignData*>(&other)) return;
-  _brutalSignData.Add(other);
-  cooldown = _brutalSignData.cooldown;
-}
-
-void HeroAbilityBrutalSign::ModifyData(const std::shared_ptr<AbilityData>& record) {
-  const auto* replacement = dynamic_cast<const BrutalSignData*>(record.get());
-  if (!replacement) return;
-  _brutalSignData = *replacement;
-  cooldown = _brutalSignData.cooldown;
+void HeroAbilityBrutalSign::ListRecords(KeptRecords& records) {
+  records.push_back({&_brutalSignData, &_brutalSignData.cooldown, /*reduced=*/false});
 }
 
 EnemyControllerBase* HeroAbilityBrutalSign::GetBrutalSignTarget() const {
@@ -388,15 +352,6 @@ void BrutalSignDelivery::OnDestroy() {
 
 // ---- The brutal aura
 
-void BrutalAuraData::Add(const AbilityData& other) {
-  const auto* upgrade = dynamic_cast<const BrutalAuraData*>(&other);
-  if (!upgrade) return;
-  cooldown += upgrade->cooldown;
-  atkSpdPercent += upgrade->atkSpdPercent;
-  numberTargets += upgrade->numberTargets;
-  duration += upgrade->duration;
-}
-
 const Guid& HeroAbilityBrutalAura::BrutalAuraGuid() {
   static const Guid id = GuidUtils::CreateGuidFromString("BrutalAura");
   return id;
@@ -464,17 +419,8 @@ void HeroAbilityBrutalAura::OnActivate() {
   }
 }
 
-void HeroAbilityBrutalAura::AddData(const AbilityData& other) {
-  if (!dynamic_cast<const BrutalAuraData*>(&other)) return;
-  brutalAuraData.Add(other);
-  cooldown = CalculateFinalCooldown(brutalAuraData.cooldown);
-}
-
-void HeroAbilityBrutalAura::ModifyData(const std::shared_ptr<AbilityData>& record) {
-  const auto* replacement = dynamic_cast<const BrutalAuraData*>(record.get());
-  if (!replacement) return;
-  brutalAuraData = *replacement;
-  cooldown = CalculateFinalCooldown(brutalAuraData.cooldown);
+void HeroAbilityBrutalAura::ListRecords(KeptRecords& records) {
+  records.push_back({&brutalAuraData, &brutalAuraData.cooldown});
 }
 
 }  // namespace emberwall

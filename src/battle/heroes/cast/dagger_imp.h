@@ -37,7 +37,7 @@ class DaggerImp : public HeroRangeBase {
 
 // ---- The cursed dagger
 
-class DaggerImpNormalAttackData : public AbilityData, public IAbilityData {
+class DaggerImpNormalAttackData : public AbilityData {
  public:
   float chanceActive = 0;               // percent: an attack throws a cursed dagger
   float numberOfEnemies = 0;            // enemies one cursed dagger may hit
@@ -45,7 +45,6 @@ class DaggerImpNormalAttackData : public AbilityData, public IAbilityData {
   float bossEnemyExecutePercent = 0;    // the same, for enemies of type Boss
   float duration = 0;                   // seconds a mark lasts
   bool isEffect = false;                // the dagger carries the attack's effects
-  void Add(const AbilityData& other) override;
   DESCRIBE(DaggerImpNormalAttackData, AbilityData, chanceActive, numberOfEnemies, normalEnemyExecutePercent,
            bossEnemyExecutePercent, duration, isEffect)
 };
@@ -60,8 +59,7 @@ class HeroAbilityDaggerImpNormalAttack : public HeroNormalAttackAbility {
   void Activate() override;
   void OnAnimationEvent(const std::string& event) override;
   void OnActivate() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& record) override;
+  void ListRecords(KeptRecords& records) override;
   const char* AnimationName() const override { return "skill"; }
   bool IsActiveSkill() const { return _isActiveSkill; }
   const EffectDataList& EffectDataListForDagger() const { return _effectDataList; }
@@ -116,14 +114,13 @@ class CursedDaggerEffectDelivery : public HeroAbilityDelivery {
 
 // ---- The brutal sign
 
-class BrutalSignData : public AbilityData, public IAbilityData {
+class BrutalSignData : public AbilityData {
  public:
   float cooldown = 0;                 // seconds
   float damagePercent = 0;            // the strike's, of the hero's final damage
   float duration = 0;                 // seconds the sign waits at most
   float healthPercent = 0;            // of the maximum hit points: below it the sign strikes
   std::vector<EnemyType> enemyTypes;  // types the strike may execute
-  void Add(const AbilityData& other) override;
   DESCRIBE(BrutalSignData, AbilityData, cooldown, damagePercent, duration, healthPercent, enemyTypes)
 };
 
@@ -133,8 +130,7 @@ class HeroAbilityBrutalSign : public HeroSkillAbility {
   bool CanActivate() override;
   void OnAnimationEvent(const std::string& event) override;
   void OnActivate() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& record) override;
+  void ListRecords(KeptRecords& records) override;
   // Among the live enemies in range, one of those with the most hit points, at random; null when none.
   EnemyControllerBase* GetBrutalSignTarget() const;
   const BrutalSignData& Data() const { return _brutalSignData; }
@@ -191,13 +187,12 @@ class BrutalSignDelivery : public HeroAbilityDelivery {
 
 // ---- The brutal aura
 
-class BrutalAuraData : public AbilityData, public IAbilityData {
+class BrutalAuraData : public AbilityData {
  public:
   float cooldown = 0;       // seconds, before reductions
   float atkSpdPercent = 0;  // attack speed given, percent
   int numberTargets = 0;    // board cells it reaches
   float duration = 0;       // seconds the quickening lasts
-  void Add(const AbilityData& other) override;
   DESCRIBE(BrutalAuraData, AbilityData, cooldown, atkSpdPercent, numberTargets, duration)
 };
 
@@ -210,8 +205,7 @@ class HeroAbilityBrutalAura : public HeroSkillAbility {
   void AssignAnimation() override;
   void Activate() override;
   void OnActivate() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& record) override;
+  void ListRecords(KeptRecords& records) override;
   const char* AnimationName() const override { return "ult"; }
   // Marks the quickening, so a second aura only moves its end.
   static const Guid& BrutalAuraGuid();

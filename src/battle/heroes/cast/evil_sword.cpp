@@ -20,14 +20,6 @@ namespace emberwall {
 
 // ---- Normal attack
 
-void EvilSwordNormalAttackData::Add(const AbilityData& other) {
-  const auto* upgrade = RecordOf<EvilSwordNormalAttackData>(other);
-  if (!upgrade) return;
-  chanceActive += upgrade->chanceActive;
-  damagePercent += upgrade->damagePercent;
-  hasPassive = hasPassive || upgrade->hasPassive;
-}
-
 void EvilSwordNormalAttack::Setup(HeroBase* hero) {
   HeroNormalAttackAbility::Setup(hero);
   evilSwordNormalAttackData = {};
@@ -52,26 +44,12 @@ void EvilSwordNormalAttack::OnActivate() {
   flame->SetupProjectile(flySpeed, lifeTime);
 }
 
-void EvilSwordNormalAttack::AddData(const AbilityData& other) {
-  HeroNormalAttackAbility::AddData(other);
-  evilSwordNormalAttackData.Add(other);
-}
-
-void EvilSwordNormalAttack::ModifyData(const std::shared_ptr<AbilityData>& data) {
-  HeroNormalAttackAbility::ModifyData(data);
-  TakeRecord(evilSwordNormalAttackData, data);
+void EvilSwordNormalAttack::ListRecords(KeptRecords& records) {
+  HeroNormalAttackAbility::ListRecords(records);
+  records.push_back({&evilSwordNormalAttackData});
 }
 
 // ---- Flame slash
-
-void FlameSlashData::Add(const AbilityData& other) {
-  const auto* upgrade = RecordOf<FlameSlashData>(other);
-  if (!upgrade) return;
-  damagePercent += upgrade->damagePercent;
-  cooldown += upgrade->cooldown;
-  aoeScale += upgrade->aoeScale;
-  hasPassive = hasPassive || upgrade->hasPassive;
-}
 
 void HeroAbilityFlameSlash::Setup(HeroBase* hero) {
   HeroSkillAbility::Setup(hero);
@@ -80,14 +58,8 @@ void HeroAbilityFlameSlash::Setup(HeroBase* hero) {
   _hasAdditionalUse = false;
 }
 
-void HeroAbilityFlameSlash::AddData(const AbilityData& other) {
-  flameSlashData.Add(other);
-  cooldown = CalculateFinalCooldown(flameSlashData.cooldown);
-}
-
-void HeroAbilityFlameSlash::ModifyData(const std::shared_ptr<AbilityData>& data) {
-  if (!TakeRecord(flameSlashData, data)) return;
-  cooldown = CalculateFinalCooldown(flameSlashData.cooldown);
+void HeroAbilityFlameSlash::ListRecords(KeptRecords& records) {
+  records.push_back({&flameSlashData, &flameSlashData.cooldown});
 }
 
 bool HeroAbilityFlameSlash::CanActivate() {
@@ -214,16 +186,6 @@ void FlameSlashDelivery::CheckHit() {
 
 // ---- Flame awaken
 
-void FlameAwakenData::Add(const AbilityData& other) {
-  const auto* upgrade = RecordOf<FlameAwakenData>(other);
-  if (!upgrade) return;
-  damagePercentage += upgrade->damagePercentage;
-  atkSpeedPercentage += upgrade->atkSpeedPercentage;
-  duration += upgrade->duration;
-  hasPassive = hasPassive || upgrade->hasPassive;
-  critChancePercentage += upgrade->critChancePercentage;
-}
-
 void HeroAbilityFlameAwaken::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(ember::detail::MakeField<&HeroAbilityFlameAwaken::ultimate>("ultimate", true));
 }
@@ -286,10 +248,6 @@ void HeroAbilityFlameAwaken::FlameAwaken() {
   }
 }
 
-void HeroAbilityFlameAwaken::AddData(const AbilityData& other) { flameAwakenData.Add(other); }
-
-void HeroAbilityFlameAwaken::ModifyData(const std::shared_ptr<AbilityData>& data) {
-  TakeRecord(flameAwakenData, data);
-}
+void HeroAbilityFlameAwaken::ListRecords(KeptRecords& records) { records.push_back({&flameAwakenData}); }
 
 }  // namespace emberwall

@@ -19,12 +19,11 @@ class EvilSword : public HeroRangeBase {
   DESCRIBE(EvilSword, HeroRangeBase)
 };
 
-class EvilSwordNormalAttackData : public AbilityData, public IAbilityData {
+class EvilSwordNormalAttackData : public AbilityData {
  public:
   float chanceActive = 0;   // percent: the attack is a flame piercing
   float damagePercent = 0;  // of the flame piercing
   bool hasPassive = false;  // the flame piercing is unlocked
-  void Add(const AbilityData& other) override;
   DESCRIBE(EvilSwordNormalAttackData, AbilityData, chanceActive, damagePercent, hasPassive)
 };
 
@@ -37,8 +36,7 @@ class EvilSwordNormalAttack : public HeroNormalAttackAbility {
   void Setup(HeroBase* hero) override;
   void Activate() override;
   void OnActivate() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& data) override;
+  void ListRecords(KeptRecords& records) override;
   void ChangeManaRegenState(bool regen) { isRegenMana = regen; }
   bool IsUltimate() const { return isUltimate; }
   void SetIsUltimate(bool value) { isUltimate = value; }
@@ -51,13 +49,12 @@ class EvilSwordNormalAttack : public HeroNormalAttackAbility {
   bool isUltimate = false;  // every attack rolls a flame piercing (the passive is still needed)
 };
 
-class FlameSlashData : public AbilityData, public IAbilityData {
+class FlameSlashData : public AbilityData {
  public:
   float damagePercent = 0;
   float cooldown = 0;
   float aoeScale = 0;       // percent size of the slash (100 is as drawn)
   bool hasPassive = false;  // slash twice
-  void Add(const AbilityData& other) override;
   DESCRIBE(FlameSlashData, AbilityData, damagePercent, cooldown, aoeScale, hasPassive)
 };
 
@@ -70,8 +67,7 @@ class HeroAbilityFlameSlash : public HeroSkillAbility {
   void Activate() override;
   void OnActivate() override;
   void OnAnimationAttackComplete() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& data) override;
+  void ListRecords(KeptRecords& records) override;
   // The nearest live enemy within half the hero's attack range; null without one.
   EnemyControllerBase* GetFlameSlashTarget() const;
   EnemyControllerBase* FlameSlashTarget() const { return GetFlameSlashTarget(); }
@@ -107,14 +103,13 @@ class FlameSlashDelivery : public HeroAbilityDeliveryAnimated {
   DESCRIBE(FlameSlashDelivery, HeroAbilityDeliveryAnimated, area)
 };
 
-class FlameAwakenData : public AbilityData, public IAbilityData {
+class FlameAwakenData : public AbilityData {
  public:
   float damagePercentage = 0;
   float atkSpeedPercentage = 0;
   float duration = 0;       // seconds
   bool hasPassive = false;  // the critical-chance bonus
   float critChancePercentage = 0;
-  void Add(const AbilityData& other) override;
   DESCRIBE(FlameAwakenData, AbilityData, damagePercentage, atkSpeedPercentage, duration, hasPassive,
            critChancePercentage)
 };
@@ -135,8 +130,7 @@ class HeroAbilityFlameAwaken : public HeroUltAbility {
 
   void AssignAnimation() override;
   bool CanActivate() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& data) override;
+  void ListRecords(KeptRecords& records) override;
   void FlameAwaken();
 
   static void DescribeMore(ember::TypeInfo& info);

@@ -7,17 +7,6 @@
 
 namespace emberwall {
 
-void GhostsBladeReapCallData::Add(const AbilityData& other) {
-  const auto* upgrade = dynamic_cast<const GhostsBladeReapCallData*>(&other);
-  if (!upgrade) return;
-  damagePercent += upgrade->damagePercent;
-  cooldown += upgrade->cooldown;
-  sizeIncrease += upgrade->sizeIncrease;
-  EffectDataList merged = effectDataList;
-  merged.insert(merged.end(), upgrade->effectDataList.begin(), upgrade->effectDataList.end());
-  effectDataList = std::move(merged);
-}
-
 void B3ReapCallAbility::Setup(HeroBase* hero) {
   HeroSkillAbility::Setup(hero);
   data = GhostsBladeReapCallData();
@@ -42,16 +31,7 @@ void B3ReapCallAbility::OnActivate() {
   blade->SetupProjectile(flySpeed, lifeTime);
 }
 
-void B3ReapCallAbility::AddData(const AbilityData& other) {
-  if (!RecordOf<GhostsBladeReapCallData>(other)) return;
-  data.Add(other);
-  cooldown = CalculateFinalCooldown(data.cooldown);
-}
-
-void B3ReapCallAbility::ModifyData(const std::shared_ptr<AbilityData>& record) {
-  if (!TakeRecord(data, record)) return;
-  cooldown = CalculateFinalCooldown(data.cooldown);
-}
+void B3ReapCallAbility::ListRecords(KeptRecords& records) { records.push_back({&data, &data.cooldown}); }
 
 void BoomerangDelivery::Setup(const GhostsBladeReapCallData& record) {
   SetupDamageDealer(record.damagePercent, 0, /*canCritical=*/true, EAbilityKind::Skill);

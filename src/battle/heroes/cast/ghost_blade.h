@@ -12,13 +12,12 @@ class GhostBlade : public HeroRangeBase {
   DESCRIBE(GhostBlade, HeroRangeBase)
 };
 
-class GhostsBladeReapCallData : public AbilityData, public IAbilityData {
+class GhostsBladeReapCallData : public AbilityData {
  public:
   float damagePercent = 0;
   float cooldown = 0;      // seconds, before reductions
   float sizeIncrease = 0;  // 0.5 makes the blade 1.5 times larger
   EffectDataList effectDataList;
-  void Add(const AbilityData& other) override;
   DESCRIBE(GhostsBladeReapCallData, AbilityData, damagePercent, cooldown, sizeIncrease, effectDataList)
 };
 
@@ -33,8 +32,7 @@ class B3ReapCallAbility : public HeroSkillAbility {
   void Setup(HeroBase* hero) override;
   bool CanActivate() override;
   void OnActivate() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& record) override;
+  void ListRecords(KeptRecords& records) override;
 
   DESCRIBE(B3ReapCallAbility, HeroSkillAbility, flySpeed, lifeTime)
 };

@@ -21,16 +21,6 @@ namespace emberwall {
 
 // ---- Normal attack
 
-void GlacierSpiritNormalAttackData::Add(const AbilityData& other) {
-  const auto* upgrade = RecordOf<GlacierSpiritNormalAttackData>(other);
-  if (!upgrade) return;
-  hasPassive = upgrade->hasPassive;
-  chanceActive += upgrade->chanceActive;
-  EffectDataList joined = effectDataList;
-  joined.insert(joined.end(), upgrade->effectDataList.begin(), upgrade->effectDataList.end());
-  effectDataList = std::move(joined);
-}
-
 void GlacierSpiritNormalAttack::Setup(HeroBase* hero) {
   HeroNormalAttackAbility::Setup(hero);
   glacierSpiritNormalAttackData = {};
@@ -50,28 +40,12 @@ void GlacierSpiritNormalAttack::OnActivate() {
   FireSkillShot(poolEntrySkill, glacierSpiritNormalAttackData.effectDataList);
 }
 
-void GlacierSpiritNormalAttack::AddData(const AbilityData& other) {
-  HeroNormalAttackAbility::AddData(other);
-  glacierSpiritNormalAttackData.Add(other);
-}
-
-void GlacierSpiritNormalAttack::ModifyData(const std::shared_ptr<AbilityData>& data) {
-  HeroNormalAttackAbility::ModifyData(data);
-  TakeRecord(glacierSpiritNormalAttackData, data);
+void GlacierSpiritNormalAttack::ListRecords(KeptRecords& records) {
+  HeroNormalAttackAbility::ListRecords(records);
+  records.push_back({&glacierSpiritNormalAttackData});
 }
 
 // ---- Ice fields
-
-void IceFieldsData::Add(const AbilityData& other) {
-  const auto* upgrade = RecordOf<IceFieldsData>(other);
-  if (!upgrade) return;
-  cooldown += upgrade->cooldown;
-  lifeTime += upgrade->lifeTime;
-  slowAttackPercentage += upgrade->slowAttackPercentage;
-  slowMovePercentage += upgrade->slowMovePercentage;
-  hasPassive = upgrade->hasPassive;
-  aoeScale = upgrade->aoeScale;
-}
 
 void HeroAbilityIceFields::Setup(HeroBase* hero) {
   HeroSkillAbility::Setup(hero);
@@ -83,14 +57,8 @@ bool HeroAbilityIceFields::CanActivate() {
   return HeroSkillAbility::CanActivate() && MainTarget() != nullptr;
 }
 
-void HeroAbilityIceFields::AddData(const AbilityData& other) {
-  iceFieldsData.Add(other);
-  cooldown = CalculateFinalCooldown(iceFieldsData.cooldown);
-}
-
-void HeroAbilityIceFields::ModifyData(const std::shared_ptr<AbilityData>& data) {
-  if (!TakeRecord(iceFieldsData, data)) return;
-  cooldown = CalculateFinalCooldown(iceFieldsData.cooldown);
+void HeroAbilityIceFields::ListRecords(KeptRecords& records) {
+  records.push_back({&iceFieldsData, &iceFieldsData.cooldown});
 }
 
 void HeroAbilityIceFields::OnActivate() {
@@ -195,15 +163,6 @@ void IceFieldsDelivery::ReturnToPool() {
 
 // ---- Icy fortress
 
-void IcyFortressData::Add(const AbilityData& other) {
-  const auto* upgrade = RecordOf<IcyFortressData>(other);
-  if (!upgrade) return;
-  lifeTime += upgrade->lifeTime;
-  hasPassive = upgrade->hasPassive;
-  lifePercentageRecovery += upgrade->lifePercentageRecovery;
-  recoveryTime += upgrade->recoveryTime;
-}
-
 bool HeroAbilityIcyFortress::CanActivate() {
   return HeroUltAbility::CanActivate() && !LiveEnemiesOnField().empty();
 }
@@ -221,11 +180,7 @@ void HeroAbilityIcyFortress::OnActivate() {
   fortress->Activate();
 }
 
-void HeroAbilityIcyFortress::AddData(const AbilityData& other) { icyFortressData.Add(other); }
-
-void HeroAbilityIcyFortress::ModifyData(const std::shared_ptr<AbilityData>& data) {
-  TakeRecord(icyFortressData, data);
-}
+void HeroAbilityIcyFortress::ListRecords(KeptRecords& records) { records.push_back({&icyFortressData}); }
 
 void IcyFortressDelivery::SetData(float lifeTime, float lifeRecovery, int recoveryTime, bool hasPassive) {
   _lifeTime = lifeTime;

@@ -23,13 +23,13 @@ class GlacierSpirit : public HeroRangeBase {
 };
 
 // The three records of this hero take their flags from the added record: an upgrade row repeats them.
-class GlacierSpiritNormalAttackData : public AbilityData, public IAbilityData {
+class GlacierSpiritNormalAttackData : public AbilityData {
  public:
   bool hasPassive = false;
   float chanceActive = 0;  // percent: the attack is a piercing shard
   EffectDataList effectDataList;
-  void Add(const AbilityData& other) override;
   DESCRIBE(GlacierSpiritNormalAttackData, AbilityData, hasPassive, chanceActive, effectDataList)
+  UPGRADE_OVERWRITES(hasPassive)
 };
 
 class GlacierSpiritNormalAttack : public HeroNormalAttackAbility {
@@ -40,8 +40,7 @@ class GlacierSpiritNormalAttack : public HeroNormalAttackAbility {
   void Setup(HeroBase* hero) override;
   void Activate() override;
   void OnActivate() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& data) override;
+  void ListRecords(KeptRecords& records) override;
   bool IsActiveSkill() const { return _isActiveSkill; }
 
   DESCRIBE(GlacierSpiritNormalAttack, HeroNormalAttackAbility, poolEntrySkill)
@@ -50,7 +49,7 @@ class GlacierSpiritNormalAttack : public HeroNormalAttackAbility {
   bool _isActiveSkill = false;
 };
 
-class IceFieldsData : public AbilityData, public IAbilityData {
+class IceFieldsData : public AbilityData {
  public:
   float cooldown = 0;
   float lifeTime = 0;
@@ -58,9 +57,9 @@ class IceFieldsData : public AbilityData, public IAbilityData {
   float slowMovePercentage = 0;
   bool hasPassive = false;  // the upgraded field
   float aoeScale = 0;       // fraction: an enemy is released only outside areaActive x (1 + aoeScale)
-  void Add(const AbilityData& other) override;
   DESCRIBE(IceFieldsData, AbilityData, cooldown, lifeTime, slowAttackPercentage, slowMovePercentage,
            hasPassive, aoeScale)
+  UPGRADE_OVERWRITES(hasPassive, aoeScale)
 };
 
 class HeroAbilityIceFields : public HeroSkillAbility {
@@ -69,8 +68,7 @@ class HeroAbilityIceFields : public HeroSkillAbility {
   void Setup(HeroBase* hero) override;
   bool CanActivate() override;
   void OnActivate() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& data) override;
+  void ListRecords(KeptRecords& records) override;
   DESCRIBE(HeroAbilityIceFields, HeroSkillAbility)
 };
 
@@ -113,14 +111,14 @@ class IceFieldsDelivery : public HeroLoopingAreaDelivery {
   DESCRIBE(IceFieldsDelivery, HeroLoopingAreaDelivery, areaActive)
 };
 
-class IcyFortressData : public AbilityData, public IAbilityData {
+class IcyFortressData : public AbilityData {
  public:
   float lifeTime = 0;  // seconds the wall cannot be hurt
   bool hasPassive = false;
   float lifePercentageRecovery = 0;  // percent of the wall healed in all
   int recoveryTime = 0;              // seconds the heal is spread over
-  void Add(const AbilityData& other) override;
   DESCRIBE(IcyFortressData, AbilityData, lifeTime, hasPassive, lifePercentageRecovery, recoveryTime)
+  UPGRADE_OVERWRITES(hasPassive)
 };
 
 class HeroAbilityIcyFortress : public HeroUltAbility {
@@ -128,8 +126,7 @@ class HeroAbilityIcyFortress : public HeroUltAbility {
   IcyFortressData icyFortressData;
   bool CanActivate() override;
   void OnActivate() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& data) override;
+  void ListRecords(KeptRecords& records) override;
   DESCRIBE(HeroAbilityIcyFortress, HeroUltAbility)
 };
 

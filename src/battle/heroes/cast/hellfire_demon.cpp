@@ -28,20 +28,6 @@ constexpr ember::Vec2 kSkyOffset{-4, 9};
 
 }  // namespace
 
-void AbilityMeteorData::Add(const AbilityData& other) {
-  const auto* upgrade = dynamic_cast<const AbilityMeteorData*>(&other);
-  if (!upgrade) return;
-  areaMulti += upgrade->areaMulti;
-  damagePercent += upgrade->damagePercent;
-  cooldown += upgrade->cooldown;
-  chanceActive1 += upgrade->chanceActive1;
-  chanceActive2 += upgrade->chanceActive2;
-  flySpeed += upgrade->flySpeed;
-  lifeTime += upgrade->lifeTime;
-  damageTickPercent += upgrade->damageTickPercent;
-  isMeteorUnlock1 = isMeteorUnlock1 || upgrade->isMeteorUnlock1;
-}
-
 // ---- The normal attack and its fireball
 
 void HellfireNormalAttack::Setup(HeroBase* hero) {
@@ -51,15 +37,9 @@ void HellfireNormalAttack::Setup(HeroBase* hero) {
   _effectDataList.push_back(std::make_shared<ExplosionEffectData>(100));
 }
 
-void HellfireNormalAttack::AddData(const AbilityData& other) {
-  HeroNormalAttackAbility::AddData(other);
-  hellfireNormalAttackData.Add(other);
-}
-
-void HellfireNormalAttack::ModifyData(const std::shared_ptr<AbilityData>& record) {
-  HeroNormalAttackAbility::ModifyData(record);
-  if (const auto* replacement = dynamic_cast<const AbilityMeteorData*>(record.get()))
-    hellfireNormalAttackData = *replacement;
+void HellfireNormalAttack::ListRecords(KeptRecords& records) {
+  HeroNormalAttackAbility::ListRecords(records);
+  records.push_back({&hellfireNormalAttackData});
 }
 
 void HellfireNormalAttack::Activate() {
@@ -157,16 +137,7 @@ void HeroAbilityMeteor::SpawnMeteor() {
   };
 }
 
-void HeroAbilityMeteor::AddData(const AbilityData& other) {
-  if (!RecordOf<AbilityMeteorData>(other)) return;
-  data.Add(other);
-  cooldown = CalculateFinalCooldown(data.cooldown);
-}
-
-void HeroAbilityMeteor::ModifyData(const std::shared_ptr<AbilityData>& record) {
-  if (!TakeRecord(data, record)) return;
-  cooldown = CalculateFinalCooldown(data.cooldown);
-}
+void HeroAbilityMeteor::ListRecords(KeptRecords& records) { records.push_back({&data, &data.cooldown}); }
 
 void MeteorDelivery::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(ember::detail::MakeField<&MeteorDelivery::tfRenderer>("tfRenderer", true));

@@ -19,7 +19,7 @@ class HellfireDemon : public HeroRangeBase {
   DESCRIBE(HellfireDemon, HeroRangeBase)
 };
 
-class AbilityMeteorData : public AbilityData, public IAbilityData {
+class AbilityMeteorData : public AbilityData {
  public:
   float areaMulti = 0;      // percent added to the meteor's area and final size
   float damagePercent = 0;  // the meteor's
@@ -33,10 +33,9 @@ class AbilityMeteorData : public AbilityData, public IAbilityData {
   float areaTickMulti = 0;      // the ground's size factor
   float tick = 0;               // seconds between ground ticks
   bool isMeteorUnlock1 = false;
-  // Adds the first eight numbers and ORs the unlock; duration, areaTickMulti and tick keep their values.
-  void Add(const AbilityData& other) override;
   DESCRIBE(AbilityMeteorData, AbilityData, areaMulti, damagePercent, cooldown, chanceActive1, chanceActive2,
            flySpeed, lifeTime, damageTickPercent, duration, areaTickMulti, tick, isMeteorUnlock1)
+  UPGRADE_KEEPS(duration, areaTickMulti, tick)
 };
 
 class HellfireNormalAttack : public HeroNormalAttackAbility {
@@ -47,8 +46,7 @@ class HellfireNormalAttack : public HeroNormalAttackAbility {
   void Setup(HeroBase* hero) override;
   void Activate() override;
   void OnActivate() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& record) override;
+  void ListRecords(KeptRecords& records) override;
   bool IsActiveSkill() const { return _isActiveSkill; }
 
  protected:
@@ -96,8 +94,7 @@ class HeroAbilityMeteor : public HeroSkillAbility {
   void Setup(HeroBase* hero) override;
   bool CanActivate() override;
   void OnActivate() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& record) override;
+  void ListRecords(KeptRecords& records) override;
   void SpawnMeteor();
   void OnActionStar() {}
 

@@ -27,15 +27,6 @@ ember::Box PunchConeBox(ember::Vec2 origin, float radius, ember::Vec2 direction)
 
 // ---- Punch chain
 
-void HellfistNormalAttackData::Add(const AbilityData& other) {
-  const auto* upgrade = RecordOf<HellfistNormalAttackData>(other);
-  if (!upgrade) return;
-  comboChance += upgrade->comboChance;
-  extraAttackCount += upgrade->extraAttackCount;
-  comboAttackSpeedMultiplier += upgrade->comboAttackSpeedMultiplier;
-  isUnlockNormal = isUnlockNormal || upgrade->isUnlockNormal;
-}
-
 void HeroAbilityHellfistNormalAttack::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(ember::detail::MakeField<&HeroAbilityHellfistNormalAttack::tfSecondaryMuzzle>(
       "tfSecondaryMuzzle", true));
@@ -111,30 +102,12 @@ void HeroAbilityHellfistNormalAttack::OnActivate() {
   jab->Launch(HeroProjectileLaunch::Toward(start, FinalPosTarget(), flySpeed, lifeTime, true));
 }
 
-void HeroAbilityHellfistNormalAttack::AddData(const AbilityData& other) {
-  HeroNormalAttackAbility::AddData(other);
-  hellfistNormalAttackData.Add(other);
-}
-
-void HeroAbilityHellfistNormalAttack::ModifyData(const std::shared_ptr<AbilityData>& data) {
-  HeroNormalAttackAbility::ModifyData(data);
-  TakeRecord(hellfistNormalAttackData, data);
+void HeroAbilityHellfistNormalAttack::ListRecords(KeptRecords& records) {
+  HeroNormalAttackAbility::ListRecords(records);
+  records.push_back({&hellfistNormalAttackData});
 }
 
 // ---- Power punch
-
-void PowerPunchData::Add(const AbilityData& other) {
-  const auto* upgrade = RecordOf<PowerPunchData>(other);
-  if (!upgrade) return;
-  cooldown += upgrade->cooldown;
-  damageMultiply += upgrade->damageMultiply;
-  angleDeg += upgrade->angleDeg;
-  isEffect = isEffect || upgrade->isEffect;
-  isPowerPunch1 = isPowerPunch1 || upgrade->isPowerPunch1;
-  isPowerPunch2 = isPowerPunch2 || upgrade->isPowerPunch2;
-  effectList1 = Joined(effectList1, upgrade->effectList1);
-  effectList2 = Joined(effectList2, upgrade->effectList2);
-}
 
 void HeroAbilityPowerPunch::Setup(HeroBase* hero) {
   HeroSkillAbility::Setup(hero);
@@ -178,14 +151,8 @@ void HeroAbilityPowerPunch::OnActivate() {
   punch->Activate();
 }
 
-void HeroAbilityPowerPunch::AddData(const AbilityData& other) {
-  powerPunchData.Add(other);
-  cooldown = CalculateFinalCooldown(powerPunchData.cooldown);
-}
-
-void HeroAbilityPowerPunch::ModifyData(const std::shared_ptr<AbilityData>& data) {
-  if (!TakeRecord(powerPunchData, data)) return;
-  cooldown = CalculateFinalCooldown(powerPunchData.cooldown);
+void HeroAbilityPowerPunch::ListRecords(KeptRecords& records) {
+  records.push_back({&powerPunchData, &powerPunchData.cooldown});
 }
 
 void PowerPunchDelivery::Init(HeroBase* hero, const EffectDataList& effectDataList) {
@@ -234,18 +201,6 @@ void PowerPunchDelivery::CheckHit() {
 
 // ---- Giant fist
 
-void GiantFistData::Add(const AbilityData& other) {
-  const auto* upgrade = RecordOf<GiantFistData>(other);
-  if (!upgrade) return;
-  fistCount += upgrade->fistCount;
-  damageMultiply += upgrade->damageMultiply;
-  radius += upgrade->radius;
-  isGiantFist1 = isGiantFist1 || upgrade->isGiantFist1;
-  isGiantFist2 = isGiantFist2 || upgrade->isGiantFist2;
-  effectList1 = Joined(effectList1, upgrade->effectList1);
-  effectList2 = Joined(effectList2, upgrade->effectList2);
-}
-
 bool HeroAbilityGiantFist::CanActivate() {
   return giantFistData.fistCount > 0 && HeroUltAbility::CanActivate() && !LiveEnemiesOnField().empty();
 }
@@ -285,11 +240,7 @@ void HeroAbilityGiantFist::SetGiantFist(ember::Vec2 target) {
   fist->Activate();
 }
 
-void HeroAbilityGiantFist::AddData(const AbilityData& other) { giantFistData.Add(other); }
-
-void HeroAbilityGiantFist::ModifyData(const std::shared_ptr<AbilityData>& data) {
-  TakeRecord(giantFistData, data);
-}
+void HeroAbilityGiantFist::ListRecords(KeptRecords& records) { records.push_back({&giantFistData}); }
 
 void GiantFistDelivery::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(ember::detail::MakeField<&GiantFistDelivery::saSlam>("saSlam", true));

@@ -18,13 +18,12 @@ class Hellfist : public MythicHeroBase {
   DESCRIBE(Hellfist, MythicHeroBase)
 };
 
-class HellfistNormalAttackData : public AbilityData, public IAbilityData {
+class HellfistNormalAttackData : public AbilityData {
  public:
   float comboChance = 0;  // percent
   int extraAttackCount = 0;
   float comboAttackSpeedMultiplier = 0;  // below 1 counts as 1
   bool isUnlockNormal = false;           // the combo exists
-  void Add(const AbilityData& other) override;
   DESCRIBE(HellfistNormalAttackData, AbilityData, comboChance, extraAttackCount, comboAttackSpeedMultiplier,
            isUnlockNormal)
 };
@@ -40,8 +39,7 @@ class HeroAbilityHellfistNormalAttack : public HeroNormalAttackAbility {
   void AssignAnimation() override;
   void Activate() override;
   void OnActivate() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& data) override;
+  void ListRecords(KeptRecords& records) override;
   bool PlaysAnimation(const std::string& animName) const override;
   // 1, or the combo's extra punches when it comes up.
   int GetExtraAttackCount() const;
@@ -62,7 +60,7 @@ class HeroAbilityHellfistNormalAttack : public HeroNormalAttackAbility {
   DESCRIBE(HeroAbilityHellfistNormalAttack, HeroNormalAttackAbility, secondaryPoolEntry)
 };
 
-class PowerPunchData : public AbilityData, public IAbilityData {
+class PowerPunchData : public AbilityData {
  public:
   float cooldown = 0;
   float damageMultiply = 0;  // percent of the hero's final damage
@@ -72,7 +70,6 @@ class PowerPunchData : public AbilityData, public IAbilityData {
   bool isPowerPunch2 = false;
   EffectDataList effectList1;
   EffectDataList effectList2;
-  void Add(const AbilityData& other) override;
   DESCRIBE(PowerPunchData, AbilityData, cooldown, damageMultiply, angleDeg, isEffect, isPowerPunch1,
            isPowerPunch2, effectList1, effectList2)
 };
@@ -88,8 +85,7 @@ class HeroAbilityPowerPunch : public HeroSkillAbility {
   void Setup(HeroBase* hero) override;
   bool CanActivate() override;
   void OnActivate() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& data) override;
+  void ListRecords(KeptRecords& records) override;
   bool HasEnemyInBoxCheck();
   EffectDataList GetListEffectData() const;
 
@@ -118,7 +114,7 @@ class PowerPunchDelivery : public HeroAbilityDeliveryAnimated {
   DESCRIBE(PowerPunchDelivery, HeroAbilityDeliveryAnimated)
 };
 
-class GiantFistData : public AbilityData, public IAbilityData {
+class GiantFistData : public AbilityData {
  public:
   int fistCount = 0;
   float damageMultiply = 0;  // percent
@@ -127,7 +123,6 @@ class GiantFistData : public AbilityData, public IAbilityData {
   bool isGiantFist2 = false;
   EffectDataList effectList1;
   EffectDataList effectList2;
-  void Add(const AbilityData& other) override;
   DESCRIBE(GiantFistData, AbilityData, fistCount, damageMultiply, radius, isGiantFist1, isGiantFist2,
            effectList1, effectList2)
 };
@@ -139,8 +134,7 @@ class HeroAbilityGiantFist : public HeroUltAbility {
 
   bool CanActivate() override;
   void OnActivate() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& data) override;
+  void ListRecords(KeptRecords& records) override;
   EffectDataList GetListEffectData() const;
   void SetGiantFist(ember::Vec2 target);
 

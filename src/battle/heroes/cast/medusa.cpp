@@ -15,16 +15,6 @@ namespace emberwall {
 
 // ---- Normal attack
 
-void MedusaNormalAttackData::Add(const AbilityData& other) {
-  const auto* upgrade = RecordOf<MedusaNormalAttackData>(other);
-  if (!upgrade) return;
-  bounceCount += upgrade->bounceCount;
-  bounceRange += upgrade->bounceRange;
-  damagePercent += upgrade->damagePercent;
-  hasPassive = upgrade->hasPassive;
-  chanceActive += upgrade->chanceActive;
-}
-
 void MedusaNormalAttack::Setup(HeroBase* hero) {
   HeroNormalAttackAbility::Setup(hero);
   medusaNormalAttackData = {};
@@ -58,28 +48,12 @@ void MedusaNormalAttack::OnActivate() {
   snake->SetupProjectile(flySpeed, lifeTime);
 }
 
-void MedusaNormalAttack::AddData(const AbilityData& other) {
-  HeroNormalAttackAbility::AddData(other);
-  medusaNormalAttackData.Add(other);
-}
-
-void MedusaNormalAttack::ModifyData(const std::shared_ptr<AbilityData>& data) {
-  HeroNormalAttackAbility::ModifyData(data);
-  TakeRecord(medusaNormalAttackData, data);
+void MedusaNormalAttack::ListRecords(KeptRecords& records) {
+  HeroNormalAttackAbility::ListRecords(records);
+  records.push_back({&medusaNormalAttackData});
 }
 
 // ---- Split shot
-
-void SplitShotData::Add(const AbilityData& other) {
-  const auto* upgrade = RecordOf<SplitShotData>(other);
-  if (!upgrade) return;
-  cooldown += upgrade->cooldown;
-  chanceActive += upgrade->chanceActive;
-  numberBullets += upgrade->numberBullets;
-  angle += upgrade->angle;
-  hasPassive = upgrade->hasPassive;
-  damagePercent += upgrade->damagePercent;
-}
 
 void HeroAbilitySplitShot::Setup(HeroBase* hero) {
   HeroSkillAbility::Setup(hero);
@@ -92,14 +66,8 @@ bool HeroAbilitySplitShot::CanActivate() {
   return HeroSkillAbility::CanActivate() && MainTarget() != nullptr;
 }
 
-void HeroAbilitySplitShot::AddData(const AbilityData& other) {
-  splitShotData.Add(other);
-  cooldown = CalculateFinalCooldown(splitShotData.cooldown);
-}
-
-void HeroAbilitySplitShot::ModifyData(const std::shared_ptr<AbilityData>& data) {
-  if (!TakeRecord(splitShotData, data)) return;
-  cooldown = CalculateFinalCooldown(splitShotData.cooldown);
+void HeroAbilitySplitShot::ListRecords(KeptRecords& records) {
+  records.push_back({&splitShotData, &splitShotData.cooldown});
 }
 
 void HeroAbilitySplitShot::Activate() {

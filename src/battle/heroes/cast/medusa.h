@@ -15,16 +15,16 @@ class Medusa : public HeroRangeBase {
   DESCRIBE(Medusa, HeroRangeBase)
 };
 
-class MedusaNormalAttackData : public AbilityData, public IAbilityData {
+class MedusaNormalAttackData : public AbilityData {
  public:
   int bounceCount = 0;      // enemies a snake strikes in all
   float bounceRange = 0;    // world units: where it looks for the next one
   float damagePercent = 0;  // of each strike
   bool hasPassive = false;  // the added record's value wins: an upgrade row repeats it
   float chanceActive = 0;   // percent
-  void Add(const AbilityData& other) override;
   DESCRIBE(MedusaNormalAttackData, AbilityData, bounceCount, bounceRange, damagePercent, hasPassive,
            chanceActive)
+  UPGRADE_OVERWRITES(hasPassive)
 };
 
 class MedusaNormalAttack : public HeroNormalAttackAbility {
@@ -35,8 +35,7 @@ class MedusaNormalAttack : public HeroNormalAttackAbility {
   void Setup(HeroBase* hero) override;
   void Activate() override;
   void OnActivate() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& data) override;
+  void ListRecords(KeptRecords& records) override;
 
   DESCRIBE(MedusaNormalAttack, HeroNormalAttackAbility, poolEntrySkill)
 
@@ -44,7 +43,7 @@ class MedusaNormalAttack : public HeroNormalAttackAbility {
   bool _isActiveSkill = false;
 };
 
-class SplitShotData : public AbilityData, public IAbilityData {
+class SplitShotData : public AbilityData {
  public:
   float cooldown = 0;
   float chanceActive = 0;  // percent, per cast: one more cast
@@ -52,9 +51,9 @@ class SplitShotData : public AbilityData, public IAbilityData {
   float angle = 0;          // degrees between neighbouring darts
   bool hasPassive = false;  // the added record's value wins
   float damagePercent = 0;  // carried; the darts deal their own 100 %
-  void Add(const AbilityData& other) override;
   DESCRIBE(SplitShotData, AbilityData, cooldown, chanceActive, numberBullets, angle, hasPassive,
            damagePercent)
+  UPGRADE_OVERWRITES(hasPassive)
 };
 
 class HeroAbilitySplitShot : public HeroSkillAbility {
@@ -70,8 +69,7 @@ class HeroAbilitySplitShot : public HeroSkillAbility {
   void Activate() override;
   void OnActivate() override;
   void OnAnimationAttackComplete() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& data) override;
+  void ListRecords(KeptRecords& records) override;
   // A fan of `bulletCount` darts, `spreadAngle` degrees apart, symmetric about the way to the target.
   void SplitShot(int bulletCount, float spreadAngle);
   int CastsLeft() const { return _count; }

@@ -17,15 +17,6 @@ namespace emberwall {
 
 // ---- Normal attack
 
-void MotherArachneNormalAttackData::Add(const AbilityData& other) {
-  const auto* upgrade = RecordOf<MotherArachneNormalAttackData>(other);
-  if (!upgrade) return;
-  chanceActive += upgrade->chanceActive;
-  EffectDataList joined = effectDataList;
-  joined.insert(joined.end(), upgrade->effectDataList.begin(), upgrade->effectDataList.end());
-  effectDataList = std::move(joined);
-}
-
 void MotherArachneNormalAttack::Setup(HeroBase* hero) {
   HeroNormalAttackAbility::Setup(hero);
   motherArachneNormalAttackData = {};
@@ -45,28 +36,12 @@ void MotherArachneNormalAttack::OnActivate() {
   FireSkillShot(poolEntrySkill, motherArachneNormalAttackData.effectDataList);
 }
 
-void MotherArachneNormalAttack::AddData(const AbilityData& other) {
-  HeroNormalAttackAbility::AddData(other);
-  motherArachneNormalAttackData.Add(other);
-}
-
-void MotherArachneNormalAttack::ModifyData(const std::shared_ptr<AbilityData>& data) {
-  HeroNormalAttackAbility::ModifyData(data);
-  TakeRecord(motherArachneNormalAttackData, data);
+void MotherArachneNormalAttack::ListRecords(KeptRecords& records) {
+  HeroNormalAttackAbility::ListRecords(records);
+  records.push_back({&motherArachneNormalAttackData});
 }
 
 // ---- Spin web
-
-void SpinWebData::Add(const AbilityData& other) {
-  const auto* upgrade = RecordOf<SpinWebData>(other);
-  if (!upgrade) return;
-  cooldown += upgrade->cooldown;
-  numberBullet += upgrade->numberBullet;
-  hasPassive = upgrade->hasPassive;
-  atkSpdPercent += upgrade->atkSpdPercent;
-  numberTargets += upgrade->numberTargets;
-  duration += upgrade->duration;
-}
 
 Guid HeroAbilitySpinWeb::BrutalAuraGuid() {
   static const Guid aura = GuidUtils::CreateGuidFromString("BrutalAura");
@@ -81,14 +56,8 @@ void HeroAbilitySpinWeb::Setup(HeroBase* hero) {
 
 bool HeroAbilitySpinWeb::CanActivate() { return HeroSkillAbility::CanActivate() && MainTarget() != nullptr; }
 
-void HeroAbilitySpinWeb::AddData(const AbilityData& other) {
-  spinWebData.Add(other);
-  cooldown = CalculateFinalCooldown(spinWebData.cooldown);
-}
-
-void HeroAbilitySpinWeb::ModifyData(const std::shared_ptr<AbilityData>& data) {
-  if (!TakeRecord(spinWebData, data)) return;
-  cooldown = CalculateFinalCooldown(spinWebData.cooldown);
+void HeroAbilitySpinWeb::ListRecords(KeptRecords& records) {
+  records.push_back({&spinWebData, &spinWebData.cooldown});
 }
 
 void HeroAbilitySpinWeb::OnActivate() {

@@ -20,11 +20,10 @@ class MotherArachne : public HeroRangeBase {
   DESCRIBE(MotherArachne, HeroRangeBase)
 };
 
-class MotherArachneNormalAttackData : public AbilityData, public IAbilityData {
+class MotherArachneNormalAttackData : public AbilityData {
  public:
   float chanceActive = 0;  // percent: the attack is a web shot
   EffectDataList effectDataList;
-  void Add(const AbilityData& other) override;
   DESCRIBE(MotherArachneNormalAttackData, AbilityData, chanceActive, effectDataList)
 };
 
@@ -36,8 +35,7 @@ class MotherArachneNormalAttack : public HeroNormalAttackAbility {
   void Setup(HeroBase* hero) override;
   void Activate() override;
   void OnActivate() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& data) override;
+  void ListRecords(KeptRecords& records) override;
 
   DESCRIBE(MotherArachneNormalAttack, HeroNormalAttackAbility, poolEntrySkill)
 
@@ -45,7 +43,7 @@ class MotherArachneNormalAttack : public HeroNormalAttackAbility {
   bool _isActiveSkill = false;
 };
 
-class SpinWebData : public AbilityData, public IAbilityData {
+class SpinWebData : public AbilityData {
  public:
   float cooldown = 0;
   int numberBullet = 0;     // webs a cast
@@ -53,9 +51,9 @@ class SpinWebData : public AbilityData, public IAbilityData {
   float atkSpdPercent = 0;
   int numberTargets = 0;  // board cells the aura reaches
   float duration = 0;     // seconds
-  void Add(const AbilityData& other) override;
   DESCRIBE(SpinWebData, AbilityData, cooldown, numberBullet, hasPassive, atkSpdPercent, numberTargets,
            duration)
+  UPGRADE_OVERWRITES(hasPassive)
 };
 
 class HeroAbilitySpinWeb : public HeroSkillAbility {
@@ -65,8 +63,7 @@ class HeroAbilitySpinWeb : public HeroSkillAbility {
   void Setup(HeroBase* hero) override;
   bool CanActivate() override;
   void OnActivate() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& data) override;
+  void ListRecords(KeptRecords& records) override;
   void ActivateBrutalAura();
   static Guid BrutalAuraGuid();
 

@@ -30,15 +30,6 @@ ember::Vec2 UpAxis(const CachedBehaviour& behaviour) {
 
 // ---- Normal attack and the tide bringer
 
-void TideBringerData::Add(const AbilityData& other) {
-  const auto* upgrade = RecordOf<TideBringerData>(other);
-  if (!upgrade) return;
-  chanceActive += upgrade->chanceActive;
-  coneRadius += upgrade->coneRadius;
-  coneAngleDeg += upgrade->coneAngleDeg;
-  IsUnlock = IsUnlock || upgrade->IsUnlock;
-}
-
 void QueenSlimeNormalAttack::OnActivate() {
   if (RandomReal(0, 100) <= tideBringerData.chanceActive && tideBringerData.IsUnlock) {
     // The splash takes the cone of the tide bringer's record, which its upgrades widen.
@@ -52,14 +43,9 @@ void QueenSlimeNormalAttack::OnActivate() {
   HeroNormalAttackAbility::OnActivate();
 }
 
-void QueenSlimeNormalAttack::AddData(const AbilityData& other) {
-  HeroNormalAttackAbility::AddData(other);
-  tideBringerData.Add(other);
-}
-
-void QueenSlimeNormalAttack::ModifyData(const std::shared_ptr<AbilityData>& data) {
-  HeroNormalAttackAbility::ModifyData(data);
-  TakeRecord(tideBringerData, data);
+void QueenSlimeNormalAttack::ListRecords(KeptRecords& records) {
+  HeroNormalAttackAbility::ListRecords(records);
+  records.push_back({&tideBringerData});
 }
 
 void TideBringerDelivery::Awake() {
@@ -104,23 +90,6 @@ void TideBringerDelivery::CheckHit() { StrikeConeAround(*this, coneRadius, coneA
 
 // ---- Tide blade
 
-void TideBladeData::Add(const AbilityData& other) {
-  const auto* upgrade = RecordOf<TideBladeData>(other);
-  if (!upgrade) return;
-  cooldown += upgrade->cooldown;
-  damagePercent += upgrade->damagePercent;
-  innerRadius += upgrade->innerRadius;
-  outerRadius += upgrade->outerRadius;
-  arcAngleDeg += upgrade->arcAngleDeg;
-  flySpeed += upgrade->flySpeed;
-  lifeTime += upgrade->lifeTime;
-  IsTideBlade = IsTideBlade || upgrade->IsTideBlade;
-  IsTideBlade1 = IsTideBlade1 || upgrade->IsTideBlade1;
-  damageExtra += upgrade->damageExtra;
-  belowHp += upgrade->belowHp;
-  effectDataList = Joined(effectDataList, upgrade->effectDataList);
-}
-
 float TideBladeData::PercentAgainst(float hpPercent) const {
   return IsTideBlade && hpPercent < belowHp ? damagePercent * damageExtra : damagePercent;
 }
@@ -129,14 +98,8 @@ bool HeroAbilityTideBlade::CanActivate() {
   return HeroSkillAbility::CanActivate() && MainTarget() != nullptr;
 }
 
-void HeroAbilityTideBlade::AddData(const AbilityData& other) {
-  tideBladeData.Add(other);
-  cooldown = CalculateFinalCooldown(tideBladeData.cooldown);
-}
-
-void HeroAbilityTideBlade::ModifyData(const std::shared_ptr<AbilityData>& data) {
-  if (!TakeRecord(tideBladeData, data)) return;
-  cooldown = CalculateFinalCooldown(tideBladeData.cooldown);
+void HeroAbilityTideBlade::ListRecords(KeptRecords& records) {
+  records.push_back({&tideBladeData, &tideBladeData.cooldown});
 }
 
 void HeroAbilityTideBlade::OnActivate() {
@@ -159,20 +122,6 @@ void HeroAbilityTideBlade::OnActivate() {
 
 // ---- Tsunami sword
 
-void TsunamiSwordData::Add(const AbilityData& other) {
-  const auto* upgrade = RecordOf<TsunamiSwordData>(other);
-  if (!upgrade) return;
-  coneRadius += upgrade->coneRadius;
-  coneAngleDeg += upgrade->coneAngleDeg;
-  numberAttacks += upgrade->numberAttacks;
-  tickInterval += upgrade->tickInterval;
-  damagePercent += upgrade->damagePercent;
-  speedProjectiles += upgrade->speedProjectiles;
-  effectDataList = Joined(effectDataList, upgrade->effectDataList);
-  IsTsunami = IsTsunami || upgrade->IsTsunami;
-  IsTsunami1 = IsTsunami1 || upgrade->IsTsunami1;
-}
-
 EffectDataList HeroAbilityTsunamiSword::GetEffects() const {
   return data.IsTsunami ? data.effectDataList : EffectDataList{};
 }
@@ -189,11 +138,7 @@ void HeroAbilityTsunamiSword::OnActivate() {
   sword->SetupDamageDealer(data);
 }
 
-void HeroAbilityTsunamiSword::AddData(const AbilityData& other) { data.Add(other); }
-
-void HeroAbilityTsunamiSword::ModifyData(const std::shared_ptr<AbilityData>& record) {
-  TakeRecord(data, record);
-}
+void HeroAbilityTsunamiSword::ListRecords(KeptRecords& records) { records.push_back({&data}); }
 
 void TsunamiSwordDelivery::Awake() {
   HeroAbilityDelivery::Awake();

@@ -20,13 +20,12 @@ class QueenSlime : public MythicHeroBase {
   DESCRIBE(QueenSlime, MythicHeroBase)
 };
 
-class TideBringerData : public AbilityData, public IAbilityData {
+class TideBringerData : public AbilityData {
  public:
   float chanceActive = 0;  // percent
   float coneRadius = 0;    // of the splash
   float coneAngleDeg = 0;
   bool IsUnlock = false;
-  void Add(const AbilityData& other) override;
   DESCRIBE(TideBringerData, AbilityData, chanceActive, coneRadius, coneAngleDeg, IsUnlock)
 };
 
@@ -36,8 +35,7 @@ class QueenSlimeNormalAttack : public HeroNormalAttackAbility {
   TideBringerData tideBringerData;
 
   void OnActivate() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& data) override;
+  void ListRecords(KeptRecords& records) override;
 
   DESCRIBE(QueenSlimeNormalAttack, HeroNormalAttackAbility, poolEntrySkill)
 };
@@ -64,7 +62,7 @@ class TideBringerDelivery : public HeroAbilityDelivery {
   DESCRIBE(TideBringerDelivery, HeroAbilityDelivery)
 };
 
-class TideBladeData : public AbilityData, public IAbilityData {
+class TideBladeData : public AbilityData {
  public:
   float cooldown = 0;
   float damagePercent = 0;
@@ -78,7 +76,6 @@ class TideBladeData : public AbilityData, public IAbilityData {
   float damageExtra = 0;  // factor on the percent against the weakened
   float belowHp = 0;      // percent of full hit points under which an enemy is weakened
   EffectDataList effectDataList;
-  void Add(const AbilityData& other) override;
   // The blade's percent against an enemy with `hpPercent` of its hit points left.
   float PercentAgainst(float hpPercent) const;
   DESCRIBE(TideBladeData, AbilityData, cooldown, damagePercent, innerRadius, outerRadius, arcAngleDeg,
@@ -91,13 +88,12 @@ class HeroAbilityTideBlade : public HeroSkillAbility {
 
   bool CanActivate() override;
   void OnActivate() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& data) override;
+  void ListRecords(KeptRecords& records) override;
 
   DESCRIBE(HeroAbilityTideBlade, HeroSkillAbility)
 };
 
-class TsunamiSwordData : public AbilityData, public IAbilityData {
+class TsunamiSwordData : public AbilityData {
  public:
   float coneRadius = 0;
   float coneAngleDeg = 0;
@@ -108,7 +104,6 @@ class TsunamiSwordData : public AbilityData, public IAbilityData {
   EffectDataList effectDataList;
   bool IsTsunami = false;   // the slashes apply the effects
   bool IsTsunami1 = false;  // the slashes deal double damage
-  void Add(const AbilityData& other) override;
   DESCRIBE(TsunamiSwordData, AbilityData, coneRadius, coneAngleDeg, numberAttacks, tickInterval,
            damagePercent, speedProjectiles, effectDataList, IsTsunami, IsTsunami1)
 };
@@ -118,8 +113,7 @@ class HeroAbilityTsunamiSword : public HeroUltAbility {
   TsunamiSwordData data;
 
   void OnActivate() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& record) override;
+  void ListRecords(KeptRecords& records) override;
   EffectDataList GetEffects() const;
 
   DESCRIBE(HeroAbilityTsunamiSword, HeroUltAbility)

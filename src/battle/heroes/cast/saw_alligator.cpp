@@ -11,21 +11,6 @@
 
 namespace emberwall {
 
-void SawAlligatorNormalAttackData::Add(const AbilityData& other) {
-  const auto* upgrade = dynamic_cast<const SawAlligatorNormalAttackData*>(&other);
-  if (!upgrade) return;
-  Cooldown += upgrade->Cooldown;
-  DamagePercent += upgrade->DamagePercent;
-  DamageDotPercent += upgrade->DamageDotPercent;
-  LifeTime += upgrade->LifeTime;
-  FlySpeed += upgrade->FlySpeed;
-  TravelDistance += upgrade->TravelDistance;
-  TickInterval += upgrade->TickInterval;
-  DotDuration += upgrade->DotDuration;
-  AoeRadius += upgrade->AoeRadius;
-  EnableDotAfterTravel = EnableDotAfterTravel || upgrade->EnableDotAfterTravel;
-}
-
 void HeroAbilitySawAlligatorNormalAttack::Setup(HeroBase* hero) {
   HeroSkillAbility::Setup(hero);
   cooldown = sawAlligatorData.Cooldown;
@@ -53,17 +38,8 @@ void HeroAbilitySawAlligatorNormalAttack::OnActivate() {
   saw->SetupProjectile(sawAlligatorData.FlySpeed, SawLife(sawAlligatorData));
 }
 
-void HeroAbilitySawAlligatorNormalAttack::AddData(const AbilityData& other) {
-  if (!dynamic_cast<const SawAlligatorNormalAttackData*>(&other)) return;
-  sawAlligatorData.Add(other);
-  cooldown = CalculateFinalCooldown(sawAlligatorData.Cooldown);
-}
-
-void HeroAbilitySawAlligatorNormalAttack::ModifyData(const std::shared_ptr<AbilityData>& record) {
-  const auto* replacement = dynamic_cast<const SawAlligatorNormalAttackData*>(record.get());
-  if (!replacement) return;
-  sawAlligatorData = *replacement;
-  cooldown = CalculateFinalCooldown(sawAlligatorData.Cooldown);
+void HeroAbilitySawAlligatorNormalAttack::ListRecords(KeptRecords& records) {
+  records.push_back({&sawAlligatorData, &sawAlligatorData.Cooldown});
 }
 
 // ---- The saw

@@ -13,7 +13,7 @@ class SawAlligator : public HeroRangeBase {
   DESCRIBE(SawAlligator, HeroRangeBase)
 };
 
-class SawAlligatorNormalAttackData : public AbilityData, public IAbilityData {
+class SawAlligatorNormalAttackData : public AbilityData {
  public:
   float Cooldown = 0;          // seconds
   float DamagePercent = 0;     // a cut in flight
@@ -25,7 +25,6 @@ class SawAlligatorNormalAttackData : public AbilityData, public IAbilityData {
   float DotDuration = 0;     // seconds of spin
   float AoeRadius = 0;       // reach of a spin tick
   bool EnableDotAfterTravel = false;
-  void Add(const AbilityData& other) override;
   DESCRIBE(SawAlligatorNormalAttackData, AbilityData, Cooldown, DamagePercent, DamageDotPercent, LifeTime,
            FlySpeed, TravelDistance, TickInterval, DotDuration, AoeRadius, EnableDotAfterTravel)
 };
@@ -40,8 +39,7 @@ class HeroAbilitySawAlligatorNormalAttack : public HeroSkillAbility {
   void Setup(HeroBase* hero) override;
   bool CanActivate() override;
   void OnActivate() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& record) override;
+  void ListRecords(KeptRecords& records) override;
   // TravelDistance / max(FlySpeed, 0.01), the spin when it spins, and a quarter second more.
   static float SawLife(const SawAlligatorNormalAttackData& data);
 

@@ -15,18 +15,6 @@
 
 namespace emberwall {
 
-void ThunderSpearData::Add(const AbilityData& other) {
-  const auto* upgrade = dynamic_cast<const ThunderSpearData*>(&other);
-  if (!upgrade) return;
-  damagePercent += upgrade->damagePercent;
-  aoeMultiply += upgrade->aoeMultiply;
-  cooldown += upgrade->cooldown;
-  isEffect = isEffect || upgrade->isEffect;
-  duration += upgrade->duration;
-  groundDamagePercent += upgrade->groundDamagePercent;
-  tick += upgrade->tick;
-}
-
 // ---- The skill
 
 void HeroAbilityThunderSpear::Setup(HeroBase* hero) {
@@ -49,15 +37,8 @@ void HeroAbilityThunderSpear::OnActivate() {
   spear->Init(hero, {});
 }
 
-void HeroAbilityThunderSpear::AddData(const AbilityData& other) {
-  if (!RecordOf<ThunderSpearData>(other)) return;
-  data.Add(other);
-  cooldown = CalculateFinalCooldown(data.cooldown);
-}
-
-void HeroAbilityThunderSpear::ModifyData(const std::shared_ptr<AbilityData>& record) {
-  if (!TakeRecord(data, record)) return;
-  cooldown = CalculateFinalCooldown(data.cooldown);
+void HeroAbilityThunderSpear::ListRecords(KeptRecords& records) {
+  records.push_back({&data, &data.cooldown});
 }
 
 // ---- The spear

@@ -15,7 +15,7 @@ class ThunderSentinel : public HeroRangeBase {
   DESCRIBE(ThunderSentinel, HeroRangeBase)
 };
 
-class ThunderSpearData : public AbilityData, public IAbilityData {
+class ThunderSpearData : public AbilityData {
  public:
   float damagePercent = 0;  // of the hero's final damage
   float aoeMultiply = 0;    // percent by which both areas grow
@@ -25,9 +25,9 @@ class ThunderSpearData : public AbilityData, public IAbilityData {
   float groundDamagePercent = 0;
   float tick = 0;                 // seconds between ground hits
   EffectDataList effectDataList;  // the ground's statuses; stacking leaves them alone
-  void Add(const AbilityData& other) override;
   DESCRIBE(ThunderSpearData, AbilityData, damagePercent, aoeMultiply, cooldown, isEffect, duration,
            groundDamagePercent, tick, effectDataList)
+  UPGRADE_KEEPS(effectDataList)
 };
 
 class HeroAbilityThunderSpear : public HeroSkillAbility {
@@ -37,8 +37,7 @@ class HeroAbilityThunderSpear : public HeroSkillAbility {
   void Setup(HeroBase* hero) override;
   bool CanActivate() override;
   void OnActivate() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& record) override;
+  void ListRecords(KeptRecords& records) override;
 
   DESCRIBE(HeroAbilityThunderSpear, HeroSkillAbility)
 };

@@ -9,15 +9,6 @@
 
 namespace emberwall {
 
-void VoodollParalyzingSkullData::Add(const AbilityData& other) {
-  const auto* upgrade = dynamic_cast<const VoodollParalyzingSkullData*>(&other);
-  if (!upgrade) return;
-  bounceCount += upgrade->bounceCount;
-  damagePercent += upgrade->damagePercent;
-  isEffect = isEffect || upgrade->isEffect;
-  cooldown += upgrade->cooldown;
-}
-
 void HeroAbilityParalyzingSkull::Setup(HeroBase* hero) {
   HeroSkillAbility::Setup(hero);
   data = VoodollParalyzingSkullData();
@@ -41,15 +32,8 @@ void HeroAbilityParalyzingSkull::OnActivate() {
                bounceTime, bounceRange, -1);
 }
 
-void HeroAbilityParalyzingSkull::AddData(const AbilityData& other) {
-  if (!RecordOf<VoodollParalyzingSkullData>(other)) return;
-  data.Add(other);
-  cooldown = CalculateFinalCooldown(data.cooldown);
-}
-
-void HeroAbilityParalyzingSkull::ModifyData(const std::shared_ptr<AbilityData>& record) {
-  if (!TakeRecord(data, record)) return;
-  cooldown = CalculateFinalCooldown(data.cooldown);
+void HeroAbilityParalyzingSkull::ListRecords(KeptRecords& records) {
+  records.push_back({&data, &data.cooldown});
 }
 
 // ---- The skull

@@ -15,13 +15,12 @@ class VooDoll : public HeroRangeBase {
   DESCRIBE(VooDoll, HeroRangeBase)
 };
 
-class VoodollParalyzingSkullData : public AbilityData, public IAbilityData {
+class VoodollParalyzingSkullData : public AbilityData {
  public:
   int bounceCount = 0;  // hits of one skull, the first included
   float damagePercent = 0;
   bool isEffect = false;  // each hit poisons
   float cooldown = 0;     // seconds, before reductions
-  void Add(const AbilityData& other) override;
   DESCRIBE(VoodollParalyzingSkullData, AbilityData, bounceCount, damagePercent, isEffect, cooldown)
 };
 
@@ -36,8 +35,7 @@ class HeroAbilityParalyzingSkull : public HeroSkillAbility {
   void Setup(HeroBase* hero) override;
   bool CanActivate() override;
   void OnActivate() override;
-  void AddData(const AbilityData& other) override;
-  void ModifyData(const std::shared_ptr<AbilityData>& record) override;
+  void ListRecords(KeptRecords& records) override;
 
  protected:
   EffectDataList _effectDataList;  // one poison, set up with the ability
