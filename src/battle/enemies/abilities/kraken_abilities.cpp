@@ -434,8 +434,9 @@ void KrakenUltDelivery::Awake() {
                                          if (self && !self->ending_) self->Play(STR_ANIM_LOOP, true);
                                        },
                                        {});
-  skeletonController.RegisterAnimation(STR_ANIM_LOOP, {}, release, {});
-  skeletonController.RegisterAnimation(STR_ANIM_LOOP2, {}, release, {});
+  // The loops complete at the end of every pass: only "end" and "fail" release the orb.
+  skeletonController.RegisterAnimation(STR_ANIM_LOOP, {}, {}, {});
+  skeletonController.RegisterAnimation(STR_ANIM_LOOP2, {}, {}, {});
   skeletonController.RegisterAnimation(STR_ANIM_END, {}, release, {});
   skeletonController.RegisterAnimation(STR_ANIM_FAIL, {}, release, {});
 }
@@ -503,7 +504,7 @@ void KrakenBossUltAbility::OnStartAbility() {
   proj = nullptr;
   const int version = ++castVersion;
   ultState = UltState::Starting;
-  stateTimer = 0;
+  stateTimer = ClipLength(STR_ANIM_ULT_START);
   hasCompleted = false;
   if (bossRaid) bossRaid->BeginRageState();
   SetAbilityState(AbilityPlayState::Windup);
@@ -544,16 +545,30 @@ bool KrakenBossUltAbility::SpawnChargingDelivery() {
   return true;
 }
 
+float KrakenBossUltAbility::ClipLength(const char* clip) const {
+  EnemyAnimationController* anim = owner ? owner->AnimationController() : nullptr;
+  return anim ? anim->GetClipLength(clip) : 0;
+}
+
 void KrakenBossUltAbility::UpdateCasting() {
-  if (ultState != UltState::Channeling) return;
+  // "ult_start" and "ult_end" also end by their length: another play on the body (an idle after a tentacle,
+  // a flinch) silences their completion, and the cast must not hang there.
+  if (ultState != UltState::Starting && ultState != UltState::Channeling && ultState != UltState::Firing)
+    return;
   stateTimer -= DeltaTime();
-  if (stateTimer <= 0) FinishChanneling(castVersion);
+  if (stateTimer > 0) return;
+  switch (ultState) {
+    case UltState::Starting: return OnUltStartEnd(castVersion);
+    case UltState::Channeling: return FinishChanneling(castVersion);
+    default: return ActivateUltimate(castVersion);
+  }
 }
 
 void KrakenBossUltAbility::FinishChanneling(int version) {
   if (version != castVersion || ultState != UltState::Channeling) return;
   if (!OwnerAlive()) return OnComplete();
   ultState = UltState::Firing;
+  stateTimer = ClipLength(STR_ANIM_ULT_END);
   if (bossRaid) bossRaid->EndRageState(EBossRaidStatus::Normal);
   SetAbilityState(AbilityPlayState::Windup);
   ember::Ref<KrakenBossUltAbility> self(this);

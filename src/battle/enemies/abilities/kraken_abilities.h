@@ -250,6 +250,7 @@ class KrakenBossUltAbility : public EnemyUltAbility, public IEnemyProjectileArri
  private:
   bool OwnerAlive() const;
   void BreakOrb();
+  float ClipLength(const char* clip) const;
 
   DESCRIBE(KrakenBossUltAbility, EnemyUltAbility)
 };
