@@ -17,6 +17,7 @@
 
 #include "battle/enemies/abilities/area_abilities.h"
 #include "battle/enemies/abilities/hide_on_bush_ability.h"
+#include "battle/enemies/abilities/kraken_abilities.h"
 #include "battle/enemies/abilities/wall_strike_abilities.h"
 #include "battle/enemies/enemy_ability_caster.h"
 #include "battle/enemies/enemy_burst_shot_abilities.h"
@@ -70,6 +71,7 @@ constexpr const char* kCast[] = {
     "goblin_warchief",     "ironbark_treant",    "kobold_miner",  "kobold_slinger",
     "kobold_shieldbearer", "kobold_driller",     "ember_priest",  "ember_wisp",
     "cinder_witch",        "magma_wyrm",         "elder_tree",    "old_man",
+    "kraken",              "kraken_bubble",
 };
 
 constexpr double kFrame = 1.0 / 30;
@@ -374,6 +376,30 @@ const std::map<std::string, Probe>& Probes() {
                                    },
                                    [](CastTest& t, EnemyControllerBase&, ActiveAbilityBase&,
                                       const Before& b) { return t.wall.hits.size() > b.wallHits; }};
+    // The kraken: its tentacles (lash or column slam), its breath, the harder blow, its bubbles, and, once
+    // its rage is full, the water orb's share of the wall's maximum; and the bubble's burst on the wall.
+    p["KrakenBossNormalAttack"] = WallHit();
+    p["KrakenBossBubbleExplodeAttack"] = WallHit();
+    p["KrakenBossWaterBreathAbility"] = {
+        nullptr, [](CastTest& t, EnemyControllerBase& e, ActiveAbilityBase& a, const Before& b) {
+          const float share = a.GetStat(AbilityParam::DamagePercent, 100) / 100;
+          for (std::size_t i = b.wallHits; i < t.wall.hits.size(); ++i) {
+            if (t.wall.hits[i].damage >= std::ceil(share * e.StatModifier()->Dmg())) return true;
+          }
+          return false;
+        }};
+    p["KrakenBossBubbleAbility"] = Summons(false);
+    p["KrakenBossUltAbility"] = {
+        [](CastTest&, EnemyControllerBase& e, Before&) {
+          e.StatModifier()->CurrentRage()->Set(e.StatModifier()->MaxRage());
+        },
+        [](CastTest& t, EnemyControllerBase&, ActiveAbilityBase& a, const Before& b) {
+          const int orb = static_cast<KrakenBossUltAbility&>(a).damage;
+          for (std::size_t i = b.wallHits; i < t.wall.hits.size(); ++i) {
+            if (orb > 0 && t.wall.hits[i].damage == orb) return true;
+          }
+          return false;
+        }};
     return p;
   }();
   return probes;
