@@ -69,7 +69,7 @@ constexpr const char* kCast[] = {
     "dark_golem",          "goblin_brute",       "goblin_bomber", "thorn_wasp",
     "goblin_warchief",     "ironbark_treant",    "kobold_miner",  "kobold_slinger",
     "kobold_shieldbearer", "kobold_driller",     "ember_priest",  "ember_wisp",
-    "cinder_witch",        "magma_wyrm",         "elder_tree",
+    "cinder_witch",        "magma_wyrm",         "elder_tree",    "lothrian",
 };
 
 constexpr double kFrame = 1.0 / 30;
@@ -358,6 +358,19 @@ const std::map<std::string, Probe>& Probes() {
         [](CastTest& t, EnemyControllerBase& e, ActiveAbilityBase&, const Before& b) {
           return e.GetCurrentHp() > b.hp && t.wall.hits.size() > b.wallHits;
         }};
+    // Lothrian: her bolt, her two calls (the second once her rage is full), her mending, which heals her too,
+    // and her ruin once she is hurt below its threshold.
+    p["LothrianNormalAttack"] = WallHit();
+    p["LothrianSkill1Ability"] = Summons(false);
+    p["LothrianUltAbility"] = Summons(false);
+    p["LothrianUltAbility"].provoke = [](CastTest&, EnemyControllerBase& e, Before&) {
+      e.StatModifier()->CurrentRage()->Set(e.StatModifier()->MaxRage());
+    };
+    p["LothrianSkill2Ability"] = p["EnemyRecoveryHpAbility"];
+    p["LothrianSkill3Ability"] = {[](CastTest&, EnemyControllerBase& e, Before&) { HurtTo(e, 30); },
+                                  [](CastTest&, EnemyControllerBase& e, ActiveAbilityBase&, const Before&) {
+                                    return e.GetIsTransform();
+                                  }};
     return p;
   }();
   return probes;
