@@ -10,7 +10,8 @@ namespace emberwall {
 void Lothrian::OnInit(ModifyStatDataList& modifyStatDataList,
                       const EnemyBasicStatDataConfig* statDataConfig) {
   if (!SetupRaidBoss(modifyStatDataList, statDataConfig)) return;
-  SetTransform(false);  // a pooled queen starts each life in her first form
+  SetTransform(false);  // a pooled queen starts each life in her first form, in her own skin
+  if (EnemyAnimationController* anim = AnimationController(); anim && !skinID.empty()) anim->SetSkin(skinID);
   isShaker = true;
   PlayAnimSpawm({});
 }

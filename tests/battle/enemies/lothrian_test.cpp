@@ -16,6 +16,7 @@
 #include "battle/modifiers/game_play_event_bus.h"
 #include "battle/modifiers/pre_healing_event.h"
 #include "engine/anim/skeleton.h"
+#include "engine/anim/skeleton_instance.h"
 
 namespace emberwall {
 namespace {
@@ -187,11 +188,8 @@ TEST_F(LothrianTest, TheRuinFiresAtItsThresholdOnceAndLeavesHerTransformedSkinne
   ruin->SetAbilityBase(AbilityParam::IndexCount, 40);
 
   const float summons = call->GetStat(AbilityParam::SummonCount, 1);
-  ruin->Activate();
+  for (int i = 0; i < 600 && !queen.GetIsTransform(); ++i) engine.Frame(kFrame);  // her caster tries it first
   EXPECT_FALSE(ruin->CanActivate()) << "once per life";
-  for (int i = 0; i < 200 && ruin->IsCasting(); ++i) engine.Frame(kFrame);
-  EXPECT_FALSE(ruin->IsCasting());
-  Step(3, kFrame);  // the clip's end as well
   EXPECT_TRUE(queen.GetIsTransform());
   EXPECT_EQ(SkinOf(queen), LothrianSkill3Ability::DEFAULT_TRANSFORMED_SKIN);
   EXPECT_FLOAT_EQ(call->GetStat(AbilityParam::SummonCount, 1), summons + 1);
@@ -200,6 +198,7 @@ TEST_F(LothrianTest, TheRuinFiresAtItsThresholdOnceAndLeavesHerTransformedSkinne
   Step(4, kFrame);
   Lothrian& again = Queen();
   EXPECT_FALSE(again.GetIsTransform()) << "a new life starts in her first form";
+  EXPECT_EQ(SkinOf(again), "ruined_king") << "and in her own skin";
   EXPECT_FALSE(AbilityOfKind<LothrianSkill3Ability>(again)->Activated());
 }
 
