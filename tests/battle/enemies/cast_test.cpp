@@ -71,7 +71,7 @@ constexpr const char* kCast[] = {
     "goblin_warchief",     "ironbark_treant",    "kobold_miner",  "kobold_slinger",
     "kobold_shieldbearer", "kobold_driller",     "ember_priest",  "ember_wisp",
     "cinder_witch",        "magma_wyrm",         "elder_tree",    "old_man",
-    "kraken",              "kraken_bubble",
+    "kraken",              "kraken_bubble",      "lothrian",
 };
 
 constexpr double kFrame = 1.0 / 30;
@@ -400,6 +400,19 @@ const std::map<std::string, Probe>& Probes() {
           }
           return false;
         }};
+    // Lothrian: her bolt, her two calls (the second once her rage is full), her mending, which heals her too,
+    // and her ruin once she is hurt below its threshold.
+    p["LothrianNormalAttack"] = WallHit();
+    p["LothrianSkill1Ability"] = Summons(false);
+    p["LothrianUltAbility"] = Summons(false);
+    p["LothrianUltAbility"].provoke = [](CastTest&, EnemyControllerBase& e, Before&) {
+      e.StatModifier()->CurrentRage()->Set(e.StatModifier()->MaxRage());
+    };
+    p["LothrianSkill2Ability"] = p["EnemyRecoveryHpAbility"];
+    p["LothrianSkill3Ability"] = {[](CastTest&, EnemyControllerBase& e, Before&) { HurtTo(e, 30); },
+                                  [](CastTest&, EnemyControllerBase& e, ActiveAbilityBase&, const Before&) {
+                                    return e.GetIsTransform();
+                                  }};
     return p;
   }();
   return probes;
