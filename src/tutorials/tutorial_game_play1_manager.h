@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "foundation/singleton.h"
 
@@ -21,6 +22,8 @@ class TutorialGamePlay1Manager final : public Singleton<TutorialGamePlay1Manager
   bool IsCompleted() const { return true; }
   bool IsOnSession(int session) const { return false; }
   void CompleteCurrentStep() {}
+  // Completes the current step when it is the named one.
+  void CompleteCurrentStepIf(std::string_view step) {}
 
   DESCRIBE(TutorialGamePlay1Manager, ember::Component)
 };
