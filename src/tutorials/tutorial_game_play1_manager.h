@@ -24,6 +24,10 @@ class TutorialGamePlay1Manager final : public Singleton<TutorialGamePlay1Manager
   void CompleteCurrentStep() {}
   // Completes the current step when it is the named one.
   void CompleteCurrentStepIf(std::string_view step) {}
+  // True in the first gameplay tutorial's run.
+  static bool IsTutorialRun();
+  // The live tutorial's CompleteCurrentStepIf; nothing without one.
+  static void CompleteStepIfLive(std::string_view step);
 
   DESCRIBE(TutorialGamePlay1Manager, ember::Component)
 };

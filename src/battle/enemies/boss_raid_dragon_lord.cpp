@@ -1,10 +1,14 @@
 #include "battle/enemies/boss_raid_dragon_lord.h"
 
+#include "battle/ui/canvas_boss_raid_heath_bar.h"
+#include "battle/waves/mob_manager.h"
 #include "engine/anim/skeleton.h"
 #include "engine/core/node.h"
 #include "engine/core/type_info.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/camera/camera_shake_controller.h"
+#include "presentation/screens/ui_manager.h"
+#include "tutorials/tutorial_game_play1_manager.h"
 
 namespace emberwall {
 
@@ -85,6 +89,21 @@ void BossRaidDragonLord::PlayAnimSpawm(const std::string&) {
       },
       "hit");
   skeletonControllerPortal.PlayAnimation(STR_ANIM_PORTAL_LOOP, true, 0, 1);
+  // TODO(gameplay-tutorials): in the tutorial, the enemies it cached are killed and this boss is cached.
+}
+
+void BossRaidDragonLord::OnSpawnIntroComplete() {
+  if (!TutorialGamePlay1Manager::IsTutorialRun()) return EnemyBossRaid::OnSpawnIntroComplete();
+  if (GetNode().IsDestroying() || IsDead()) return;
+  isSpawningIntro = false;
+  ChangeIdleState();
+  GrantRangeBonusAndOpenBar();
+  if (MobManager* mob = MobManager::Find()) {
+    for (EnemyControllerBase* enemy : mob->GetAllEnemiesAlive()) {
+      if (enemy != this) enemy->ChangeIdleState();
+    }
+  }
+  TutorialGamePlay1Manager::CompleteStepIfLive("SpawnBossRaidTutorial");
 }
 
 void BossRaidDragonLord::OnSpawnEvent() {
@@ -99,6 +118,9 @@ void BossRaidDragonLord::OnAnimDeadEnd() {
     DisablePortal();
   }
   if (AudioMixerManager* mixer = AudioMixerManager::Find()) mixer->PlayAudioOneShot(EAudioType::GateClose);
+  if (!TutorialGamePlay1Manager::IsTutorialRun()) return;
+  TutorialGamePlay1Manager::CompleteStepIfLive("BossDisappearTutorial");
+  if (UIManager* screens = UIManager::Find()) screens->CloseUI<CanvasBossRaidHeathBar>();
 }
 
 void BossRaidDragonLord::DisablePortal() {

@@ -44,9 +44,12 @@ class BossRaidDragonLord : public EnemyBossRaid {
               const EnemyBasicStatDataConfig* statDataConfig) override;
   // The burst's event: the dragon and the portal show, the dragon climbs out.
   void PlayAnimSpawm(const std::string& param) override;
+  // The raid frame's intro end; in the tutorial the heroes stay as the tutorial left them, the other
+  // enemies only stand idle, and the tutorial's step goes on.
+  void OnSpawnIntroComplete() override;
   // Camera shake and roar.
   void OnSpawnEvent();
-  // The end of "come_out": the portal closes.
+  // The end of "come_out": the portal closes (in the tutorial, with the raid bar).
   void OnAnimDeadEnd();
   // The end of the portal's "end": the portal hides and the boss goes back to its pool.
   void DisablePortal();

@@ -1,6 +1,5 @@
 #include "battle/enemies/dragon_lord_human_form.h"
 
-#include "battle/flow/game_manager.h"
 #include "config/global_data_config_loader.h"
 #include "config/tutorial_game_play_global_data_config_v2.h"
 #include "engine/anim/skeleton.h"
@@ -8,17 +7,10 @@
 #include "engine/core/node.h"
 #include "engine/core/type_info.h"
 #include "foundation/event_dispatcher.h"
+#include "presentation/ui_custom_text.h"
 #include "tutorials/tutorial_game_play1_manager.h"
 
 namespace emberwall {
-
-namespace {
-
-bool InTutorial() { return GameManager::Ins().GamePlayMode() == EGamePlayMode::Tutorial; }
-
-void CompleteStepIf(std::string_view step) { TutorialGamePlay1Manager::Ins().CompleteCurrentStepIf(step); }
-
-}  // namespace
 
 void DragonLordHumanForm::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(ember::detail::MakeField<&DragonLordHumanForm::tfShadow>("tfShadow", true));
@@ -69,18 +61,20 @@ void DragonLordHumanForm::PlayShadowArc(ember::Vec2 start, ember::Vec2 end) {
       .OnComplete([self] {
         if (!self) return;
         self->shadowMoving = false;
-        CompleteStepIf("ShowDragonShadowTutorial");
+        TutorialGamePlay1Manager::CompleteStepIfLive("ShowDragonShadowTutorial");
       });
 }
 
 void DragonLordHumanForm::PlayAnimIn() {
   if (tfShadow) tfShadow->SetActive(false);
   if (goHuman) goHuman->SetActive(true);
+  skeletonController.Init();  // the figure wakes with the human form
   skeletonController.PlayAnimation(STR_ANIM_IN, false, 0, 1);
 }
 
 void DragonLordHumanForm::PlayAnimIdle() {
-  if (InTutorial()) CompleteStepIf("ShowDragonLordTutorial");
+  if (TutorialGamePlay1Manager::IsTutorialRun())
+    TutorialGamePlay1Manager::CompleteStepIfLive("ShowDragonLordTutorial");
   skeletonController.PlayAnimation(STR_ANIM_IDLE, true, 0, 1);
 }
 
@@ -90,7 +84,7 @@ void DragonLordHumanForm::PlayAnimOut() {
 }
 
 void DragonLordHumanForm::OnAnimOutComplete() {
-  CompleteStepIf("ShowDialouge114");
+  TutorialGamePlay1Manager::CompleteStepIfLive("ShowDialouge114");
   EventDispatcher::Instance().PostEvent(EventID::TutorialCompleted);
 }
 

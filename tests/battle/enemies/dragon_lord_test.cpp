@@ -4,6 +4,7 @@
 // ability.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -11,8 +12,10 @@
 #include "battle/board/character_group.h"
 #include "battle/enemies/abilities/dragon_lord_abilities.h"
 #include "battle/enemies/boss_raid_dragon_lord.h"
+#include "battle/enemies/dragon_lord_human_form.h"
 #include "battle/enemies/enemy_fixture.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
+#include "foundation/event_dispatcher.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
@@ -144,6 +147,33 @@ TEST_F(DragonLordTest, AMeteorRainStrikesDistinctCellsAndSlowsTheHeroesThereUnti
   EXPECT_FALSE(Slowed(late, 30)) << "a hero placed after the impact";
   Step(3, kFrame);
   EXPECT_FALSE(Slowed(*heroes[slowed[0]], 30)) << "the slow ends after BuffDuration";
+}
+
+TEST_F(DragonLordTest, TheHumanFormsShadowSweepsInAStraightLineThenGivesWayToTheWarlord) {
+  ember::Node& node = templates.Instantiate("Enemy/DragonLordHumanForm", scene);
+  auto* form = node.GetComponent<DragonLordHumanForm>();
+  ASSERT_NE(form, nullptr);
+  form->shadowMoveDuration = 1;
+  form->PlayShadowArc({-2, 3}, {2, 1});
+  Step(0.5, kExactFrame);
+  EXPECT_NEAR(form->tfShadow->Position().x, 0, 1e-4);
+  EXPECT_NEAR(form->tfShadow->Position().y, 2, 1e-4) << "halfway along the line";
+  EXPECT_TRUE(form->IsShadowMoving());
+  Step(0.625, kExactFrame);
+  EXPECT_FALSE(form->IsShadowMoving());
+  EXPECT_NEAR(form->tfShadow->Position().x, 2, 1e-4);
+  EXPECT_NEAR(form->tfShadow->Position().y, 1, 1e-4);
+
+  form->PlayAnimIn();
+  EXPECT_FALSE(form->tfShadow->ActiveSelf());
+  EXPECT_TRUE(form->goHuman->ActiveSelf());
+  int completed = 0;
+  const EventDispatcher::Handle listener = EventDispatcher::Instance().RegisterListener(
+      EventID::TutorialCompleted, [&](const std::any&) { ++completed; });
+  form->PlayAnimOut();
+  Step(2, kFrame);
+  EventDispatcher::Instance().RemoveListener(EventID::TutorialCompleted, listener);
+  EXPECT_EQ(completed, 1) << "the end of \"out\" completes the tutorial";
 }
 
 }  // namespace
