@@ -44,9 +44,14 @@ void BossRaidDragonLord::BindSkeletons() {
   skeletonControllerSpawn.Init();
   skeletonControllerPortal.Init();
   ember::Ref<BossRaidDragonLord> self(this);
-  skeletonControllerSpawn.RegisterAnimation(STR_ANIM_NAME_SPAWN, {}, {}, [self](const std::string& name) {
-    if (self) self->PlayAnimSpawm(name);
-  });
+  skeletonControllerSpawn.RegisterAnimation(
+      STR_ANIM_NAME_SPAWN, {},
+      [self] {
+        if (self && self->goSpawnFx) self->goSpawnFx->SetActive(false);  // the burst is spent
+      },
+      [self](const std::string& name) {
+        if (self) self->PlayAnimSpawm(name);
+      });
   skeletonControllerPortal.RegisterAnimation(STR_ANIM_PORTAL_LOOP, {}, {}, {});
   skeletonControllerPortal.RegisterAnimation(STR_ANIM_PORTAL_END, {},
                                              [self] {

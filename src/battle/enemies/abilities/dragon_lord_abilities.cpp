@@ -134,6 +134,7 @@ void DragonBreathDelivery::Setup(float duration, float interval, int damage, boo
   dmg = damage;
   isCrit = crit;
   isActive = false;
+  skeletonController.Init();  // the figure has woken by now
   skeletonController.SetOrderLayer(100);
   Activate();
 }
@@ -271,6 +272,7 @@ void DragonSmashDelivery::Setup(const std::vector<ember::Ref<CharacterGroup>>& c
 }
 
 void DragonSmashDelivery::Activate() {
+  skeletonController.Init();  // the figure has woken by now
   if (skeletonController.State()) {
     skeletonController.PlayAnimation(STR_ANIM_NAME, false, 0, 1);
   } else {  // no figure: strike and go at once
@@ -371,6 +373,7 @@ void MeteorRainDelivery::Setup(CharacterGroup& cell, float value, float duration
   debuffDuration = duration;
   dmgPercent = percent;
   targetPosition = cell.WorldPosition();
+  skeletonController.Init();  // the figure has woken by now
   SetRotation();
   skeletonController.PlayAnimation("loop", true, 0, 1);
   Falling();
