@@ -102,8 +102,6 @@ void DragonBreathDelivery::Awake() {
                                          if (self) self->OnEndComplete();
                                        },
                                        {});
-  if (ember::anim::Skeleton* figure = skeletonController.SkeletonAnimation())
-    targetBone = figure->HasRig() ? figure->FindBone(targetBoneName) : -1;
   const PlayerWallController* wall = CurrentLevelWall();
   targetPos = {WorldPosition().x - 1.25f, wall ? wall->CenterPoint().y : WorldPosition().y};
 }
@@ -122,7 +120,9 @@ void DragonBreathDelivery::OnDisable() {
 }
 
 void DragonBreathDelivery::OnUpdateLocal(ember::anim::Skeleton& skeleton) {
-  if (targetBone < 0 || !skeleton.HasRig()) return;
+  if (!skeleton.HasRig()) return;
+  if (targetBone < 0) targetBone = skeleton.FindBone(targetBoneName);  // the figure wakes after its delivery
+  if (targetBone < 0) return;
   PinBone(skeleton, targetBone, targetPos);
   skeleton.Instance().UpdateWorld();
 }
