@@ -150,16 +150,16 @@ void EnemyBossRaid::InitInteruption() {
 
 void EnemyBossRaid::RegisterInterruptionHandler(ember::Object& owner, Handler handler) {
   UnregisterInterruptionHandler(owner);
-  if (handler) interruption_handlers_.push_back({ember::Ref<ember::Object>(owner), std::move(handler)});
+  if (handler) OnInteruption.push_back({ember::Ref<ember::Object>(owner), std::move(handler)});
 }
 
 void EnemyBossRaid::UnregisterInterruptionHandler(const ember::Object& owner) {
-  std::erase_if(interruption_handlers_,
+  std::erase_if(OnInteruption,
                 [&](const Registration& entry) { return !entry.owner || entry.owner.Get() == &owner; });
 }
 
 void EnemyBossRaid::InvokeInterruptionHandlers() {
-  const std::vector<Registration> handlers = interruption_handlers_;  // a handler may register again
+  const std::vector<Registration> handlers = OnInteruption;  // a handler may register again
   for (const Registration& entry : handlers) {
     if (entry.owner) entry.handler();
   }

@@ -139,7 +139,7 @@ class EnemyBossRaid : public EnemyBoss {
     ember::Ref<ember::Object> owner;
     Handler handler;
   };
-  std::vector<Registration> interruption_handlers_;
+  std::vector<Registration> OnInteruption;  // the interruption handlers, one per owner
 
   DESCRIBE(EnemyBossRaid, EnemyBoss)
 };

@@ -20,6 +20,7 @@
 #include "battle/run/hero_manager.h"
 #include "battle/run/hero_statistical_manager.h"
 #include "battle/ui/canvas_boss_raid_heath_bar.h"
+#include "engine/space/collider.h"
 
 namespace emberwall {
 namespace {
@@ -38,6 +39,9 @@ HeroDamageInfo HitOfKind(EAbilityKind kind, double damage = 10) {
 class BossRaidTest : public ShippedEnemyField {
  protected:
   BossRaidTest() {
+    auto& collider = wall_node.AddComponent<ember::BoxCollider>();
+    collider.size = {20, 0.5f};
+    collider.layer = 1;  // the shipped wall's own layer, the one the shipped shots meet
     completed_ = EventDispatcher::Instance().RegisterListener(EventID::SubChapterCompleted,
                                                               [this](const std::any&) { ++completions; });
   }
@@ -195,6 +199,22 @@ TEST_F(BossRaidTest, TheDisciplesCountRoundsHalfToEvenAndTheyStartWithTheirShare
     }
   }
   EXPECT_EQ((ElderTreeSummon{"no_such_enemy", {}}.SummonDisciple(*drop, nullptr, "test")), 0);
+}
+
+// Felled in the middle of its seed storm, the tree throws nothing more: only the pod already in the air
+// lands.
+TEST_F(BossRaidTest, AFelledTreeThrowsNoMoreSeedPods) {
+  BigBossElderTree& tree = Tree();
+  auto* storm = AbilityOfKind<EnemyElderTreeSkill3Ability>(tree);
+  ASSERT_NE(storm, nullptr);
+  storm->SetAbilityBase(AbilityParam::ProjectileCount, 5);
+  storm->SetAbilityBase(AbilityParam::ProjectileDelayTime, 0.5f);
+  storm->OnStartAbility();
+  storm->OnActivate();
+  tree.TakeDamage(Hit(1e15), ElementType::None);
+  const std::size_t before = wall.hits.size();
+  Step(5, kFrame);
+  EXPECT_LE(wall.hits.size(), before + 1);
 }
 
 struct HealCut {

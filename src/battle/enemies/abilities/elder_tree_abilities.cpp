@@ -158,15 +158,14 @@ void ElderTreeSummon::ModifyStartHp(EnemyControllerBase& enemy, const BigNumber&
 }
 
 int ElderTreeSummon::SummonDisciple(EnemyActiveAbilityBase& ability, ember::Node* muzzle,
-                                    const char* who) const {
+                                    const char* missingRowWarning) const {
   EnemyControllerBase* owner = ability.Owner();
   if (!owner) return 0;
   const BigNumber hp = owner->GetMaxHp() * BigNumber(ability.GetStat(AbilityParam::BuffPercent, 2) / 100);
   const EnemyBasicStatGlobalDataConfig* table = GlobalDataConfigLoader::Ins().EnemyStatConfig();
   const EnemyBasicStatDataConfig* row = table ? table->GetEnemyBasicStatDataConfig(summoningId) : nullptr;
   if (!row) {
-    ember::LogWarning(std::string("[") + who + "] Missing enemy stat data for summoningId '" + summoningId +
-                      "'.");
+    ember::LogWarning(missingRowWarning + summoningId + "'.");
     return 0;
   }
   MobManager* mob = MobManager::Find();
@@ -207,8 +206,8 @@ void EnemyElderTreeSkill1Ability::OnStartAbility() {
 
 void EnemyElderTreeSkill1Ability::OnActivate() {
   if (!cast_.TakeActivation()) return;
-  ElderTreeSummon{summoningId, modifyStats}.SummonDisciple(*this, tfSummonMuzzle.Get(),
-                                                           "EnemyElderTreeSkill1Ability");
+  ElderTreeSummon{summoningId, modifyStats}.SummonDisciple(
+      *this, tfSummonMuzzle.Get(), "[EnemyElderTreeSkill1Ability] Missing enemy stat data for summoningId '");
 }
 
 void EnemyElderTreeSkill1Ability::OnComplete() {
@@ -256,7 +255,8 @@ void EnemyElderTreeSkill2Ability::OnStartAbility() {
       [self, version] {
         if (self && self->castVersion == version)
           ElderTreeSummon{self->summoningId, self->modifyStats}.SummonDisciple(
-              *self, self->tfSummonMuzzle.Get(), "EnemyElderTreeSkill2Ability");
+              *self, self->tfSummonMuzzle.Get(),
+              "[EnemyElderTreeSkill2Ability] Missing enemy stat data for summoningId '");
       },
       complete, 0);
 }

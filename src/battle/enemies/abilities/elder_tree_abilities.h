@@ -95,8 +95,10 @@ class EnemyElderTreeAttackAbility : public EnemyNormalAttackAbility {
 struct ElderTreeSummon {
   std::string summoningId;
   std::vector<EStatType> modifyStats;  // Hp: each disciple starts with BuffPercent of the boss's maximum
-  // Drops the disciples; `who` names the skill in the warning about a missing row. Returns how many came.
-  int SummonDisciple(EnemyActiveAbilityBase& ability, ember::Node* muzzle, const char* who) const;
+  // Drops the disciples; without a row for summoningId it warns with `missingRowWarning`, the id and "'.".
+  // Returns how many came.
+  int SummonDisciple(EnemyActiveAbilityBase& ability, ember::Node* muzzle,
+                     const char* missingRowWarning) const;
   static void ModifyStartHp(EnemyControllerBase& enemy, const BigNumber& value);
 };
 
