@@ -153,7 +153,7 @@ TEST_F(DragonLordTest, AMeteorRainStrikesDistinctCellsAndSlowsTheHeroesThereUnti
 }
 
 TEST_F(DragonLordTest, TheHumanFormsShadowSweepsInAStraightLineThenGivesWayToTheWarlord) {
-  ember::Node& node = templates.Instantiate("Enemy/DragonLordHumanForm", scene);
+  ember::Node& node = templates.Instantiate("Enemy/dragon_lord_human", scene);
   auto* form = node.GetComponent<DragonLordHumanForm>();
   ASSERT_NE(form, nullptr);
   form->shadowMoveDuration = 1;
