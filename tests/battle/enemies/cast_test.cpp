@@ -71,7 +71,7 @@ constexpr const char* kCast[] = {
     "goblin_warchief",     "ironbark_treant",    "kobold_miner",  "kobold_slinger",
     "kobold_shieldbearer", "kobold_driller",     "ember_priest",  "ember_wisp",
     "cinder_witch",        "magma_wyrm",         "elder_tree",    "old_man",
-    "kraken",              "kraken_bubble",      "lothrian",
+    "kraken",              "kraken_bubble",      "lothrian",      "dragon_lord",
 };
 
 constexpr double kFrame = 1.0 / 30;
@@ -94,6 +94,7 @@ class CastTest : public ShippedEnemyField {
     auto& collider = wall_node.AddComponent<ember::BoxCollider>();
     collider.size = {20, 0.5f};
     collider.layer = 1;  // the shipped wall's own layer, the one the shipped shots meet
+    MakeBoard();         // behind the wall, for the strikes on the heroes' cells
     pictures_ = testing::FieldPictures::WhenAsked(scene, templates);
   }
 
@@ -413,6 +414,24 @@ const std::map<std::string, Probe>& Probes() {
                                   [](CastTest&, EnemyControllerBase& e, ActiveAbilityBase&, const Before&) {
                                     return e.GetIsTransform();
                                   }};
+    // The dragon lord: each of its strikes shows on the wall as a hit of its own DamagePercent of the final
+    // damage (the breath and the smash rounded up); the breath once its rage is full.
+    auto own_hit = [](bool rounded) {
+      return [rounded](CastTest& t, EnemyControllerBase& e, ActiveAbilityBase& a, const Before& b) {
+        const float share = a.GetStat(AbilityParam::DamagePercent, 100) / 100 * e.StatModifier()->Dmg();
+        const float expected = std::max(1.0f, rounded ? std::ceil(share) : share);
+        for (std::size_t i = b.wallHits; i < t.wall.hits.size(); ++i) {
+          if (std::abs(t.wall.hits[i].damage - expected) <= 1e-3f * expected) return true;
+        }
+        return false;
+      };
+    };
+    p["EnemyAbilityDragonBreath"] = {[](CastTest&, EnemyControllerBase& e, Before&) {
+                                       e.StatModifier()->CurrentRage()->Set(e.StatModifier()->MaxRage());
+                                     },
+                                     own_hit(true)};
+    p["EnemyAbilityDragonSmash"] = {nullptr, own_hit(true)};
+    p["EnemyAbilityMeteorRain"] = {nullptr, own_hit(false)};
     return p;
   }();
   return probes;
