@@ -12,9 +12,12 @@
 #include "battle/enemies/enemy_animation_controller.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_neighbours.h"
+#include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/heroes/hero_base.h"
 #include "engine/core/node.h"
 #include "foundation/random_draw.h"
+#include "presentation/audio/audio_mixer_manager.h"
+#include "presentation/audio/enemy_audio_getter.h"
 
 namespace emberwall {
 
@@ -35,6 +38,54 @@ void ApplyStatusToHeroesOf(const CharacterGroup& cell, EHeroStatus status, float
     if (!hero) continue;
     if (HeroStatusApplier* applier = hero->StatusApplier()) applier->ApplyStatusFor(status, seconds);
   }
+}
+
+void HpWatch::Watch(EnemyControllerBase& enemy, std::function<void()> check) {
+  Drop();
+  EnemyStatModifier* stats = enemy.StatModifier();
+  if (!stats || !stats->CurrentHp()) return;
+  token_ = std::make_shared<int>(0);
+  stats->CurrentHp()->Subscribe(token_, [check = std::move(check)](const BigNumber&) { check(); });
+}
+
+bool HpAtOrBelowPercent(const EnemyControllerBase& enemy, float percent) {
+  const EnemyStatModifier* stats = enemy.StatModifier();
+  return stats && stats->GetCurrentHp() <= stats->MaxHp() * BigNumber(percent / 100);
+}
+
+void PlayOwnerSound(const EnemyControllerBase* owner, ECharacterAudioType type) {
+  const EnemyAudioGetter* audio = owner ? owner->AudioGetter() : nullptr;
+  AudioMixerManager* mixer = AudioMixerManager::Find();
+  if (audio && mixer) mixer->PlayRandomizeAudioOneShot(audio->GetAudioClip(type));
+}
+
+void BoardPick::Size(int fallback) {
+  CharacterGroupGrid* grid = BoardGrid();
+  const SlotManager* slots = SlotManager::Find();
+  const int cells = grid && slots ? std::max(1, static_cast<int>(slots->CharacterGroups().size())) : fallback;
+  candidates_.assign(static_cast<std::size_t>(cells), 0);
+  picked_.assign(static_cast<std::size_t>(cells), 0);
+}
+
+int BoardPick::BuildCandidates(bool ignoreLocked) {
+  const SlotManager* slots = SlotManager::Find();
+  if (!slots) return 0;
+  int count = 0;
+  for (const auto& cell : slots->CharacterGroups()) {
+    if (count >= static_cast<int>(candidates_.size())) break;
+    if (!cell || (ignoreLocked && cell->IsLocked())) continue;
+    candidates_[static_cast<std::size_t>(count++)] = cell->GroupId();
+  }
+  return count;
+}
+
+int BoardPick::PickK(int need, int count) {
+  count = std::min(count, static_cast<int>(candidates_.size()));
+  for (int i = count - 1; i >= 1; --i) std::swap(candidates_[i], candidates_[RandomInt(0, i + 1)]);
+  if (count < 1 || need < 1) return 0;
+  const int k = std::min(need, count);
+  std::copy_n(candidates_.begin(), k, picked_.begin());
+  return k;
 }
 
 SidestepTarget ChooseSidestep(float x, float xMin, float width, float distance) {

@@ -3,11 +3,14 @@
 // sidestep across the lane.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/abilities/ability_caster.h"
 #include "battle/heroes/hero_status_applier.h"
+#include "config/audio_global_data_config.h"
 #include "engine/core/event.h"
 
 namespace emberwall {
@@ -24,6 +27,27 @@ void PlayOwnerAnimation(EnemyControllerBase* owner, const std::string& name, boo
 CharacterGroupGrid* BoardGrid();
 // Every hero of the cell that has a status applier gets the status for `seconds`.
 void ApplyStatusToHeroesOf(const CharacterGroup& cell, EHeroStatus status, float seconds);
+
+// The enemy's sound of that kind, a random clip of its set; nothing without one.
+void PlayOwnerSound(const EnemyControllerBase* owner, ECharacterAudioType type);
+
+// The random pick of board cells: candidate and picked cell ids in arrays sized once, so that a cast
+// allocates nothing.
+class BoardPick {
+ public:
+  // One slot a cell of the run's board, or `fallback` slots without a board.
+  void Size(int fallback);
+  // The ids of the slot manager's cells in order, locked ones left out when `ignoreLocked`; empty cells
+  // count. Stops when the array is full.
+  int BuildCandidates(bool ignoreLocked);
+  // Shuffles the first `count` candidates and keeps the first min(need, count) of them as the pick; 0 when
+  // either is below 1.
+  int PickK(int need, int count);
+  int Picked(int index) const { return picked_[static_cast<std::size_t>(index)]; }
+
+ private:
+  std::vector<int> candidates_, picked_;
+};
 
 // One subscription of an ability to its caster's per-normal-attack hook: binding again replaces it, so a
 // pooled ability set up at every spawn still counts each attack once.
@@ -57,6 +81,20 @@ std::vector<EnemyControllerBase*> EnemiesInArea(ActiveAbilityBase& ability);
 bool IsInArea(ActiveAbilityBase& ability, const EnemyControllerBase& enemy);
 // The area's look, scaled to the area's Width and Height.
 void ScaleToArea(ember::Node* fx, const ActiveAbilityBase& ability);
+
+// One watch on an enemy's current hit points: `check` runs with the present value at once, then at every
+// change, until the watch is dropped or watches again.
+class HpWatch {
+ public:
+  void Watch(EnemyControllerBase& enemy, std::function<void()> check);
+  void Drop() { token_.reset(); }
+  bool Armed() const { return token_ != nullptr; }
+
+ private:
+  std::shared_ptr<int> token_;  // owns the listener
+};
+// Whether the enemy's hit points are at or below `percent` of its maximum.
+bool HpAtOrBelowPercent(const EnemyControllerBase& enemy, float percent);
 
 struct SidestepTarget {
   float x = 0;
