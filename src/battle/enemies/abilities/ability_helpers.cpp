@@ -6,15 +6,19 @@
 #include "battle/abilities/active_ability_base.h"
 #include "battle/board/character_group.h"
 #include "battle/board/character_group_grid.h"
+#include "battle/board/map_bounds_manager.h"
 #include "battle/board/slot_manager.h"
 #include "battle/combat/circle_shape.h"
 #include "battle/combat/shape_2d.h"
+#include "battle/enemies/enemy_active_ability_base.h"
 #include "battle/enemies/enemy_animation_controller.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_neighbours.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/heroes/hero_base.h"
+#include "config/modify_stat_data.h"
 #include "engine/core/node.h"
+#include "engine/scene/sprite_renderer.h"
 #include "foundation/random_draw.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/audio/enemy_audio_getter.h"
@@ -86,6 +90,48 @@ int BoardPick::PickK(int need, int count) {
   const int k = std::min(need, count);
   std::copy_n(candidates_.begin(), k, picked_.begin());
   return k;
+}
+
+void StunBoardRow(int row, float seconds) {
+  CharacterGroupGrid* grid = BoardGrid();
+  if (!grid) return;
+  for (const auto& cell : grid->GetRow(row)) {
+    if (cell && cell->GetHeroInGroupQueueCount() > 0)
+      ApplyStatusToHeroesOf(*cell, EHeroStatus::Stunned, seconds);
+  }
+}
+
+void AddArmourRecord(EnemyControllerBase& enemy, const std::shared_ptr<ModifyStatData>& record) {
+  EnemyStatModifier* stats = enemy.StatModifier();
+  if (!stats || !record) return;
+  stats->AddModifyStat(record);
+  stats->ReCalculateFinalStats(EStatType::Armor);
+}
+
+void RemoveArmourRecord(EnemyControllerBase& enemy, const ModifyStatData& record) {
+  EnemyStatModifier* stats = enemy.StatModifier();
+  if (!stats) return;
+  stats->RemoveModifyStatData(record.id);
+  stats->ReCalculateFinalStats(EStatType::Armor);
+}
+
+std::optional<SidestepTarget> StartSidestep(EnemyActiveAbilityBase& ability, ember::Ease ease,
+                                            ember::Tween& dash) {
+  MapBoundsManager* bounds = MapBoundsManager::Find();
+  EnemyControllerBase* owner = ability.Owner();
+  if (!owner || !bounds) return std::nullopt;
+  const MapRect& map = bounds->BoundsMap();
+  const float from = owner->WorldPosition().x;
+  const SidestepTarget step =
+      ChooseSidestep(from, map.x, map.width, ability.GetStat(AbilityParam::DashDistance, 2));
+  dash.Kill();
+  ember::Ref<EnemyControllerBase> mover(owner);
+  dash = ember::TweenFloat(ability, from, step.x, ability.GetStat(AbilityParam::DashTime, 0.4f),
+                           [mover](float x) {
+                             if (mover) mover->SetWorldPosition({x, mover->WorldPosition().y});
+                           })
+             .SetEase(ease);
+  return step;
 }
 
 SidestepTarget ChooseSidestep(float x, float xMin, float width, float distance) {

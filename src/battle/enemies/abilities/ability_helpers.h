@@ -5,17 +5,21 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/abilities/ability_caster.h"
 #include "battle/heroes/hero_status_applier.h"
 #include "config/audio_global_data_config.h"
+#include "engine/anim/tween.h"
 #include "engine/core/event.h"
 
 namespace emberwall {
 
 class ActiveAbilityBase;
+class EnemyActiveAbilityBase;
+class ModifyStatData;
 class CharacterGroup;
 class CharacterGroupGrid;
 class EnemyControllerBase;
@@ -27,6 +31,11 @@ void PlayOwnerAnimation(EnemyControllerBase* owner, const std::string& name, boo
 CharacterGroupGrid* BoardGrid();
 // Every hero of the cell that has a status applier gets the status for `seconds`.
 void ApplyStatusToHeroesOf(const CharacterGroup& cell, EHeroStatus status, float seconds);
+// Every hero of the board row's cells is stunned for `seconds`; nothing outside a run.
+void StunBoardRow(int row, float seconds);
+// The shared armour record on the enemy, or off it again, with its armour recomputed.
+void AddArmourRecord(EnemyControllerBase& enemy, const std::shared_ptr<ModifyStatData>& record);
+void RemoveArmourRecord(EnemyControllerBase& enemy, const ModifyStatData& record);
 
 // The enemy's sound of that kind, a random clip of its set; nothing without one.
 void PlayOwnerSound(const EnemyControllerBase* owner, ECharacterAudioType type);
@@ -103,5 +112,9 @@ struct SidestepTarget {
 // A step of `distance` from x within [xMin, xMin + width]: to the right when the left side lacks room, to
 // the left when the right side does, else a coin toss.
 SidestepTarget ChooseSidestep(float x, float xMin, float width, float distance);
+// The ability's owner dashes DashDistance (2) across the battlefield in DashTime (0.4) s, eased, on `dash`
+// (a running dash is killed first). Nothing without an owner or a battlefield.
+std::optional<SidestepTarget> StartSidestep(EnemyActiveAbilityBase& ability, ember::Ease ease,
+                                            ember::Tween& dash);
 
 }  // namespace emberwall

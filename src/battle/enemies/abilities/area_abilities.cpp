@@ -100,18 +100,10 @@ void PriestSkillAbility::CheckEnemiesOutOfArea() {
   }
 }
 
-void PriestSkillAbility::ImpactWithEnemy(EnemyControllerBase& enemy) {
-  EnemyStatModifier* stats = enemy.StatModifier();
-  if (!stats || !_modifyArmor) return;
-  stats->AddModifyStat(_modifyArmor);
-  stats->ReCalculateFinalStats(EStatType::Armor);
-}
+void PriestSkillAbility::ImpactWithEnemy(EnemyControllerBase& enemy) { AddArmourRecord(enemy, _modifyArmor); }
 
 void PriestSkillAbility::RemoveImpactFromEnemy(EnemyControllerBase& enemy) {
-  EnemyStatModifier* stats = enemy.StatModifier();
-  if (!stats || !_modifyArmor) return;
-  stats->RemoveModifyStatData(_modifyArmor->id);
-  stats->ReCalculateFinalStats(EStatType::Armor);
+  if (_modifyArmor) RemoveArmourRecord(enemy, *_modifyArmor);
 }
 
 void PriestSkillAbility::ClearAbility() {

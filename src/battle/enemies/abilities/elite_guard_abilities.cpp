@@ -175,17 +175,11 @@ void EnemyAbilityByMySide::CheckEnemiesOutOfArea() {
 }
 
 void EnemyAbilityByMySide::ImpactWithEnemy(EnemyControllerBase& enemy) {
-  EnemyStatModifier* stats = enemy.StatModifier();
-  if (!stats || !_modifyArmor) return;
-  stats->AddModifyStat(_modifyArmor);
-  stats->ReCalculateFinalStats(EStatType::Armor);
+  AddArmourRecord(enemy, _modifyArmor);
 }
 
 void EnemyAbilityByMySide::RemoveImpactFromEnemy(EnemyControllerBase& enemy) {
-  EnemyStatModifier* stats = enemy.StatModifier();
-  if (!stats || !_modifyArmor) return;
-  stats->RemoveModifyStatData(_modifyArmor->id);
-  stats->ReCalculateFinalStats(EStatType::Armor);
+  if (_modifyArmor) RemoveArmourRecord(enemy, *_modifyArmor);
 }
 
 void EnemyAbilityByMySide::ClearAbility() {
@@ -249,13 +243,7 @@ void EnemyAbilityC2IronCharge::OnActivate() {
 }
 
 void EnemyAbilityC2IronCharge::ApplyStunnedToTargets() {
-  CharacterGroupGrid* grid = BoardGrid();
-  if (!grid) return;
-  const float duration = GetStat(AbilityParam::BuffDuration, 3);
-  for (const auto& cell : grid->GetRow(row)) {
-    if (cell && cell->GetHeroInGroupQueueCount() > 0)
-      ApplyStatusToHeroesOf(*cell, EHeroStatus::Stunned, duration);
-  }
+  StunBoardRow(row, GetStat(AbilityParam::BuffDuration, 3));
 }
 
 // ---- Shield smash
@@ -475,11 +463,8 @@ void EnemyAbilityVoltguard::OnActivate() {
   if (isLock() || !owner || !_modifyArmor) return;
   PlayOwnerSound(owner, ECharacterAudioType::Skill1);
   _durationRemaining = GetStat(AbilityParam::BuffDuration, 0);
-  if (EnemyStatModifier* stats = owner->StatModifier()) {
-    stats->RemoveModifyStatData(_modifyArmor->id);  // a recast renews the shield, never stacks it
-    stats->AddModifyStat(_modifyArmor);
-    stats->ReCalculateFinalStats(EStatType::Armor);
-  }
+  RemoveArmourRecord(*owner, *_modifyArmor);  // a recast renews the shield, never stacks it
+  AddArmourRecord(*owner, _modifyArmor);
   if (EnemyStatusApplier* status = owner->StatusApplier()) status->ShowShieldIconFor(_durationRemaining);
 }
 
@@ -496,10 +481,7 @@ void EnemyAbilityVoltguard::ClearAbility() {
   _durationRemaining = 0;
   if (isLock() || !owner || !_modifyArmor) return;
   if (EnemyStatusApplier* status = owner->StatusApplier()) status->StopShieldIcon();
-  if (EnemyStatModifier* stats = owner->StatModifier()) {
-    stats->RemoveModifyStatData(_modifyArmor->id);
-    stats->ReCalculateFinalStats(EStatType::Armor);
-  }
+  RemoveArmourRecord(*owner, *_modifyArmor);
 }
 
 }  // namespace emberwall

@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "battle/abilities/ability_caster.h"
-#include "battle/board/map_bounds_manager.h"
 #include "battle/combat/damage_info.h"
 #include "battle/combat/stat_block.h"
 #include "battle/enemies/enemy_ability_rules.h"
@@ -55,17 +54,9 @@ float FinalDamageOf(const EnemyControllerBase* owner) {
 // ---- Dodge and burst
 
 void EnemyAbilityDeadeyeDodge::OnStartAbility() {
-  MapBoundsManager* bounds = MapBoundsManager::Find();
-  if (!owner || !bounds) return;
-  const MapRect& map = bounds->BoundsMap();
-  const float from = owner->WorldPosition().x;
-  const SidestepTarget step = ChooseSidestep(from, map.x, map.width, GetStat(AbilityParam::DashDistance, 2));
-  _isLeft = step.isLeft;
-  _dashTw.Kill();
-  ember::Ref<EnemyControllerBase> mover(owner);
-  _dashTw = ember::TweenFloat(*this, from, step.x, GetStat(AbilityParam::DashTime, 0.4f), [mover](float x) {
-              if (mover) mover->SetWorldPosition({x, mover->WorldPosition().y});
-            }).SetEase(dashCurve);
+  const std::optional<SidestepTarget> step = StartSidestep(*this, dashCurve, _dashTw);
+  if (!step) return;
+  _isLeft = step->isLeft;
   // The clip is named for the side the bow faces: dashing left, it shoots from the right.
   PlayOwnerAnimation(owner, _isLeft ? STR_ANIM_SKILL_R : STR_ANIM_SKILL_L);
 }
