@@ -134,6 +134,34 @@ std::optional<SidestepTarget> StartSidestep(EnemyActiveAbilityBase& ability, emb
   return step;
 }
 
+bool AffectedEnemies::Entry::StillSame() const { return enemy && enemy->LifeCount() == life; }
+
+bool AffectedEnemies::Contains(const EnemyControllerBase& enemy) const {
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](const Entry& entry) { return entry.enemy.Get() == &enemy && entry.StillSame(); });
+}
+
+void AffectedEnemies::Add(EnemyControllerBase& enemy) { entries_.push_back({&enemy, enemy.LifeCount()}); }
+
+void AffectedEnemies::DropLeavers(const std::function<bool(EnemyControllerBase&)>& leaves,
+                                  const std::function<void(EnemyControllerBase&)>& onLeave) {
+  for (std::size_t i = entries_.size(); i-- > 0;) {
+    const Entry entry = entries_[i];
+    const bool same = entry.StillSame();
+    if (same && !leaves(*entry.enemy)) continue;
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (same) onLeave(*entry.enemy);
+  }
+}
+
+void AffectedEnemies::Clear(const std::function<void(EnemyControllerBase&)>& onLeave) {
+  const std::vector<Entry> entries = std::move(entries_);
+  entries_.clear();
+  for (const Entry& entry : entries) {
+    if (entry.StillSame()) onLeave(*entry.enemy);
+  }
+}
+
 SidestepTarget ChooseSidestep(float x, float xMin, float width, float distance) {
   SidestepTarget step;
   if (distance > x - xMin) {

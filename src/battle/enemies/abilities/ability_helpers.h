@@ -105,6 +105,29 @@ class HpWatch {
 // Whether the enemy's hit points are at or below `percent` of its maximum.
 bool HpAtOrBelowPercent(const EnemyControllerBase& enemy, float percent);
 
+// The enemies an area's effect is on, each with the life it began in: a pooled enemy serving a later life
+// is not the one that was affected, and its effect went with that life.
+class AffectedEnemies {
+ public:
+  bool Contains(const EnemyControllerBase& enemy) const;
+  void Add(EnemyControllerBase& enemy);
+  std::size_t Size() const { return entries_.size(); }
+  // Forgets those serving a later life; of the others, each for which `leaves` holds is dropped and given
+  // to `onLeave`.
+  void DropLeavers(const std::function<bool(EnemyControllerBase&)>& leaves,
+                   const std::function<void(EnemyControllerBase&)>& onLeave);
+  // Empties the list, giving `onLeave` every enemy still in the life it was affected in.
+  void Clear(const std::function<void(EnemyControllerBase&)>& onLeave);
+
+ private:
+  struct Entry {
+    ember::Ref<EnemyControllerBase> enemy;
+    std::uint32_t life = 0;
+    bool StillSame() const;
+  };
+  std::vector<Entry> entries_;
+};
+
 struct SidestepTarget {
   float x = 0;
   bool isLeft = false;

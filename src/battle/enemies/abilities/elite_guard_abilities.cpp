@@ -111,10 +111,7 @@ void EnemyAbilityByMySide::DescribeMore(ember::TypeInfo& info) {
 void EnemyAbilityByMySide::Setup(EnemyControllerBase* enemy) {
   EnemySkillAbility::Setup(enemy);
   // A pooled caster may come back while its last aura still held allies.
-  for (const Affected& entry : _affectedEnemies) {
-    if (StillSame(entry)) RemoveImpactFromEnemy(*entry.enemy);
-  }
-  _affectedEnemies.clear();
+  _affectedEnemies.Clear([this](EnemyControllerBase& ally) { RemoveImpactFromEnemy(ally); });
   _modifyArmor = std::make_shared<ModifyStatData>(EStatType::Armor, EValueModifyType::Percent,
                                                   GetStat(AbilityParam::BuffPercent, 0));
   if (goFx) goFx->SetActive(false);
@@ -141,37 +138,19 @@ void EnemyAbilityByMySide::OnUpdate() {
   if (_durationRemaining <= 0) ClearAbility();
 }
 
-bool EnemyAbilityByMySide::StillSame(const Affected& entry) const {
-  return entry.enemy && entry.enemy->LifeCount() == entry.life;
-}
-
-bool EnemyAbilityByMySide::IsAffected(const EnemyControllerBase& enemy) const {
-  return std::any_of(_affectedEnemies.begin(), _affectedEnemies.end(),
-                     [&](const Affected& entry) { return entry.enemy.Get() == &enemy && StillSame(entry); });
-}
-
 void EnemyAbilityByMySide::CheckEnemiesInArea() {
   for (EnemyControllerBase* enemy : EnemiesInArea(*this)) {
     if (IsAffected(*enemy)) continue;
-    _affectedEnemies.push_back({enemy, enemy->LifeCount()});
+    _affectedEnemies.Add(*enemy);
     ImpactWithEnemy(*enemy);
     return;  // one newcomer a frame
   }
 }
 
 void EnemyAbilityByMySide::CheckEnemiesOutOfArea() {
-  for (std::size_t i = _affectedEnemies.size(); i-- > 0;) {
-    const Affected entry = _affectedEnemies[i];
-    if (!StillSame(entry)) {
-      // Gone back to its pool and out again: its modifiers went with its old life.
-      _affectedEnemies.erase(_affectedEnemies.begin() + static_cast<std::ptrdiff_t>(i));
-      continue;
-    }
-    EnemyControllerBase& enemy = *entry.enemy;
-    if (!enemy.IsDead() && IsInArea(*this, enemy)) continue;
-    _affectedEnemies.erase(_affectedEnemies.begin() + static_cast<std::ptrdiff_t>(i));
-    RemoveImpactFromEnemy(enemy);
-  }
+  _affectedEnemies.DropLeavers(
+      [this](EnemyControllerBase& ally) { return ally.IsDead() || !IsInArea(*this, ally); },
+      [this](EnemyControllerBase& ally) { RemoveImpactFromEnemy(ally); });
 }
 
 void EnemyAbilityByMySide::ImpactWithEnemy(EnemyControllerBase& enemy) {
@@ -185,11 +164,7 @@ void EnemyAbilityByMySide::RemoveImpactFromEnemy(EnemyControllerBase& enemy) {
 void EnemyAbilityByMySide::ClearAbility() {
   EnemySkillAbility::ClearAbility();
   if (goFx) goFx->SetActive(false);
-  const std::vector<Affected> affected = std::move(_affectedEnemies);
-  _affectedEnemies.clear();
-  for (const Affected& entry : affected) {
-    if (StillSame(entry)) RemoveImpactFromEnemy(*entry.enemy);
-  }
+  _affectedEnemies.Clear([this](EnemyControllerBase& ally) { RemoveImpactFromEnemy(ally); });
   // Ended: a caster cleared at its death must not gather its allies again while it falls.
   _durationRemaining = 0;
 }

@@ -80,19 +80,12 @@ class EnemyAbilityByMySide : public EnemySkillAbility {
   void RemoveImpactFromEnemy(EnemyControllerBase& enemy);
 
   float DurationRemaining() const { return _durationRemaining; }
-  bool IsAffected(const EnemyControllerBase& enemy) const;
+  bool IsAffected(const EnemyControllerBase& enemy) const { return _affectedEnemies.Contains(enemy); }
 
   static void DescribeMore(ember::TypeInfo& info);
 
  protected:
-  // Each ally with the life it was armoured in: a pooled ally serving a later life is not this one.
-  struct Affected {
-    ember::Ref<EnemyControllerBase> enemy;
-    std::uint32_t life = 0;
-  };
-  bool StillSame(const Affected& entry) const;
-
-  std::vector<Affected> _affectedEnemies;
+  AffectedEnemies _affectedEnemies;
   std::shared_ptr<ModifyStatData> _modifyArmor;
   float _durationRemaining = 0;  // seconds
 
