@@ -6,6 +6,7 @@
 // ability's class (Probes()): a new kind of ability adds its probe there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include "battle/enemies/abilities/area_abilities.h"
+#include "battle/enemies/abilities/elite_guard_abilities.h"
+#include "battle/enemies/abilities/elite_volley_abilities.h"
 #include "battle/enemies/abilities/hide_on_bush_ability.h"
 #include "battle/enemies/abilities/kraken_abilities.h"
 #include "battle/enemies/abilities/wall_strike_abilities.h"
@@ -24,6 +27,8 @@
 #include "battle/enemies/enemy_fire_abilities.h"
 #include "battle/enemies/enemy_fixture.h"
 #include "battle/enemies/field_pictures.h"
+#include "battle/heroes/hero_base.h"
+#include "battle/heroes/hero_status_applier.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/layers.h"
 #include "engine/scene/world_draw.h"
@@ -72,6 +77,9 @@ constexpr const char* kCast[] = {
     "kobold_shieldbearer", "kobold_driller",     "ember_priest",  "ember_wisp",
     "cinder_witch",        "magma_wyrm",         "elder_tree",    "old_man",
     "kraken",              "kraken_bubble",      "lothrian",      "dragon_lord",
+    "bog_lurker",          "mire_toad",
+    "marsh_huntress",      "frost_troll",        "rime_imp",      "glacier_warden",
+    "bone_soldier",        "grave_archer",       "ruin_sentinel",
 };
 
 constexpr double kFrame = 1.0 / 30;
@@ -224,9 +232,24 @@ class CastTest : public ShippedEnemyField {
     pictures_->Shoot(name);
   }
 
+  // The hero board behind the wall with a hero in every cell, made when an ability first needs it; no hero
+  // stays stunned from an earlier probe.
+  const std::vector<HeroBase*>& Heroes() {
+    if (heroes_.empty()) {
+      for (CharacterGroup* cell : MakeBoard()) heroes_.push_back(&PutHero(*cell));
+    }
+    for (HeroBase* hero : heroes_) hero->StatusApplier()->StopStatus(EHeroStatus::Stunned);
+    return heroes_;
+  }
+  bool AnyHeroStunned() const {
+    return std::any_of(heroes_.begin(), heroes_.end(),
+                       [](HeroBase* hero) { return hero->StatusApplier()->HasStatus(EHeroStatus::Stunned); });
+  }
+
   int attacks = 0;
 
  private:
+  std::vector<HeroBase*> heroes_;
   std::shared_ptr<int> attack_listener_;
   std::unique_ptr<testing::FieldPictures> pictures_;
   std::set<std::string> pictured_;
@@ -432,6 +455,68 @@ const std::map<std::string, Probe>& Probes() {
                                      own_hit(true)};
     p["EnemyAbilityDragonSmash"] = {nullptr, own_hit(true)};
     p["EnemyAbilityMeteorRain"] = {nullptr, own_hit(false)};
+    p["EnemyNormalAttack"] = WallHit();
+    p["EnemyAbilityDeadeyeDodge"] = p["EnemyRiverSurfAbility"];
+    // A fire pot hurts the wall only through the patch it leaves: blows of the burn's size, from no attacker.
+    p["EnemyAbilityFireBomb"] = {
+        nullptr, [](CastTest& t, EnemyControllerBase& e, ActiveAbilityBase& a, const Before& b) {
+          const float burn =
+              std::ceil(a.GetStat(AbilityParam::DotDmgPercent, 0) / 100 * e.StatModifier()->Dmg());
+          for (std::size_t i = b.wallHits; i < t.wall.hits.size(); ++i) {
+            if (!t.wall.hits[i].attacker && t.wall.hits[i].damage == burn) return burn > 0;
+          }
+          return false;
+        }};
+    p["EnemyAbilityDieHard"] = {[](CastTest&, EnemyControllerBase& e, Before&) { HurtTo(e, 30); },
+                                [](CastTest&, EnemyControllerBase& e, ActiveAbilityBase& a, const Before&) {
+                                  const ActiveAbilityBase* normal =
+                                      e.AbilityCaster()->GetAbility("NormalAttack");
+                                  return static_cast<EnemyAbilityDieHard&>(a).IsTriggered() && normal &&
+                                         normal->GetStat(AbilityParam::ProjectileCount, 1) > 1.5f;
+                                }};
+    p["EnemyAbilityIronCharge"] = {
+        nullptr, [](CastTest& t, EnemyControllerBase& e, ActiveAbilityBase& a, const Before&) {
+          const float blow =
+              std::trunc(a.GetStat(AbilityParam::DamagePercent, 100) / 100 * e.StatModifier()->Dmg());
+          return static_cast<EnemyAbilityIronCharge&>(a).HasCharged() &&
+                 std::any_of(t.wall.hits.begin(), t.wall.hits.end(),
+                             [&](const DamageInfo& hit) { return hit.damage == blow; });
+        }};
+    // Board strikes: seen as stunned heroes.
+    Probe stuns{[](CastTest& t, EnemyControllerBase&, Before&) { t.Heroes(); },
+                [](CastTest& t, EnemyControllerBase&, ActiveAbilityBase&, const Before&) {
+                  return t.AnyHeroStunned();
+                }};
+    p["EnemyAbilityShieldSmash"] = stuns;
+    p["EnemyAbilityJudgement"] = stuns;
+    p["EnemyAbilityByMySide"] = {nullptr,
+                                 [](CastTest&, EnemyControllerBase& e, ActiveAbilityBase& a, const Before&) {
+                                   return static_cast<EnemyAbilityByMySide&>(a).IsAffected(e);
+                                 }};
+    p["EnemyAbilityVoltguard"] = {nullptr,
+                                  [](CastTest&, EnemyControllerBase&, ActiveAbilityBase& a, const Before&) {
+                                    return static_cast<EnemyAbilityVoltguard&>(a).DurationRemaining() > 0;
+                                  }};
+    p["EnemyAbilityBerserk"] = {[](CastTest&, EnemyControllerBase& e, Before&) { HurtTo(e, 30); },
+                                [](CastTest&, EnemyControllerBase& e, ActiveAbilityBase& a, const Before& b) {
+                                  return static_cast<EnemyAbilityBerserk&>(a).IsBerserk() &&
+                                         e.StatModifier()->FinalAtkSpeed() > b.attackSpeed;
+                                }};
+    p["EnemyAbilityEngage"] = {
+        nullptr, [](CastTest& t, EnemyControllerBase& e, ActiveAbilityBase& a, const Before& b) {
+          const float blow = a.GetStat(AbilityParam::DamagePercent, 100) / 100 * e.StatModifier()->Dmg();
+          for (std::size_t i = b.wallHits; i < t.wall.hits.size(); ++i) {
+            if (!t.wall.hits[i].attacker && t.wall.hits[i].damage == blow) return true;
+          }
+          return false;
+        }};
+    // The blow that would fell it leaves it standing at full hit points, once.
+    p["EnemyAbilityReboot"] = {
+        [](CastTest&, EnemyControllerBase& e, Before&) { e.TakeDamage(Hit(1e15), ElementType::None); },
+        [](CastTest&, EnemyControllerBase& e, ActiveAbilityBase& a, const Before&) {
+          return static_cast<EnemyAbilityReboot&>(a).IsTriggered() && !e.IsDead() &&
+                 e.GetCurrentHp() == e.GetMaxHp();
+        }};
     return p;
   }();
   return probes;

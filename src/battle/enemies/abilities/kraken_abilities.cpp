@@ -33,10 +33,6 @@ namespace {
 
 bool Alive(const EnemyControllerBase* enemy) { return enemy && enemy->IsPresent() && !enemy->IsDead(); }
 
-float FinalDamage(const EnemyControllerBase& enemy) {
-  return enemy.StatModifier() ? enemy.StatModifier()->Dmg() : 0;
-}
-
 void PlayIdle(EnemyControllerBase* enemy) {
   if (EnemyAnimationController* anim = Alive(enemy) ? enemy->AnimationController() : nullptr)
     anim->PlayAnimIdle();
@@ -168,7 +164,7 @@ void KrakenBossNormalAttackDelivery::Activate() {
 
 void KrakenBossNormalAttackDelivery::OnHitEvent(const std::string& eventName) {
   if (eventName != STR_ANIM_EVENT_HIT || !Alive(owner)) return;
-  HitWall(*owner, BigNumber(FinalDamage(*owner)), WorldPosition());
+  HitWall(*owner, BigNumber(FinalDamageOf(owner)), WorldPosition());
   const PlayerWallController* wall = CurrentLevelWall();
   const float y = wall ? wall->GetNode().WorldPosition().y : WorldPosition().y;
   if (FxManager* fx = FxManager::Find()) fx->PlayFxImpactLeviathan({WorldPosition().x, y}, owner->Id());
@@ -252,7 +248,7 @@ void KrakenBossPassiveDelivery::OnHitEvent(const std::string& eventName) {
   for (const auto& cell : collumn) {
     if (cell) ApplyStatusToHeroesOf(*cell, EHeroStatus::Stunned, stunDuration);
   }
-  HitWall(*owner, BigNumber(dmgPercent * FinalDamage(*owner)), WorldPosition());
+  HitWall(*owner, BigNumber(dmgPercent * FinalDamageOf(owner)), WorldPosition());
   PlayEnemyAttackFx(WorldPosition());
 }
 
@@ -281,7 +277,7 @@ void KrakenBossWaterBreathAbility::OnStartAbility() {
 void KrakenBossWaterBreathAbility::OnActivate() {
   if (!Alive(owner)) return;
   const int damage =
-      static_cast<int>(std::ceil(GetStat(AbilityParam::DamagePercent, 100) / 100 * FinalDamage(*owner)));
+      static_cast<int>(std::ceil(GetStat(AbilityParam::DamagePercent, 100) / 100 * FinalDamageOf(owner)));
   const ember::Vec2 at = tfAtkMuzzle ? tfAtkMuzzle->WorldPosition() : owner->WorldPosition();
   auto* breath = PoolManager::Ins().Spawn<WaterBreathDelivery>(poolEntry, at, 0);
   if (!breath) return;
@@ -338,7 +334,7 @@ void KrakenBossBubbleAbility::OnActivate() {
   if (!Alive(owner)) return;
   const BigNumber hp = owner->GetMaxHp() * BigNumber(GetStat(AbilityParam::BuffPercent, 2) / 100);
   const float speed = GetStat(AbilityParam::IndexCount, 1);
-  const float damage = FinalDamage(*owner) * GetStat(AbilityParam::ChanceActive, 100) / 100;
+  const float damage = FinalDamageOf(owner) * GetStat(AbilityParam::ChanceActive, 100) / 100;
   const EnemyBasicStatGlobalDataConfig* table = GlobalDataConfigLoader::Ins().EnemyStatConfig();
   const EnemyBasicStatDataConfig* row = table ? table->GetEnemyBasicStatDataConfig(summoningId) : nullptr;
   if (!row) {
@@ -402,7 +398,7 @@ void KrakenBossBubbleExplodeAttack::OnActivate() {
   if (!Alive(owner)) return;
   EnemyNormalAttackAbility::OnActivate();
   if (!Alive(owner)) return;
-  HitWall(*owner, BigNumber(std::ceil(FinalDamage(*owner))), owner->WorldPosition());
+  HitWall(*owner, BigNumber(std::ceil(FinalDamageOf(owner))), owner->WorldPosition());
   PlayEnemyAttackFx(owner->WorldPosition());
   for (const auto& cell : target) {
     if (cell) ApplyStatusToHeroesOf(*cell, EHeroStatus::Stunned, duration);
