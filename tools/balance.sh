@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Plays the campaign by autoplay over many seeds and prints how often each kind of player wins, how long a run
-# takes and how far the board gets (how many won runs ended with a Legend or a Mythic hero on the board): the
-# balance table. Not part of ./test; run after ./run --build or ./test.
-# Usage: tools/balance.sh [SEEDS] [ROW...]   (default 20 seeds; rows new, idle, new_2_3, midgame, default all)
+# takes, how far the board gets (how many won runs ended with a Legend or a Mythic hero on the board) and how
+# long the stage's boss takes to break a full wall (the quickest of the runs, and the middle one): the
+# balance table. A row per stage plays it with the board and upgrades of a player who has just won the stage
+# before it. Not part of ./test; run after ./run --build or ./test.
+# Usage: tools/balance.sh [SEEDS] [ROW...]   (default 20 seeds; rows new, idle, 1_2, 1_3, 2_1, 2_2, midgame,
+# new_2_3, default all)
 # BALANCE_JOBS=N plays up to N rows side by side (default 1); BALANCE_VERBOSE=1 prints each run's line;
 # BALANCE_STATS=1 adds a table of each row's damage by hero tier, with the legion level it was dealt at.
 set -euo pipefail
@@ -10,7 +13,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seeds="${1:-20}"
 shift || true
 rows=("$@")
-((${#rows[@]} > 0)) || rows=(new idle new_2_3 midgame)
+((${#rows[@]} > 0)) || rows=(new idle 1_2 1_3 2_1 2_2 midgame new_2_3)
 jobs_max="${BALANCE_JOBS:-1}"
 playtest="${PLAYTEST:-$ROOT/build/release/playtest}"
 export EMBERWALL_ASSETS="${EMBERWALL_ASSETS:-$ROOT/build/release/assets}" SDL_AUDIODRIVER=dummy
@@ -19,8 +22,8 @@ trap 'rm -rf "$work"' EXIT
 
 # A new player's save, made by the game itself, then moved on to a later stage with nothing else changed.
 "$playtest" --data-dir "$work/new" "$ROOT/tests/play/to_lobby.play" >/dev/null 2>&1
-stage_save() {  # CHAPTER SUB OUT: the new player's save with every stage before CHAPTER-SUB won
-  python3 - "$work/new/userdata.json" "$1" "$2" "$3" <<'PY'
+stage_save() {  # SAVE CHAPTER SUB OUT: SAVE with every stage before CHAPTER-SUB won and that one selected
+  python3 - "$1" "$2" "$3" "$4" <<'PY'
 import copy, json, sys
 save = json.load(open(sys.argv[1]))
 chapter, sub, out = int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
@@ -43,7 +46,45 @@ campaign.update(ChapterId=chapter, SelectedChapter=chapter, SelectedSubChapter=s
 json.dump(save, open(out, "w"))
 PY
 }
-stage_save 2 3 "$work/new_2_3.json"
+stage_save "$work/new/userdata.json" 2 3 "$work/new_2_3.json"
+
+# A player who has won SHARE of the five stages that tests/saves/midgame.json has won, and spent their pay as
+# that save did: each hero's level, star and pieces that share of the way from the new player's to midgame's,
+# that share of the heroes midgame recruited (in its order), of its wall nodes, its artifacts and its profile
+# levels; then the stage CHAPTER-SUB selected, every stage before it won.
+progress_save() {  # SHARE CHAPTER SUB OUT
+  python3 - "$work/new/userdata.json" "$ROOT/tests/saves/midgame.json" "$1" "$work/progress.json" <<'PY'
+import copy, json, sys
+new, mid = json.load(open(sys.argv[1])), json.load(open(sys.argv[2]))
+share, out = float(sys.argv[3]), sys.argv[4]
+part = lambda n: int(n * share + 0.5)
+toward = lambda a, b: a + part(b - a)
+save = copy.deepcopy(mid)
+start = {h["id"]: h for h in new["LegionData"]["legionDataList"] if h.get("isUnlocked")}
+recruited = [h for h in mid["LegionData"]["legionDataList"] if h["id"] not in start]
+kept = {h["id"] for h in recruited[:part(len(recruited))]} | set(start)
+heroes = []
+for h in mid["LegionData"]["legionDataList"]:
+    if h["id"] not in kept:
+        continue
+    was = start.get(h["id"], {"level": 1, "star": 0, "pieces": 0})
+    heroes.append(dict(h, level=toward(was["level"], h["level"]), star=toward(was["star"], h["star"]),
+                       pieces=toward(was["pieces"], h["pieces"])))
+save["LegionData"]["legionDataList"] = heroes
+wall = save["FortressWallData"]
+wall["minorNodes"] = wall["minorNodes"][:part(len(wall["minorNodes"]))]
+wall["majorNodes"] = wall["majorNodes"][:part(len(wall["majorNodes"]))]
+artifacts = save["ArtifactData"]["artifactDataList"]
+save["ArtifactData"]["artifactDataList"] = [dict(a, level=toward(1, a["level"])) for a in artifacts[:part(len(artifacts))]]
+save["ProfileData"].update(level=toward(new["ProfileData"]["level"], mid["ProfileData"]["level"]), currentExp=0)
+json.dump(save, open(out, "w"))
+PY
+  stage_save "$work/progress.json" "$2" "$3" "$4"
+}
+progress_save 0.2 1 2 "$work/s1_2.json"
+progress_save 0.4 1 3 "$work/s1_3.json"
+progress_save 0.6 2 1 "$work/s2_1.json"
+progress_save 0.8 2 2 "$work/s2_2.json"
 
 # One run: from SAVE (or a new player), into the selected stage by the battle button, then autoplay.
 run_once() {  # SEED SAVE|- IDLE TAG
@@ -66,7 +107,9 @@ run_once() {  # SEED SAVE|- IDLE TAG
   [[ -n "${BALANCE_STATS:-}" ]] && grep -E '^(merges|hero)=' <<<"$out" >>"$work/stats_$4.txt"
   local line
   line="$(grep -o 'result=.*' <<<"$out" || echo "result=error")"
-  echo "$line top=$(best_tier <<<"$out")"
+  local boss
+  boss="$(grep -o 'boss_break=[0-9]*' <<<"$out" || echo "boss_break=-")"
+  echo "$line top=$(best_tier <<<"$out") $boss"
   rm -rf "$work/data_$4_$1" "$script"
 }
 
@@ -83,7 +126,7 @@ print("Mythic" if "Mythic" in seen else "Legend" if "Legend" in seen else "below
 }
 
 row() {  # NAME LEVEL SAVE IDLE TAG
-  local wins=0 total=0 seconds=0 won_seconds=0 won_high=0
+  local wins=0 total=0 seconds=0 won_seconds=0 won_high=0 breaks=()
   for seed in $(seq "$seeds"); do
     local line
     line="$(run_once "$seed" "$3" "$4" "$5")"
@@ -93,6 +136,8 @@ row() {  # NAME LEVEL SAVE IDLE TAG
     s="${s%% *}"
     [[ "$s" =~ ^[0-9]+$ ]] || s=0
     seconds=$((seconds + s))
+    local b="${line##*boss_break=}"
+    [[ "$b" =~ ^[0-9]+$ ]] && breaks+=("$b")
     if [[ "$line" == result=win* ]]; then
       wins=$((wins + 1))
       won_seconds=$((won_seconds + s))
@@ -101,14 +146,24 @@ row() {  # NAME LEVEL SAVE IDLE TAG
   done
   local mean=$((seconds / total)) won_mean=0
   ((wins > 0)) && won_mean=$((won_seconds / wins))
-  printf '| %-36s | %-5s | %3d%% (%d/%d) | %5d s | %5d s | %d/%d |\n' "$1" "$2" $((100 * wins / total)) "$wins" \
-    "$total" "$mean" "$won_mean" "$won_high" "$wins"
+  local boss="-"
+  if ((${#breaks[@]} > 0)); then
+    local sorted
+    mapfile -t sorted < <(printf '%s\n' "${breaks[@]}" | sort -n)
+    boss="${sorted[0]} s / ${sorted[$((${#sorted[@]} / 2))]} s"
+  fi
+  printf '| %-36s | %-5s | %3d%% (%d/%d) | %5d s | %5d s | %d/%d | %-15s |\n' "$1" "$2" $((100 * wins / total)) \
+    "$wins" "$total" "$mean" "$won_mean" "$won_high" "$wins" "$boss"
 }
 
 row_named() {  # TAG
   case "$1" in
     new) row "new" "1-1" - "" new ;;
     idle) row "new, --idle" "1-1" - "--idle" idle ;;
+    1_2) row "1-1 won" "1-2" "$work/s1_2.json" "" 1_2 ;;
+    1_3) row "1-1 and 1-2 won" "1-3" "$work/s1_3.json" "" 1_3 ;;
+    2_1) row "chapter 1 won" "2-1" "$work/s2_1.json" "" 2_1 ;;
+    2_2) row "2-1 won" "2-2" "$work/s2_2.json" "" 2_2 ;;
     new_2_3) row "new heroes and wall, no upgrades" "2-3" "$work/new_2_3.json" "" new_2_3 ;;
     midgame)
       [[ -f "$ROOT/tests/saves/midgame.json" ]] &&
@@ -124,8 +179,8 @@ for tag in "${rows[@]}"; do
   row_named "$tag" >"$work/row_$tag.txt" &
 done
 wait || true
-echo "| Player                               | Level | Wins          | mean run | mean win | wins with Legend+ |"
-echo "|---|---|---|---|---|---|"
+echo "| Player                               | Level | Wins          | mean run | mean win | wins with Legend+ | boss breaks a wall, quickest / middle |"
+echo "|---|---|---|---|---|---|---|"
 for tag in "${rows[@]}"; do cat "$work/row_$tag.txt"; done
 [[ -n "${BALANCE_STATS:-}" ]] || exit 0
 echo

@@ -37,7 +37,7 @@ if not os.path.exists(sys.argv[1]):
     print("none")
     sys.exit(0)
 try:
-    print(json.dumps(json.load(open(sys.argv[1]))["SettingData"]["musicSetting"]))
+    print(json.dumps(json.load(open(sys.argv[1]))["SettingData"]["musicSetting"]["Value"]))
 except Exception:
     print("unreadable")
 PY
@@ -61,7 +61,7 @@ for i in $(seq "$kills"); do
   {
     echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 15"
     echo "expect-no Startup/CanvasNoticeNoInternet"
-    [[ "$music" == none ]] || echo "expect-save /SettingData/musicSetting $music"
+    [[ "$music" == none ]] || echo "expect-save /SettingData/musicSetting/Value $music"
   } >"$work/check.play"
   if ! "$playtest" --data-dir "$data" "$work/check.play" >"$work/check.log" 2>&1; then
     echo "kill $i: the game did not start again with its save:" >&2

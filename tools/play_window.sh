@@ -301,7 +301,8 @@ save, before = (json.load(open(path)) for path in sys.argv[1:3])
 hero_id = sys.argv[3]
 names = {1: "Gold", 2: "Gems", 3: "Energy", 12: "Scrolls"}
 def amounts(data):
-    return {item["ResourceType"]: item["Amount"]["v"] * 1000 ** item["Amount"]["m"]
+    amount = lambda item: item["Amount"]["Value"]
+    return {item["ResourceType"]["Value"]: amount(item)["v"] * 1000 ** amount(item)["m"]
             for item in data["ResourceData"]["gameResources"]}
 now, then = amounts(save), amounts(before)
 for kind, name in names.items():

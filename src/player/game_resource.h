@@ -73,6 +73,11 @@ class GameResource : public ember::Record {
   ember::Property<EResourceType> ResourceType;
   ember::Property<BigNumber> Amount;
 
+  // The save writes StackKey beside the fields, for readers of the file; reading ignores it.
+  static void DescribeMore(ember::TypeInfo& info) {
+    info.computed.push_back(EMBER_COMPUTED(GameResource, StackKey));
+  }
+
  protected:
   // A new item of this object's class with the same extra field and the given amount.
   virtual GameResourcePtr SameKind(const BigNumber& amount) const;

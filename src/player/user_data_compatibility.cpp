@@ -107,10 +107,30 @@ bool EnsureSection(std::shared_ptr<T>& section, const ember::Json* save_object, 
 
 }  // namespace
 
-std::string UserDataCompatibility::Serialize(const UserData& data) {
+ember::WriteContext UserDataCompatibility::WriteSettings() {
   ember::WriteContext context;
   context.enums_as_numbers = true;
   context.type_suffix = kTypeSuffix;
+  context.observable_objects = true;
+  context.own_fields_first = true;
+  return context;
+}
+
+ember::ReadContext UserDataCompatibility::ReadSettings(std::string_view file_name) {
+  ember::ReadContext context{std::string(file_name)};
+  context.enums_as_numbers = true;
+  context.skip_unknown_fields = true;
+  context.match_case = false;
+  context.null_keeps_value = true;
+  context.lists_append = true;
+  context.non_finite_strings = true;
+  context.observable_objects = true;
+  context.type_suffix = kTypeSuffix;
+  return context;
+}
+
+std::string UserDataCompatibility::Serialize(const UserData& data) {
+  ember::WriteContext context = WriteSettings();
   ember::Json json = ember::WriteJson(data, context);
   MendStrings(json);
   ember::JsonStyle style;
@@ -131,14 +151,7 @@ UserDataDeserializeResult UserDataCompatibility::DeserializeWithResult(std::stri
     stage = "Deserializing UserData";
     auto data = std::make_shared<UserData>();
     bool changed = false;
-    ember::ReadContext context{std::string(file_name)};
-    context.enums_as_numbers = true;
-    context.skip_unknown_fields = true;
-    context.match_case = false;
-    context.null_keeps_value = true;
-    context.lists_append = true;
-    context.non_finite_strings = true;
-    context.type_suffix = kTypeSuffix;
+    ember::ReadContext context = ReadSettings(file_name);
     context.observe = [&](const void*, const ember::TypeInfo&, const ember::Field& field,
                           ember::Presence presence) {
       if (presence == ember::Presence::Absent ||

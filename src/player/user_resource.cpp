@@ -290,33 +290,40 @@ bool UserResource::TryConsume(const GameResourceList& resources) {
   return true;
 }
 
-bool UserResource::IsEnoughResource(const GameResourcePtr& resource) {
+BigNumber UserResource::HeldAmount(const GameResourcePtr& resource) {
   UserResourceData* wallet = Wallet();
-  if (!resource || !wallet) return false;
-  BigNumber held;
+  if (!resource || !wallet) return BigNumber(0);
   switch (resource->GetResourceType()) {
     case EResourceType::Essence:
-      if (auto essence = std::dynamic_pointer_cast<GameResourceEssence>(resource)) {
-        held = wallet->GetGameResource(essence->ElementType.Value())->GetAmount();
-        break;
-      }
-      held = wallet->GetGameResource(EResourceType::Essence)->GetAmount();
-      break;
+      if (auto essence = std::dynamic_pointer_cast<GameResourceEssence>(resource))
+        return wallet->GetGameResource(essence->ElementType.Value())->GetAmount();
+      return wallet->GetGameResource(EResourceType::Essence)->GetAmount();
     case EResourceType::HeroPiece:
     case EResourceType::ArtifactPiece:
       if (auto pieces = std::dynamic_pointer_cast<GameResourceHeroPiece>(resource)) {
         LegionSaveDataPtr record = PiecesRecord(*pieces);
-        held = record ? BigNumber(record->pieces) : BigNumber(0);
-        break;
+        return record ? BigNumber(record->pieces) : BigNumber(0);
       }
-      if (std::dynamic_pointer_cast<GameResourceArtifactPiece>(resource)) {
-        return false;  // no collection record to count pieces on yet
-      }
-      held = wallet->GetGameResource(resource->GetResourceType())->GetAmount();
-      break;
-    default: held = wallet->GetGameResource(resource->GetResourceType())->GetAmount(); break;
+      if (std::dynamic_pointer_cast<GameResourceArtifactPiece>(resource))
+        return BigNumber(0);  // no collection record to count pieces on yet
+      return wallet->GetGameResource(resource->GetResourceType())->GetAmount();
+    default: return wallet->GetGameResource(resource->GetResourceType())->GetAmount();
   }
-  return held.RoundToInt() >= resource->GetAmount().RoundToInt();
+}
+
+bool UserResource::IsEnoughResource(const GameResourcePtr& resource) {
+  if (!resource || !Wallet()) return false;
+  if (std::dynamic_pointer_cast<GameResourceArtifactPiece>(resource)) return false;
+  return HeldAmount(resource).RoundToInt() >= resource->GetAmount().RoundToInt();
+}
+
+GameResourceList UserResource::Shortfall(const GameResourceList& price) {
+  GameResourceList missing;
+  for (const GameResourcePtr& item : price) {
+    if (!item || IsEnoughResource(item)) continue;
+    missing.push_back(item->CloneWithAmount(item->GetAmount().RoundToInt() - HeldAmount(item).RoundToInt()));
+  }
+  return missing;
 }
 
 bool UserResource::IsEnoughResources(const GameResourceList& resources) {

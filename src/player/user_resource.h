@@ -44,6 +44,11 @@ class UserResource {
   static void ConsumeGameResource(const GameResourcePtr& resource);
   static void OnResourceConsumed(EResourceType resource_type, const BigNumber& amount);
   static bool IsEnoughResource(const GameResourcePtr& resource);
+  // What the wallet holds of the item's kind (its element's essence, its hero's pieces).
+  static BigNumber HeldAmount(const GameResourcePtr& resource);
+  // The items of a price the wallet cannot pay, each as a plain item of its type holding the amount still
+  // missing.
+  static GameResourceList Shortfall(const GameResourceList& price);
   static bool IsEnoughResources(const GameResourceList& resources);
   static bool IsEnoughResource(EResourceType resource_type, const BigNumber& amount);
   static GameResourcePtr GetResource(EResourceType resource_type);

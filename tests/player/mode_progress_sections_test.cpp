@@ -139,8 +139,11 @@ TEST_F(ModeSections, BloodPathMirrorsTheCampaignAfterTheTutorial) {
 
   std::string text = SaveText(path);
   EXPECT_EQ(Reread<BloodPathData>(text), text);
-  EXPECT_NE(text.find("\"adsPlayRemaining\":0,\"SelectedChapter\":1,\"SelectedSubChapter\":1}"),
-            std::string::npos)
+  EXPECT_NE(text.find("\"adsPlayRemaining\":0,\"SelectedChapter\":{"), std::string::npos) << text;
+  EXPECT_TRUE(
+      text.ends_with("\"Value\":1},\"SelectedSubChapter\":{\"EqualityComparer\":{\"$type\":\"ValueEquality, "
+                     "GameScripts\"},\"CurrentValue\":1,\"HasObservers\":false,\"IsCompleted\":false,"
+                     "\"IsDisposed\":false,\"IsCompletedOrDisposed\":false,\"Value\":1}}"))
       << text;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/data/codecs.h"
 #include "player/enemy_codex_data.h"
 #include "player/new_enemy_data.h"
+#include "player/section_fixture.h"
 #include "player/user_achievement_data.h"
 #include "player/user_daily_quest_data.h"
 #include "player/user_weekly_quest_data.h"
@@ -10,19 +11,12 @@
 namespace emberwall {
 namespace {
 
-template <typename T>
-std::string SaveText(const T& section) {
-  ember::WriteContext write;
-  write.enums_as_numbers = true;
-  return ember::WriteJsonText(ember::WriteJson(section, write));
-}
+using testing::SaveText;
 
 template <typename T>
 T Reread(const std::string& text) {
   T section;
-  ember::ReadContext read("userdata.json");
-  read.enums_as_numbers = true;
-  ember::ReadJson(ember::ParseJson(text, "userdata.json"), section, read);
+  testing::ReadSave(text, section);
   return section;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/data/codecs.h"
 #include "foundation/date_time.h"
 #include "player/section_host.h"
+#include "player/user_data_compatibility.h"
 
 namespace emberwall::testing {
 
@@ -56,22 +57,16 @@ class SectionTest : public ::testing::Test {
   std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
 };
 
+// A section alone, written and read as the save writes and reads it.
 template <typename T>
 std::string SaveText(const T& section) {
-  ember::WriteContext write;
-  write.enums_as_numbers = true;
-  write.type_suffix = "GameScripts";
+  ember::WriteContext write = UserDataCompatibility::WriteSettings();
   return ember::WriteJsonText(ember::WriteJson(section, write));
 }
 
-// As the save reads: numbers for enums, unknown keys skipped, keys matched ignoring case.
 template <typename T>
 void ReadSave(const std::string& text, T& section) {
-  ember::ReadContext read("userdata.json");
-  read.enums_as_numbers = true;
-  read.skip_unknown_fields = true;
-  read.match_case = false;
-  read.type_suffix = "GameScripts";
+  ember::ReadContext read = UserDataCompatibility::ReadSettings("userdata.json");
   ember::ReadJson(ember::ParseJson(text, "userdata.json"), section, read);
 }
 

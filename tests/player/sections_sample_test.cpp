@@ -1,6 +1,6 @@
 // The sections of this file as one save would hold them, checked against tests/saves/sections/ byte for
 // byte: a change of the stored form shows there first. After a deliberate change, run with
-// EMBERWALL_REWRITE_SAVES=1 to write the sample anew, and read the diff.
+// EMBERWALL_REWRITE_SAVES=1 to write the current sample anew, and read the diff.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -53,7 +53,18 @@ struct SectionsSample {
            MappingMainData, FortressWallData, WheelOfFortuneData)
 };
 
-std::string SamplePath() { return std::string(EMBERWALL_TEST_SAVES) + "/sections/every_section.json"; }
+// every_section.json holds the same sections as builds wrote them before observable values were written
+// whole: it stays as it was, the proof that such saves still read.
+std::string SamplePath(const char* name) { return std::string(EMBERWALL_TEST_SAVES) + "/sections/" + name; }
+constexpr const char* kSample = "every_section_observable_form.json";
+
+std::string Stored(const char* name) {
+  std::ifstream file(SamplePath(name));
+  EXPECT_TRUE(file) << SamplePath(name);
+  std::stringstream stored;
+  stored << file.rdbuf();
+  return stored.str();
+}
 
 template <typename T>
 WeightedTable<T> Only(T value) {
@@ -125,13 +136,12 @@ class SectionsSampleTest : public testing::SectionTest {
 
 TEST_F(SectionsSampleTest, EverySectionSurvivesWriteReadWriteByteForByte) {
   std::string written = testing::SaveText(Filled());
-  if (std::getenv("EMBERWALL_REWRITE_SAVES")) std::ofstream(SamplePath()) << written;
-  std::ifstream file(SamplePath());
-  ASSERT_TRUE(file) << SamplePath();
-  std::stringstream stored;
-  stored << file.rdbuf();
-  EXPECT_EQ(written, stored.str()) << "the stored form changed";
-  EXPECT_EQ(testing::Reread<SectionsSample>(stored.str()), stored.str());
+  if (std::getenv("EMBERWALL_REWRITE_SAVES")) std::ofstream(SamplePath(kSample)) << written;
+  std::string stored = Stored(kSample);
+  EXPECT_EQ(written, stored) << "the stored form changed";
+  EXPECT_EQ(testing::Reread<SectionsSample>(stored), stored);
+  EXPECT_EQ(testing::Reread<SectionsSample>(Stored("every_section.json")), stored)
+      << "sections with plain observable values read to the same values";
 }
 
 }  // namespace

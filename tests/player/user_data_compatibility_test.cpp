@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
+#include "engine/data/json.h"
 #include "player/meta_rules.h"
 #include "player/save_fixture.h"
 #include "player/user_data.h"
@@ -40,21 +42,91 @@ std::string ReadSaveFile(const std::string& name) {
   return text.str();
 }
 
+// every_section.json is the same player as builds wrote it before observable values were written whole; it
+// stays as it was, the proof that such saves still load. The current form's sample is beside it.
+constexpr const char* kSample = "every_section_observable_form.json";
+
 TEST_F(SaveTest, EverySectionSurvivesWriteReadWriteByteForByte) {
+  std::string written = UserDataCompatibility::Serialize(*EverySectionFilled());
   if (std::getenv("EMBERWALL_REWRITE_SAVES")) {
     // After a deliberate change of the form: writes the sample anew.
-    std::ofstream(std::string(EMBERWALL_TEST_SAVES) + "/every_section.json", std::ios::binary)
-        << UserDataCompatibility::Serialize(*EverySectionFilled());
+    std::ofstream(std::string(EMBERWALL_TEST_SAVES) + "/" + kSample, std::ios::binary) << written;
   }
-  std::string written = UserDataCompatibility::Serialize(*EverySectionFilled());
   UserDataDeserializeResult read = Read(written);
   ASSERT_TRUE(read.Data);
   EXPECT_FALSE(read.Changed) << "a file of this build needs no repair";
   EXPECT_EQ(UserDataCompatibility::Serialize(*read.Data), written);
   // The shipped sample is what this build writes: a change of the form shows here first.
-  std::string sample = ReadSaveFile("every_section.json");
+  std::string sample = ReadSaveFile(kSample);
+  EXPECT_EQ(written, sample);
   EXPECT_EQ(UserDataCompatibility::Serialize(*Read(sample).Data), sample);
   EXPECT_EQ(written.find('\n'), std::string::npos) << "one line";
+}
+
+TEST_F(SaveTest, ASaveOfEarlierBuildsLoadsAsTheSamePlayer) {
+  UserDataDeserializeResult read = Read(ReadSaveFile("every_section.json"));
+  ASSERT_TRUE(read.Data);
+  EXPECT_FALSE(read.Changed) << "plain observable values are no damage";
+  EXPECT_EQ(UserDataCompatibility::Serialize(*read.Data), ReadSaveFile(kSample));
+}
+
+std::vector<std::string> KeysOf(const ember::Json& object) {
+  std::vector<std::string> keys;
+  for (const auto& member : object.AsObject()) keys.push_back(member.first);
+  return keys;
+}
+
+TEST_F(SaveTest, ObservablesAreWrittenWholeAndItemsCarryTheirStackKey) {
+  auto data = EverySectionFilled();
+  data->SettingData->soundFxSetting.Subscribe(ember::Lifetime::Static(), [](bool) {});
+  ember::Json json = ember::ParseJson(UserDataCompatibility::Serialize(*data), "userdata.json");
+  const ember::Json& settings = *json.Find("SettingData");
+  const ember::Json& music = *settings.Find("musicSetting");
+  EXPECT_EQ(KeysOf(music),
+            (std::vector<std::string>{"EqualityComparer", "CurrentValue", "HasObservers", "IsCompleted",
+                                      "IsDisposed", "IsCompletedOrDisposed", "Value"}));
+  EXPECT_EQ(KeysOf(*music.Find("EqualityComparer")), (std::vector<std::string>{"$type"}));
+  EXPECT_FALSE(music.Find("Value")->AsBool());
+  EXPECT_FALSE(music.Find("CurrentValue")->AsBool());
+  EXPECT_FALSE(music.Find("HasObservers")->AsBool());
+  EXPECT_TRUE(settings.Find("soundFxSetting")->Find("HasObservers")->AsBool());
+
+  const ember::Json& items = *json.Find("ResourceData")->Find("gameResources");
+  const ember::Json& gold = items.AsArray()[0];
+  EXPECT_EQ(KeysOf(gold), (std::vector<std::string>{"ResourceType", "Amount", "StackKey"}));
+  EXPECT_EQ(gold.Find("StackKey")->AsString(), "RES:Gold");
+  EXPECT_EQ(ember::WriteJsonText(*gold.Find("Amount")->Find("Value")), R"({"v":1.5,"m":2})");
+  const ember::Json& essence = items.AsArray()[3];
+  EXPECT_EQ(KeysOf(essence),
+            (std::vector<std::string>{"$type", "ElementType", "ResourceType", "Amount", "StackKey"}))
+      << "the class's own members before its base's";
+  EXPECT_EQ(essence.Find("ElementType")->Find("Value")->AsInt(), 3);
+  EXPECT_EQ(essence.Find("StackKey")->AsString(), "ESSENCE:Ice");
+}
+
+TEST_F(SaveTest, AnObservableIsReadFromItsValueAlone) {
+  auto read = Read(
+      R"({"Version":1,"SettingData":{"musicSetting":{"EqualityComparer":{"$type":"Unheard, Of"},)"
+      R"("CurrentValue":true,"HasObservers":true,"Value":false},"vibrationSetting":{"IsDisposed":true},)"
+      R"("languageSetting":{"value":2}},"ResourceData":{"gameResources":[{"$type":"GameResourceEssence, GameScripts",)"
+      R"("ElementType":{"Value":4},"ResourceType":{"Value":21},"Amount":{"Value":{"v":6.0,"m":0}},)"
+      R"("StackKey":"RES:None"},{"ResourceType":1,"Amount":{"v":2.0,"m":0}}]}})");
+  ASSERT_TRUE(read.Data);
+  const UserSettingData& settings = *read.Data->SettingData;
+  EXPECT_FALSE(settings.musicSetting.Value()) << "\"Value\" holds it; the other members are ignored";
+  EXPECT_TRUE(settings.vibrationSetting.Value()) << "an observable without \"Value\" keeps the default";
+  EXPECT_EQ(settings.languageSetting.Value(), ELanguage::Japanese) << "keys match ignoring case";
+  const GameResourceList& items = read.Data->ResourceData->gameResources;
+  auto essence = std::find_if(items.begin(), items.end(), [](const GameResourcePtr& item) {
+    return item->IsType(EResourceType::Essence);
+  });
+  ASSERT_NE(essence, items.end());
+  auto* typed = dynamic_cast<const GameResourceEssence*>(essence->get());
+  ASSERT_TRUE(typed);
+  EXPECT_EQ(typed->ElementType.Value(), EssenceElementType::Dark);
+  EXPECT_EQ(typed->StackKey(), "ESSENCE:Dark") << "the written key is not read back";
+  EXPECT_EQ(read.Data->ResourceData->GetGameResource(EResourceType::Gold)->GetAmount(), BigNumber(2))
+      << "a plain value in the same file";
 }
 
 TEST_F(SaveTest, TicksAndTheirTextSurviveExactly) {
@@ -138,6 +210,8 @@ TEST_F(SaveTest, DamagedFilesAreRefusedNamingTheFileThePlaceAndWhatWasExpected) 
       {R"({"Version":"one"})", "userdata.json: Version: expected an integer"},
       {R"({"Version":1,"SettingData":{"languageSetting":9}})",
        "SettingData.languageSetting: expected the number"},
+      {R"({"Version":1,"SettingData":{"languageSetting":{"Value":"Korean"}}})",
+       "SettingData.languageSetting.Value: expected the number"},
       {R"({"Version":1,"TimeOutData":{"lastLoginUtcTicks":1.5e400}})", "userdata.json"},
       {R"({"Version":1,"SettingData":{"$type":"UserData"}})", "expected a kind of UserSettingData"},
       {R"({"Version":1,"UserLoginData":{"loginDayIndexList":[1,null]}})",

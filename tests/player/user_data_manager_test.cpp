@@ -215,8 +215,8 @@ TEST_F(ManagerTest, TheFrameDoesNotWaitForTheDiskAndTheNewestTextWins) {
   held.Release();
   manager->WaitForWrites();
   ASSERT_EQ(held.texts.size(), 2u) << "11 and 12 waited behind the held write and gave way to 13";
-  EXPECT_NE(held.texts[0].find("\"WinCount\":10"), std::string::npos);
-  EXPECT_NE(held.texts[1].find("\"WinCount\":13"), std::string::npos);
+  EXPECT_NE(held.texts[0].find("\"Value\":10},\"LoseCount\""), std::string::npos) << "WinCount 10";
+  EXPECT_NE(held.texts[1].find("\"Value\":13},\"LoseCount\""), std::string::npos) << "WinCount 13";
   EXPECT_FALSE(manager->IsDirty());
 }
 
@@ -289,12 +289,12 @@ TEST_F(ManagerTest, NoFileOrAnEmptyOneIsANewPlayer) {
 struct SmallDisk {
   explicit SmallDisk(const fs::path& where) : path(where) {
     fs::create_directories(path);
-    mounted = ::mount("tmpfs", path.c_str(), "tmpfs", 0, "size=8k") == 0;
+    mounted = ::mount("tmpfs", path.c_str(), "tmpfs", 0, "size=32k") == 0;
   }
   ~SmallDisk() {
     if (mounted) ::umount2(path.c_str(), MNT_DETACH);
   }
-  bool ReadOnly() { return ::mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, "size=8k") == 0; }
+  bool ReadOnly() { return ::mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, "size=32k") == 0; }
   fs::path path;
   bool mounted = false;
 };
@@ -310,7 +310,7 @@ TEST_F(ManagerTest, AFullOrReadOnlyDiskKeepsTheOldFile) {
   std::string old_file = Slurp(disk.path / "userdata.json");
 
   // Fill the disk past what a second copy needs: the temporary file cannot be written whole.
-  for (int i = 0; i < 64; ++i)
+  for (int i = 0; i < 320; ++i)
     small->LoginPassData->GetOrCreatePass("pass_" + std::to_string(i) + std::string(64, 'x'));
   {
     ember::testing::ExpectReports reports;

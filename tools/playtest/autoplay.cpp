@@ -4,19 +4,25 @@
 // mythics and tries the lucky gate. With --idle it only uses the free spins. It ends when the level's result
 // screen shows, and prints "result=win|lose wave=N/M seconds=S" (S in game seconds). With --until NODE it
 // stops instead as soon as NODE is on screen, before answering it, and prints "until=NODE wave=N/M
-// seconds=S"; a run that ends first fails. With --stats the result line is followed by what each hero kind
-// dealt.
+// seconds=S"; a run that ends first fails. When a boss hit the wall, the result line is followed by
+// "boss_break=S": the game seconds in which the quickest boss of the run would take a full wall at the pace
+// it took hit points while it stood. With --stats the lines after it give what each hero kind dealt.
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "battle/enemies/enemy_controller_base.h"
+#include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
 #include "battle/run/hero_statistical_manager.h"
 #include "battle/run/in_game_spin_manager.h"
 #include "battle/ui/canvas_mythic_recipe.h"
 #include "battle/ui/ui_notify_mythic_hero_can_merge.h"
+#include "battle/wall/player_wall_controller.h"
+#include "battle/waves/mob_manager.h"
 #include "config/global_data_config_loader.h"
 #include "config/hero_basic_stat_global_data_config.h"
 #include "engine/app/app.h"
@@ -75,6 +81,58 @@ void PrintHeroStats(int merges) {
               << " level=" << level << " damage=" << std::llround(entry.totalDamage.ToFloat()) << "\n";
   }
 }
+
+// How fast the bosses of a run take the wall by their own hits: between a boss's first and last hit on the
+// wall, the hit points the wall lost to boss hits after the first; that pace gives the time a full wall
+// would last, and the run reports the shortest over the bosses that hit it for at least kBossWatchSeconds.
+class BossWatch {
+ public:
+  static constexpr double kBossWatchSeconds = 3;
+
+  void Step(const emberwall::GameManager& game, const emberwall::LevelManager& level, double now) {
+    const emberwall::MobManager* mobs = game.GetMobManager();
+    const emberwall::PlayerWallController* wall = level.PlayerWall();
+    if (!mobs || !wall) return;
+    const double hp = wall->currentWallHp.Value().ToDouble();
+    const bool boss = BossOnField(*mobs);
+    // The wall keeps the kind of the enemy that hit it last: a loss in this step is the boss's when it is.
+    const bool boss_hit = boss && hp < last_hp_ && IsBoss(wall->enemyType);
+    if (boss_hit && first_hit_ < 0) {
+      first_hit_ = last_hit_ = now;
+      lost_ = 0;
+    } else if (boss_hit) {
+      lost_ += last_hp_ - hp;
+      last_hit_ = now;
+    }
+    if (first_hit_ >= 0 && (!boss || hp <= 0)) {
+      const double span = last_hit_ - first_hit_;
+      if (lost_ > 0 && span >= kBossWatchSeconds) Note(wall->MaxHp().ToDouble() * span / lost_);
+      first_hit_ = -1;
+    }
+    last_hp_ = hp;
+  }
+  // The shortest time to break a full wall, or a negative number when no boss hit it.
+  double Shortest() const { return shortest_; }
+
+ private:
+  static bool IsBoss(emberwall::EnemyType type) {
+    return type == emberwall::EnemyType::Boss || type == emberwall::EnemyType::MiniBoss;
+  }
+  static bool BossOnField(const emberwall::MobManager& mobs) {
+    for (emberwall::EnemyControllerBase* enemy : mobs.GetAllEnemiesAlive()) {
+      const auto* stats = enemy ? enemy->StatModifier() : nullptr;
+      if (stats && !enemy->IsDead() && IsBoss(stats->GetEnemyType())) return true;
+    }
+    return false;
+  }
+  void Note(double seconds) { shortest_ = shortest_ < 0 ? seconds : std::min(shortest_, seconds); }
+
+  double last_hp_ = 0;
+  double first_hit_ = -1;
+  double last_hit_ = -1;
+  double lost_ = 0;
+  double shortest_ = -1;
+};
 
 bool ResultShows(const Engine& engine) {
   return FindNode(engine, "CanvasWin") || FindNode(engine, "CanvasLose");
@@ -172,10 +230,12 @@ void Runner::Autoplay(const Command& command) {
   double ended_at = -1;
   int step = 0;
   int merges = 0;
+  BossWatch bosses;
   while (true) {
     emberwall::GameManager* game = emberwall::GameManager::Find();
     emberwall::LevelManager* level = game ? game->GetLevelManager() : nullptr;
     const double played = engine.Time().time - start;
+    if (level) bosses.Step(*game, *level, played);
     if (!until.empty() && FindNode(engine, until)) {
       std::cout << "until=" << until << " wave=" << (level ? level->CurrentWave() : 0) << "/"
                 << (level ? level->TotalWave() : 0) << " seconds=" << static_cast<long>(std::lround(played))
@@ -190,6 +250,8 @@ void Runner::Autoplay(const Command& command) {
         bool win = level->LevelStatus() == emberwall::ELevelStatus::Win;
         std::cout << "result=" << (win ? "win" : "lose") << " wave=" << level->CurrentWave() << "/"
                   << level->TotalWave() << " seconds=" << static_cast<long>(std::lround(played)) << "\n";
+        if (bosses.Shortest() >= 0)
+          std::cout << "boss_break=" << static_cast<long>(std::lround(bosses.Shortest())) << "\n";
         if (stats) PrintHeroStats(merges);
         return;
       }

@@ -13,6 +13,14 @@ bool IsScreenBuilt(const UIManager& screens) {
   return screens.HasScreen<T>();
 }
 
+// The same for the scene's screen manager: false where there is none. A button of a screen not built yet
+// stays hidden by this until the screen lands.
+template <typename T>
+bool IsScreenBuilt() {
+  UIManager* screens = UIManager::Find();
+  return screens && IsScreenBuilt<T>(*screens);
+}
+
 template <typename T>
 T* OpenRunScreen() {
   UIManager* screens = UIManager::Find();

@@ -30,9 +30,13 @@ UIFloatingText* TakeText(const ember::Ref<GameObjectPoolController>& pool) {
   return found && found->Prefab() ? found->GetObjectFromPool<UIFloatingText>() : nullptr;
 }
 
+// The texts live under the pool's own node, inside the screen's canvas: a pool left to itself keeps its
+// copies at the scene's root, outside every canvas, where nothing of them is ever drawn.
 void UsePrefab(const ember::Ref<GameObjectPoolController>& pool, const ember::Ref<ember::Node>& prefab) {
-  if (GameObjectPoolController* found = pool.Get(); found && !found->Prefab() && prefab)
-    found->SetPrefab(*prefab);
+  GameObjectPoolController* found = pool.Get();
+  if (!found) return;
+  found->SetContainer(found->GetNode());
+  if (!found->Prefab() && prefab) found->SetPrefab(*prefab);
 }
 
 constexpr ember::Color kMiss{0.5f, 0.5f, 0.5f, 1};

@@ -23,6 +23,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/ui_input.h"
 #include "player/game_resource.h"
+#include "presentation/screens/canvas_tooltip.h"
 
 namespace emberwall {
 namespace {
@@ -89,8 +90,8 @@ void CanvasHeroInGameOption::SetHeroInfo(CharacterGroup& cell) {
   if (auto* rect = tfContent ? tfContent->GetComponent<ember::ui::Rect>() : nullptr) {
     const ember::Vec2 ui = BattlefieldToUi(ember::scene::Camera::Main(), cell.GetNode().WorldPosition());
     if (auto* parent = tfContent->Parent() ? tfContent->Parent()->GetComponent<ember::ui::Rect>() : nullptr) {
-      parent->Rebuild();
-      rect->offset = parent->UiToLocal(ui);
+      // Over the cell, slid sideways as far as the edge columns need to keep both buttons on the screen.
+      CanvasTooltip::PlaceBubble(*rect, *parent, ui, {0, 0});
       PlaceButtons(rect->offset.y);
     }
   }

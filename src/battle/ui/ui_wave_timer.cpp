@@ -47,10 +47,12 @@ void UIWaveTimer::Initialize() {
   if (LevelManager* level = LevelManager::Find()) _totalWave = level->TotalWave();
   EventDispatcher& events = EventDispatcher::Instance();
   ember::Ref<UIWaveTimer> self(this);
-  _listeners.emplace_back(EventID::SubChapterFailed,
-                          events.RegisterListener(EventID::SubChapterFailed, [self](const std::any&) {
-                            if (self) self->_isSubChapterFailed = true;
-                          }));
+  // Either end of the level stops the count: nothing is left to wait for under the result screen.
+  for (EventID end : {EventID::SubChapterFailed, EventID::SubChapterCompleted}) {
+    _listeners.emplace_back(end, events.RegisterListener(end, [self](const std::any&) {
+      if (self) self->_isLevelEnded = true;
+    }));
+  }
   _listeners.emplace_back(EventID::FinalWave,
                           events.RegisterListener(EventID::FinalWave, [self](const std::any& payload) {
                             const bool* final = std::any_cast<bool>(&payload);
@@ -68,7 +70,7 @@ void UIWaveTimer::OnDestroy() {
 }
 
 void UIWaveTimer::Update() {
-  if (_isPausedCounter || _isSubChapterFailed) return;
+  if (_isPausedCounter || _isLevelEnded) return;
   const float delta = DeltaTime();
   if (Shown(goTimerWaveLimit)) UpdateWaveCountdown(delta);
   if (Shown(goTimerBossLimit) && !_isBossTimerStopped) UpdateBossCountdown(delta);

@@ -1,6 +1,6 @@
 // The countdown over the field: the time to the next wave, or, while a boss has a time limit, the time left
 // to beat it, which reports once when it runs out. It counts game time, so a pause holds it, and stops for
-// good once the level is lost.
+// good once the level is won or lost.
 #pragma once
 
 #include <any>
@@ -66,7 +66,7 @@ class UIWaveTimer final : public CachedBehaviour {
   float _countdownUpdateTimerBossTime = 0;
   int _totalWave = 0;
   bool _isFinalWave = false;
-  bool _isSubChapterFailed = false;
+  bool _isLevelEnded = false;  // won or lost
   bool _isPausedCounter = false;
   bool _isInitialized = false;
   bool _hasWaveProgress = false;

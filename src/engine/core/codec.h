@@ -105,6 +105,11 @@ Json& ObjectItem(Json& out, const std::string& key);
 bool IsNull(const Json& json);
 void SetNull(Json& out);
 
+// Properties: the plain value, or the whole observable (see ReadContext and WriteContext).
+void PropertyFromJson(void* value, const Codec& codec, const Json& json, ReadContext& context);
+void PropertyToJson(const void* value, const Codec& codec, bool has_observers, Json& out,
+                    WriteContext& context);
+
 // Polymorphic pointers: the class named by a first "$type" member, which must be `declared` or below it.
 const TypeInfo& PickType(const Json& json, const TypeInfo& declared, ReadContext& context);
 void WriteTyped(const void* record, const TypeInfo& actual, const TypeInfo& declared, Json& out,
@@ -364,10 +369,12 @@ const Codec& PropertyCodec() {
       "property",
       [](void* v, const Json& j, ReadContext& c) {
         E value = As<T>(v).Value();
-        CodecOf<E>().from_json(&value, j, c);
+        PropertyFromJson(&value, CodecOf<E>(), j, c);
         As<T>(v).Set(std::move(value));
       },
-      [](const void* v, Json& o, WriteContext& c) { CodecOf<E>().to_json(&As<T>(v).Value(), o, c); },
+      [](const void* v, Json& o, WriteContext& c) {
+        PropertyToJson(&As<T>(v).Value(), CodecOf<E>(), As<T>(v).HasObservers(), o, c);
+      },
       [](void* v, std::string_view t, ReadContext& c) {
         E value = As<T>(v).Value();
         CodecOf<E>().from_text(&value, t, c);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/error.h"
 #include "engine/core/object.h"
 
 namespace ember {
@@ -100,9 +101,14 @@ class Event {
 
   // Calls every live listener present when the call began. Nothing is copied: while a call runs, a removed
   // listener keeps its callable and a full list grows into new storage, keeping the old, so the callable that
-  // runs stays where it is until the outermost call ends.
+  // runs stays where it is until the outermost call ends. A listener that throws is reported, as a hook
+  // would be, and the others still run.
   void Invoke(Args... args) {
     ++depth_;
+    struct Finish {
+      Event& event;
+      ~Finish() { event.EndCall(); }
+    } finish{*this};
     std::size_t count = listeners_.size();
     for (std::size_t i = 0; i < count; ++i) {
       if (listeners_[i].removed) continue;
@@ -110,11 +116,11 @@ class Event {
         Drop(i);
         continue;
       }
-      listeners_[i].call(args...);
-    }
-    if (--depth_ == 0) {
-      retired_.clear();
-      if (dirty_) Compact();
+      try {
+        listeners_[i].call(args...);
+      } catch (...) {
+        ReportCurrentException("event listener");
+      }
     }
   }
   void operator()(Args... args) { Invoke(args...); }
@@ -156,6 +162,11 @@ class Event {
     listeners_[index].removed = true;
     dirty_ = true;
     if (depth_ == 0) Compact();  // else the callable may be running: it goes when the outermost call ends
+  }
+  void EndCall() {
+    if (--depth_ > 0) return;
+    retired_.clear();
+    if (dirty_) Compact();
   }
   void Compact() {
     std::erase_if(listeners_, [](const Listener& listener) { return listener.removed; });

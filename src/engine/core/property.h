@@ -43,6 +43,7 @@ class Property {
     return id;
   }
   bool Unsubscribe(ListenerId id) { return changed_.Remove(id); }
+  bool HasObservers() const { return changed_.Count() > 0; }
   Event<const T&>& Changed() { return changed_; }
 
  private:

@@ -1,8 +1,10 @@
 #include "engine/core/type_info.h"
 
 #include <map>
+#include <stdexcept>
 #include <string>
 
+#include "engine/core/ascii_case.h"
 #include "engine/core/error.h"
 #include "engine/core/object.h"
 
@@ -45,6 +47,17 @@ const Method* TypeInfo::FindMethod(std::string_view method_name) const {
   return nullptr;
 }
 
+const Computed* TypeInfo::FindComputed(std::string_view computed_name, bool match_case) const {
+  for (const TypeInfo* type = this; type; type = type->base) {
+    for (const Computed& computed : type->computed) {
+      if (computed.name == computed_name || (!match_case && SameIgnoringCase(computed.name, computed_name))) {
+        return &computed;
+      }
+    }
+  }
+  return nullptr;
+}
+
 const TypeInfo* TypeInfo::Find(std::string_view type_name) {
   auto it = Registry().find(type_name);
   return it == Registry().end() ? nullptr : it->second;
@@ -66,6 +79,30 @@ void TypeInfo::Register(const TypeInfo& type) {
 }
 
 std::vector<std::string_view> TypeInfo::DuplicateNames() { return Duplicates(); }
+
+namespace detail {
+
+void AddListedFields(TypeInfo& info, std::string_view names, const Codec& (*const* codecs)(),
+                     std::size_t count, void* (*at)(void*, std::size_t)) {
+  std::vector<std::string_view> listed;
+  while (true) {
+    std::size_t comma = names.find(',');
+    std::string_view name = names.substr(0, comma);
+    std::size_t first = name.find_first_not_of(" \t\n");
+    if (first != std::string_view::npos) {
+      listed.push_back(name.substr(first, name.find_last_not_of(" \t\n") - first + 1));
+    }
+    if (comma == std::string_view::npos) break;
+    names.remove_prefix(comma + 1);
+  }
+  if (listed.size() != count) {
+    throw std::logic_error("DESCRIBE of " + std::string(info.name) + " lists " + std::to_string(count) +
+                           " fields but names " + std::to_string(listed.size()));
+  }
+  for (std::size_t i = 0; i < count; ++i) info.fields.push_back(Field{listed[i], codecs[i], {at, i}});
+}
+
+}  // namespace detail
 
 template <>
 const TypeInfo& TypeOf<Object>() {

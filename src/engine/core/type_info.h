@@ -6,9 +6,12 @@
 // to each of its described bases.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/codec.h"
@@ -18,10 +21,24 @@ namespace ember {
 class Object;
 
 struct Field {
+  // Finds the field inside an object of the declaring class: `field.access(object)`.
+  struct Access {
+    void* (*at)(void* object, std::size_t index);
+    std::size_t index = 0;
+    void* operator()(void* object) const { return at(object, index); }
+  };
+
   std::string_view name;
   const Codec& (*codec)();
-  void* (*access)(void* object);  // the field inside an object of the declaring class
-  bool optional = false;          // a reference that a template may leave unbound
+  Access access;
+  bool optional = false;  // a reference that a template may leave unbound
+};
+
+// A value computed from the fields (a key, a total): written beside them so a reader of the file sees it, and
+// ignored when read.
+struct Computed {
+  std::string_view name;
+  void (*write)(const void* object, Json& out, WriteContext& context);
 };
 
 struct Method {
@@ -35,6 +52,7 @@ struct TypeInfo {
   void* (*create)() = nullptr;  // `new T`, or null for abstract types
   std::vector<Field> fields;    // declared by this class only; see ForEachField
   std::vector<Method> methods;
+  std::vector<Computed> computed;  // declared by this class only, written after its fields
   // Components a node needs beside one of this class (a UI image needs its layout rectangle): adding this
   // class to a node adds each of them first, unless the node already has one.
   std::vector<const TypeInfo*> companions;
@@ -51,6 +69,7 @@ struct TypeInfo {
   // Own fields after the base's, so a derived template's values override.
   const Field* FindField(std::string_view field_name) const;
   const Method* FindMethod(std::string_view method_name) const;
+  const Computed* FindComputed(std::string_view computed_name, bool match_case = true) const;
   template <typename F>
   void ForEachField(F&& visit) const {
     if (base) base->ForEachField(visit);
@@ -91,7 +110,7 @@ struct MemberOf<M C::*> {
 };
 
 template <auto Member>
-void* AccessMember(void* object) {
+void* AccessMember(void* object, std::size_t) {
   using Traits = MemberOf<decltype(Member)>;
   return &(static_cast<typename Traits::Class*>(object)->*Member);
 }
@@ -99,7 +118,49 @@ void* AccessMember(void* object) {
 template <auto Member>
 Field MakeField(std::string_view name, bool optional = false) {
   using Traits = MemberOf<decltype(Member)>;
-  return Field{name, &CodecOf<typename Traits::Type>, &AccessMember<Member>, optional};
+  return Field{name, &CodecOf<typename Traits::Type>, {&AccessMember<Member>}, optional};
+}
+
+// The fields DESCRIBE lists. The class's ember_fields_(visit) calls visit(field...) with its own members, so
+// one call gives every field's type and address and the macro needs no per-field expansion, hence no limit
+// on their number. The names come from the list's text.
+template <typename... M>
+struct FieldTypes {};
+struct TypesOfFields {
+  template <typename... M>
+  FieldTypes<M...> operator()(M&...) const {
+    return {};
+  }
+};
+
+template <typename Class>
+void* FieldAt(void* object, std::size_t index) {
+  return static_cast<Class*>(object)->ember_fields_([index](auto&... members) -> void* {
+    void* const at[] = {const_cast<void*>(static_cast<const void*>(std::addressof(members)))..., nullptr};
+    return at[index];
+  });
+}
+
+// Splits `names` ("a, b, c") and adds one field per name, in order.
+void AddListedFields(TypeInfo& info, std::string_view names, const Codec& (*const* codecs)(),
+                     std::size_t count, void* (*at)(void*, std::size_t));
+
+template <typename Class, typename... M>
+void AddFieldsOf(TypeInfo& info, std::string_view names, FieldTypes<M...>) {
+  static constexpr const Codec& (*codecs[])() = {&CodecOf<std::remove_const_t<M>>..., nullptr};
+  AddListedFields(info, names, codecs, sizeof...(M), &FieldAt<Class>);
+}
+
+template <typename Class>
+void AddFields(TypeInfo& info, std::string_view names) {
+  AddFieldsOf<Class>(info, names, decltype(std::declval<Class&>().ember_fields_(TypesOfFields{})){});
+}
+
+template <auto Getter>
+void WriteComputed(const void* object, Json& out, WriteContext& context) {
+  using Traits = MemberOf<decltype(Getter)>;
+  const auto value = (static_cast<const typename Traits::Class*>(object)->*Getter)();
+  CodecOf<std::remove_cvref_t<decltype(value)>>().to_json(&value, out, context);
 }
 
 template <auto Method>
@@ -148,73 +209,21 @@ struct Registration {
 
 // The macros.
 
-#define EMBER_CAT_(a, b) a##b
-#define EMBER_CAT(a, b) EMBER_CAT_(a, b)
-#define EMBER_NARGS_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, \
-                     _20, _21, _22, _23, _24, _25, _26, _27, _28, _29, _30, _31, _32, _33, _34, _35, _36,  \
-                     _37, _38, _39, _40, N, ...)                                                           \
-  N
-#define EMBER_NARGS(...)                                                                                  \
-  EMBER_NARGS_(__VA_ARGS__ __VA_OPT__(, ) 40, 39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28, 27, 26, 25, \
-               24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0)
-#define EMBER_EACH_0(F, C)
-#define EMBER_EACH_1(F, C, x) F(C, x)
-#define EMBER_EACH_2(F, C, x, ...) F(C, x) EMBER_EACH_1(F, C, __VA_ARGS__)
-#define EMBER_EACH_3(F, C, x, ...) F(C, x) EMBER_EACH_2(F, C, __VA_ARGS__)
-#define EMBER_EACH_4(F, C, x, ...) F(C, x) EMBER_EACH_3(F, C, __VA_ARGS__)
-#define EMBER_EACH_5(F, C, x, ...) F(C, x) EMBER_EACH_4(F, C, __VA_ARGS__)
-#define EMBER_EACH_6(F, C, x, ...) F(C, x) EMBER_EACH_5(F, C, __VA_ARGS__)
-#define EMBER_EACH_7(F, C, x, ...) F(C, x) EMBER_EACH_6(F, C, __VA_ARGS__)
-#define EMBER_EACH_8(F, C, x, ...) F(C, x) EMBER_EACH_7(F, C, __VA_ARGS__)
-#define EMBER_EACH_9(F, C, x, ...) F(C, x) EMBER_EACH_8(F, C, __VA_ARGS__)
-#define EMBER_EACH_10(F, C, x, ...) F(C, x) EMBER_EACH_9(F, C, __VA_ARGS__)
-#define EMBER_EACH_11(F, C, x, ...) F(C, x) EMBER_EACH_10(F, C, __VA_ARGS__)
-#define EMBER_EACH_12(F, C, x, ...) F(C, x) EMBER_EACH_11(F, C, __VA_ARGS__)
-#define EMBER_EACH_13(F, C, x, ...) F(C, x) EMBER_EACH_12(F, C, __VA_ARGS__)
-#define EMBER_EACH_14(F, C, x, ...) F(C, x) EMBER_EACH_13(F, C, __VA_ARGS__)
-#define EMBER_EACH_15(F, C, x, ...) F(C, x) EMBER_EACH_14(F, C, __VA_ARGS__)
-#define EMBER_EACH_16(F, C, x, ...) F(C, x) EMBER_EACH_15(F, C, __VA_ARGS__)
-#define EMBER_EACH_17(F, C, x, ...) F(C, x) EMBER_EACH_16(F, C, __VA_ARGS__)
-#define EMBER_EACH_18(F, C, x, ...) F(C, x) EMBER_EACH_17(F, C, __VA_ARGS__)
-#define EMBER_EACH_19(F, C, x, ...) F(C, x) EMBER_EACH_18(F, C, __VA_ARGS__)
-#define EMBER_EACH_20(F, C, x, ...) F(C, x) EMBER_EACH_19(F, C, __VA_ARGS__)
-#define EMBER_EACH_21(F, C, x, ...) F(C, x) EMBER_EACH_20(F, C, __VA_ARGS__)
-#define EMBER_EACH_22(F, C, x, ...) F(C, x) EMBER_EACH_21(F, C, __VA_ARGS__)
-#define EMBER_EACH_23(F, C, x, ...) F(C, x) EMBER_EACH_22(F, C, __VA_ARGS__)
-#define EMBER_EACH_24(F, C, x, ...) F(C, x) EMBER_EACH_23(F, C, __VA_ARGS__)
-#define EMBER_EACH_25(F, C, x, ...) F(C, x) EMBER_EACH_24(F, C, __VA_ARGS__)
-#define EMBER_EACH_26(F, C, x, ...) F(C, x) EMBER_EACH_25(F, C, __VA_ARGS__)
-#define EMBER_EACH_27(F, C, x, ...) F(C, x) EMBER_EACH_26(F, C, __VA_ARGS__)
-#define EMBER_EACH_28(F, C, x, ...) F(C, x) EMBER_EACH_27(F, C, __VA_ARGS__)
-#define EMBER_EACH_29(F, C, x, ...) F(C, x) EMBER_EACH_28(F, C, __VA_ARGS__)
-#define EMBER_EACH_30(F, C, x, ...) F(C, x) EMBER_EACH_29(F, C, __VA_ARGS__)
-#define EMBER_EACH_31(F, C, x, ...) F(C, x) EMBER_EACH_30(F, C, __VA_ARGS__)
-#define EMBER_EACH_32(F, C, x, ...) F(C, x) EMBER_EACH_31(F, C, __VA_ARGS__)
-#define EMBER_EACH_33(F, C, x, ...) F(C, x) EMBER_EACH_32(F, C, __VA_ARGS__)
-#define EMBER_EACH_34(F, C, x, ...) F(C, x) EMBER_EACH_33(F, C, __VA_ARGS__)
-#define EMBER_EACH_35(F, C, x, ...) F(C, x) EMBER_EACH_34(F, C, __VA_ARGS__)
-#define EMBER_EACH_36(F, C, x, ...) F(C, x) EMBER_EACH_35(F, C, __VA_ARGS__)
-#define EMBER_EACH_37(F, C, x, ...) F(C, x) EMBER_EACH_36(F, C, __VA_ARGS__)
-#define EMBER_EACH_38(F, C, x, ...) F(C, x) EMBER_EACH_37(F, C, __VA_ARGS__)
-#define EMBER_EACH_39(F, C, x, ...) F(C, x) EMBER_EACH_38(F, C, __VA_ARGS__)
-#define EMBER_EACH_40(F, C, x, ...) F(C, x) EMBER_EACH_39(F, C, __VA_ARGS__)
-#define EMBER_FOR_EACH(F, C, ...) \
-  EMBER_CAT(EMBER_EACH_, EMBER_NARGS(__VA_ARGS__))(F, C __VA_OPT__(, ) __VA_ARGS__)
-
-#define EMBER_FIELD_(Class, member) \
-  info.fields.push_back(::ember::detail::MakeField<&Class::member>(#member));
-
 // DESCRIBE(Class, Base, field...) inside a class's body: its type info, its fields, and its registration.
-// Base is the described base class, or void for a plain record.
+// Base is the described base class, or void for a plain record. Any number of fields may be listed.
 #define DESCRIBE(Class, Base, ...)                                                                         \
  public:                                                                                                   \
+  template <typename EmberVisit>                                                                           \
+  decltype(auto) ember_fields_(EmberVisit&& visit) {                                                       \
+    return visit(__VA_ARGS__);                                                                             \
+  }                                                                                                        \
   static const ::ember::TypeInfo& StaticType() {                                                           \
     static const ::ember::TypeInfo type = [] {                                                             \
       ::ember::TypeInfo info;                                                                              \
       info.name = #Class;                                                                                  \
       info.base = ::ember::detail::BaseType<Base>();                                                       \
       info.create = ::ember::detail::CreatorOf<Class>();                                                   \
-      EMBER_FOR_EACH(EMBER_FIELD_, Class, __VA_ARGS__)                                                     \
+      ::ember::detail::AddFields<Class>(info, #__VA_ARGS__);                                               \
       [&]<typename C = Class>() {                                                                          \
         if constexpr (requires { C::DescribeMore(info); }) {                                               \
           void (*own)(::ember::TypeInfo&) = &C::DescribeMore;                                              \
@@ -234,11 +243,14 @@ struct Registration {
                                                                                                            \
      private : static inline const ::ember::detail::Registration ember_registration_{StaticType()};
 
-// A class may add optional references and methods callable by name in a public static
+// A class may add optional references, methods callable by name and computed values in a public static
 // DescribeMore(TypeInfo&):
 //   static void DescribeMore(ember::TypeInfo& info) {
 //     info.fields.push_back(ember::detail::MakeField<&Popup::icon>("icon", /*optional=*/true));
 //     info.methods.push_back(EMBER_METHOD(Popup, Close));
+//     info.computed.push_back(EMBER_COMPUTED(Popup, Title));  // a const getter; written, never read
 //   }
 #define EMBER_METHOD(Class, method) \
   ::ember::Method { #method, &::ember::detail::CallMethod<&Class::method> }
+#define EMBER_COMPUTED(Class, getter) \
+  ::ember::Computed { #getter, &::ember::detail::WriteComputed<&Class::getter> }

@@ -1,5 +1,6 @@
 #include "engine/data/codecs.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -429,7 +430,7 @@ void RecordFromJson(void* record, const TypeInfo& type, const Json& json, ReadCo
     std::ptrdiff_t index = FieldIndex(fields, key, context.match_case);
     context.PushMember(key);
     if (index < 0) {
-      if (context.skip_unknown_fields) {
+      if (context.skip_unknown_fields || type.FindComputed(key, context.match_case)) {
         context.Pop();
         continue;
       }
@@ -451,9 +452,15 @@ void RecordFromJson(void* record, const TypeInfo& type, const Json& json, ReadCo
 
 void RecordToJson(const void* record, const TypeInfo& type, Json& out, WriteContext& context) {
   if (!out.IsObject()) out = Json::MakeObject();
-  type.ForEachField([&](const Field& field) {
-    field.codec().to_json(field.access(const_cast<void*>(record)), out[field.name], context);
-  });
+  std::vector<const TypeInfo*> classes;
+  for (const TypeInfo* level = &type; level; level = level->base) classes.push_back(level);
+  if (!context.own_fields_first) std::reverse(classes.begin(), classes.end());
+  for (const TypeInfo* level : classes) {
+    for (const Field& field : level->fields) {
+      field.codec().to_json(field.access(const_cast<void*>(record)), out[field.name], context);
+    }
+    for (const Computed& computed : level->computed) computed.write(record, out[computed.name], context);
+  }
 }
 
 void RecordFromText(void* record, const Codec& codec, std::string_view text, ReadContext& context) {
@@ -464,6 +471,59 @@ void RecordCopy(void* target, const void* source, const TypeInfo& type, CloneCon
   type.ForEachField([&](const Field& field) {
     field.codec().copy(field.access(target), field.access(const_cast<void*>(source)), context);
   });
+}
+
+// ---- Properties
+
+namespace {
+
+constexpr std::string_view kObservableMembers[] = {
+    "EqualityComparer", "CurrentValue", "HasObservers", "IsCompleted", "IsDisposed", "IsCompletedOrDisposed"};
+
+const Json* MemberNamed(const Json& object, std::string_view key, bool match_case) {
+  if (const Json* exact = object.Find(key)) return exact;
+  if (match_case) return nullptr;
+  for (const auto& [name, value] : object.AsObject()) {
+    if (SameIgnoringCase(name, key)) return &value;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void PropertyFromJson(void* value, const Codec& codec, const Json& json, ReadContext& context) {
+  if (!context.observable_objects || !json.IsObject()) return codec.from_json(value, json, context);
+  if (const Json* held = MemberNamed(json, "Value", context.match_case)) {
+    context.PushMember("Value");
+    if (!(held->IsNull() && context.null_keeps_value && !IsNullable(codec)))
+      codec.from_json(value, *held, context);
+    context.Pop();
+    return;
+  }
+  // Without "Value" an object is the plain value (a large number's {"v","m"}), unless it is an observable's
+  // other members alone: then the value stays as it was.
+  for (std::string_view member : kObservableMembers) {
+    if (MemberNamed(json, member, context.match_case)) return;
+  }
+  codec.from_json(value, json, context);
+}
+
+void PropertyToJson(const void* value, const Codec& codec, bool has_observers, Json& out,
+                    WriteContext& context) {
+  if (!context.observable_objects) return codec.to_json(value, out, context);
+  out = Json::MakeObject();
+  // Values are compared with their own ==; the comparer's name is written for readers of the file, never
+  // read.
+  std::string comparer = "ValueEquality";
+  if (!context.type_suffix.empty()) comparer += ", " + std::string(context.type_suffix);
+  Json& equality = out.Set("EqualityComparer", Json::MakeObject());
+  equality.Set("$type", Json(std::move(comparer)));
+  codec.to_json(value, out["CurrentValue"], context);
+  out.Set("HasObservers", Json(has_observers));
+  out.Set("IsCompleted", Json(false));
+  out.Set("IsDisposed", Json(false));
+  out.Set("IsCompletedOrDisposed", Json(false));
+  codec.to_json(value, out["Value"], context);
 }
 
 // ---- Containers

@@ -51,6 +51,9 @@ struct ReadContext {
   bool null_keeps_value = false;     // null for a field that cannot be null leaves it as it is
   bool lists_append = false;         // arrays add to the list already there instead of replacing it
   bool non_finite_strings = false;   // "NaN", "Infinity", "-Infinity" read as numbers
+  // A Property may also stand as the whole observable object that WriteContext::observable_objects writes;
+  // only its "Value" is read.
+  bool observable_objects = false;
   // Accepted after a "$type" class name, as in "Reward, Suffix"; written after it by WriteContext.
   std::string_view type_suffix;
   // Called for every field of every record read.
@@ -75,6 +78,13 @@ struct ReadContext {
 struct WriteContext {
   bool enums_as_numbers = false;
   std::string_view type_suffix;
+  // A Property is written as the whole observable: {"EqualityComparer":{"$type":...},"CurrentValue":v,
+  // "HasObservers":b,"IsCompleted":false,"IsDisposed":false,"IsCompletedOrDisposed":false,"Value":v}.
+  // Otherwise as its plain value.
+  bool observable_objects = false;
+  // A record's own fields before those of its base, each class's computed values after its fields.
+  // Otherwise the base's first.
+  bool own_fields_first = false;
 };
 
 template <typename T>

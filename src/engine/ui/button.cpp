@@ -37,7 +37,7 @@ void Button::OnDisable() {
 void Button::LateUpdate() { ShowLook(); }
 
 void Button::ShowLook() {
-  int look = !IsInteractable() ? 2 : pressed_ ? 1 : 0;
+  int look = !IsInteractable() || look_off ? 2 : pressed_ ? 1 : 0;
   if (look == shown_) return;
   shown_ = look;
   Image* image = LookImage();

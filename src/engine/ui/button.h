@@ -25,10 +25,14 @@ class Button final : public PointerTarget {
   std::string disabled_sprite;
   Color pressed_tint = Color{0.88f, 0.88f, 0.88f, 1};
   bool grey_when_disabled = true;
+  // Shows the disabled look but still takes taps: for an action the player cannot afford yet, whose tap
+  // tells what is missing.
+  bool look_off = false;
   float squash = 0.92f;  // scale while pressed; 1 does not move
 
   bool IsInteractable() const { return interactable && GroupsInteractable(); }
   void SetInteractable(bool on) { interactable = on; }
+  void SetLookOff(bool on) { look_off = on; }
   bool IsPressed() const { return pressed_; }
   // Clicks from code, as a tap would (does nothing when not interactable).
   void Click();
@@ -59,7 +63,7 @@ class Button final : public PointerTarget {
   Tween squash_tween_;
 
   DESCRIBE(Button, PointerTarget, onClick, interactable, sound, pressed_sprite, disabled_sprite, pressed_tint,
-           grey_when_disabled, squash)
+           grey_when_disabled, squash, look_off)
 };
 
 }  // namespace ember::ui

@@ -11,6 +11,10 @@
 namespace ember::ui {
 
 SkeletonGraphic::SkeletonGraphic() { raycast_target = false; }
+
+void SkeletonGraphic::DescribeMore(TypeInfo& info) {
+  info.methods.push_back(EMBER_METHOD(SkeletonGraphic, Replay));
+}
 SkeletonGraphic::~SkeletonGraphic() = default;
 
 void SkeletonGraphic::SetRig(std::string_view name) {
@@ -34,6 +38,12 @@ anim::SkeletonInstance& SkeletonGraphic::Instance() {
 
 anim::AnimationState::EntryPtr SkeletonGraphic::Play(std::string_view clip, bool loop_clip, int track) {
   return Instance().State().SetAnimation(track, clip, loop_clip);
+}
+
+void SkeletonGraphic::Replay() {
+  GetNode().SetActive(true);  // wakes it, and the rig with it, the first time
+  if (instance_ && !animation.empty() && instance_->Clips().Find(animation))
+    instance_->State().SetAnimation(0, animation, false);
 }
 
 void SkeletonGraphic::Awake() {

@@ -36,9 +36,14 @@ class SkeletonGraphic final : public Graphic {
   bool HasRig() const { return instance_ != nullptr; }
   anim::SkeletonInstance& Instance();
   anim::AnimationState::EntryPtr Play(std::string_view clip, bool loop_clip = false, int track = 0);
+  // Shows the node and plays `animation` once more from its start: a burst that a feedback sets off
+  // ("call method=Replay").
+  void Replay();
   void Advance(double dt);
 
   void Emit(DrawContext& context) override;
+
+  static void DescribeMore(TypeInfo& info);
 
  protected:
   void Awake() override;

@@ -114,7 +114,7 @@ bool FortressWallManager::HasLearnableMinorNode() {
   if (!next) return false;
   // The chain's very first node waits for no level.
   if (last && !IsMinorNodeLearnable(next)) return false;
-  return UserResource::IsEnoughResource(EResourceType::Gold, PriceOf(next->resourceRequire));
+  return CanAffordMinorNode(next);
 }
 
 bool FortressWallManager::HasLearnableMajorNode() {
@@ -122,7 +122,16 @@ bool FortressWallManager::HasLearnableMajorNode() {
   const FortressWallMajorNodeDataConfig* next =
       NextInChain(*_majorNodeConfigs, _fortressData->GetLastLearnedMajorNode());
   if (!next || !IsMajorNodeLearnable(next)) return false;
-  return UserResource::IsEnoughResource(EResourceType::BloodStone, PriceOf(next->resourceRequire));
+  return CanAffordMajorNode(next);
+}
+
+bool FortressWallManager::CanAffordMinorNode(const FortressWallMinorNodeDataConfig* config) {
+  return config && UserResource::IsEnoughResource(EResourceType::Gold, PriceOf(config->resourceRequire));
+}
+
+bool FortressWallManager::CanAffordMajorNode(const FortressWallMajorNodeDataConfig* config) {
+  return config &&
+         UserResource::IsEnoughResource(EResourceType::BloodStone, PriceOf(config->resourceRequire));
 }
 
 bool FortressWallManager::IsMinorNodeLearnable(const FortressWallMinorNodeDataConfig* config) {

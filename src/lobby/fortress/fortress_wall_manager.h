@@ -38,6 +38,9 @@ class FortressWallManager : public Singleton<FortressWallManager> {
   // The level test alone; the chain is not examined.
   bool IsMinorNodeLearnable(const FortressWallMinorNodeDataConfig* config);
   bool IsMajorNodeLearnable(const FortressWallMajorNodeDataConfig* config);
+  // The wallet holds a talent's price: Gold for a minor talent, Blood Stone for a major one.
+  static bool CanAffordMinorNode(const FortressWallMinorNodeDataConfig* config);
+  static bool CanAffordMajorNode(const FortressWallMajorNodeDataConfig* config);
 
   // Records, pays and saves the node the widget shows, then tells the screens. A node already learned is
   // ignored: nothing is paid twice.

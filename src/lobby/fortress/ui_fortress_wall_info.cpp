@@ -32,10 +32,12 @@ void SetText(const ember::Ref<ember::ui::Label>& label, std::string text) {
 
 BigNumber PriceOf(const GameResourcePtr& price) { return price ? price->GetAmount() : BigNumber(0); }
 
-void OpenInsufficient(EShopSectorType sector) {
+// The pop-up for a price of `amount` in `currency` that the wallet cannot pay, naming what is missing.
+void OpenInsufficient(EShopSectorType sector, EResourceType currency, const BigNumber& amount) {
   UIManager* screens = UIManager::Find();
   if (auto* notice = screens ? screens->OpenUI<CanvasInsufficientResource>() : nullptr)
-    notice->Open(nullptr, sector);
+    notice->Open(nullptr, sector,
+                 UserResource::Shortfall({std::make_shared<GameResource>(currency, amount)}));
 }
 
 }  // namespace
@@ -76,6 +78,8 @@ void UIFortressWallNodeInfo::SetPrice(bool major, const BigNumber& amount) {
     color = colors ? colors->cTextNotEnough : ember::Color{1, 0.3f, 0.3f, 1};
   }
   txtUnlockCost->color = color;
+  // Off when it cannot be paid; a tap then says what is missing.
+  if (btnUnlock) btnUnlock->SetLookOff(!UserResource::IsEnoughResource(currency, amount));
 }
 
 template <typename Panel, typename Node>
@@ -104,8 +108,9 @@ void UIMinorFortressWallNodeInfoLearnable::Setup(UIMinorFortressWallNode* node) 
 void UIMinorFortressWallNodeInfoLearnable::OnClickLearnNode() {
   UIMinorFortressWallNode* node = _minorNode.Get();
   if (!node || !node->NodeConfig() || node->NodeStatus() != EFortressWallNodeStatus::Learnable) return;
-  if (!UserResource::IsEnoughResource(EResourceType::Gold, PriceOf(node->NodeConfig()->resourceRequire))) {
-    OpenInsufficient(EShopSectorType::None);
+  const BigNumber price = PriceOf(node->NodeConfig()->resourceRequire);
+  if (!UserResource::IsEnoughResource(EResourceType::Gold, price)) {
+    OpenInsufficient(EShopSectorType::None, EResourceType::Gold, price);
     return;
   }
   UIFortressWallNodeInfo::OnClickLearnNode();
@@ -130,14 +135,14 @@ void UIMajorFortressWallNodeInfoLearnable::Setup(UIMajorFortressWallNode* node) 
 void UIMajorFortressWallNodeInfoLearnable::OnClickLearnNode() {
   UIMajorFortressWallNode* node = _majorNode.Get();
   if (!node || !node->NodeConfig() || node->NodeStatus() != EFortressWallNodeStatus::Learnable) return;
-  if (!UserResource::IsEnoughResource(EResourceType::BloodStone,
-                                      PriceOf(node->NodeConfig()->resourceRequire))) {
+  const BigNumber price = PriceOf(node->NodeConfig()->resourceRequire);
+  if (!UserResource::IsEnoughResource(EResourceType::BloodStone, price)) {
     UserTutorialData* tutorial = FeatureUnlockManager::TutorialData();
     // Blood Stone comes from the blood path: send the player there, or to the hub when it is still shut.
     if (tutorial && tutorial->IsFeatureUnlocked(EFeatureUnlock::BloodPath))
-      OpenInsufficient(EShopSectorType::Bloodpath);
+      OpenInsufficient(EShopSectorType::Bloodpath, EResourceType::BloodStone, price);
     else if (!OpenRunScreen<CanvasDungeon>())
-      OpenInsufficient(EShopSectorType::None);
+      OpenInsufficient(EShopSectorType::None, EResourceType::BloodStone, price);
     return;
   }
   UIFortressWallNodeInfo::OnClickLearnNode();

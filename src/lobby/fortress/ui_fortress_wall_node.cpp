@@ -10,10 +10,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "lobby/fortress/canvas_fortress_wall.h"
+#include "lobby/fortress/fortress_wall_manager.h"
 #include "lobby/fortress/ui_fortress_wall_node_group.h"
+#include "player/game_resource.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_profile_data.h"
+#include "player/user_resource.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/ui_anim/ui_ease.h"
 
@@ -65,8 +68,19 @@ void UIFortressWallNode::SetStatusUnLearnable() {
   if (imgLearnableLight) imgLearnableLight->GetNode().SetActive(false);
 }
 
+// Its red dot only while the wallet can pay: a talent whose price the player lacks still glows and opens
+// its panel, but nothing waits behind a dot.
+void UIFortressWallNode::ShowDot() {
+  Show(goLearnable, nodeStatus_ == EFortressWallNodeStatus::Learnable && CanAfford());
+}
+
+void UIFortressWallNode::FollowPrice(EResourceType currency) {
+  if (GameResourcePtr held = UserResource::GetResource(currency))
+    held->Amount.Subscribe(ember::Lifetime(*this), [this](const BigNumber&) { ShowDot(); });
+}
+
 void UIFortressWallNode::SetStatusLearnable() {
-  Show(goLearnable, true);
+  ShowDot();
   Show(goImgLock, false);  // a talent that can be learned now is not shown locked
   StopLight();
   if (!imgLearnableLight) return;
@@ -140,6 +154,11 @@ void UIMinorFortressWallNode::Setup(UIFortressWallNodeGroup* group,
   _nodeConfig = config;
   const FortressWallGlobalDataConfig* table = GlobalDataConfigLoader::Ins().FortressWallConfig();
   if (imgIcon && table && config) imgIcon->SetSprite(table->GetMinorNodeIcon(config->nodeType));
+  FollowPrice(EResourceType::Gold);
+}
+
+bool UIMinorFortressWallNode::CanAfford() const {
+  return FortressWallManager::CanAffordMinorNode(_nodeConfig);
 }
 
 UIFortressWallNodeGroup* UIMinorFortressWallNode::UINodeGroup() const { return uiNodeGroup_.Get(); }
@@ -173,6 +192,11 @@ void UIMajorFortressWallNode::Setup(const FortressWallMajorNodeDataConfig* confi
   _nodeConfig = config;
   const FortressWallGlobalDataConfig* table = GlobalDataConfigLoader::Ins().FortressWallConfig();
   if (imgIcon && table && config) imgIcon->SetSprite(table->GetMajorNodeIcon(config->nodeType));
+  FollowPrice(EResourceType::BloodStone);
+}
+
+bool UIMajorFortressWallNode::CanAfford() const {
+  return FortressWallManager::CanAffordMajorNode(_nodeConfig);
 }
 
 int UIMajorFortressWallNode::LevelRequire() const { return _nodeConfig ? _nodeConfig->levelRequire : 0; }

@@ -13,6 +13,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
 #include "foundation/cached_behaviour.h"
+#include "foundation/game_enums.h"
 #include "player/fortress_wall_data.h"
 #include "presentation/ui_custom_text.h"
 
@@ -54,6 +55,8 @@ class UIFortressWallNode : public UIComponent {
   float FillProgress() const;
   virtual int LevelRequire() const = 0;
   virtual int NodeId() const = 0;
+  // Whether the wallet holds the talent's price.
+  virtual bool CanAfford() const = 0;
   bool IsNodeLearnable() const;
   void PlayAnimFx();
   void ResetAnim();
@@ -71,11 +74,14 @@ class UIFortressWallNode : public UIComponent {
   virtual void SetStatusLearnable();
   virtual void SetStatusLearned();
   void OnDestroy() override;
+  // The red dot follows the wallet's amount of the price's currency.
+  void FollowPrice(EResourceType currency);
 
   bool isFocusing_ = false;
 
  private:
   void StopLight();
+  void ShowDot();
 
   EFortressWallNodeStatus nodeStatus_ = EFortressWallNodeStatus::None;
   FortressWallNodePtr nodeData_;
@@ -91,6 +97,7 @@ class UIMinorFortressWallNode : public UIFortressWallNode {
   UIFortressWallNodeGroup* UINodeGroup() const;
   int LevelRequire() const override;
   int NodeId() const override;
+  bool CanAfford() const override;
 
   DESCRIBE(UIMinorFortressWallNode, UIFortressWallNode)
 
@@ -111,6 +118,7 @@ class UIMajorFortressWallNode : public UIFortressWallNode {
   const FortressWallMajorNodeDataConfig* NodeConfig() const { return _nodeConfig; }
   int LevelRequire() const override;
   int NodeId() const override;
+  bool CanAfford() const override;
   // The edge's fill: the link to the major node below.
   void SetFillProgress(float progress) override;
   void DrawEdge(ember::Node& end);

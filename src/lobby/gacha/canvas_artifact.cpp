@@ -251,6 +251,7 @@ void CanvasArtifact::OnDisable() {
 }
 
 void CanvasArtifact::OnDestroy() {
+  reveal_scroll_.Cancel();
   if (artifact_update_) GameEvents::OnArtifactUpdate().Remove(artifact_update_);
   UICanvas::OnDestroy();
 }
@@ -261,7 +262,14 @@ void CanvasArtifact::OnArtifactUpdate(const ArtifactUpdateSignal& signal) {
     const ArtifactGlobalDataConfig* artifacts = Tables() ? Tables()->ArtifactConfig() : nullptr;
     const ArtifactDataConfig* row = artifacts ? artifacts->GetArtifactDataByID(signal.artifactId) : nullptr;
     UIArtifactSelector* cell = GetArtifactSelector(signal.artifactId);
-    if (owned && owned->IsOwnedArtifact(signal.artifactId) && cell && row) cell->Setup(*row);
+    if (owned && owned->IsOwnedArtifact(signal.artifactId) && cell && row) {
+      cell->Setup(*row);
+      // The newest artifact waits in view for when the chest closes.
+      reveal_scroll_.Cancel();
+      reveal_scroll_ = ember::CancellationSource();
+      ScrollToArtifactAsync(signal.artifactId, reveal_scroll_.Token())
+          .WithCancellation(reveal_scroll_.Token());
+    }
     return;
   }
   for (const auto& cell : selectorList) {

@@ -102,8 +102,8 @@ class CanvasArtifact : public UICanvas {
   void UpdateTextAdsRemain(int amount);
   void UpdateTextKeyGacha(const BigNumber& amount);
   UIArtifactSelector* GetArtifactSelector(int id) const;
-  // The tutorial's way to an artifact: brings its cell into view, then answers where it stands (zero for an
-  // artifact without a cell).
+  // Brings an artifact's cell into view (the tutorial's pointer, a newly unlocked artifact), then answers
+  // where it stands (zero for an artifact without a cell).
   ember::Task<ember::Vec2> ScrollToArtifactAsync(int id, ember::CancellationToken token);
   ember::Vec2 GetArtifactHighlightSize(int id) const;
   ember::Vec2 CraftPos() const;
@@ -138,6 +138,7 @@ class CanvasArtifact : public UICanvas {
   bool built_ = false;
   SignalEvent<ArtifactUpdateSignal>::Handle artifact_update_;
   std::weak_ptr<AdsPurchaseSaveData> followed_record_;
+  ember::CancellationSource reveal_scroll_;
   ember::ListenerId followed_views_;
 };
 

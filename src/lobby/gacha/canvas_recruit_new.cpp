@@ -1,5 +1,7 @@
 #include "lobby/gacha/canvas_recruit_new.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "config/global_data_config_loader.h"
@@ -9,6 +11,7 @@
 #include "engine/core/error.h"
 #include "engine/core/node.h"
 #include "foundation/localization.h"
+#include "foundation/time_helper.h"
 #include "lobby/gacha/recruit_new_manager.h"
 #include "lobby/gacha/ui_reward_recruit.h"
 #include "lobby/home/canvas_home.h"
@@ -110,6 +113,7 @@ void CanvasRecruitNew::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(ember::detail::MakeField<&CanvasRecruitNew::goBanner>("goBanner", true));
   info.fields.push_back(ember::detail::MakeField<&CanvasRecruitNew::goProgress>("goProgress", true));
   info.fields.push_back(ember::detail::MakeField<&CanvasRecruitNew::lseProgress>("lseProgress", true));
+  info.fields.push_back(ember::detail::MakeField<&CanvasRecruitNew::txtAdsLeft>("txtAdsLeft", true));
 }
 
 void CanvasRecruitNew::Awake() {
@@ -213,9 +217,11 @@ void CanvasRecruitNew::ShowTopBar(const std::vector<EResourceType>& types, bool 
   if (CanvasResource* bar = screens->OpenUI<CanvasResource>()) bar->SetVisibleResourceType(types, avatar);
 }
 
+// The ad button only while a charge is left: past the day's last one a press would recruit nothing.
 void CanvasRecruitNew::SetRecruitButtonsInteractable(bool on) {
   for (const auto& buy : {btnRewardsRecruitAds, btnRewardsRecruitX1, btnRewardsRecruitX10}) {
-    if (buy && buy->button) buy->button->SetInteractable(on);
+    const bool shut = buy == btnRewardsRecruitAds && !RecruitNewManager::IsEnoughAds();
+    if (buy && buy->button) buy->button->SetInteractable(on && !shut);
   }
 }
 
@@ -247,7 +253,12 @@ void CanvasRecruitNew::Reset() {
 
 void CanvasRecruitNew::RefreshBuyButtons() {
   RecruitNewManager& manager = RecruitNewManager::Ins();
-  if (btnRewardsRecruitAds) btnRewardsRecruitAds->Setup(nullptr, manager.IsEnoughAds());
+  if (btnRewardsRecruitAds) {
+    btnRewardsRecruitAds->Setup(nullptr, manager.IsEnoughAds());
+    if (btnRewardsRecruitAds->button && !is_recruit_opening_)
+      btnRewardsRecruitAds->button->SetInteractable(manager.IsEnoughAds());
+  }
+  ShowAdCharges();
   GameResourcePtr cost;
   if (btnRewardsRecruitX1) {
     bool enough = manager.IsEnoughX1(cost);
@@ -258,6 +269,19 @@ void CanvasRecruitNew::RefreshBuyButtons() {
     btnRewardsRecruitX10->Setup(cost, enough);
   }
   SetupProgress();
+}
+
+// What the ad charges come to: the count left today, and once none is, the time until tomorrow's in place of
+// "Free" on the greyed button.
+void CanvasRecruitNew::ShowAdCharges() {
+  const int left = RecruitNewManager::RecruitAdsRemaining();
+  if (txtAdsLeft) txtAdsLeft->SetText(fmt::format("{}/{}", left, RecruitNewManager::RecruitAdsPerDay()));
+  ember::ui::Label* cost = btnRewardsRecruitAds ? btnRewardsRecruitAds->txtResourceConsume.Get() : nullptr;
+  if (cost && left <= 0) cost->SetText(TimeHelperUtc::FormatCountdown(TimeManagerUTC::UntilNextDay()));
+}
+
+void CanvasRecruitNew::Update() {
+  if (!RecruitNewManager::IsEnoughAds()) ShowAdCharges();
 }
 
 void CanvasRecruitNew::SetupProgress() {

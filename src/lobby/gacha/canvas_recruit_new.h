@@ -71,6 +71,7 @@ class CanvasRecruitNew : public UICanvas {
   ember::Ref<ember::ui::Button> btnContinue;
   ember::Ref<ember::ui::Button> btnSkip;
   ember::Ref<UIButtonBuy> btnRewardsRecruitAds;
+  ember::Ref<ember::ui::Label> txtAdsLeft;  // the ad charges left today, "1/2"
   ember::Ref<UIButtonBuy> btnRewardsRecruitX1;
   ember::Ref<UIButtonBuy> btnRewardsRecruitX10;
   std::vector<ember::Ref<UIRewardRecruit>> uiRewardRecruits;
@@ -122,9 +123,11 @@ class CanvasRecruitNew : public UICanvas {
 
  protected:
   void Awake() override;
+  void Update() override;
 
  private:
   void RefreshBuyButtons();
+  void ShowAdCharges();
   void EndRun();
   void SetRecruitButtonsInteractable(bool on);
   void ShowTopBar(const std::vector<EResourceType>& types, bool avatar);

@@ -11,6 +11,7 @@
 #include "engine/async/waits.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
+#include "engine/ui/layout_group.h"
 #include "lobby/gacha/artifact_chest.h"
 #include "player/user_artifact_data.h"
 #include "player/user_data.h"
@@ -173,10 +174,32 @@ void CanvasTalentGacha::ShowResult(const std::vector<int>& ids, HeroTier highest
     listArtifact.emplace_back(card);
   }
   highest_tier_ = std::max(highest_tier_, highest);
+  LayOutCards();
   complete_raised_ = false;
   if (btnTapToOpen) btnTapToOpen->GetNode().SetActive(true);
   if (btnTapToContinue) btnTapToContinue->GetNode().SetActive(false);
   chestRigController.Idle();
+}
+
+CanvasTalentGacha::CardLayout CanvasTalentGacha::CardLayoutFor(int count) {
+  if (count <= 1) return {1.7f, 1};
+  if (count == 2) return {1.5f, 2};
+  if (count == 3) return {1.25f, 3};
+  if (count <= 8) return {1, 4};
+  return {0.8f, 5};
+}
+
+void CanvasTalentGacha::LayOutCards() {
+  auto* grid = cardContainer ? cardContainer->GetComponent<ember::ui::Grid>() : nullptr;
+  if (!grid) return;
+  if (!base_spacing_) base_spacing_ = grid->spacing;
+  const CardLayout layout = CardLayoutFor(static_cast<int>(listArtifact.size()));
+  // The cells keep the card's own size; the spacing makes room for the card's scale around its centre.
+  grid->count = layout.columns;
+  grid->spacing = *base_spacing_ + grid->cell_size * (layout.scale - 1);
+  for (const auto& card : listArtifact) {
+    if (card) card->GetNode().SetScale({layout.scale, layout.scale});
+  }
 }
 
 const char* CanvasTalentGacha::GetOpenAnimName() const {

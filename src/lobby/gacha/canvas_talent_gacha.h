@@ -93,6 +93,13 @@ class CanvasTalentGacha : public UICanvas {
   const char* GetOpenAnimName() const;
   HeroTier HighestTier() const { return highest_tier_; }
   bool IsRevealing() const { return reveal_.has_value(); }
+  // How large the cards of a result of `count` are drawn, and in how many columns: a single one large in the
+  // middle, up to three side by side, then rows of four, and five a row past eight.
+  struct CardLayout {
+    float scale;
+    int columns;
+  };
+  static CardLayout CardLayoutFor(int count);
 
   static void DescribeMore(ember::TypeInfo& info);
   DESCRIBE(CanvasTalentGacha, UICanvas, btnTapToOpen, btnTapToContinue, chest, cardPrefab, cardContainer,
@@ -106,12 +113,14 @@ class CanvasTalentGacha : public UICanvas {
   void ShowResult(const std::vector<int>& ids, HeroTier highest);
   void RaiseCompleteOnce();
   void EnsureChest();
+  void LayOutCards();
   ember::Task<> OpenArtifactAsync(ember::CancellationToken token);
 
   HeroTier highest_tier_ = HeroTier::Common;
   int id_ = 0;
   bool complete_raised_ = true;
   std::optional<ember::CancellationSource> reveal_;
+  std::optional<ember::Vec2> base_spacing_;  // the grid's own spacing, before a layout widened it
 };
 
 }  // namespace emberwall

@@ -75,6 +75,16 @@ bool RecruitNewManager::IsEnoughAds() {
   return data && data->HasRecruitAds();
 }
 
+int RecruitNewManager::RecruitAdsRemaining() {
+  UserRecruitData* data = Data();
+  return data ? std::max(data->recruitAdsRemaining, 0) : 0;
+}
+
+int RecruitNewManager::RecruitAdsPerDay() {
+  const RecruitRewardConfig* table = Table();
+  return table ? table->recruitAdsInitial : 0;
+}
+
 bool RecruitNewManager::IsEnoughX1(GameResourcePtr& cost) {
   cost = nullptr;
   UserRecruitData* data = Data();
@@ -263,9 +273,13 @@ std::pair<int, int> RecruitNewManager::GetCurrentProgress() const {
   return {data ? data->pityCounter : 0, table ? table->loopPity.pityCount : 0};
 }
 
+// What waits for the player: an ad charge, the day's free recruit, or the scrolls for one. Gems that could
+// stand in for the scrolls are the player's to spend or keep, and light nothing.
 bool RecruitNewManager::IsNotify() {
-  GameResourcePtr cost;
-  return IsEnoughAds() || IsEnoughX1(cost);
+  if (IsEnoughAds()) return true;
+  if (UserRecruitData* data = Data(); data && data->HasRecruitFree()) return true;
+  const RecruitRewardConfig* table = Table();
+  return table && table->resourceConsume && UserResource::IsEnoughResource(table->resourceConsume);
 }
 
 void RecruitNewManager::UpdateNotifyByResource(const BigNumber&) const { UpdateNotify(); }

@@ -36,6 +36,9 @@ class RecruitNewManager : public Singleton<RecruitNewManager> {
   bool IsInitialized() const { return is_initialized_; }
 
   static bool IsEnoughAds();
+  // The ad charges left today, and how many each UTC day brings.
+  static int RecruitAdsRemaining();
+  static int RecruitAdsPerDay();
   // With a free recruit left: true and no cost. Otherwise the first affordable of the two costs, or the
   // second one, unaffordable.
   static bool IsEnoughX1(GameResourcePtr& cost);
@@ -48,8 +51,8 @@ class RecruitNewManager : public Singleton<RecruitNewManager> {
   GameResourceList RandomRewards(int mul);
   // (rolls since the last mythic, the loop pity's count).
   std::pair<int, int> GetCurrentProgress() const;
-  // Whether a recruit is on offer now (a free or ad recruit, or an affordable x1): the recruit hints read it,
-  // also in a run, where no manager lives.
+  // Whether a recruit waits for the player (an ad charge, the free recruit, or the scrolls for one): the
+  // recruit hints read it, also in a run, where no manager lives.
   static bool IsNotify();
   void UpdateNotify() const;
   // The wallet's Scroll or Gem changed.

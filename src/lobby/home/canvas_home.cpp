@@ -203,7 +203,23 @@ ember::Vec2 CanvasHome::TabPos(EFeature feature) const {
 }
 
 // After the tabs' width tweens and before the layout that places them.
-void CanvasHome::LateUpdate() { ShareTabWidths(); }
+void CanvasHome::LateUpdate() {
+  if (TabScreenClosed()) OpenTabLobby();
+  ShareTabWidths();
+}
+
+// A tab's screen that closed by itself (its close button, the back key) takes the home back to the Lobby
+// tab: the bar must not light a tab whose screen is gone, where a tap on it would open nothing.
+bool CanvasHome::TabScreenClosed() const {
+  UIManager* screens = UIManager::Find();
+  if (!screens) return false;
+  switch (currentFeature) {
+    case EFeature::Artifact: return !screens->IsOpened<CanvasArtifact>();
+    case EFeature::Legion: return !screens->IsOpened<CanvasLegion>();
+    case EFeature::FortressWall: return !screens->IsOpened<CanvasFortressWall>();
+    default: return false;
+  }
+}
 
 void CanvasHome::ShareTabWidths() {
   auto* bar = tfTabContainer ? tfTabContainer->GetComponent<ember::ui::Rect>() : nullptr;

@@ -69,6 +69,7 @@ class CanvasHome : public UICanvas {
   // Hands the bar's width out to the tabs by their shares.
   void ShareTabWidths();
 
+  bool TabScreenClosed() const;
   void SelectTab(EFeature feature);
   void CloseLastCanvas(EFeature feature);
   void OpenCurrentCanvas(EFeature feature);

@@ -31,6 +31,7 @@
 #include "lobby/meta/feature_unlock_manager.h"
 #include "lobby/modes/canvas_dungeon.h"
 #include "lobby/quests/canvas_campaign_wave_reward.h"
+#include "lobby/quests/canvas_recon_reward.h"
 #include "lobby/quests/quest_manager.h"
 #include "player/game_resource.h"
 #include "player/user_campaign_data.h"
@@ -69,6 +70,13 @@ bool IsUnlocked(EFeatureUnlock feature) {
 
 void Show(const ember::Ref<ember::Node>& node, bool on) {
   if (node) node->SetActive(on);
+}
+
+// A feature's button shows once the feature is unlocked and the screen it opens is built: until that screen
+// lands, a press would open nothing.
+template <typename Screen>
+bool Offered(EFeatureUnlock feature) {
+  return IsUnlocked(feature) && IsScreenBuilt<Screen>();
 }
 
 std::pair<int, int> Selection() {
@@ -138,6 +146,7 @@ void CanvasMainMenu::DescribeMore(ember::TypeInfo& info) {
   info.methods.push_back(EMBER_METHOD(CanvasMainMenu, OnClickRecruit));
   info.methods.push_back(EMBER_METHOD(CanvasMainMenu, OnClickDungeon));
   info.methods.push_back(EMBER_METHOD(CanvasMainMenu, OnClickCrown));
+  info.methods.push_back(EMBER_METHOD(CanvasMainMenu, OnClickRecon));
 }
 
 void CanvasMainMenu::OnInit() {
@@ -398,34 +407,45 @@ void CanvasMainMenu::OnClickSetting() { UIManager::Ins().OpenUI<CanvasSettings>(
 void CanvasMainMenu::OnClickRecruit() { OpenRunScreen<CanvasRecruitNew>(); }
 void CanvasMainMenu::OnClickDungeon() { OpenRunScreen<CanvasDungeon>(); }
 void CanvasMainMenu::OnClickCrown() { OpenRunScreen<CanvasSelectChapter>(); }
+void CanvasMainMenu::OnClickRecon() {
+  if (CanvasReconReward* recon = OpenRunScreen<CanvasReconReward>()) recon->Refresh();
+}
 
 // ---- Feature gates
 
 bool CanvasMainMenu::AnyDungeon() {
-  return IsUnlocked(EFeatureUnlock::BloodPath) || IsUnlocked(EFeatureUnlock::GoldenDwarfWarehouse) ||
-         IsUnlocked(EFeatureUnlock::SpellCasterArchives) || IsUnlocked(EFeatureUnlock::BossRaid) ||
-         IsUnlocked(EFeatureUnlock::InfinityTower);
+  for (EFeatureUnlock mode :
+       {EFeatureUnlock::BloodPath, EFeatureUnlock::GoldenDwarfWarehouse, EFeatureUnlock::SpellCasterArchives,
+        EFeatureUnlock::BossRaid, EFeatureUnlock::InfinityTower}) {
+    if (Offered<CanvasDungeon>(mode)) return true;
+  }
+  return false;
 }
 
-bool CanvasMainMenu::AnyChapterReward() {
-  return IsUnlocked(EFeatureUnlock::WaveReward) || IsUnlocked(EFeatureUnlock::Recon) ||
-         IsUnlocked(EFeatureUnlock::CrownMission);
+bool CanvasMainMenu::WaveRewardOffered() {
+  return Offered<CanvasCampaignWaveReward>(EFeatureUnlock::WaveReward);
 }
+bool CanvasMainMenu::ReconOffered() { return Offered<CanvasReconReward>(EFeatureUnlock::Recon); }
+bool CanvasMainMenu::CrownOffered() { return Offered<CanvasSelectChapter>(EFeatureUnlock::CrownMission); }
+
+bool CanvasMainMenu::AnyChapterReward() { return WaveRewardOffered() || ReconOffered() || CrownOffered(); }
 
 void CanvasMainMenu::ApplyFeatureGates() {
   Show(goX2Speed, IsUnlocked(EFeatureUnlock::X2Speed));
   Show(goX3Energy, IsUnlocked(EFeatureUnlock::X3Energy));
   Show(goRecruit, IsUnlocked(EFeatureUnlock::Recruit));
   Show(goDungeon, AnyDungeon());
-  Show(goWaveReward, IsUnlocked(EFeatureUnlock::WaveReward));
-  Show(goRecon, IsUnlocked(EFeatureUnlock::Recon));
-  Show(goCrown, IsUnlocked(EFeatureUnlock::CrownMission));
+  Show(goWaveReward, WaveRewardOffered());
+  Show(goRecon, ReconOffered());
+  Show(goCrown, CrownOffered());
   Show(goChapterReward, AnyChapterReward());
 }
 
 void CanvasMainMenu::OnFeatureUnlocked(FeatureUnlockEvent event) {
   Show(goChapterReward, AnyChapterReward());
-  auto appear = [](const ember::Ref<ember::Node>& node, const ember::Ref<ember::anim::Feedback>& effect) {
+  auto appear = [](const ember::Ref<ember::Node>& node, const ember::Ref<ember::anim::Feedback>& effect,
+                   bool offered = true) {
+    if (!offered) return;
     Show(node, true);
     if (effect) effect->Play();
   };
@@ -435,15 +455,15 @@ void CanvasMainMenu::OnFeatureUnlocked(FeatureUnlockEvent event) {
     case EFeatureUnlock::GoldenDwarfWarehouse:
     case EFeatureUnlock::SpellCasterArchives:
     case EFeatureUnlock::BossRaid:
-    case EFeatureUnlock::InfinityTower: appear(goDungeon, fbUnlockDungeon); return;
+    case EFeatureUnlock::InfinityTower: appear(goDungeon, fbUnlockDungeon, AnyDungeon()); return;
     case EFeatureUnlock::X3Energy: appear(goX3Energy, fbUnlockX3Energy); return;
     case EFeatureUnlock::Recruit: appear(goRecruit, fbUnlockRecruit); return;
-    case EFeatureUnlock::WaveReward: appear(goWaveReward, fbUnlockSelectChapter); return;
+    case EFeatureUnlock::WaveReward: appear(goWaveReward, fbUnlockSelectChapter, WaveRewardOffered()); return;
     case EFeatureUnlock::Recon:
-      appear(goRecon, fbUnlockRecon);
+      appear(goRecon, fbUnlockRecon, ReconOffered());
       UserResource::SetupRecon();  // the recon's clock starts as it opens
       return;
-    case EFeatureUnlock::CrownMission: appear(goCrown, fbUnlockCrown); return;
+    case EFeatureUnlock::CrownMission: appear(goCrown, fbUnlockCrown, CrownOffered()); return;
     default: return;
   }
 }

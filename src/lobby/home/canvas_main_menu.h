@@ -116,9 +116,13 @@ class CanvasMainMenu : public UICanvas {
   void OnClickRecruit();
   void OnClickDungeon();
   void OnClickCrown();
+  void OnClickRecon();
 
   void ApplyFeatureGates();
   static bool AnyDungeon();
+  static bool WaveRewardOffered();
+  static bool ReconOffered();
+  static bool CrownOffered();
   static bool AnyChapterReward();
 
   int CurrentRewardMultiplierIndex() const { return _currentRewardMultiplier; }

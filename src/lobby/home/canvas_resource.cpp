@@ -194,6 +194,13 @@ void CanvasResource::Open() {
   if (uiUserProfileInfo) uiUserProfileInfo->Setup();
 }
 
+// The template holds every entry, more than the row has room for: the first frames of the lobby, and the
+// pop-ups that come before any tab is chosen, must not show them all.
+void CanvasResource::Awake() {
+  UICanvas::Awake();
+  if (!chosen_) SetVisibleResourceType(CanvasHome::VisibleResourcesMainMenu(), true);
+}
+
 void CanvasResource::OnInit() {
   UICanvas::OnInit();
   if (uiUserProfileInfo) uiUserProfileInfo->Setup();
@@ -293,6 +300,7 @@ void CanvasResource::SetVisibleResourceType(const std::vector<EResourceType>& re
   ErrorReportingService::WatchCrashCandidate(
       "CanvasResource.SetVisibleResourceType",
       isVisibleAvatar ? "Updating home resource visibility" : "Updating feature resource visibility");
+  chosen_ = true;
   for (const auto& entry : uiHomeResources) {
     if (!entry) continue;
     const bool shown =

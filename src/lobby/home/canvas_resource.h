@@ -132,6 +132,8 @@ class CanvasResource : public UICanvas {
   DESCRIBE(CanvasResource, UICanvas, uiHomeResources)
 
  protected:
+  // Until a screen chooses, the bar shows what the lobby's own tab shows.
+  void Awake() override;
   void Update() override;
   void OnDestroy() override;
 
@@ -144,6 +146,7 @@ class CanvasResource : public UICanvas {
   void FollowPremium(bool follow);
 
   bool initialized_ = false;
+  bool chosen_ = false;  // a screen has chosen the entries
   ember::ListenerId premium_end_;
 };
 

@@ -102,6 +102,7 @@ void UIUpgradeLevelHero::Refresh() {
   GameResourceList cost = at_max ? GameResourceList{} : costs->GetHeroUpgradeResourcesByLevel(uiData, level);
   resource_upgrade_require_ = cost;
   bool enough = !at_max && UserResource::IsEnoughResources(cost);
+  if (btnUpgrade) btnUpgrade->SetLookOff(!enough);  // a tap then says what is missing
   if (goEnough) goEnough->SetActive(owned && enough);
   if (goNotEnough) goNotEnough->SetActive(owned && !at_max && !enough);
   if (uiNotification) {
@@ -136,7 +137,7 @@ void UIUpgradeLevelHero::OnClickUpgrade() {
     if (audio) audio->PlayAudioOneShot(EButtonAudioType::Click);
     UIManager* screens = UIManager::Find();
     if (auto* notice = screens ? screens->OpenUI<CanvasInsufficientResource>() : nullptr)
-      notice->Open(owner_.Get(), EShopSectorType::None);
+      notice->Open(owner_.Get(), EShopSectorType::None, UserResource::Shortfall(resource_upgrade_require_));
   }
   if (outcome.result == EHeroUpgradeResult::Upgraded) {
     if (audio) audio->PlayAudioOneShot(EButtonAudioType::Upgrade);

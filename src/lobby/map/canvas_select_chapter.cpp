@@ -48,8 +48,7 @@ void Wire(const ember::Ref<ember::ui::Button>& button, CanvasSelectChapter& scre
 
 template <typename Screen>
 void ShowWhileBuilt(const ember::Ref<ember::ui::Button>& button) {
-  UIManager* screens = UIManager::Find();
-  if (button) button->GetNode().SetActive(screens && IsScreenBuilt<Screen>(*screens));
+  if (button) button->GetNode().SetActive(IsScreenBuilt<Screen>());
 }
 
 void SaveNow(std::string_view reason) {

@@ -144,6 +144,8 @@ void UISubCampaignChapterInfo::SetMissionTexts() {
 
 void UISubCampaignChapterInfo::SetStatus(EObjectStatus status) {
   status_ = status;
+  // The play button is bright only where a press plays: a stage not won yet shows it greyed under its lock.
+  if (btnPlay) btnPlay->SetInteractable(IsUnlockedByCampaignWin());
   switch (status) {
     case EObjectStatus::None: return;
     case EObjectStatus::Locked:

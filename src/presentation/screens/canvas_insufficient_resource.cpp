@@ -1,5 +1,8 @@
 #include "presentation/screens/canvas_insufficient_resource.h"
 
+#include "foundation/extension_text.h"
+#include "foundation/localization.h"
+
 namespace emberwall {
 namespace {
 
@@ -10,6 +13,8 @@ ShopRedirect redirect;
 void CanvasInsufficientResource::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(
       ember::detail::MakeField<&CanvasInsufficientResource::btnSubClose>("btnSubClose", /*optional=*/true));
+  info.fields.push_back(
+      ember::detail::MakeField<&CanvasInsufficientResource::txtMessage>("txtMessage", /*optional=*/true));
 }
 
 void CanvasInsufficientResource::SetRedirect(ShopRedirect shop) { redirect = shop; }
@@ -40,9 +45,27 @@ EShopSectorType CanvasInsufficientResource::SectorOf(const GameResource* resourc
   }
 }
 
-void CanvasInsufficientResource::Open(UICanvas* canvas, EShopSectorType sector) {
+void CanvasInsufficientResource::Open(UICanvas* canvas, EShopSectorType sector) { Open(canvas, sector, {}); }
+
+void CanvasInsufficientResource::Open(UICanvas* canvas, EShopSectorType sector,
+                                      const GameResourceList& missing) {
   lastCanvas = canvas;
   sector_ = sector;
+  if (txtMessage) txtMessage->SetText(MessageOf(missing));
+}
+
+std::string CanvasInsufficientResource::MessageOf(const GameResourceList& missing) {
+  std::string text;
+  for (const GameResourcePtr& item : missing) {
+    if (!item) continue;
+    const EResourceType type = item->GetResourceType();
+    std::string icon(ToRichTextTag(type));
+    if (!icon.empty()) icon += " ";
+    text += (text.empty() ? "" : ", ") + icon + item->GetAmount().ToStringUI() + " " +
+            ExtensionLocalization::GetEnumString("ResourceType", type, "");
+  }
+  if (text.empty()) return ExtensionLocalization::GetString("System", "NotEnoughYet", "");
+  return ExtensionLocalization::GetString("System", "NotEnoughMissing", "") + " " + text;
 }
 
 void CanvasInsufficientResource::Open(const GameResourcePtr& resource, UICanvas* canvas) {

@@ -1,11 +1,14 @@
-// CanvasInsufficientResource tells the player they lack a resource and offers to take them to the part of the
-// shop that sells it. The asking screen and the shop sector are kept until the next Open; confirming closes
-// both screens and, unless the shop is showing already, opens the shop on that sector (the blood path has a
-// screen of its own).
+// CanvasInsufficientResource tells the player they lack a resource (given the price's shortfall, which ones
+// and how much) and offers to take them to the part of the shop that sells it. The asking screen and the shop
+// sector are kept until the next Open; confirming closes both screens and, unless the shop is showing
+// already, opens the shop on that sector (the blood path has a screen of its own).
 #pragma once
+
+#include <string>
 
 #include "engine/data/enum.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "player/game_resource.h"
 #include "presentation/screens/ui_canvas.h"
 
@@ -28,14 +31,19 @@ class CanvasInsufficientResource : public UICanvas {
   ember::Ref<ember::ui::Button> btnClose;
   ember::Ref<ember::ui::Button> btnSubClose;
   ember::Ref<ember::ui::Button> btnConfirm;
+  ember::Ref<ember::ui::Label> txtMessage;
 
   void OnInit() override;
   void Open(UICanvas* canvas, EShopSectorType sector);
+  // `missing` is what the wallet lacks (UserResource::Shortfall): the message lists each item and amount.
+  void Open(UICanvas* canvas, EShopSectorType sector, const GameResourceList& missing);
   void Open(const GameResourcePtr& resource, UICanvas* canvas);
   using UICanvas::Open;
   void OnClickRedirectToShop();
   EShopSectorType Sector() const { return sector_; }
 
+  // The message: the general line without a shortfall, else each missing item with its amount.
+  static std::string MessageOf(const GameResourceList& missing);
   // The sector that sells a missing resource.
   static EShopSectorType SectorOf(const GameResource* resource);
   static void SetRedirect(ShopRedirect redirect);

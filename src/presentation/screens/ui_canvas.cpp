@@ -16,25 +16,30 @@ constexpr float kNotchInset = 80;
 
 }  // namespace
 
+namespace {
+
+// The last shown close button under `node` in drawing order, skipping the screen's own pop-up screens.
+void FindFrontCloseButton(ember::Node& node, ember::ui::Button*& found) {
+  for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+    ember::Node& child = node.Child(i);
+    if (!child.ActiveInHierarchy() || child.GetComponent<UICanvas>()) continue;
+    if (child.Name() == "btnClose" || child.Name() == "btnBack") {
+      ember::ui::Button* button = child.GetComponent<ember::ui::Button>();
+      if (button && button->IsInteractable()) found = button;
+    }
+    FindFrontCloseButton(child, found);
+  }
+}
+
+}  // namespace
+
+// A panel drawn over the rest of its screen (a hero's stats over the hero's page) comes later in drawing
+// order than the screen's own close button, so back closes the panel first and the screen after.
 ember::ui::Button* ShownCloseButton(const UICanvas& screen) {
   if (!screen.GetNode().ActiveInHierarchy()) return nullptr;
-  std::vector<ember::Node*> level{&screen.GetNode()};
-  while (!level.empty()) {
-    std::vector<ember::Node*> next;
-    for (ember::Node* node : level) {
-      for (std::size_t i = 0; i < node->ChildCount(); ++i) {
-        ember::Node& child = node->Child(i);
-        if (!child.ActiveInHierarchy() || child.GetComponent<UICanvas>()) continue;
-        if (child.Name() == "btnClose" || child.Name() == "btnBack") {
-          ember::ui::Button* button = child.GetComponent<ember::ui::Button>();
-          if (button && button->IsInteractable()) return button;
-        }
-        next.push_back(&child);
-      }
-    }
-    level = std::move(next);
-  }
-  return nullptr;
+  ember::ui::Button* found = nullptr;
+  FindFrontCloseButton(screen.GetNode(), found);
+  return found;
 }
 
 void UICanvas::DescribeMore(ember::TypeInfo& info) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/node.h"
+#include "engine/ui/rect.h"
 
 namespace emberwall {
 
@@ -15,13 +16,22 @@ void UIFloatingText::DescribeMore(ember::TypeInfo& info) {
 }
 
 void UIFloatingText::Activate(ember::Vec2 position) {
-  SetWorldPosition(position);
+  MoveTo(position);
   EnableObject(true);
 }
 
 void UIFloatingText::ActivateMain(ember::Vec2 position) {
-  SetLocalPosition(position);
+  ember::Node* parent = GetNode().Parent();
+  MoveTo(parent ? parent->WorldTransform().Apply(position) : position);
   EnableObject(true);
+}
+
+// Under a canvas the layout places the text by its rectangle every frame, so the rectangle's offset moves
+// with it; a text outside any canvas has its position alone.
+void UIFloatingText::MoveTo(ember::Vec2 world) {
+  const ember::Vec2 before = GetNode().Position();
+  SetWorldPosition(world);
+  if (auto* rect = GetComponent<ember::ui::Rect>()) rect->offset += GetNode().Position() - before;
 }
 
 void UIFloatingText::SetTextInfo(const std::string& content) {
@@ -80,7 +90,7 @@ void UIFloatingText::SetAnimType(ETextFloatingAnimType type) {
 
 void UIFloatingText::SetHeight(float y) {
   const ember::Vec2 at = WorldPosition();
-  SetWorldPosition({at.x, y});
+  MoveTo({at.x, y});
 }
 
 void UIFloatingText::SetPopScale(float scale) { GetNode().SetScale({scale, scale}); }

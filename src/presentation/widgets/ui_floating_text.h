@@ -70,6 +70,7 @@ class UIFloatingText : public CachedBehaviour {
   void PoseAt(float progress);  // 0 to 1 over the whole pop
   void KillSequence();
   void SetHeight(float y);  // in the world, x kept
+  void MoveTo(ember::Vec2 world);
   void SetPopScale(float scale);
 
   // One tween drives the whole pop: it is started for every hit shown, so it is the one record a frame

@@ -38,6 +38,7 @@
 #include "player/user_daily_quest_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
+#include "player/user_iap_data.h"
 #include "player/user_legion_data.h"
 #include "player/user_login_service.h"
 #include "player/user_resource.h"
@@ -462,6 +463,9 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder, s
   ember::Ref<UserLoginService> login_days_ref(&login_days);
   started.init_login_service = [clock_ref, save_ref, bridge_ref, login_days_ref, chosen] {
     login_days_ref->Init();
+    // Timers live only while the game runs: the membership's end is armed again from its stored moment here,
+    // so one that passed while the game was closed ends now, whether or not anything else asks for a save.
+    if (UserData* data = LiveData(); data && data->IAPData) data->IAPData->CheckPremiumExpiration();
     UserLoginService::OnNewUtcDay(*save_ref, [save_ref](DateTime) {
       if (save_ref) save_ref->OnNewUtcDay();
     });

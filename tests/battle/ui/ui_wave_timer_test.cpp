@@ -1,5 +1,5 @@
 // The wave timer counts game time down to the next wave or a boss's time limit, refreshes its text four
-// times a second, reports a boss time that ran out once, and freezes when stopped or when the level is lost.
+// times a second, reports a boss time that ran out once, and freezes when stopped or when the level ends.
 #include "battle/ui/ui_wave_timer.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +89,20 @@ TEST_F(UIWaveTimerTest, AWaveCountsItsProfilesAndALostLevelStopsTheCount) {
   EnemyWaveDataConfig empty = WaveOf({});
   timer->SetWaveProgress(&empty);
   EXPECT_EQ(waveText->Text(), "00:00") << "a wave without profiles has no time";
+}
+
+TEST_F(UIWaveTimerTest, AWonLevelStopsTheCountUnderTheResultScreen) {
+  EnemyWaveDataConfig wave = WaveOf({40});
+  timer->SetWaveProgress(&wave);
+  Frames(10.3);
+  EXPECT_EQ(waveText->Text(), "00:30");
+  EventDispatcher::Instance().PostEvent(EventID::SubChapterCompleted);
+  Frames(10);
+  EXPECT_EQ(waveText->Text(), "00:30");
+  timer->SetBossTimeLimit(20);
+  Frames(25);
+  EXPECT_EQ(bossText->Text(), "00:20");
+  EXPECT_EQ(ends, 0) << "a boss beaten with the level does not run out of time afterwards";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/property.h"
+#include "support/reports.h"
 
 namespace ember {
 namespace {
@@ -131,6 +132,31 @@ TEST_F(EventFixture, PropertyGivesItsValueOnSubscriptionAndThenOnEachChange) {
   Property<int> copy = gold;
   copy.Set(99);
   EXPECT_EQ(seen, (std::vector<int>{10, 25})) << "a copy has none of the subscribers";
+}
+
+// A throwing listener must not leave the event mid-call: a removal made meanwhile and storage outgrown during
+// the call are let go when it ends, and the listeners after it still run.
+TEST_F(EventFixture, AThrowingListenerIsReportedAndTheCallStillFinishes) {
+  Event<int> event;
+  auto removed_capture = std::make_shared<int>(0);
+  auto grown_capture = std::make_shared<int>(0);
+  ListenerId doomed = event.Add(Lifetime::Static(), [removed_capture](int) {});
+  std::vector<std::string> seen;
+  event.Add(Lifetime::Static(), [&](int) {
+    event.Remove(doomed);
+    for (int i = 0; i < 40; ++i) event.Add(Lifetime::Static(), [grown_capture](int) {});
+    throw std::runtime_error("listener broke");
+  });
+  event.Add(Lifetime::Static(), [&](int value) { seen.push_back("after " + std::to_string(value)); });
+  {
+    testing::ExpectReports reports;
+    event.Invoke(1);
+    ASSERT_EQ(reports.Count(), 1u);
+    EXPECT_NE(reports.Reports()[0].find("listener broke"), std::string::npos) << reports.Reports()[0];
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"after 1"}));
+  EXPECT_EQ(removed_capture.use_count(), 1) << "the removed listener is cleaned out when the call ends";
+  EXPECT_EQ(grown_capture.use_count(), 41) << "the outgrown storage is freed: only the live copies remain";
 }
 
 }  // namespace

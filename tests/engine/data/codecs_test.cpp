@@ -12,6 +12,7 @@
 #include "engine/core/property.h"
 #include "engine/core/type_info.h"
 #include "engine/data/enum.h"
+#include "engine/data/json.h"
 
 namespace ember {
 
@@ -72,6 +73,43 @@ std::string ReadError(std::string_view json_text, ReadContext context = ReadCont
     return error.what();
   }
   return "no error";
+}
+
+// More fields than any fixed-length macro list would take, and a value computed from them.
+struct Wide {
+  int f01 = 0, f02 = 0, f03 = 0, f04 = 0, f05 = 0, f06 = 0, f07 = 0, f08 = 0, f09 = 0, f10 = 0, f11 = 0,
+      f12 = 0, f13 = 0, f14 = 0, f15 = 0, f16 = 0, f17 = 0, f18 = 0, f19 = 0, f20 = 0, f21 = 0, f22 = 0,
+      f23 = 0, f24 = 0, f25 = 0, f26 = 0, f27 = 0, f28 = 0, f29 = 0, f30 = 0, f31 = 0, f32 = 0, f33 = 0,
+      f34 = 0, f35 = 0, f36 = 0, f37 = 0, f38 = 0, f39 = 0, f40 = 0, f41 = 0, f42 = 0, f43 = 0, f44 = 0,
+      f45 = 0;
+  std::string last;
+  Property<int> watched;
+  int Total() const { return f01 + f45; }
+  static void DescribeMore(TypeInfo& info) { info.computed.push_back(EMBER_COMPUTED(Wide, Total)); }
+  DESCRIBE(Wide, void, f01, f02, f03, f04, f05, f06, f07, f08, f09, f10, f11, f12, f13, f14, f15, f16, f17,
+           f18, f19, f20, f21, f22, f23, f24, f25, f26, f27, f28, f29, f30, f31, f32, f33, f34, f35, f36, f37,
+           f38, f39, f40, f41, f42, f43, f44, f45, last, watched)
+};
+
+TEST(Codecs, ARecordTakesAnyNumberOfFieldsAndWritesItsComputedValues) {
+  const TypeInfo& type = Wide::StaticType();
+  ASSERT_EQ(type.fields.size(), 47u);
+  EXPECT_EQ(type.fields[0].name, "f01");
+  EXPECT_EQ(type.fields[44].name, "f45");
+  EXPECT_EQ(type.fields[46].name, "watched");
+  Wide wide;
+  ReadContext strict("wide.json");
+  ReadJson(ParseJson(R"({"f01":1,"f45":45,"last":"end","watched":7,"Total":999})", "wide.json"), wide,
+           strict);
+  EXPECT_EQ(wide.f45, 45);
+  EXPECT_EQ(wide.last, "end");
+  EXPECT_EQ(wide.watched.Value(), 7);
+  EXPECT_EQ(wide.Total(), 46) << "a computed value in the data is ignored, even by a strict reader";
+  WriteContext plain;
+  Json written = WriteJson(wide, plain);
+  EXPECT_EQ(written.AsObject().back().first, "Total");
+  EXPECT_EQ(written.Find("Total")->AsInt(), 46);
+  EXPECT_EQ(written.Find("watched")->AsInt(), 7) << "a property is its plain value unless asked otherwise";
 }
 
 TEST(Codecs, ARecordOfEveryKindRoundTripsThroughJson) {

@@ -61,6 +61,24 @@ TEST_F(InputFixture, ButtonsSquashWhilePressedAndAnnounceTheirSound) {
   EXPECT_EQ(sounds, std::vector<std::string>{"click"});
 }
 
+TEST_F(InputFixture, AButtonThatLooksOffStaysGreyThroughAPressAndStillClicks) {
+  Button& button = AddButton(canvas_node, "LevelUp");
+  Image& image = *button.GetNode().GetComponent<Image>();
+  Frame();
+  button.SetLookOff(true);
+  Frame();
+  EXPECT_TRUE(image.greyscale);
+  Send(window::InputType::PointerDown, centre);
+  EXPECT_TRUE(image.greyscale) << "a press does not bring the bright look back";
+  Send(window::InputType::PointerUp, centre);
+  Frame();
+  EXPECT_EQ(clicked, std::vector<std::string>{"LevelUp"}) << "its tap is what tells the player why";
+  EXPECT_TRUE(image.greyscale);
+  button.SetLookOff(false);
+  Frame();
+  EXPECT_FALSE(image.greyscale);
+}
+
 TEST_F(InputFixture, ACoveringScreenBlocksTapsUnlessItsGroupLetsThemThrough) {
   AddButton(canvas_node, "Behind");
   Node& popup_canvas = MakeCanvas("PopupCanvas", 10);

@@ -110,6 +110,23 @@ TEST_F(RecruitRulesTest, TheFreeRecruitThenTheFirstAffordableCostAndTheNameOfWha
   EXPECT_FALSE(recruit->IsNotify());
 }
 
+// The red dot lights for what waits for the player, not for gems that could buy a recruit.
+TEST_F(RecruitRulesTest, TheRedDotLightsForAnAdAFreeRecruitOrScrollsButNotForGems) {
+  struct Case {
+    int ads, free, scrolls, gems;
+    bool lit;
+  };
+  for (const Case& c : {Case{0, 0, 0, 500, false}, Case{0, 0, 1, 0, true}, Case{1, 0, 0, 0, true},
+                        Case{0, 1, 0, 0, true}, Case{0, 0, 0, 0, false}}) {
+    Counters().recruitAdsRemaining = c.ads;
+    Counters().recruitFreeRemaining = c.free;
+    Hold(EResourceType::Scroll, c.scrolls);
+    Hold(EResourceType::Gem, c.gems);
+    EXPECT_EQ(recruit->IsNotify(), c.lit)
+        << c.ads << " ads, " << c.free << " free, " << c.scrolls << " scrolls, " << c.gems << " gems";
+  }
+}
+
 TEST_F(RecruitRulesTest, ANewDayRefillsToTheTableNotOnTopOfWhatIsLeft) {
   Counters().recruitAdsRemaining = 1;
   Counters().recruitFreeRemaining = 0;

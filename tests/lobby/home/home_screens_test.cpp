@@ -23,6 +23,7 @@
 #include "lobby/home/canvas_speed_play.h"
 #include "lobby/home/ui_main_menu_feature.h"
 #include "lobby/home/ui_tab_home.h"
+#include "lobby/legion/canvas_legion.h"
 #include "lobby/meta/feature_unlock_manager.h"
 #include "lobby/quests/canvas_campaign_wave_reward.h"
 #include "player/legion_save_data.h"
@@ -414,6 +415,31 @@ TEST_F(HomeScreensTest, TheTopBarFollowsTheWalletAndCountsTheEnergyDownOnlyWhile
   for (const auto& cell : shown->uiHomeResources) EXPECT_TRUE(cell->GetNode().ActiveSelf());
 }
 
+// Before any screen has chosen, the bar shows the Battle tab's entries, not every one its template holds.
+TEST_F(HomeScreensTest, TheTopBarShowsTheBattleTabsEntriesUntilAScreenChooses) {
+  CanvasResource& bar = AddTemplate<CanvasResource>(false);
+  for (auto [name, type] : {std::pair{"gold", EResourceType::Gold},
+                            {"gem", EResourceType::Gem},
+                            {"energy", EResourceType::Energy},
+                            {"scroll", EResourceType::Scroll},
+                            {"bloodStone", EResourceType::BloodStone}}) {
+    auto& cell = bar.GetNode().AddChild(name).AddComponent<UIHomeResource>();
+    cell.resourceType = type;
+    bar.uiHomeResources.push_back(&cell);
+  }
+  StartManager();
+  CanvasResource* shown = manager->OpenUI<CanvasResource>();
+  ASSERT_NE(shown, nullptr);
+  Frame();
+  std::vector<bool> active;
+  for (const auto& cell : shown->uiHomeResources) active.push_back(cell->GetNode().ActiveSelf());
+  EXPECT_EQ(active, (std::vector<bool>{true, true, true, false, false}));
+  shown->SetVisibleResourceType(CanvasHome::VisibleResourcesRecruit(), false);
+  shown->CloseDirectly();
+  manager->OpenUI<CanvasResource>();
+  EXPECT_TRUE(shown->uiHomeResources[3]->GetNode().ActiveSelf()) << "a screen's choice is kept";
+}
+
 constexpr const char* kLevelUpRig = R"({ "name": "test_level_up", "atlas": "rigs", "size": [64, 64],
   "parts": [ { "name": "core", "parent": "", "x": 0, "y": 0, "sprite": "level_up/core" } ] })";
 constexpr const char* kLevelUpClips = R"({ "clips": {
@@ -593,6 +619,30 @@ TEST_F(HomeScreensTest, TheArtifactTabsBadgeFollowsTheWalletAndTheLookItWears) {
   artifact.DeSelectTab();
   EXPECT_EQ(Badge(artifact), "Upgrade resting");
   EXPECT_EQ(Badge(wall), "none") << "a locked tab shows no badge";
+}
+
+// A tab's screen closed by its own button takes the home back to the Battle tab, and the Legion's tab opens
+// the Legion again: no tab stays lit over a screen that is gone.
+TEST_F(HomeScreensTest, ATabsScreenClosedByItselfTakesTheHomeBackToTheBattleTab) {
+  CanvasHome& home = AddTemplate<CanvasHome>(false);
+  home.tabs = {&AddTab(home.GetNode(), EFeature::Legion), &AddTab(home.GetNode(), EFeature::Lobby)};
+  AddTemplate<CanvasLegion>(false);
+  AddTemplate<CanvasMainMenu>(false);
+  for (EFeatureUnlock feature : {EFeatureUnlock::Legion, EFeatureUnlock::Lobby})
+    data->TutorialData->unlockedFeatures.push_back(feature);
+  StartManager();
+  CanvasHome* open = manager->OpenUI<CanvasHome>();
+  ASSERT_NE(open, nullptr);
+  Frame();
+  ASSERT_TRUE(open->IsOpenTab(EFeature::Lobby));
+  open->OpenTabLegion();
+  ASSERT_TRUE(Opened<CanvasLegion>());
+  manager->GetUI<CanvasLegion>()->CloseDirectly();
+  Frame();
+  EXPECT_TRUE(open->IsOpenTab(EFeature::Lobby));
+  EXPECT_TRUE(Opened<CanvasMainMenu>());
+  open->OpenTabLegion();
+  EXPECT_TRUE(Opened<CanvasLegion>()) << "its tab opens it again";
 }
 
 // The chosen tab takes a larger share of the bar, eased in, and gives it back when another is chosen.

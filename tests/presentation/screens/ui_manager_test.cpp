@@ -215,6 +215,29 @@ TEST_F(UIManagerTest, APressOfBackClosesOnlyTheTopScreenThroughItsCloseButton) {
   EXPECT_EQ(home->backs, 3);
 }
 
+// A panel shown over its screen (a hero's stats over the hero's page) has its own close button, drawn after
+// the screen's: back closes the panel, and only the next press the screen.
+TEST_F(UIManagerTest, BackClosesAPanelShownOverItsScreenBeforeTheScreen) {
+  AddTemplate<CanvasShopTest>(false);
+  StartManager();
+  ember::ui::UiInput& input = engine.Service<ember::ui::UiInput>();
+  CanvasShopTest* shop = manager->OpenUI<CanvasShopTest>();
+  AddCloseButton(*shop, {"screen", "header", "btnClose"});
+  ember::Node& panel = shop->GetNode().AddChild("statsPanel");
+  auto& close =
+      panel.AddChild("panel").AddChild("header").AddChild("btnClose").AddComponent<ember::ui::Button>();
+  close.onClick.Add(ember::Lifetime(panel), [&panel] { panel.SetActive(false); });
+  Frame();
+
+  input.Back();
+  Frame();
+  EXPECT_FALSE(panel.ActiveSelf());
+  EXPECT_TRUE(manager->IsOpened<CanvasShopTest>()) << "the screen stays under its panel";
+  input.Back();
+  Frame();
+  EXPECT_FALSE(manager->IsOpened<CanvasShopTest>());
+}
+
 TEST_F(UIManagerTest, BackLeavesThePopUpUnderTheBusyOverlayOrTheOfflineNotice) {
   AddTemplate<CanvasHomeTest>(false);
   AddTemplate<CanvasShopTest>(false);

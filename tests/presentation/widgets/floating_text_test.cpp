@@ -10,6 +10,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "engine/data/templates.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect.h"
 #include "presentation/widgets/floating_text_manager.h"
 #include "presentation/widgets/fps_display.h"
 #include "presentation/widgets/ui_floating_text.h"
@@ -121,6 +123,30 @@ TEST_F(FloatingTextTest, ThePopGrowsRisesShrinksAndFadesOnItsTimeLine) {
     EXPECT_EQ(node.Scale().x, 1);
     EXPECT_EQ(group.alpha, 0);
   }
+}
+
+// Inside a canvas the layout places every rectangle each frame: the text keeps the point it pops at and rises
+// from there, rather than sitting where its template puts it.
+TEST_F(FloatingTextTest, UnderACanvasTheTextKeepsItsPlaceThroughTheLayout) {
+  ember::Node& screen = scene.AddChild("Screen");
+  screen.AddComponent<ember::ui::Canvas>();
+  screen.AddComponent<ember::ui::Rect>().Fill();
+  ember::Node& shown = screen.AddChild("Text");
+  shown.AddComponent<ember::ui::Rect>().size = {320, 90};
+  UIFloatingText& pop = shown.AddComponent<UIFloatingText>();
+  pop.yMoveUpWorld = 90;
+  pop.moveUpDuration = 1;
+  pop.curveMoveUp.keys = {{0, 0}, {1, 1}};
+  pop.curveScale.keys = {{0, 0}, {1, 1}};
+  Frames(1.0 / 60);
+  pop.Activate({200, 300});
+  Frames(1.0 / 60);
+  EXPECT_NEAR(shown.WorldPosition().x, 200, 1e-3);
+  EXPECT_NEAR(shown.WorldPosition().y, 300, 1e-3);
+  pop.SetAnimType(ETextFloatingAnimType::ScaleAndFade);
+  Frames(0.5);
+  EXPECT_NEAR(shown.WorldPosition().x, 200, 1e-3);
+  EXPECT_GT(shown.WorldPosition().y, 330) << "risen from where it popped";
 }
 
 TEST_F(FloatingTextTest, BossTextsAreLargerAndOnlyTheKnownLooksAreTaken) {
