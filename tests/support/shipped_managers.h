@@ -6,9 +6,18 @@
 #include <filesystem>
 #include <string>
 
+#include "battle/flow/game_manager.h"
+#include "config/global_data_config_loader.h"
+#include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "engine/data/templates.h"
+#include "lobby/shop/battle_pass_manager.h"
+#include "player/user_data_manager.h"
+#include "player/user_login_service.h"
+#include "player/user_setting_manager.h"
 #include "presentation/pools/pool_manager.h"
+#include "presentation/screens/ui_manager.h"
+#include "shell/startup/scene_handler.h"
 
 namespace emberwall::testing {
 
@@ -26,15 +35,45 @@ inline ember::Templates& ShippedTemplates() {
   return templates;
 }
 
-// The run's managers as the gameplay scene holds them, under `scene`. The run's pools (and so the summon
+// The process's services that start-up places before any scene loads, those that the test has not placed
+// itself, on a node of their own as start-up holds them, not yet initialised: what a run's or the lobby's
+// managers lean on. A test that gives a service its own tables or data takes it with `Service<T>()`.
+inline void PlaceStartupServices() {
+  ember::Engine& engine = ember::Engine::Current();
+  ember::Node* services = nullptr;
+  auto place = [&]<typename T>() {
+    if (T::Find()) return;
+    if (!services) services = &engine.CreateScene("Startup").AddChild("StartupServices");
+    services->AddComponent<T>();
+  };
+  place.template operator()<GlobalDataConfigLoader>();
+  place.template operator()<UserDataManager>();
+  place.template operator()<UserSettingManager>();
+  place.template operator()<UserLoginService>();
+  place.template operator()<BattlePassManager>();
+  place.template operator()<SceneHandler>();
+  place.template operator()<GameManager>();
+  place.template operator()<UIManager>();
+}
+
+// The placed service T, or a new one on `parent` when none is placed yet.
+template <typename T>
+T& Service(ember::Node& parent, const char* name) {
+  if (T* found = T::Find()) return *found;
+  return parent.AddChild(name).template AddComponent<T>();
+}
+
+// The run's managers as the gameplay scene holds them, under `scene`, and the start-up services they lean on. The run's pools (and so the summon
 // trails) are made from the shipped templates, unless the test has set its own.
 inline ember::Node& PlaceRunManagers(ember::Node& scene) {
+  PlaceStartupServices();
   if (!PoolManager::Templates()) PoolManager::SetTemplates(&ShippedTemplates());
   return ShippedTemplates().Instantiate("Manager/RunManagers", scene);
 }
 
-// The lobby's managers as the lobby scene holds them, under `scene`.
+// The lobby's managers as the lobby scene holds them, under `scene`, and the start-up services they lean on.
 inline ember::Node& PlaceLobbyManagers(ember::Node& scene) {
+  PlaceStartupServices();
   return ShippedTemplates().Instantiate("Manager/LobbyManagers", scene);
 }
 

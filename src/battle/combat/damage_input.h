@@ -20,7 +20,9 @@ class DamageInput {
   // A HeroBase for hero hits, an EnemyControllerBase for enemy hits; any other object, or none, is allowed.
   ember::Ref<ember::Object> attacker;
   ITakeDamageAble* target = nullptr;  // valid only during the strike that set it
-  HeroDamageInfo heroDamageInfo;      // copied into the combat events; builders leave it at its default
+  // Copied into the combat events: a hero delivery fills in its ability's kind, so a rule can tell a skill's
+  // hit from a normal attack's.
+  HeroDamageInfo heroDamageInfo;
   BigNumber baseDamage;
   ElementType element = ElementType::None;  // None for enemy hits
   bool isCritical = false;

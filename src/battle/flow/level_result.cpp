@@ -98,7 +98,9 @@ void LevelResult::SetGameModeCampaignResult(ELevelStatus status) {
       record->IncreaseLoseStreak(chapter, sub_chapter);
     }
   }
-  if (mode == EGamePlayMode::Crowmission) SetCampaignCrownMissions(status);
+  // A first clear earns the crowns it met as much as a crown replay does: a won stage never shows its
+  // crowns dull until it is played again.
+  SetCampaignCrownMissions(status);
 }
 
 void LevelResult::SetCampaignCrownMissions(ELevelStatus status) {
@@ -121,6 +123,7 @@ void LevelResult::SetCampaignCrownMissions(ELevelStatus status) {
   UserData* data = LiveUserData();
   if (!level || !data || !data->CampaignData) return;
   auto [chapter, sub_chapter] = level->GetCurrentChapterAndSubChapter();
+  if (chapter < 1) return;  // the tutorial chapter is not a stage of the crown list
   if (auto record = data->CampaignData->GetSubCampaignChapterData(chapter, sub_chapter))
     record->SetLastPlayCrowns(met);
 }

@@ -1,7 +1,7 @@
 // LevelResult is the record of one run: what was slain, summoned, won and merged while the level was played,
-// the crown missions of a crown-mission run, the end rewards and how far the run got. The run's managers
-// add to it as they go; the level's end settlement reads its maps for the quests and fills in the rewards;
-// the win and lose screens show it.
+// the crown missions of a won campaign or crown-mission run, the end rewards and how far the run got. The
+// run's managers add to it as they go; the level's end settlement reads its maps for the quests and fills in
+// the rewards; the win and lose screens show it.
 #pragma once
 
 #include <map>
@@ -28,7 +28,8 @@ class LevelResult {
 
   // ---- Set at the end --------------------------------------------------------------------------------
   // Keeps the rewards list itself, so rewards a mode adds afterwards show on the result screens. In the
-  // campaign and crown-mission modes it then writes the campaign counters and evaluates the crowns.
+  // campaign and crown-mission modes it then writes the campaign counters and, on a win, evaluates the
+  // crowns: a first clear earns them as a replay does.
   void SetResult(ELevelStatus status, std::shared_ptr<GameResourceList> rewards, int maxWave, int totalWave,
                  bool hasWave);
   // The infinity tower: the rewards and the floor reached; the tower's record keeps the better floor.

@@ -16,7 +16,8 @@ void MysticSnakeDelivery::Setup(const MedusaNormalAttackData& data) {
   _previousEnemy = {};
   _remainingBounces = data.bounceCount;
   _bouncingRange = data.bounceRange;
-  SetupDamageDealer(data.damagePercent, 0, /*canCritical=*/true, EAbilityKind::Skill);
+  // The normal attack sends it: its hits are the normal attack's.
+  SetupDamageDealer(data.damagePercent, 0, /*canCritical=*/true, EAbilityKind::NormalAttack);
   SetExpired(false);
 }
 

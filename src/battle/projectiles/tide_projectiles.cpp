@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "battle/combat/collision_geometry.h"
-#include "battle/combat/damage_input.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_neighbours.h"
 #include "battle/enemies/enemy_stat_modifier.h"
@@ -33,12 +32,7 @@ void TideBringerProjectile::ImpactWithEnemy(EnemyControllerBase* enemy) {
   if (!pools || !poolEntry.HasTemplate()) return;
   auto* splash = pools->Spawn<TideBringerDelivery>(poolEntry, WorldPosition(), Rotation());
   if (!splash) return;
-  splash->Init(Owner(), {});
-  if (!HasOwner() && splash->Input() && Input()) {
-    // The queen was sold or merged while the shot flew: the splash hits with the shot's damage.
-    splash->Input()->baseDamage = Input()->baseDamage;
-    splash->Input()->isCritical = false;
-  }
+  splash->InitFrom(*this, {});
   splash->Setup(coneRadius, coneAngleDeg);
   splash->Activate();
 }
@@ -62,9 +56,6 @@ void TideBladeDelivery::Setup(const TideBladeData& record) {
   tideBladeData = record;
   enemies.clear();
   SetupDamageDealer(record.damagePercent, 0, /*canCritical=*/false, EAbilityKind::Skill);
-  _damagePerPercent = record.damagePercent > 0 && Input()
-                          ? Input()->baseDamage * BigNumber(1 / record.damagePercent)
-                          : BigNumber();
 }
 
 void TideBladeDelivery::CheckHit() {
@@ -94,12 +85,8 @@ void TideBladeDelivery::ImpactWithEnemy(EnemyControllerBase* enemy) {
   const double max = stats.MaxHp().ToDouble();
   const float hpPercent = max > 0 ? static_cast<float>(stats.GetCurrentHp().ToDouble() / max * 100) : 100.f;
   const float percent = tideBladeData.PercentAgainst(hpPercent);
-  if (HasOwner()) {
-    // Each cut reads the queen's damage as it is now.
-    SetupDamageDealer(percent, 0, /*canCritical=*/false, EAbilityKind::Skill);
-  } else if (Input()) {
-    Input()->baseDamage = _damagePerPercent * BigNumber(percent);
-  }
+  // Each cut reads the queen's damage as it is now, or as the blade last saw it once she is gone.
+  SetupDamageDealer(percent, 0, /*canCritical=*/false, EAbilityKind::Skill);
   StrikeEnemy(*enemy);
   if (ImpactCallback) {
     std::function<void(EnemyControllerBase*)> callback = ImpactCallback;

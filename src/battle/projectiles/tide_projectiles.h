@@ -7,7 +7,6 @@
 #include "battle/heroes/abilities/kept_enemy.h"
 #include "battle/heroes/cast/queen_slime.h"
 #include "battle/projectiles/hero_projectile.h"
-#include "foundation/big_number.h"
 
 namespace emberwall {
 
@@ -43,8 +42,6 @@ class TideBladeDelivery : public HeroProjectile {
 
  private:
   KeptEnemies enemies;  // struck by this flight
-  // The damage of one percent when the blade was set up: a blade whose hero is gone strikes on with it.
-  BigNumber _damagePerPercent;
 
   DESCRIBE(TideBladeDelivery, HeroProjectile)
 };

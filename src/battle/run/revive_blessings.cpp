@@ -9,7 +9,6 @@
 #include "battle/ui/canvas_boss_slain_reward.h"
 #include "battle/wall/player_wall_ability_controller.h"
 #include "battle/wall/player_wall_controller.h"
-#include "engine/async/cancellation.h"
 #include "engine/async/task.h"
 #include "engine/async/waits.h"
 #include "engine/core/engine.h"
@@ -114,8 +113,8 @@ void WallRestoreHpOverTimeInGameReviveBlessing::Setup(const InGameReviveBlessing
 }
 
 void WallRestoreHpOverTimeInGameReviveBlessing::Active() {
-  if (PlayerWallAbilityController* wall = WallAbilities())
-    wall->RestoreHpOverTime(value, seconds, ember::CancellationToken());
+  // `value` is the whole heal, a share of it each second.
+  if (seconds > 0) RestoreCurrentWallHpOverTime(value / static_cast<float>(seconds), seconds);
 }
 
 std::unique_ptr<InGameReviveBlessingBase> IngameReviveBlessingFactory::CreateInGameReviveBlessingEffect(

@@ -85,7 +85,8 @@ class LegionSelectionInGameReviveBlessing final : public InGameReviveBlessingBas
   void Active() override;
 };
 
-// Heals the wall by `value` percent of its maximum over `seconds`, while the level lasts.
+// Heals the wall by `value` percent of its maximum in all, spread over `seconds` (a share each second, the
+// first at once), while the level lasts.
 class WallRestoreHpOverTimeInGameReviveBlessing final : public InGameReviveBlessingBase {
  public:
   WallRestoreHpOverTimeInGameReviveBlessing()

@@ -103,12 +103,7 @@ InGameCardManager& CanvasInGameCard::CardManager() { return InGameCardManager::I
 // The tier line writes itself into its label; the first offer comes before the screen's OnInit.
 void CanvasInGameCard::Awake() {
   UICanvas::Awake();
-  LocalizeStringEvent* tier = txtCardTierLse.Get();
-  if (!tier) return;
-  ember::Ref<ember::ui::Label> label(tier->GetNode().GetComponent<ember::ui::Label>());
-  tier->OnUpdateString.Add(*this, [label](const std::string& value) {
-    if (ember::ui::Label* shown = label.Get()) shown->SetText(value);
-  });
+  if (LocalizeStringEvent* tier = txtCardTierLse.Get()) tier->ShowInOwnLabel(*this);
 }
 
 void CanvasInGameCard::OnInit() {

@@ -101,12 +101,7 @@ void CanvasMythicRecipe::DescribeMore(ember::TypeInfo& info) {
 // The completion line writes itself into its label; the first recipe is shown before the screen's OnInit.
 void CanvasMythicRecipe::Awake() {
   UICanvas::Awake();
-  LocalizeStringEvent* percent = txtProgressLse.Get();
-  if (!percent) return;
-  ember::Ref<ember::ui::Label> label(percent->GetNode().GetComponent<ember::ui::Label>());
-  percent->OnUpdateString.Add(*this, [label](const std::string& value) {
-    if (ember::ui::Label* shown = label.Get()) shown->SetText(value);
-  });
+  if (LocalizeStringEvent* percent = txtProgressLse.Get()) percent->ShowInOwnLabel(*this);
 }
 
 void CanvasMythicRecipe::OnInit() {

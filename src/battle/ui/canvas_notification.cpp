@@ -42,11 +42,7 @@ void CanvasNotification::DescribeMore(ember::TypeInfo& info) {
 void CanvasNotification::Awake() {
   UICanvas::Awake();
   for (LocalizeStringEvent* text : {txtTitleLSE.Get(), txtChanceLSE.Get()}) {
-    if (!text) continue;
-    ember::Ref<ember::ui::Label> label(text->GetNode().GetComponent<ember::ui::Label>());
-    text->OnUpdateString.Add(*this, [label](const std::string& value) {
-      if (ember::ui::Label* shown = label.Get()) shown->SetText(value);
-    });
+    if (text) text->ShowInOwnLabel(*this);
   }
 }
 

@@ -19,6 +19,11 @@ void UINotifyStartGame::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(MakeField<&UINotifyStartGame::goCampaign>("goCampaign", true));
 }
 
+// The stage line writes itself into its label; the run opens the banner before its first frame.
+void UINotifyStartGame::Awake() {
+  if (LocalizeStringEvent* chapter = lseChapter.Get()) chapter->ShowInOwnLabel(*this);
+}
+
 void UINotifyStartGame::Open() {
   SetupChapter();
   if (UtilityFeedback* open = fbOpen.Get()) open->PlayFeedbacksInstant();
@@ -33,9 +38,10 @@ void UINotifyStartGame::SetupChapter() {
   LocalizeStringEvent* chapter = lseChapter.Get();
   if (!chapter) return;
   GameManager& game = GameManager::Ins();
-  const bool campaign = game.IsGameMode(EGamePlayMode::Campaign);
-  if (ember::Node* part = goCampaign.Get()) part->SetActive(campaign);
-  if (!campaign) return;
+  // A crown replay plays a campaign stage too, and names it the same way.
+  const bool stage = game.IsGameMode(EGamePlayMode::Campaign) || game.IsGameMode(EGamePlayMode::Crowmission);
+  if (ember::Node* part = goCampaign.Get()) part->SetActive(stage);
+  if (!stage) return;
   auto [chapterId, subChapter] = game.GetCampaignChapterSelection();
   chapter->SetArguments({std::to_string(Formula::GetChapterFromSub(chapterId, subChapter))});
   chapter->RefreshString();

@@ -1,5 +1,5 @@
-// The banner that opens a run: in the campaign it names the stage. The level opens it as the run begins and
-// closes it when the first wave comes; its feedbacks show and hide it.
+// The banner that opens a run: in the campaign and in a crown replay it names the stage. The level opens it
+// as the run begins and closes it when the first wave comes; its feedbacks show and hide it.
 #pragma once
 
 #include "engine/core/component.h"
@@ -18,6 +18,9 @@ class UINotifyStartGame final : public ember::Component {
   void Open();
   void Close();
   void SetupChapter();
+
+ protected:
+  void Awake() override;
 
  public:
   static void DescribeMore(ember::TypeInfo& info);

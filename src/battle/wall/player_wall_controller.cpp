@@ -22,6 +22,7 @@
 #include "config/global_data_config_loader.h"
 #include "config/sprite_global_data_config.h"
 #include "config/table_enums.h"
+#include "engine/async/cancellation.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "engine/scene/sprite_renderer.h"
@@ -374,6 +375,32 @@ PlayerWallController* CurrentLevelWall() {
 PlayerWallAbilityController* CurrentWallAbilities() {
   PlayerWallController* wall = CurrentLevelWall();
   return wall ? wall->abilityController.Get() : nullptr;
+}
+
+namespace {
+
+// Belongs to the level; the heals themselves are the wall's, and stop with this wait.
+ember::Task<void> RestoreWallHpWhileLevelLasts(ember::Ref<LevelManager> level,
+                                               ember::Ref<PlayerWallAbilityController> wall,
+                                               float percentPerSecond, int seconds) {
+  ember::CancellationSource stop;
+  struct StopOnExit {
+    ember::CancellationSource& source;
+    ~StopOnExit() { source.Cancel(); }
+  } stop_on_exit{stop};
+  if (PlayerWallAbilityController* abilities = wall.Get()) {
+    co_await abilities->RestoreHpOverTime(percentPerSecond, seconds, stop.Token())
+        .WithCancellation(stop.Token());
+  }
+}
+
+}  // namespace
+
+void RestoreCurrentWallHpOverTime(float percentPerSecond, int seconds) {
+  LevelManager* level = LevelManager::Find();
+  PlayerWallAbilityController* wall = CurrentWallAbilities();
+  if (!level || !wall || seconds <= 0) return;
+  RestoreWallHpWhileLevelLasts(level, wall, percentPerSecond, seconds);
 }
 
 }  // namespace emberwall

@@ -123,5 +123,8 @@ class PlayerWallController : public AliveObject {
 PlayerWallController* CurrentLevelWall();
 // The current level's wall abilities, or null outside a level.
 PlayerWallAbilityController* CurrentWallAbilities();
+// Heals the current level's wall by `percentPerSecond` percent of its maximum once a second, `seconds` times
+// (the first at once), for as long as the level lasts: leaving it stops the heals and the wait between them.
+void RestoreCurrentWallHpOverTime(float percentPerSecond, int seconds);
 
 }  // namespace emberwall

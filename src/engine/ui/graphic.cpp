@@ -95,7 +95,15 @@ void Image::Emit(DrawContext& context) {
   } else if (sliced && found->sliced) {
     render::AddNineSlice(*context.list, *found, box, world, style);
   } else {
-    render::Quad quad = render::MakeQuad(world, box, found->uv, found->texture, style.tint);
+    Box uv = found->uv;
+    if (cover && found->size.x > 0 && found->size.y > 0) {
+      // Scaled to cover the rectangle, the sprite spills over on one axis: show only the share that fits.
+      const float scale = std::max(box.Size().x / found->size.x, box.Size().y / found->size.y);
+      const Vec2 shown = glm::min(Vec2(1, 1), box.Size() / (found->size * scale));
+      const Vec2 trim = (uv.max - uv.min) * (Vec2(1, 1) - shown) * 0.5f;
+      uv = Box{uv.min + trim, uv.max - trim};
+    }
+    render::Quad quad = render::MakeQuad(world, box, uv, found->texture, style.tint);
     quad.key = style.key;
     quad.stencil = style.stencil;
     quad.outside_mask = style.outside_mask;

@@ -60,6 +60,9 @@ class Image : public Graphic {
   float fill_amount = 1;
   bool fill_reverse = false;
   bool preserve_aspect = false;
+  // Fills the rectangle keeping the sprite's shape, the middle of it shown and what spills over cut off: a
+  // picture drawn for another shape (a whole battlefield as a banner) without being squashed.
+  bool cover = false;
   bool greyscale = false;
   // The part of the sprite shown, in sprite widths and heights: (0, 0) and (1, 1) show it once. Any other
   // rectangle shows that part of the sprite repeated without end, which is how a background scrolls.
@@ -86,8 +89,8 @@ class Image : public Graphic {
   void EmitTiled(DrawContext& context, const render::Sprite& found, const Box& box,
                  const render::Quad& style);
 
-  DESCRIBE(Image, Graphic, sprite, sliced, fill_method, fill_amount, fill_reverse, preserve_aspect, greyscale,
-           uv_offset, uv_size)
+  DESCRIBE(Image, Graphic, sprite, sliced, fill_method, fill_amount, fill_reverse, preserve_aspect, cover,
+           greyscale, uv_offset, uv_size)
 };
 
 }  // namespace ember::ui

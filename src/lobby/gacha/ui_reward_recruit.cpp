@@ -66,9 +66,7 @@ void UIRecruitLegionHero::Setup(const std::string& id_hero, const BigNumber& pie
     int hint = owned && record && HasUpgradeStar(*record) ? star + 1 : 0;
     uiStars->Show(UIStarsData{star, costs->GetHeroMaxStar(tier), hint}, true);
   }
-  GameResourcePtr piece;
-  if (owned && record && costs && !costs->IsHeroMaxStar(id, star))
-    piece = FirstHeroPieceItem(costs->GetHeroUpgradeResourcesByStar(id, star));
+  GameResourcePtr piece = owned && record ? NextStarPieces(*record) : nullptr;
   if (!piece) {
     if (uiGameResourceHeroPieceRequire) uiGameResourceHeroPieceRequire->GetNode().SetActive(false);
     progress_ = 0;

@@ -5,7 +5,6 @@
 #include "config/global_data_config_loader.h"
 #include "config/hero_basic_stat_global_data_config.h"
 #include "config/hero_rig_global_data_config.h"
-#include "config/hero_upgrade_cost_global_data_config.h"
 #include "config/sprite_global_data_config.h"
 #include "engine/core/error.h"
 #include "lobby/legion/legion_queries.h"
@@ -57,19 +56,15 @@ void CanvasUnlockHero::Setup(const std::string& hero_id) {
   id_ = hero_id;
   GlobalDataConfigLoader* tables = GlobalDataConfigLoader::Find();
   const SpriteGlobalDataConfig* sprites = tables ? tables->SpriteConfig() : nullptr;
-  const HeroUpgradeCostGlobalDataConfig* costs = HeroUpgradeCosts();
   LegionSaveDataPtr record = HeroRecord(hero_id);
   if (txtName) txtName->SetText(HeroBasicStatGlobalDataConfig::GetHeroNameById(hero_id));
   if (imgIcon && sprites) imgIcon->SetSprite(sprites->GetHeroIconById(hero_id));
   if (imgFrame && sprites && record) imgFrame->SetSprite(sprites->GetFrameBackground(record->tier));
-  if (record && costs) {
-    int required = 0;
-    if (!costs->IsHeroMaxLevel(hero_id, record->level)) {
-      for (const GameResourcePtr& item : costs->GetHeroUpgradeResourcesByLevel(hero_id, record->level)) {
-        if (item && item->GetResourceType() == EResourceType::HeroPiece)
-          required += item->GetAmount().ToInt();
-      }
-    }
+  if (record) {
+    // The same goal as the legion and the results: the next star's pieces (a level-up's few pieces would
+    // read as a different count for the same hero).
+    GameResourcePtr goal = NextStarPieces(*record);
+    const int required = goal ? goal->GetAmount().ToInt() : 0;
     if (txtPiece) txtPiece->SetText(fmt::format("{}/{}", record->pieces, required));
     if (imgFill)
       imgFill->fill_amount = required > 0 ? std::min(1.0f, static_cast<float>(record->pieces) / required) : 0;

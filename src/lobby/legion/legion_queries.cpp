@@ -65,6 +65,12 @@ GameResourcePtr FirstHeroPieceItem(const GameResourceList& cost) {
   return nullptr;
 }
 
+GameResourcePtr NextStarPieces(const LegionSaveData& record) {
+  const HeroUpgradeCostGlobalDataConfig* costs = HeroUpgradeCosts();
+  if (!costs || !IsHeroOwned(record.id) || costs->IsHeroMaxStar(record.id, record.star)) return nullptr;
+  return FirstHeroPieceItem(costs->GetHeroUpgradeResourcesByStar(record.id, record.star));
+}
+
 float PieceProgress(const LegionSaveData& record, const GameResourceList& cost) {
   GameResourcePtr pieces = FirstHeroPieceItem(cost);
   if (!pieces) return 0;

@@ -25,5 +25,8 @@ bool HasUpgradeStar(const LegionSaveData& record);
 // Pieces held over the first hero-piece item of `cost`, in 0..1; 1 for a price of 0 pieces, 0 without one.
 float PieceProgress(const LegionSaveData& record, const GameResourceList& cost);
 GameResourcePtr FirstHeroPieceItem(const GameResourceList& cost);
+// The pieces the hero's next star asks for: the goal every screen sets an owned hero's pieces against. None
+// for a hero not owned, at its tier's highest star, or without the tables.
+GameResourcePtr NextStarPieces(const LegionSaveData& record);
 
 }  // namespace emberwall

@@ -31,6 +31,17 @@ GameResourceList NextLevelCost(const LegionSaveData& record, const HeroUpgradeCo
   return {};
 }
 
+// A hero's pieces are its own: no other holding can pay them, so a hero short of them cannot be raised by
+// any press, whatever the gold.
+bool HoldsPiecesForNextLevel(const LegionSaveData& record, const HeroUpgradeCostGlobalDataConfig& costs) {
+  for (const GameResourcePtr& item : NextLevelCost(record, costs)) {
+    if (item && item->GetResourceType() == EResourceType::HeroPiece &&
+        item->GetAmount() > BigNumber(record.pieces))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 LegionSaveDataList GetUpgradeableLegions(const LegionSaveDataList& records,
@@ -68,10 +79,17 @@ bool HasDifferentNonMythicLegionLevels(const LegionSaveDataList& records,
 
 LegionUpgradePlan PlanUpgradeAllLevels(const LegionSaveDataList& records,
                                        const HeroUpgradeCostGlobalDataConfig& costs) {
+  // Heroes short of their own pieces sit out, so one of them at the lowest level does not block the press
+  // for all; when every hero is short, the plan takes them all and its price shows what is missing.
+  LegionSaveDataList ready;
+  for (const LegionSaveDataPtr& record : records) {
+    if (record && HoldsPiecesForNextLevel(*record, costs)) ready.push_back(record);
+  }
+  const LegionSaveDataList& pool = GetUpgradeableLegions(ready, costs).empty() ? records : ready;
   LegionUpgradePlan plan;
-  plan.mixedLevels = HasDifferentNonMythicLegionLevels(records, costs);
-  plan.heroes = plan.mixedLevels ? GetLowestLevelUpgradeableNonMythicLegions(records, costs)
-                                 : GetUpgradeableLegions(records, costs);
+  plan.mixedLevels = HasDifferentNonMythicLegionLevels(pool, costs);
+  plan.heroes = plan.mixedLevels ? GetLowestLevelUpgradeableNonMythicLegions(pool, costs)
+                                 : GetUpgradeableLegions(pool, costs);
   if (plan.heroes.empty()) return plan;
 
   GameResourceList steps;

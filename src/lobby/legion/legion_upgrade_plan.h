@@ -1,7 +1,8 @@
 // What the Legion tab's upgrade-all button does next. While the non-mythic heroes stand at different levels a
 // press raises only those of the lowest level, by one each; once they share a level it raises every one below
-// its tier's maximum. Locked heroes that hold pieces count like owned ones. The price is every chosen hero's
-// next level summed, one item per kind of cost in the order each kind first appears.
+// its tier's maximum. Locked heroes that hold pieces count like owned ones. Heroes that hold too few of their
+// own pieces for their next level are left out, unless all are. The price is every chosen hero's next level
+// summed, one item per kind of cost in the order each kind first appears.
 #pragma once
 
 #include "player/game_resource.h"
@@ -28,7 +29,8 @@ LegionSaveDataList GetLowestLevelUpgradeableNonMythicLegions(const LegionSaveDat
 bool HasDifferentNonMythicLegionLevels(const LegionSaveDataList& records,
                                        const HeroUpgradeCostGlobalDataConfig& costs);
 
-// From every record of the legion, in its own order; mythic heroes are left out.
+// From every record of the legion, in its own order; mythic heroes, and heroes short of their own pieces
+// while others are not, are left out.
 LegionUpgradePlan PlanUpgradeAllLevels(const LegionSaveDataList& records,
                                        const HeroUpgradeCostGlobalDataConfig& costs);
 

@@ -92,11 +92,7 @@ void UILegionHeroSelector::RefreshLook() {
 void UILegionHeroSelector::RefreshStarPieces(bool owned) {
   LegionSaveDataPtr record =
       PlayerLegion() ? PlayerLegion()->GetLegionSaveDataByIdNoFallback(HeroId()) : nullptr;
-  const HeroUpgradeCostGlobalDataConfig* costs = HeroUpgradeCosts();
-  GameResourcePtr pieces;
-  if (owned && record && costs && !costs->IsHeroMaxStar(HeroId(), record->star)) {
-    pieces = FirstHeroPieceItem(costs->GetHeroUpgradeResourcesByStar(HeroId(), record->star));
-  }
+  GameResourcePtr pieces = owned && record ? NextStarPieces(*record) : nullptr;
   if (txtStarPieces) txtStarPieces->SetText(pieces ? PiecesText(*record, pieces) : "");
   SetBarProgress(slider.Get(), pieces ? PieceProgress(*record, {pieces}) : 0);
   if (slider) slider->GetNode().SetActive(pieces != nullptr);

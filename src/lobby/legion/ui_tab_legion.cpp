@@ -101,7 +101,12 @@ void UITabLegion::RefreshUpgradeAllLevel() {
       uiNotification->HideNotification();
     }
   }
-  ShowCost(uiGameResourceRequires, plan.cost);
+  // The summed price has more kinds than the panel has cells: what is missing goes first, so a refusal
+  // never comes with every shown item met.
+  GameResourceList shown = plan.cost;
+  std::stable_partition(shown.begin(), shown.end(),
+                        [](const GameResourcePtr& item) { return !UserResource::IsEnoughResource(item); });
+  ShowCost(uiGameResourceRequires, shown);
 }
 
 void UITabLegion::OnClickUpgradeAllLevelByState() {

@@ -14,14 +14,32 @@ int ChapterEnergyCost(float multiplier, int energyPerPlay) {
   return static_cast<int>(std::nearbyint(cost));  // the default rounding mode is half to even
 }
 
+namespace {
+
+int WavesSurvived(const UserSubChapterData& sub, int totalWaves) {
+  if (sub.IsStatus(EObjectStatus::Completed)) return totalWaves;
+  // Saves from before the survived count was kept know only the passed waves, one short of it.
+  const int fromPassed = sub.bestWave > 0 ? sub.bestWave + 1 : 0;
+  return std::min(std::max(sub.bestWaveSurvived, fromPassed), totalWaves);
+}
+
+}  // namespace
+
 int BestWaveSurvived(const UserCampaignData& campaign, int totalWaves) {
   const int chapter = campaign.SelectedChapter ? campaign.SelectedChapter->Value() : 0;
   const auto sub = campaign.GetSubCampaignChapterData(chapter, campaign.SelectedSubChapter.Value());
-  if (!sub) return 0;
-  if (sub->IsStatus(EObjectStatus::Completed)) return totalWaves;
-  // Saves from before the survived count was kept know only the passed waves, one short of it.
-  const int fromPassed = sub->bestWave > 0 ? sub->bestWave + 1 : 0;
-  return std::min(std::max(sub->bestWaveSurvived, fromPassed), totalWaves);
+  return sub ? WavesSurvived(*sub, totalWaves) : 0;
+}
+
+int MostWavesSurvived(const UserCampaignData& campaign, const std::function<int(int, int)>& totalWaves) {
+  int most = 0;
+  for (const auto& chapter : campaign.UserChapterDataList) {
+    if (!chapter) continue;
+    for (const auto& sub : chapter->subChapters) {
+      if (sub) most = std::max(most, WavesSurvived(*sub, totalWaves(chapter->id, sub->id)));
+    }
+  }
+  return most;
 }
 
 std::string FirstBuffText(const std::vector<BuffDebuffDataConfig>& buffs) {

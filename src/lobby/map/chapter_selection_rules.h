@@ -3,6 +3,7 @@
 // and which chapter its header names.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ std::string FirstBuffText(const std::vector<BuffDebuffDataConfig>& buffs);
 // passes the waves before the last two fought, as its last one's enemies may still stand). A won
 // sub-chapter was survived to its end. 0 before any progress.
 int BestWaveSurvived(const UserCampaignData& campaign, int totalWaves);
+// The player's record, counted the same way: the most waves survived in any one sub-chapter of the
+// campaign, with `totalWaves(chapter, subChapter)` giving each one's length. A win moves the selection on to
+// a sub-chapter not yet played, so the selected one's count says nothing of how far the player has come.
+int MostWavesSurvived(const UserCampaignData& campaign, const std::function<int(int, int)>& totalWaves);
 
 // One list entry as the auto scroll sees it.
 struct ChapterEntryState {

@@ -50,9 +50,10 @@ void CanvasUserProfile::OnInit() {
   if (txtWave) {
     GlobalDataConfigLoader* loader = GlobalDataConfigLoader::Find();
     const CampaignChapterGlobalDataConfig* table = loader ? loader->CampaignChapterConfig() : nullptr;
-    const int total =
-        table ? table->GetSubChapterTotalWaves(chapter, campaign->SelectedSubChapter.Value()) : 0;
-    txtWave->SetText(std::to_string(BestWaveSurvived(*campaign, total)));
+    const int best = MostWavesSurvived(*campaign, [table](int chapter_id, int sub_chapter_id) {
+      return table ? table->GetSubChapterTotalWaves(chapter_id, sub_chapter_id) : 0;
+    });
+    txtWave->SetText(std::to_string(best));
   }
   if (txtDeathCount) txtDeathCount->SetText(std::to_string(campaign->LoseCount.Value()));
 }

@@ -1,5 +1,7 @@
 #include "presentation/widgets/localize_string_event.h"
 
+#include "engine/core/node.h"
+#include "engine/ui/label.h"
 #include "foundation/localization.h"
 
 namespace emberwall {
@@ -31,6 +33,13 @@ std::string LocalizeStringEvent::Format(const std::string& text, const std::vect
     out += text[i];
   }
   return out;
+}
+
+void LocalizeStringEvent::ShowInOwnLabel(ember::Lifetime owner) {
+  ember::Ref<ember::ui::Label> label(GetNode().GetComponent<ember::ui::Label>());
+  OnUpdateString.Add(owner, [label](const std::string& value) {
+    if (ember::ui::Label* shown = label.Get()) shown->SetText(value);
+  });
 }
 
 void LocalizeStringEvent::RefreshString() {

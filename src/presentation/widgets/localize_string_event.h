@@ -22,6 +22,9 @@ class LocalizeStringEvent : public ember::Component {
   void SetArguments(std::vector<std::string> values) { arguments = std::move(values); }
   // Works the text out and raises OnUpdateString with it.
   void RefreshString();
+  // From now on, while `owner` lives, each text worked out is written into the Label on this node (nothing
+  // when it has none): the way a screen shows a localised, formatted line in its own label.
+  void ShowInOwnLabel(ember::Lifetime owner);
   // The text, with every {i} replaced by arguments[i]; a {i} past the arguments stays as written.
   static std::string Format(const std::string& text, const std::vector<std::string>& arguments);
 

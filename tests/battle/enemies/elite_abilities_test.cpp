@@ -9,6 +9,7 @@
 #include "battle/enemies/enemy_projectile.h"
 #include "battle/waves/mob_manager.h"
 #include "config/global_data_config_loader.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall {
 namespace {
@@ -22,7 +23,7 @@ constexpr const char* kBoltTemplate = R"(
 class EliteAbilityTest : public EnemyFixture {
  protected:
   EliteAbilityTest() {
-    GlobalDataConfigLoader& tables = scene.AddChild("Tables").AddComponent<GlobalDataConfigLoader>();
+    GlobalDataConfigLoader& tables = ::emberwall::testing::Service<GlobalDataConfigLoader>(scene, "Tables");
     tables.SetFolder(testing::FixtureTables("enemies"));
     tables.Init();
     templates.AddSource("Projectile/bolt", kBoltTemplate);

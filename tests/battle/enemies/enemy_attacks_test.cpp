@@ -19,6 +19,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/space/collider.h"
 #include "presentation/pools/pool_manager.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall {
 namespace {
@@ -266,7 +267,7 @@ TEST_F(EnemyAttackTest, RegenerationCapsAtTheMaximumAndNeverRaisesTheDead) {
 // A run rule hands every boss the regeneration of the ability table, once, with its own share and pace;
 // other enemies get nothing.
 TEST_F(EnemyAttackTest, TheBossRuleGivesEachBossOneRegenerationAtItsOwnPace) {
-  GlobalDataConfigLoader& tables = scene.AddChild("Tables").AddComponent<GlobalDataConfigLoader>();
+  GlobalDataConfigLoader& tables = ::emberwall::testing::Service<GlobalDataConfigLoader>(scene, "Tables");
   tables.SetFolder(testing::FixtureTables("enemies"));
   tables.Init();
   templates.AddSource(

@@ -268,7 +268,7 @@ class ShippedEnemyField : public EnemyFixture {
     if (BakedAssetsFolder().empty()) return;
     wall_node.SetPosition({0, -3});  // the wall's front, as on the game's field
     ember::scene::ArtLibrary::Current().SetFolder(BakedAssetsFolder());
-    GlobalDataConfigLoader& tables = scene.AddChild("Tables").AddComponent<GlobalDataConfigLoader>();
+    GlobalDataConfigLoader& tables = ::emberwall::testing::Service<GlobalDataConfigLoader>(scene, "Tables");
     tables.SetFolder((BakedAssetsFolder() / "tables").string());
     tables.Init();
     MobManager::UseTemplates(&templates);

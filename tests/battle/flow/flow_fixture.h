@@ -1,8 +1,9 @@
 // A run's surroundings for the level-flow tests: the tests' own small tables (tests/fixtures/tables/flow:
 // chapter 1 with sub-chapters of 6 and 3 waves, chapter 2 with 3, 4 and one without waves; prices 30 and 5;
-// a codex of one enemy per type; three revive options), a fresh save of a small campaign (chapters 0 to 3,
-// ten waves each) past the tutorials with 1-1 open and selected,
-// the game manager with its controller on the persistent scene, and a gameplay scene with the run's managers.
+// a codex of one enemy per type; three revive options; three crown missions: clear, one without its
+// parameters, no mythic hero), a fresh save of a small campaign (chapters 0 to 3, ten waves each) past the
+// tutorials with 1-1 open and selected, the game manager with its controller on the persistent scene, and a
+// gameplay scene with the run's managers.
 #pragma once
 
 #include <any>

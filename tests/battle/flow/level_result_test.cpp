@@ -81,7 +81,34 @@ TEST_F(LevelResultTest, CampaignCountersFollowTheModeAndTheStatus) {
         << ember::EnumName(c.mode) << " " << ember::EnumName(c.status);
     EXPECT_EQ(campaign.GetLoseCount(1, 1) - losses_before, c.losses);
     EXPECT_EQ(campaign.GetSubCampaignChapterData(1, 1)->loseStreak, c.streak);
-    EXPECT_TRUE(fresh.crownMissions.empty());
+    EXPECT_EQ(fresh.crownMissions.size(), c.status == ELevelStatus::Win ? 3u : 0u);
+    level.CleanUp();
+  }
+}
+
+// The flow tables' crown missions: clear the stage, one row without its parameters (never met), and no mythic
+// hero on the board (met on the empty board here). A first clear earns its crowns as a replay does.
+TEST_F(LevelResultTest, AWonRunOfEitherKindEarnsTheCrownsItMet) {
+  struct Case {
+    EGamePlayMode mode;
+    ELevelStatus status;
+    const char* crowns;
+  };
+  for (Case c : {Case{EGamePlayMode::Campaign, ELevelStatus::Win, "101"},
+                 Case{EGamePlayMode::Campaign, ELevelStatus::Lose, "000"},
+                 Case{EGamePlayMode::Crowmission, ELevelStatus::Win, "101"},
+                 Case{EGamePlayMode::Crowmission, ELevelStatus::Lose, "000"}}) {
+    auto stage = flow.Campaign().GetSubCampaignChapterData(1, 1);
+    ASSERT_NE(stage, nullptr);
+    for (const auto& crown : stage->subChapterCrownDataList) crown->isCompleted = false;
+    flow.Game().ChangeGameState(EGameState::None, c.mode);
+    auto& level = flow.MakeLevel<CampaignLevelManager>();
+    level.Init();
+    LevelResult fresh;
+    fresh.SetResult(c.status, std::make_shared<GameResourceList>(), 6, 6, true);
+    std::string crowns;
+    for (const auto& crown : stage->subChapterCrownDataList) crowns += crown->isCompleted ? '1' : '0';
+    EXPECT_EQ(crowns, c.crowns) << ember::EnumName(c.mode) << " " << ember::EnumName(c.status);
     level.CleanUp();
   }
 }

@@ -2,7 +2,7 @@
 // fully upgraded, fights a few sturdy enemies for a minute of game time. Each of its abilities must start,
 // fire on its clip's event and land hits of its kind (and the statuses its row names); a stun in mid-cast
 // must not stop it for good; selling it with shots in flight must report nothing; and once the dust settles
-// every delivery it spawned is back in its pool.
+// every delivery it spawned is back in its pool. What its shots leave behind still hurts after the sale.
 //
 // A hero joins by being a row of kCast. What is special to one hero is tested against its numbers in that
 // hero's own test file.
@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <set>
@@ -27,7 +28,10 @@
 #include "battle/heroes/abilities/hero_skill_ability.h"
 #include "battle/heroes/abilities/hero_ult_ability.h"
 #include "battle/heroes/cast/evil_sword.h"
+#include "battle/heroes/cast/hellfire_demon.h"
 #include "battle/heroes/cast/medusa.h"
+#include "battle/heroes/cast/queen_slime.h"
+#include "battle/heroes/cast/thunder_sentinel.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
 #include "battle/heroes/hero_fixture.h"
 #include "battle/modifiers/game_play_event_bus.h"
@@ -63,7 +67,15 @@ struct CastRow {
   std::string hero;
   std::vector<CastAbility> abilities;  // every ability the template lists, in its order
   int upgradedStatuses = 0;            // EEnemyStatus bits its hits put on enemies once fully upgraded
+  int upgradedKinds = 0;               // Kind() bits its hits count as, at least, once fully upgraded
 };
+
+// The kinds of ability a hit may count as, as bits.
+constexpr int Kind(EAbilityKind kind) { return 1 << static_cast<int>(kind); }
+constexpr int kNormal = Kind(EAbilityKind::NormalAttack);
+constexpr int kSkill = Kind(EAbilityKind::Skill);
+constexpr int kUlt = Kind(EAbilityKind::Ultimate);
+constexpr int kPassive = Kind(EAbilityKind::Passive);
 
 // The statuses rows name.
 constexpr int kStun = static_cast<int>(EEnemyStatus::Stunned);
@@ -73,40 +85,67 @@ constexpr int kKnock = static_cast<int>(EEnemyStatus::KnockedBack);
 constexpr int kBlast = static_cast<int>(EEnemyStatus::Exploded);
 
 const std::vector<CastRow> kCast = {
-    {"skeleton_archer", {{"RainArrow", "RainArrow"}, {"NormalAttack", "Arrow"}}, kPoison},
-    {"pyro_slime", {{"BlazingBlast", "BlazingBlast"}, {"NormalAttack", "FlameBurst"}}, kBlast},
-    {"cryo_slime", {{"ChillWave", "ChillWave"}, {"NormalAttack", "FrostChill"}}, kSlow},
-    {"electro_slime", {{"NormalAttack", "Shock"}}, kStun},
-    {"toxic_slime", {{"NormalAttack", "ToxicOoze"}}, kPoison},
-    {"dark_slime", {{"NormalAttack", "Digging"}}, kSlow | kKnock},
-    {"demon_guards", {{"NormalAttack", "Trident"}}, kBlast},
-    {"spark_keeper", {{"Thunderbolt", "Thunderbolt"}, {"NormalAttack", "LanternSpark"}}, kStun | kSlow},
-    {"blaze_blade", {{"NormalAttack", "BlazeBladeShot"}}, kBlast},
-    {"voodoll", {{"ParalyzingSkull", "ParalyzingSkull"}, {"NormalAttack", "VoodollPin"}}, kPoison},
-    {"ghost_blade", {{"ReapCall", "ReapBoomerang"}, {"NormalAttack", "GhostBladeShot"}}, kSlow},
+    {"skeleton_archer", {{"RainArrow", "RainArrow"}, {"NormalAttack", "Arrow"}}, kPoison, kSkill | kNormal},
+    {"pyro_slime",
+     {{"BlazingBlast", "BlazingBlast"}, {"NormalAttack", "FlameBurst"}},
+     kBlast,
+     kSkill | kNormal},
+    {"cryo_slime", {{"ChillWave", "ChillWave"}, {"NormalAttack", "FrostChill"}}, kSlow, kSkill | kNormal},
+    {"electro_slime", {{"NormalAttack", "Shock"}}, kStun, kNormal},
+    {"toxic_slime", {{"NormalAttack", "ToxicOoze"}}, kPoison, kNormal},
+    {"dark_slime", {{"NormalAttack", "Digging"}}, kSlow | kKnock, kNormal},
+    {"demon_guards", {{"NormalAttack", "Trident"}}, kBlast, kNormal},
+    {"spark_keeper",
+     {{"Thunderbolt", "Thunderbolt"}, {"NormalAttack", "LanternSpark"}},
+     kStun | kSlow,
+     kSkill | kNormal},
+    {"blaze_blade", {{"NormalAttack", "BlazeBladeShot"}}, kBlast, kNormal | kPassive},
+    {"voodoll",
+     {{"ParalyzingSkull", "ParalyzingSkull"}, {"NormalAttack", "VoodollPin"}},
+     kPoison,
+     kSkill | kNormal},
+    {"ghost_blade",
+     {{"ReapCall", "ReapBoomerang"}, {"NormalAttack", "GhostBladeShot"}},
+     kSlow,
+     kSkill | kNormal},
     {"dagger_imp",
      {{"BrutalAura", "", false, 1.1}, {"BrutalSign", "BrutalSign"}, {"NormalAttack", "ImpDagger"}},
-     kKnock},
-    {"hellfire_demon", {{"Meteor", "Meteor", false, 0.6}, {"NormalAttack", "HellfireShot"}}, kBlast},
-    {"thunder_sentinel", {{"ThunderSpear", "ThunderSpear"}, {"NormalAttack", "SentinelShot"}}, kStun},
-    {"saw_alligator", {{"NormalAttack", "GiantSaw"}}, 0},
+     kKnock,
+     kNormal | kPassive},
+    {"hellfire_demon",
+     {{"Meteor", "Meteor", false, 0.6}, {"NormalAttack", "HellfireShot"}},
+     kBlast,
+     kSkill | kNormal | kPassive},
+    {"thunder_sentinel",
+     {{"ThunderSpear", "ThunderSpear"}, {"NormalAttack", "SentinelShot"}},
+     kStun,
+     kSkill | kNormal | kPassive},
+    {"saw_alligator", {{"NormalAttack", "GiantSaw"}}, 0, kSkill},
     {"evil_sword",
      {{"FlameAwaken", "FlameAwaken"}, {"FlameSlash", "FlameSlash"}, {"NormalAttack", "EvilSwordShot"}},
-     0},
+     0,
+     kSkill | kNormal | kPassive},
     {"glacier_spirit",
      {{"IcyFortress", ""}, {"IceFields", "IceFields"}, {"NormalAttack", "GlacierSpiritShot"}},
-     kSlow},
-    {"medusa", {{"SplitShot", "MedusaSplitShot", false, 0.12}, {"NormalAttack", "MedusaShot"}}, 0},
-    {"mother_arachne", {{"SpinWeb", "SpinWeb"}, {"NormalAttack", "ArachneShot"}}, kPoison},
+     kSlow,
+     kNormal},
+    {"medusa",
+     {{"SplitShot", "MedusaSplitShot", false, 0.12}, {"NormalAttack", "MedusaShot"}},
+     0,
+     kSkill | kNormal},
+    {"mother_arachne", {{"SpinWeb", "SpinWeb"}, {"NormalAttack", "ArachneShot"}}, kPoison, kNormal},
     {"blizzard_queen",
      {{"FrozenStream", "FrozenStream", true}, {"IcePath", "IcePath"}, {"NormalAttack", "BlizzardShot"}},
-     kSlow},
+     kSlow,
+     kUlt | kNormal},
     {"hellfist",
      {{"GiantFist", "GiantFist"}, {"PowerPunch", "PowerPunch"}, {"NormalAttack", "HellfistJabFront"}},
-     kStun},
+     kStun,
+     kUlt | kSkill | kNormal},
     {"queen_slime",
      {{"TsunamiSword", "TsunamiSword"}, {"TideBlade", "TideBlade"}, {"NormalAttack", "QueenSlimeShot"}},
-     kSlow},
+     kSlow,
+     kUlt | kSkill | kNormal | kPassive},
 };
 
 std::filesystem::path Baked() {
@@ -190,14 +229,25 @@ class CastScene : public testing::TestEnemyRows, public testing::HeroField {
   std::uint32_t lives[6] = {};
   int hits = 0;       // landed by the hero under test
   double damage = 0;  // what they dealt
+  int kinds = 0;      // Kind() bits of those hits
+  // From the sale of the hero under test on, its hits: the field has no other hero.
+  std::vector<PostDamageEvent> hitsAfterSale;
+
+  void Sell(HeroBase& hero) {
+    sold_ = hero_.Id();
+    hero.GetNode().Destroy();
+  }
 
  private:
   void OnHit(const PostDamageEvent& hit) {
+    if (sold_ && (!hit.attacker.Id() || hit.attacker.Id() == sold_)) hitsAfterSale.push_back(hit);
     if (!hero_ || hit.attacker.Get() != hero_.Get()) return;
     ++hits;
     damage += hit.finalDmg.ToDouble();
+    kinds |= Kind(hit.dmgInfo.abilityKind);
   }
   ember::Ref<HeroBase> hero_;
+  ember::ObjectId sold_;
 };
 
 // What one hero did in its minute.
@@ -281,6 +331,8 @@ TEST_P(CastTest, EachAbilityFiresAndLandsAtLevelOneAndFullyUpgraded) {
     if (upgraded) {
       EXPECT_EQ(watch.statuses & row.upgradedStatuses, row.upgradedStatuses)
           << "statuses seen " << watch.statuses << ", expected at least " << row.upgradedStatuses;
+      EXPECT_EQ(scene.kinds & row.upgradedKinds, row.upgradedKinds)
+          << "kinds seen " << scene.kinds << ", expected at least " << row.upgradedKinds;
     }
 
     // Sold while something of it is out: its shots land or fade quietly, and all go home.
@@ -295,6 +347,58 @@ TEST_P(CastTest, EachAbilityFiresAndLandsAtLevelOneAndFullyUpgraded) {
       scene.engine.Frame(1.0 / 30);
     }
     EXPECT_EQ(scene.DeliveriesOut(), std::vector<std::string>{}) << "deliveries left out of their pools";
+  }
+}
+
+// A shot that leaves a ground or a splash where it strikes, its hero sold as it is sent: what it leaves
+// hurts with the hero's damage, as a passive hit.
+TEST(CastChainTest, WhatAShotLeavesBehindHurtsWithItsHerosDamageAfterTheSale) {
+  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  struct Case {
+    std::string hero, ability;
+    std::function<void(HeroActiveAbilityBase&)> send;  // the ability sends the shot that leaves something
+  };
+  const Case cases[] = {
+      {"hellfire_demon", "NormalAttack",
+       [](HeroActiveAbilityBase& ability) {
+         auto& attack = dynamic_cast<HellfireNormalAttack&>(ability);
+         attack.hellfireNormalAttackData.chanceActive1 = 100;  // the fireball, which leaves burning ground
+         attack.Activate();
+         attack.OnActivate();
+       }},
+      {"thunder_sentinel", "ThunderSpear",
+       [](HeroActiveAbilityBase& ability) { ability.OnActivate(); }},  // the spear leaves lightning ground
+      {"queen_slime", "NormalAttack",
+       [](HeroActiveAbilityBase& ability) {
+         dynamic_cast<QueenSlimeNormalAttack&>(ability).tideBringerData.chanceActive = 100;  // and a splash
+         ability.OnActivate();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hero);
+    CastScene scene;
+    const HeroTier tier = scene.Row(c.hero).tier;
+    const HeroUpgradeCostGlobalDataConfig* costs = GlobalDataConfigLoader::Ins().HeroUpgradeCostConfig();
+    HeroBase& hero = scene.Hero(c.hero, costs->GetHeroMaxLevel(tier), costs->GetHeroMaxStar(tier));
+    HeroActiveAbilityBase* ability = hero.AbilityCaster()->GetAbility(c.ability);
+    ASSERT_NE(ability, nullptr);
+    for (int frame = 0; frame < 30 && !ability->MainTarget(); ++frame) {
+      scene.Refill();
+      scene.engine.Frame(1.0 / 30);
+    }
+    ASSERT_NE(ability->MainTarget(), nullptr);
+    c.send(*ability);
+    scene.Sell(hero);
+    for (int frame = 0; frame < 150; ++frame) {
+      scene.Refill();
+      scene.engine.Frame(1.0 / 30);
+    }
+    int left_behind = 0;
+    for (const PostDamageEvent& hit : scene.hitsAfterSale) {
+      EXPECT_GT(hit.finalDmg.ToDouble(), 0) << "a hit of kind " << static_cast<int>(hit.dmgInfo.abilityKind);
+      if (hit.dmgInfo.abilityKind == EAbilityKind::Passive) ++left_behind;
+    }
+    EXPECT_GT(left_behind, 0) << "nothing it left behind hit";
   }
 }
 

@@ -157,12 +157,51 @@ TEST(HeroAbilitiesTest, ADeliveryFixesItsDamageAndCriticalAtSetUpAndKeepsWhatItN
   EXPECT_FLOAT_EQ(shot.Input()->keptCriticalDamageMul, 2.f);
   EXPECT_EQ(shot.Input()->element, ElementType::Dark);
 
+  EXPECT_EQ(shot.Input()->heroDamageInfo.abilityKind, EAbilityKind::NormalAttack)
+      << "the combat events say which kind of ability hit";
+
   hero.GetNode().Destroy();
   field.Step(0.02);
   EXPECT_FALSE(shot.HasOwner());
   EXPECT_EQ(shot.OwnerId(), "sage");
   shot.ResetOwnerDamage();  // a sold hero is skipped, not an error
   shot.RegenOwnerMp();
+}
+
+// A ground a fireball leaves, a splash of a wave: set up after the hero is sold, it still hits with the
+// damage, element and critical figures of the delivery that spawned it, and with its own ability kind.
+TEST(HeroAbilitiesTest, ADeliverySpawnedByAnotherHitsAsItsHeroWouldOnceTheHeroIsGone) {
+  HeroField field;
+  HeroBase& hero = field.Spawn("sage");  // final damage 1000, critical x2, dark
+  hero.StatModifier()->AddModifyStatData(EStatType::CriticalChance, EValueModifyType::Flat, 100);
+  const auto delivery = [&field](const char* name) -> HeroAbilityDelivery& {
+    ember::Node& node = field.scene->AddChild(name);
+    node.AddComponent<DamageDealerEnemyOneTime>();
+    return node.AddComponent<HeroAbilityDelivery>();
+  };
+  HeroAbilityDelivery& fireball = delivery("Fireball");
+  fireball.Init(&hero, {});
+  fireball.SetupDamageDealer(100, 0, /*canCritical=*/false, EAbilityKind::NormalAttack);
+  hero.GetNode().Destroy();
+  field.Step(0.02);
+
+  HeroAbilityDelivery& ground = delivery("Ground");
+  ground.InitFrom(fireball, {});
+  ground.SetupDamageDealer(50, 0, /*canCritical=*/true, EAbilityKind::Passive);
+  const DamageInput& input = *ground.Input();
+  EXPECT_DOUBLE_EQ(input.baseDamage.ToDouble(), 500);
+  EXPECT_EQ(input.element, ElementType::Dark);
+  EXPECT_TRUE(input.isCritical) << "rolled on the kept critical chance";
+  EXPECT_FLOAT_EQ(input.keptCriticalDamageMul, 2.f);
+  EXPECT_EQ(ground.OwnerId(), "sage");
+  EXPECT_EQ(input.heroDamageInfo.abilityKind, EAbilityKind::Passive);
+
+  ground.Init(nullptr, {});  // taken again from the pool with no hero: nothing of the last one
+  ground.SetupDamageDealer(50, 0, /*canCritical=*/true, EAbilityKind::Passive);
+  EXPECT_DOUBLE_EQ(ground.Input()->baseDamage.ToDouble(), 0);
+  EXPECT_EQ(ground.Input()->element, ElementType::None);
+  EXPECT_FALSE(ground.Input()->isCritical);
+  EXPECT_EQ(ground.OwnerId(), "");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "battle/projectiles/hero_projectile.h"
 #include "presentation/pools/pool_entry.h"
 #include "presentation/pools/pool_manager.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall::testing {
 
@@ -49,7 +50,7 @@ inline constexpr const char* kDodgerTemplate = R"(
 class ShotFixture : public EnemyFixture {
  protected:
   ShotFixture() {
-    GlobalDataConfigLoader& loader = scene.AddChild("Tables").AddComponent<GlobalDataConfigLoader>();
+    GlobalDataConfigLoader& loader = ::emberwall::testing::Service<GlobalDataConfigLoader>(scene, "Tables");
     loader.SetFolder(HeroTables());
     loader.Init();
     templates.AddSource("Test/Shot", kShotTemplate);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "../wall/wall_fixture.h"
+#include "battle/flow/level_manager.h"
 #include "battle/run/crown_missions.h"
 #include "battle/run/revive_blessings.h"
 #include "battle/run/sub_chapter_buffs.h"
+#include "engine/async/scheduler.h"
 #include "run_fixture.h"
 
 namespace emberwall {
@@ -81,6 +84,47 @@ TEST(ReviveBlessingsTest, TheFactoryKnowsTheKindsAndResourcesArePaidInFull) {
   gift->Active();
   EXPECT_EQ(run.Coins(), coins + 100);
   EXPECT_EQ(run.Spirit(), 3);
+}
+
+// The level's wall, as a revive finds it.
+class ReviveHealTest : public ::testing::Test, protected testing::WallFixture {
+ protected:
+  ReviveHealTest() {
+    level_ = &scene_->AddChild("Level").AddComponent<LevelManager>();
+    level_->playerWall = wall_;
+  }
+  void Revive(float percent, float seconds) {
+    InGameReviveBlessingDataConfig row;
+    auto values = std::make_shared<MultipleFloatValueBlessingParams>();
+    values->values = {percent, seconds};
+    row.parameters = values;
+    auto blessing = IngameReviveBlessingFactory::CreateInGameReviveBlessingEffect(
+        EInGameReviveBlessing::FortressWallRestoreHpOverTime);
+    blessing->Setup(row);
+    blessing->Active();
+  }
+  std::size_t Tasks() { return ember::Scheduler::For(tables_.Engine()).TaskCount(); }
+
+  LevelManager* level_ = nullptr;
+};
+
+TEST_F(ReviveHealTest, AHealOverTimeGivesItsPercentInAllOverItsSecondsAndEndsWithTheLevel) {
+  Hit(900);
+  const std::size_t tasks = Tasks();
+  Revive(20, 4);
+  EXPECT_NEAR(Hp(), 150, 1e-3) << "a quarter at once";
+  RunFor(1.05);
+  EXPECT_NEAR(Hp(), 200, 1e-3);
+  RunFor(5);
+  EXPECT_NEAR(Hp(), 300, 1e-3) << "20 % of the maximum in all, not 20 % a second";
+  EXPECT_EQ(Tasks(), tasks) << "nothing left waiting once it is done";
+
+  Revive(20, 4);
+  EXPECT_NEAR(Hp(), 350, 1e-3);
+  level_->GetNode().Destroy();
+  RunFor(5);
+  EXPECT_NEAR(Hp(), 350, 1e-3) << "the level is left: no more heals";
+  EXPECT_EQ(Tasks(), tasks) << "and no wait outlives it";
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ struct RunUiFixture : ScreenFixture {
     return node;
   }
   GlobalDataConfigLoader& MakeLoader() {
-    GlobalDataConfigLoader& made = scene.AddChild("Tables").AddComponent<GlobalDataConfigLoader>();
+    GlobalDataConfigLoader& made = ::emberwall::testing::Service<GlobalDataConfigLoader>(scene, "Tables");
     made.SetFolder(FixtureTables("runui"));
     made.Init();
     return made;

@@ -11,6 +11,7 @@
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "presentation/screens/canvas_block_raycast.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall::testing {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 class NewEnemyManagerTest : public ScreenFixture {
  protected:
   NewEnemyManagerTest() {
-    loader_ = &scene.AddChild("Tables").AddComponent<GlobalDataConfigLoader>();
+    loader_ = &::emberwall::testing::Service<GlobalDataConfigLoader>(scene, "Tables");
     loader_->SetFolder(FixtureTables("waves"));
     loader_->Init();
     users_ = &scene.AddChild("Users").AddComponent<UserDataManager>();

@@ -27,8 +27,10 @@ class LegionUpgradePlanTest : public ::testing::Test {
     }
   }
 
-  void Add(const std::string& id, int level, HeroTier tier = HeroTier::Common, bool unlocked = true) {
+  void Add(const std::string& id, int level, HeroTier tier = HeroTier::Common, bool unlocked = true,
+           int pieces = 0) {
     records.push_back(std::make_shared<LegionSaveData>(id, tier, level, 0, unlocked, false));
+    records.back()->pieces = pieces;
   }
 
   std::string Ids(const LegionUpgradePlan& plan) {
@@ -96,6 +98,26 @@ TEST_F(LegionUpgradePlanTest, ALockedHeroWithPiecesIsRaisedAndCharged) {
   LegionUpgradePlan plan = PlanUpgradeAllLevels(records, costs);
   EXPECT_EQ(Ids(plan), "banked");
   EXPECT_EQ(Cost(plan), "RES:Gold=100 HERO:banked=1");
+}
+
+// A hero whose own pieces fall short is left out, even at the lowest level: no gold could pay for it, and the
+// press would be refused for everyone. When all are short, the price shows what each still needs.
+TEST_F(LegionUpgradePlanTest, HeroesShortOfTheirOwnPiecesSitOutUnlessAllAre) {
+  Add("short", 1);
+  Add("b", 2, HeroTier::Common, true, 1);
+  Add("banked", 2, HeroTier::Common, false, 3);
+  Add("c", 3, HeroTier::Legend, true, 1);
+  LegionUpgradePlan plan = PlanUpgradeAllLevels(records, costs);
+  EXPECT_TRUE(plan.mixedLevels);
+  EXPECT_EQ(Ids(plan), "b banked");
+  EXPECT_EQ(Cost(plan), "RES:Gold=400 HERO:b=1 HERO:banked=1");
+
+  records.clear();
+  Add("short", 1);
+  Add("also_short", 1);
+  plan = PlanUpgradeAllLevels(records, costs);
+  EXPECT_EQ(Ids(plan), "short also_short");
+  EXPECT_EQ(Cost(plan), "RES:Gold=200 HERO:short=1 HERO:also_short=1");
 }
 
 }  // namespace

@@ -49,6 +49,26 @@ TEST(ChapterSelectionRulesTest, TheBestWaveIsTheFurthestWaveSurvived) {
   EXPECT_EQ(BestWaveSurvived(unplayed, 10), 0);
 }
 
+// The profile's record: five won stages move the selection on to a sixth not yet played, and the record is
+// still the longest stage survived, whether won or lost.
+TEST(ChapterSelectionRulesTest, TheRecordIsTheMostWavesSurvivedInAnyStage) {
+  UserCampaignData campaign;
+  auto chapter = std::make_shared<UserChapterData>();
+  chapter->id = 1;
+  for (int id = 1; id <= 6; ++id)
+    chapter->subChapters.push_back(std::make_shared<UserSubChapterData>(
+        id, id <= 5 ? EObjectStatus::Completed : EObjectStatus::Unlocked));
+  campaign.UserChapterDataList.push_back(chapter);
+  campaign.SelectSubChapter(1, 6);
+  auto length = [](int chapter_id, int sub_chapter_id) { return chapter_id == 1 ? 5 + sub_chapter_id : 0; };
+  ASSERT_EQ(BestWaveSurvived(campaign, 11), 0) << "the selected stage is not played yet";
+  EXPECT_EQ(MostWavesSurvived(campaign, length), 10) << "stage 1-5, won, is 10 waves long";
+  chapter->subChapters[4]->SetStatus(EObjectStatus::Unlocked);
+  chapter->subChapters[5]->bestWaveSurvived = 10;
+  EXPECT_EQ(MostWavesSurvived(campaign, length), 10) << "10 waves of 1-6 survived beat the 9 of 1-4, won";
+  EXPECT_EQ(MostWavesSurvived(UserCampaignData{}, length), 0);
+}
+
 // A lost run keeps the waves it got through, and a shorter run later does not lower the record.
 TEST(ChapterSelectionRulesTest, ALossKeepsTheWavesSurvived) {
   UserCampaignData campaign;

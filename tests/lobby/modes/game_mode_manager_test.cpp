@@ -9,6 +9,7 @@
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "shell/time_manager_utc.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall::testing {
 namespace {
@@ -19,7 +20,7 @@ class GameModeManagerTest : public ::testing::Test {
  protected:
   GameModeManagerTest() {
     ember::Node& scene = engine_.CreateScene("SceneLoading");
-    loader_ = &scene.AddChild("Tables").AddComponent<GlobalDataConfigLoader>();
+    loader_ = &::emberwall::testing::Service<GlobalDataConfigLoader>(scene, "Tables");
     loader_->SetFolder(FixtureTables("waves"));
     loader_->Init();
     users_ = &scene.AddChild("Users").AddComponent<UserDataManager>();

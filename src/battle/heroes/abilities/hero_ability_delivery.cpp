@@ -8,6 +8,7 @@
 #include "battle/enemies/enemy_neighbours.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
+#include "foundation/random_draw.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
@@ -57,11 +58,35 @@ void HeroAbilityDelivery::RegenOwnerMp() const {
   if (HeroBasicStatModifier* stats = OwnerStats()) stats->RegenMp();
 }
 
+KeptHero KeptHero::Of(const HeroBase& hero) {
+  KeptHero kept;
+  kept.id = hero.Id();
+  kept.element = hero.GetElementType();
+  if (const HeroBasicStatModifier* stats = hero.StatModifier()) kept.KeepFigures(*stats);
+  return kept;
+}
+
+void KeptHero::KeepFigures(const HeroBasicStatModifier& stats) {
+  finalDamage = stats.FinalDamage();
+  criticalChance = stats.FinalCriticalChance();
+  criticalDamageMul = stats.FinalCriticalDamageMul();
+}
+
 void HeroAbilityDelivery::Init(HeroBase* hero, const EffectDataList&) {
   owner = hero;
-  ownerId_ = hero ? hero->Id() : std::string();
-  ownerElement_ = hero ? hero->GetElementType() : ElementType::None;
+  // A pooled delivery may last have flown for another hero: it keeps nothing of that one.
+  if (hero && (HasOwner() || !handedOn_)) {
+    kept_ = KeptHero::Of(*hero);
+  } else {
+    kept_ = handedOn_.value_or(KeptHero());
+  }
+  handedOn_.reset();
   SetExpired(false);
+}
+
+void HeroAbilityDelivery::InitFrom(const HeroAbilityDelivery& parent, const EffectDataList& effectDataList) {
+  handedOn_ = parent.kept_;
+  Init(parent.Owner(), effectDataList);
 }
 
 void HeroAbilityDelivery::SetupDamageDealer(float damagePercent, float damageBonus, bool canCritical,
@@ -69,21 +94,26 @@ void HeroAbilityDelivery::SetupDamageDealer(float damagePercent, float damageBon
   damageDealer = CachedComponent::GetDamageDealerEnemy(*this);
   if (!damageDealer) return;
   HeroBasicStatModifier* stats = OwnerStats();
+  if (stats) kept_.KeepFigures(*stats);
   // Reused across set-ups of this pooled delivery: the dealer holds the same record.
   if (!damageInput_) damageInput_ = std::make_shared<DamageInput>();
   DamageInput& input = *damageInput_;
   input.attacker = owner.Get();
   input.target = nullptr;
-  input.heroDamageInfo = HeroDamageInfo();
+  // The combat events tell the rules which kind of ability dealt the hit.
+  input.heroDamageInfo = HeroDamageInfo(BigNumber(), false, abilityKind);
   const float fraction = damagePercent / 100;
-  input.baseDamage =
-      (stats ? stats->FinalDamage() : BigNumber()) * BigNumber(fraction) + BigNumber(damageBonus);
-  input.element = ownerElement_;
-  input.isCritical = stats ? stats->RollCritical(canCritical) : false;
-  input.keptCriticalDamageMul = stats ? stats->FinalCriticalDamageMul() : 0;
-  damageDealer->SetInfo(GetNode(), ownerElement_);
+  input.baseDamage = kept_.finalDamage * BigNumber(fraction) + BigNumber(damageBonus);
+  input.element = kept_.element;
+  if (stats) {
+    input.isCritical = stats->RollCritical(canCritical);
+  } else {
+    input.isCritical = canCritical && RandomReal(0, 100) <= kept_.criticalChance;
+  }
+  input.keptCriticalDamageMul = kept_.criticalDamageMul;
+  damageDealer->SetInfo(GetNode(), kept_.element);
   damageDealer->SetDamageInput(damageInput_, abilityKind);
-  damageDealer->SetHeroDamageInfo(ownerId_, BigNumber(), false, abilityKind);
+  damageDealer->SetHeroDamageInfo(kept_.id, BigNumber(), false, abilityKind);
 }
 
 void HeroAbilityDelivery::SetupEffectApplier(const EffectDataList& effectDataList) {

@@ -4,11 +4,14 @@
 //
 // The damage and the critical outcome are fixed when the delivery is set up. A delivery outlives a hero that
 // is sold, merged or used in a recipe while it flies, so it keeps what a hit needs of its hero (id, element,
-// critical multiplier, inside the damage input) and skips the calls into a hero that is gone.
+// final damage, critical chance and multiplier) and skips the calls into a hero that is gone. A delivery
+// that another spawns (the ground a fireball leaves, the splash of a wave) is set up with InitFrom and takes
+// those figures from it, so it hits as the hero would even once the hero is gone.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "battle/heroes/hero_ability_effect_applier.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "foundation/big_number.h"
 #include "foundation/cached_behaviour.h"
 #include "foundation/game_enums.h"
 #include "presentation/pools/pool_entry.h"
@@ -50,6 +54,19 @@ struct HeroProjectileLaunch {
   }
 };
 
+// What a hit needs of its hero, as the delivery last saw the hero.
+struct KeptHero {
+  std::string id;
+  ElementType element = ElementType::None;
+  BigNumber finalDamage;
+  float criticalChance = 0;     // percent
+  float criticalDamageMul = 0;  // 0: none kept
+
+  static KeptHero Of(const HeroBase& hero);
+  // The figures that change with the hero's stats.
+  void KeepFigures(const HeroBasicStatModifier& stats);
+};
+
 class HeroAbilityDelivery : public CachedBehaviour, public IPooledObject {
  public:
   ember::Ref<HeroAbilityEffectApplier> effectApplier;  // optional
@@ -58,7 +75,11 @@ class HeroAbilityDelivery : public CachedBehaviour, public IPooledObject {
   virtual void SetExpired(bool expired) { isExpired_ = expired; }
   // owner = hero; not expired. Kinds set up their damage and effects themselves.
   virtual void Init(HeroBase* hero, const EffectDataList& effectDataList);
-  // The hero's final damage x damagePercent / 100 + damageBonus, the critical rolled now, the hero's element.
+  // Init for a delivery that `parent` spawns: the parent's hero, and the parent's kept figures while that
+  // hero is gone.
+  void InitFrom(const HeroAbilityDelivery& parent, const EffectDataList& effectDataList);
+  // The hero's final damage x damagePercent / 100 + damageBonus, the critical rolled now, the hero's element;
+  // every hit carries the ability kind. Once the hero is gone, from the figures kept of it.
   virtual void SetupDamageDealer(float damagePercent, float damageBonus, bool canCritical,
                                  EAbilityKind abilityKind);
   virtual void Activate() {}
@@ -74,8 +95,8 @@ class HeroAbilityDelivery : public CachedBehaviour, public IPooledObject {
   HeroBase* Owner() const;
   // The hero still exists (not sold, merged or destroyed).
   bool HasOwner() const;
-  const std::string& OwnerId() const { return ownerId_; }
-  ElementType OwnerElement() const { return ownerElement_; }
+  const std::string& OwnerId() const { return kept_.id; }
+  ElementType OwnerElement() const { return kept_.element; }
   // The hero's stats when it still exists, else null.
   HeroBasicStatModifier* OwnerStats() const;
   // ResetDamage and RegenMp on the hero, skipped when it is gone.
@@ -105,8 +126,8 @@ class HeroAbilityDelivery : public CachedBehaviour, public IPooledObject {
   IDamageDealer* damageDealer = nullptr;
   ember::Vec2 targetPosition{0, 0};
   std::shared_ptr<DamageInput> damageInput_;
-  std::string ownerId_;
-  ElementType ownerElement_ = ElementType::None;
+  KeptHero kept_;
+  std::optional<KeptHero> handedOn_;  // from the spawning delivery, for the next Init
   bool isExpired_ = false;
 
   DESCRIBE(HeroAbilityDelivery, CachedBehaviour)

@@ -1,5 +1,5 @@
 // A normal attack that strikes its target directly with an animated hit at the target's centre instead of
-// a flying shot: no critical, counted as a skill hit, no attack sound and no mana.
+// a flying shot: no critical, counted as a normal attack's hit, no attack sound and no mana.
 #pragma once
 
 #include "battle/heroes/abilities/hero_normal_attack_ability.h"

@@ -19,7 +19,7 @@ EnemyControllerBase* HeroInstantDamageDelivery::Target() const {
 void HeroInstantDamageDelivery::Init(HeroBase* hero, const EffectDataList& effectDataList) {
   HeroAbilityDelivery::Init(hero, effectDataList);
   SetupEffectApplier(effectDataList);
-  SetupDamageDealer(100, 0, /*canCritical=*/false, EAbilityKind::Skill);
+  SetupDamageDealer(100, 0, /*canCritical=*/false, EAbilityKind::NormalAttack);
   if (skeletonAnimation) {
     if (!isAssignedAnimation) {
       HeroAbilityDeliveryAnimated::Init();

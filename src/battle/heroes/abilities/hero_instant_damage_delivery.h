@@ -1,6 +1,6 @@
 // The simplest complete delivery: an animated strike on one enemy. It strikes when its "hit" animation
 // starts and goes back to its pool when that animation completes; without a figure it strikes and goes back
-// at once. The strike never crits and counts as a skill hit.
+// at once. The strike never crits and counts as a normal attack's hit.
 #pragma once
 
 #include <cstdint>

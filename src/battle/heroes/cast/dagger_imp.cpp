@@ -150,7 +150,7 @@ void CursedDaggerDelivery::ImpactWithEnemy(EnemyControllerBase* enemy) {
   PoolManager* pools = PoolManager::Find();
   if (pools && poolEntryEffect.HasTemplate()) {
     if (auto* mark = pools->Spawn<CursedDaggerEffectDelivery>(poolEntryEffect, enemy->WorldPosition())) {
-      mark->Init(Owner(), {});
+      mark->InitFrom(*this, {});
       mark->SetupEffect(enemy, _data);
     }
   }

@@ -12,7 +12,6 @@
 #include "battle/wall/player_wall_ability_controller.h"
 #include "battle/wall/player_wall_controller.h"
 #include "config/modify_stat_data.h"
-#include "engine/async/cancellation.h"
 #include "engine/scene/sprite_renderer.h"
 #include "foundation/random_draw.h"
 #include "foundation/time_helper.h"
@@ -246,10 +245,7 @@ void IcyFortressDelivery::Activate() {
 
 void IcyFortressDelivery::HealPassive() {
   if (!_hasPassive || _recoveryTime <= 0) return;
-  if (PlayerWallAbilityController* wall = CurrentWallAbilities()) {
-    wall->RestoreHpOverTime(_lifeRecovery / static_cast<float>(_recoveryTime), _recoveryTime,
-                            ember::CancellationToken());
-  }
+  RestoreCurrentWallHpOverTime(_lifeRecovery / static_cast<float>(_recoveryTime), _recoveryTime);
 }
 
 bool IcyFortressDelivery::ActFrame(float dt) {

@@ -105,7 +105,7 @@ void HellfireNormalAttackDelivery::CheckHit() {
   if (pools && burningGroundDeli.HasTemplate()) {
     if (auto* ground = pools->Spawn<BurningGroundDelivery>(burningGroundDeli, centre)) {
       ground->SetupData(data);
-      ground->Init(Owner(), {});
+      ground->InitFrom(*this, {});
       ground->Activate();
     }
   }

@@ -144,7 +144,7 @@ void HeroAbilitySplitShot::SplitShot(int bulletCount, float spreadAngle) {
     auto* dart = pools->Spawn<HeroAbilityDelivery>(poolEntry, start);
     if (!dart) continue;
     dart->Init(hero, {});
-    dart->SetupDamageDealer(100, 0, /*canCritical=*/true, EAbilityKind::NormalAttack);
+    dart->SetupDamageDealer(100, 0, /*canCritical=*/true, EAbilityKind::Skill);
     dart->Launch(HeroProjectileLaunch::Toward(start, start + turned * distance, flySpeed, lifeTime, false));
   }
 }

@@ -14,7 +14,8 @@ void RainArrowDelivery::DescribeMore(ember::TypeInfo& info) {
 
 void RainArrowDelivery::Init(HeroBase* hero, const EffectDataList& effectDataList) {
   HeroAbilityDelivery::Init(hero, effectDataList);
-  SetupDamageDealer(100, 0, /*canCritical=*/false, EAbilityKind::NormalAttack);
+  // Only an area-strike skill sends it: its hits are the skill's.
+  SetupDamageDealer(100, 0, /*canCritical=*/false, EAbilityKind::Skill);
   SetupEffectApplier(effectDataList);
   if (!isAssignedAnimation) {
     HeroAbilityDeliveryAnimated::Init();

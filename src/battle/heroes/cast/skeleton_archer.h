@@ -22,7 +22,7 @@ class HeroAbilityRainArrow : public HeroActiveAbilityBase {
 
 // A rain of arrows: it lands on its target position plus `offset` and strikes, once, every live enemy whose
 // centre lies in the rectangle of full size `area` around it; the volley that follows is only shown, and its
-// end gives the delivery back to its pool.
+// end gives the delivery back to its pool. Its hits count as a skill's.
 class RainArrowDelivery : public HeroAbilityDeliveryAnimated {
  public:
   ember::Ref<ember::Node> tfAnim;  // optional: the animated child that SetArea scales

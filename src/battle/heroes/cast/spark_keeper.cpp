@@ -19,7 +19,8 @@ void ThunderboltDelivery::Init(HeroBase* hero, const EffectDataList& effectDataL
     RegisterListener("skill", this);
     isAssignedAnimation = true;
   }
-  SetupDamageDealer(100, 0, /*canCritical=*/false, EAbilityKind::NormalAttack);
+  // Only an area-strike skill sends it: its hits are the skill's.
+  SetupDamageDealer(100, 0, /*canCritical=*/false, EAbilityKind::Skill);
   PlayAnimation("skill", false, 1);
 }
 

@@ -30,7 +30,7 @@ class HeroAbilityThunderdome : public ember::Component {
 
 // A lightning strike: on its "skill" clip's "hit" event it strikes every live enemy whose centre lies in the
 // ellipse of full axes `area` around it (the enemy's size does not count); the clip's end gives it back to
-// its pool.
+// its pool. Its hits count as a skill's.
 class ThunderboltDelivery : public HeroAbilityDeliveryAnimated {
  public:
   ember::Vec2 area{3.1f, 1.4f};  // full axes, world units

@@ -111,7 +111,7 @@ void ThunderSpearDelivery::CheckHit() {
   auto* ground = pools ? pools->Spawn<LightningGroundDelivery>(poolEntrySkill, WorldPosition()) : nullptr;
   if (!ground) return;
   ground->SetupData(_data);
-  ground->Init(Owner(), _data.effectDataList);
+  ground->InitFrom(*this, _data.effectDataList);
   ground->Activate();
 }
 

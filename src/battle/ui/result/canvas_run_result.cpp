@@ -14,7 +14,6 @@
 #include "engine/core/type_info.h"
 #include "engine/data/clone.h"
 #include "engine/ui/button.h"
-#include "engine/ui/label.h"
 #include "engine/ui/skeleton_graphic.h"
 #include "foundation/error_reporting.h"
 #include "foundation/extension_text.h"
@@ -77,12 +76,7 @@ bool CanvasRunResult::HasNoBonus(EGamePlayMode mode) {
 // The stage text writes itself into its label; the result comes before the screen's start.
 void CanvasRunResult::Awake() {
   UICanvas::Awake();
-  LocalizeStringEvent* chapter = chapterInfoLse.Get();
-  if (!chapter) return;
-  ember::Ref<ember::ui::Label> label(chapter->GetNode().GetComponent<ember::ui::Label>());
-  chapter->OnUpdateString.Add(*this, [label](const std::string& value) {
-    if (ember::ui::Label* shown = label.Get()) shown->SetText(value);
-  });
+  if (LocalizeStringEvent* chapter = chapterInfoLse.Get()) chapter->ShowInOwnLabel(*this);
 }
 
 void CanvasRunResult::OnInit() {
