@@ -59,7 +59,9 @@ import copy, json, sys
 new, mid = json.load(open(sys.argv[1])), json.load(open(sys.argv[2]))
 share, out = float(sys.argv[3]), sys.argv[4]
 part = lambda n: int(n * share + 0.5)
-toward = lambda a, b: a + part(b - a)
+# The game writes some fields in their observable form, {"Value": ...}; the sums read the value.
+plain = lambda v: v["Value"] if isinstance(v, dict) and "Value" in v else v
+toward = lambda a, b: plain(a) + part(plain(b) - plain(a))
 save = copy.deepcopy(mid)
 start = {h["id"]: h for h in new["LegionData"]["legionDataList"] if h.get("isUnlocked")}
 recruited = [h for h in mid["LegionData"]["legionDataList"] if h["id"] not in start]
