@@ -68,18 +68,51 @@ const std::map<std::string, Probe>& Probes();
 
 // The game's enemies. Every shipped enemy template is a row.
 constexpr const char* kCast[] = {
-    "goblin_walker",       "goblin_runner",      "goblin_archer", "goblin_spear_thrower",
-    "goblin_shaman",       "goblin_beastmaster", "boarlet",       "tusk_boar",
-    "fire_giant",          "lava_bat",           "cinder_hound",  "stone_golem",
-    "fire_golem",          "ice_golem",          "poison_golem",  "thunder_golem",
-    "dark_golem",          "goblin_brute",       "goblin_bomber", "thorn_wasp",
-    "goblin_warchief",     "ironbark_treant",    "kobold_miner",  "kobold_slinger",
-    "kobold_shieldbearer", "kobold_driller",     "ember_priest",  "ember_wisp",
-    "cinder_witch",        "magma_wyrm",         "elder_tree",    "old_man",
-    "kraken",              "kraken_bubble",      "lothrian",      "dragon_lord",
-    "bog_lurker",          "mire_toad",
-    "marsh_huntress",      "frost_troll",        "rime_imp",      "glacier_warden",
-    "bone_soldier",        "grave_archer",       "ruin_sentinel",
+    "goblin_walker",
+    "goblin_runner",
+    "goblin_archer",
+    "goblin_spear_thrower",
+    "goblin_shaman",
+    "goblin_beastmaster",
+    "boarlet",
+    "tusk_boar",
+    "fire_giant",
+    "lava_bat",
+    "cinder_hound",
+    "stone_golem",
+    "fire_golem",
+    "ice_golem",
+    "poison_golem",
+    "thunder_golem",
+    "dark_golem",
+    "goblin_brute",
+    "goblin_bomber",
+    "thorn_wasp",
+    "goblin_warchief",
+    "ironbark_treant",
+    "kobold_miner",
+    "kobold_slinger",
+    "kobold_shieldbearer",
+    "kobold_driller",
+    "ember_priest",
+    "ember_wisp",
+    "cinder_witch",
+    "magma_wyrm",
+    "elder_tree",
+    "old_man",
+    "kraken",
+    "kraken_bubble",
+    "lothrian",
+    "dragon_lord",
+    "bog_lurker",
+    "mire_toad",
+    "marsh_huntress",
+    "frost_troll",
+    "rime_imp",
+    "glacier_warden",
+    "bone_soldier",
+    "grave_archer",
+    "ruin_sentinel",
 };
 
 constexpr double kFrame = 1.0 / 30;
@@ -101,8 +134,8 @@ class CastTest : public ShippedEnemyField {
   CastTest() {
     auto& collider = wall_node.AddComponent<ember::BoxCollider>();
     collider.size = {20, 0.5f};
-    collider.layer = 1;  // the shipped wall's own layer, the one the shipped shots meet
-    MakeBoard();         // behind the wall, for the strikes on the heroes' cells
+    collider.layer = 1;    // the shipped wall's own layer, the one the shipped shots meet
+    cells_ = MakeBoard();  // behind the wall, for the strikes on the heroes' cells
     pictures_ = testing::FieldPictures::WhenAsked(scene, templates);
   }
 
@@ -232,11 +265,11 @@ class CastTest : public ShippedEnemyField {
     pictures_->Shoot(name);
   }
 
-  // The hero board behind the wall with a hero in every cell, made when an ability first needs it; no hero
-  // stays stunned from an earlier probe.
+  // A hero in every cell of the board, put there when an ability first needs them; no hero stays stunned from
+  // an earlier probe.
   const std::vector<HeroBase*>& Heroes() {
     if (heroes_.empty()) {
-      for (CharacterGroup* cell : MakeBoard()) heroes_.push_back(&PutHero(*cell));
+      for (CharacterGroup* cell : cells_) heroes_.push_back(&PutHero(*cell));
     }
     for (HeroBase* hero : heroes_) hero->StatusApplier()->StopStatus(EHeroStatus::Stunned);
     return heroes_;
@@ -249,6 +282,7 @@ class CastTest : public ShippedEnemyField {
   int attacks = 0;
 
  private:
+  std::vector<CharacterGroup*> cells_;
   std::vector<HeroBase*> heroes_;
   std::shared_ptr<int> attack_listener_;
   std::unique_ptr<testing::FieldPictures> pictures_;
