@@ -5,7 +5,9 @@
 #include "config/blood_path_global_data_config.h"
 #include "config/bundle_data_config.h"
 #include "config/global_data_config_loader.h"
+#include "foundation/string_tables.h"
 #include "lobby/shop/event_reward_entry_claimer.h"
+#include "lobby/shop/store_price.h"
 #include "player/blood_path_data.h"
 #include "player/shop_daily_gift_data.h"
 #include "player/shop_daily_item_data.h"
@@ -18,6 +20,7 @@
 #include "player/user_shop_data.h"
 #include "presentation/screens/canvas_reward_recap.h"
 #include "presentation/screens/ui_manager.h"
+#include "shell/iap_manager.h"
 
 namespace emberwall {
 namespace {
@@ -37,6 +40,19 @@ void ShowRecap(const GameResourceList& granted) {
   UIManager* screens = UIManager::Find();
   if (CanvasRewardRecap* recap = screens ? screens->OpenUI<CanvasRewardRecap>() : nullptr)
     recap->ShowRewardRecap(granted);
+}
+
+// The store price of one of the shop's rows, in the player's currency; empty for another product.
+std::string ShopProductPrice(std::string_view product_id) {
+  const ShopGlobalDataConfig* shop = ShopTable();
+  if (!shop) return {};
+  for (const auto* rows : {&shop->gemShop, &shop->goldShop, &shop->energyShop}) {
+    for (const EventRewardEntry& row : *rows) {
+      if (row.claimMethod == ClaimMethod::IAP && EventRewardEntryClaimer::GetIapProductId(&row) == product_id)
+        return StorePriceText(row.iapPrice, StringTables::Current().SelectedLocale().value_or("en"));
+    }
+  }
+  return {};
 }
 
 const std::vector<std::shared_ptr<ShopDailyItemData>> kNoItems;
@@ -62,6 +78,7 @@ void ShopManager::Init() {
     UserLoginService::OnNewUtcDay(ember::Lifetime(*this),
                                   [this](DateTime date) { OnRefreshByNextDay(date); });
   }
+  if (IAPManager* store = IAPManager::Find()) store->SetPriceLookup(&ShopProductPrice);
   CheckRefreshedToday();
   RefreshBloodPath();
 }
