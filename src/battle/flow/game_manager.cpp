@@ -229,7 +229,6 @@ void GameManager::HandleStateMainMenu() {
   afterGamePlayMode = EGamePlayMode::None;
   OpenRunScreen<CanvasResource>();
 
-  ShopManager::Ins().Init();
   DailyLoginManager::Ins().Init();
   AudioMixerManager::Ins().PlayAudioByGameTheme(EAudioGameThemeType::MainMenu);
   HapticManager::Ins().Init();
