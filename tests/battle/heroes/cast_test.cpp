@@ -156,6 +156,11 @@ const std::vector<CastRow> kCast = {
      {{"DualBlessing", ""}, {"ForgeOfFate", ""}, {"NormalAttack", "ForgeTwinsShot"}},
      kKnock,
      kSkill | kNormal},
+    // The dice over its head count as its ultimate's delivery; they hit nothing.
+    {"demon_gambler",
+     {{"MagicalDices", "MagicalDices"}, {"DiceBomb", "DiceBomb"}, {"NormalAttack", "DemonGamblerShot"}},
+     0,
+     kSkill | kNormal | kPassive},
 };
 
 std::filesystem::path Baked() {
@@ -524,7 +529,8 @@ TEST(CastExplosionTest, AnExplodingEnemyBurstsOnItsNeighbours) {
 
 // Each hero against the same crowd for a minute, at level 1 and fully upgraded: within its tier, none deals
 // more than twice or less than half the tier's median, unless holding enemies back or lifting others is its
-// job; and at level 1 a merge pays, the median of a tier clearly above three heroes of the tier below.
+// job (its damage then sets no bar for the others either); and at level 1 a merge pays, the median of a
+// tier clearly above three heroes of the tier below.
 TEST(CastBalanceTest, HeroesDealNearTheirTiersMedianAndAMergeIsWorthMaking) {
   if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   static const std::set<std::string> kControlOrSupport = {"cryo_slime",     "electro_slime",  "dagger_imp",
@@ -542,14 +548,22 @@ TEST(CastBalanceTest, HeroesDealNearTheirTiersMedianAndAMergeIsWorthMaking) {
       Fight(scene, hero, 60, watch);
       dealt[tier].push_back({row.hero, scene.damage});
     }
-    std::map<HeroTier, double> medians;
-    for (auto& [tier, heroes] : dealt) {
-      std::vector<double> sorted;
-      for (const auto& [hero, damage] : heroes) sorted.push_back(damage);
+    const auto median_of = [](std::vector<double> sorted) {
       std::sort(sorted.begin(), sorted.end());
       const std::size_t half = sorted.size() / 2;
-      const double median = sorted.size() % 2 ? sorted[half] : (sorted[half - 1] + sorted[half]) / 2;
-      medians[tier] = median;
+      return sorted.size() % 2 ? sorted[half] : (sorted[half - 1] + sorted[half]) / 2;
+    };
+    std::map<HeroTier, double> medians;
+    for (auto& [tier, heroes] : dealt) {
+      // A merge is weighed against the whole tier; a damage dealer against the tier's other damage dealers,
+      // since what a hero that holds enemies back or lifts others deals sets no bar.
+      std::vector<double> all, dealers;
+      for (const auto& [hero, damage] : heroes) {
+        all.push_back(damage);
+        if (!kControlOrSupport.count(hero)) dealers.push_back(damage);
+      }
+      medians[tier] = median_of(all);
+      const double median = dealers.empty() ? medians[tier] : median_of(dealers);
       for (const auto& [hero, damage] : heroes) {
         std::cout << "balance " << (upgraded ? "upgraded" : "level 1") << ": tier " << static_cast<int>(tier)
                   << " " << hero << " " << damage << " = " << damage / median << " x the median " << median

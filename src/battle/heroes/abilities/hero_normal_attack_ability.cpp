@@ -130,10 +130,6 @@ HeroProjectile* HeroNormalAttackAbility::SpawnDirectedShot(const ember::TypeInfo
   return shot;
 }
 
-ember::Vec2 HeroNormalAttackAbility::MuzzlePosition(const HeroBase& hero) const {
-  return tfAtkMuzzle ? tfAtkMuzzle->WorldPosition() : hero.WorldPosition();
-}
-
 void HeroNormalAttackAbility::AdditionalAttack() {
   if (_cts) _cts->Cancel();
   _cts = std::make_unique<ember::CancellationSource>();

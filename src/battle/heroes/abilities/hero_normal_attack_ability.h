@@ -81,7 +81,6 @@ class HeroNormalAttackAbility : public HeroActiveAbilityBase {
   void FireProjectile(bool play_sound, bool cone_as_direct, bool regen_mana = true);
   ember::Task<void> AdditionalAttackAsync();
   HeroProjectile* SpawnDirectedShot(const ember::TypeInfo& type, const PoolEntry& entry, ember::Vec2 aim);
-  ember::Vec2 MuzzlePosition(const HeroBase& hero) const;
 
   std::unique_ptr<ember::CancellationSource> _cts;
 
