@@ -145,6 +145,14 @@ const std::vector<CastRow> kCast = {
      {{"TsunamiSword", "TsunamiSword"}, {"TideBlade", "TideBlade"}, {"NormalAttack", "QueenSlimeShot"}},
      kSlow,
      kUlt | kSkill | kNormal | kPassive},
+    // The ultimate's tentacles rise at heights the crowd at the wall does not reach; the attack's edge
+    // tentacles, at the target's row, lash as ultimates.
+    {"kraken",
+     {{"TentacleOverwhelming", "KrakenEdgeTentacle", false, 1.0},
+      {"TentacleCrushing", "KrakenCrushingTentacle", false, 0.7},
+      {"NormalAttack", "KrakenTentacle", false, 0.7}},
+     kPoison,
+     kUlt | kSkill | kNormal},
 };
 
 std::filesystem::path Baked() {
