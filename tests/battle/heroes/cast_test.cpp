@@ -153,6 +153,14 @@ const std::vector<CastRow> kCast = {
       {"NormalAttack", "KrakenTentacle", false, 0.7}},
      kPoison,
      kUlt | kSkill | kNormal},
+    // Arcane Blast sends out no delivery: its copies are heroes, and the test's hero stands in no cell. Power
+    // Shot's bursts hit as normal attacks, its piercing lance as a passive.
+    {"volt_dragun",
+     {{"ArcaneBlast", "", false, 0.6},
+      {"PowerShot", "VoltDragunShot", false, 0.1},
+      {"NormalAttack", "VoltDragunShot", false, 0.1}},
+     0,
+     kNormal | kPassive},
 };
 
 std::filesystem::path Baked() {
