@@ -2,8 +2,6 @@
 // percent each of its abilities gives its tentacles, where the edge tentacles rise and which way they face.
 // The tentacle's own rules run on a tentacle built in code for the tests' small hero ("archer", final damage
 // 100); what the Kraken's abilities make of their records runs on the shipped Kraken.
-#include "battle/heroes/cast/kraken.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +13,7 @@
 #include "battle/combat/damage_input.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/enemies/enemy_status_applier.h"
+#include "battle/heroes/cast/kraken.h"
 #include "battle/heroes/hero_ability_caster.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
 #include "battle/heroes/hero_fixture.h"
@@ -57,7 +56,7 @@ class TentacleScene : public testing::TestEnemyRows, public testing::HeroField {
   ember::Templates templates;
 };
 
-TEST(KrakenTest, ATimedTentacleSlamsOnItsIntervalWhileAnEnemyIsInReachAndSinksWhenItsLifeIsOver) {
+TEST(KrakenHeroTest, ATimedTentacleSlamsOnItsIntervalWhileAnEnemyIsInReachAndSinksWhenItsLifeIsOver) {
   TentacleScene scene;
   HeroBase& hero = scene.Spawn("archer", {0, -4});
   EnemyControllerBase& inReach = scene.Enemy({1.5f, 0});
@@ -87,7 +86,7 @@ TEST(KrakenTest, ATimedTentacleSlamsOnItsIntervalWhileAnEnemyIsInReachAndSinksWh
   EXPECT_FALSE(kept && kept->GetNode().ActiveSelf()) << "it sank once its life was over";
 }
 
-TEST(KrakenTest, ATentacleFacingLeftLashesToItsLeftAndAOneShotComboSlamsTwice) {
+TEST(KrakenHeroTest, ATentacleFacingLeftLashesToItsLeftAndAOneShotComboSlamsTwice) {
   TentacleScene scene;
   HeroBase& hero = scene.Spawn("archer", {0, -4});
   EnemyControllerBase& left = scene.Enemy({-1.5f, 0});
@@ -149,7 +148,7 @@ class KrakenScene : public testing::TestEnemyRows, public testing::HeroField {
   ember::Templates templates;
 };
 
-TEST(KrakenTest, EachAbilityHitsAtItsOwnPercentAndTheUltimatesGrowWithTheUrn) {
+TEST(KrakenHeroTest, EachAbilityHitsAtItsOwnPercentAndTheUltimatesGrowWithTheUrn) {
   if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   KrakenScene scene;
   HeroBase& kraken = scene.Kraken(/*upgraded=*/true);
@@ -189,7 +188,7 @@ TEST(KrakenTest, EachAbilityHitsAtItsOwnPercentAndTheUltimatesGrowWithTheUrn) {
   }
 }
 
-TEST(KrakenTest, EdgeTentaclesStandAtTheFieldsSidesAndFaceIntoIt) {
+TEST(KrakenHeroTest, EdgeTentaclesStandAtTheFieldsSidesAndFaceIntoIt) {
   if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   KrakenScene scene;
   HeroBase& kraken = scene.Kraken(/*upgraded=*/true);
@@ -212,7 +211,7 @@ TEST(KrakenTest, EdgeTentaclesStandAtTheFieldsSidesAndFaceIntoIt) {
   EXPECT_GT(right, 0);
 }
 
-TEST(KrakenTest, EdgePlacesAlternateBetweenTheSidesAndStepInByGroup) {
+TEST(KrakenHeroTest, EdgePlacesAlternateBetweenTheSidesAndStepInByGroup) {
   TentacleScene scene;  // the game's random draws
   const MapRect field{-7, 0, 14, 10};
   int mirrored = 0;
