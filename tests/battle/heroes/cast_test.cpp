@@ -161,6 +161,22 @@ const std::vector<CastRow> kCast = {
      {{"MagicalDices", "MagicalDices"}, {"DiceBomb", "DiceBomb"}, {"NormalAttack", "DemonGamblerShot"}},
      0,
      kSkill | kNormal | kPassive},
+    // The ultimate's tentacles rise at heights the crowd at the wall does not reach; the attack's edge
+    // tentacles, at the target's row, lash as ultimates.
+    {"kraken",
+     {{"TentacleOverwhelming", "KrakenEdgeTentacle", false, 1.0},
+      {"TentacleCrushing", "KrakenCrushingTentacle", false, 0.7},
+      {"NormalAttack", "KrakenTentacle", false, 0.7}},
+     kPoison,
+     kUlt | kSkill | kNormal},
+    // Arcane Blast sends out no delivery: its copies are heroes, and the test's hero stands in no cell. Power
+    // Shot's bursts hit as normal attacks, its piercing lance as a passive.
+    {"volt_dragun",
+     {{"ArcaneBlast", "", false, 0.6},
+      {"PowerShot", "VoltDragunShot", false, 0.1},
+      {"NormalAttack", "VoltDragunShot", false, 0.1}},
+     0,
+     kNormal | kPassive},
 };
 
 std::filesystem::path Baked() {
