@@ -79,14 +79,7 @@ void HeroNormalAttackAbility::OnActivate() { FireProjectile(/*play_sound=*/true,
 void HeroNormalAttackAbility::FireProjectile(bool play_sound, bool cone_as_direct, bool regen_mana) {
   HeroBase* hero = owner.Get();
   if (!hero) return;
-  if (play_sound) {
-    const HeroAudioGetter* sounds = hero->AudioGetter();
-    AudioMixerManager* mixer = AudioMixerManager::Find();
-    if (sounds && mixer) {
-      const std::string clip = sounds->GetAudioClip(ECharacterAudioType::Attack);
-      if (!clip.empty()) mixer->PlayRandomizeAudioOneShot(clip);
-    }
-  }
+  if (play_sound) PlayAttackSound();
   const ember::Vec2 start = MuzzlePosition(*hero);
   PoolManager* pools = PoolManager::Find();
   if (!pools || !poolEntry.HasTemplate()) return;
@@ -97,6 +90,15 @@ void HeroNormalAttackAbility::FireProjectile(bool play_sound, bool cone_as_direc
       HeroProjectileLaunch::Toward(start, FinalPosTarget(), flySpeed, lifeTime, regen_mana);
   launch.coneAsDirect = cone_as_direct;
   shot->Launch(launch);
+}
+
+void HeroNormalAttackAbility::PlayAttackSound() const {
+  const HeroBase* hero = owner.Get();
+  const HeroAudioGetter* sounds = hero ? hero->AudioGetter() : nullptr;
+  AudioMixerManager* mixer = AudioMixerManager::Find();
+  if (!sounds || !mixer) return;
+  const std::string clip = sounds->GetAudioClip(ECharacterAudioType::Attack);
+  if (!clip.empty()) mixer->PlayRandomizeAudioOneShot(clip);
 }
 
 HeroAbilityDelivery* HeroNormalAttackAbility::FireSkillShot(

@@ -70,6 +70,8 @@ class HeroNormalAttackAbility : public HeroActiveAbilityBase {
 
  protected:
   void OnDestroy() override;
+  // The hero's attack sound, as each shot of a plain attack plays it.
+  void PlayAttackSound() const;
   // Sends one delivery from the muzzle towards FinalPosTarget.
   void FireProjectile(bool play_sound, bool cone_as_direct, bool regen_mana = true);
   ember::Task<void> AdditionalAttackAsync();
