@@ -145,6 +145,13 @@ const std::vector<CastRow> kCast = {
      {{"TsunamiSword", "TsunamiSword"}, {"TideBlade", "TideBlade"}, {"NormalAttack", "QueenSlimeShot"}},
      kSlow,
      kUlt | kSkill | kNormal | kPassive},
+    // The blossoms' thorns count as passive hits; the mines poison once starred.
+    {"poison_ivy",
+     {{"GardenOfThorns", "GardenOfThorns"},
+      {"SproutMine", "SproutMine", false, 0.6},
+      {"NormalAttack", "DeadlyBlossomShot"}},
+     kPoison,
+     kUlt | kSkill | kPassive},
 };
 
 std::filesystem::path Baked() {
