@@ -14,20 +14,17 @@
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/enemies/enemy_status_applier.h"
 #include "battle/heroes/hero_fixture.h"
-#include "engine/data/templates.h"
+#include "battle/heroes/special_scene.h"
 #include "presentation/movers/movement_controller.h"
 
 namespace emberwall {
 namespace {
 
-// The tests' hero "archer" (final damage 100, no critical) and plain enemies of 1000 hit points.
-class IvyScene : public testing::TestEnemyRows, public testing::HeroField {
+// The fixture's hero and enemies, and a mine built in code as its template builds it.
+class IvyScene : public testing::SpecialScene {
  public:
-  IvyScene() : templates(testing::ShippedTemplatesFolder().string()) {
-    testing::AddTestEnemy(templates);
-    testing::AddShippedTemplate(templates, "Fx/EnemyDeadFx");
-    PoolManager::SetTemplates(&templates);
-    // The mine as its template builds it: its flight, its damage and its effects beside it.
+  IvyScene() {
+    // Its flight, its damage and its effects beside it.
     mineTemplate = &scene->AddChild("SproutMine");
     mineTemplate->AddComponent<MovementController>();
     mineTemplate->AddComponent<DamageDealerEnemyOneTime>();
@@ -35,16 +32,7 @@ class IvyScene : public testing::TestEnemyRows, public testing::HeroField {
     mineTemplate->AddComponent<SproutMineDelivery>();
     mineTemplate->SetActive(false);
   }
-  ~IvyScene() { PoolManager::SetTemplates(nullptr); }
 
-  EnemyControllerBase& Enemy(ember::Vec2 at) {
-    EnemyControllerBase* enemy = testing::SpawnTestEnemy(EnemyRow(1000), at);
-    EXPECT_NE(enemy, nullptr);
-    return *enemy;
-  }
-  static double Hp(const EnemyControllerBase& enemy) {
-    return enemy.StatModifier()->GetCurrentHp().ToDouble();
-  }
   // A mine thrown by `hero` from `from` to `to`.
   SproutMineDelivery& Mine(HeroBase& hero, const SproutMineData& data, ember::Vec2 from, ember::Vec2 to,
                            const EffectDataList& effects = {}) {
@@ -63,7 +51,6 @@ class IvyScene : public testing::TestEnemyRows, public testing::HeroField {
     return out;
   }
 
-  ember::Templates templates;
   ember::Node* mineTemplate = nullptr;
 };
 
