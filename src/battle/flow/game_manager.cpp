@@ -31,6 +31,7 @@
 #include "battle/waves/canvas_new_enemy.h"
 #include "battle/waves/golem_challenge_manager.h"
 #include "battle/waves/mode_mob_managers.h"
+#include "config/campaign_chapter_global_data_config.h"
 #include "config/game_mode_rule_data_config.h"
 #include "config/general_global_data_config.h"
 #include "config/global_data_config_loader.h"
@@ -103,6 +104,17 @@ bool IsDungeonGate(EGamePlayMode mode) {
 bool HasGolemChallenge(EGamePlayMode mode) {
   return mode == EGamePlayMode::Campaign || mode == EGamePlayMode::Crowmission ||
          mode == EGamePlayMode::BloodPath;
+}
+
+// The music of the chapter a campaign or crown-mission run plays; empty for every other run.
+std::string ChapterMusicOf(const LevelManager* level) {
+  const auto* campaign = dynamic_cast<const CampaignLevelManager*>(level);
+  const auto* table =
+      GlobalDataConfigLoader::Exists() ? GlobalDataConfigLoader::Ins().CampaignChapterConfig() : nullptr;
+  if (!campaign || !table) return {};
+  const CampaignChapterDataConfig* chapter =
+      table->GetChapterDataConfig(campaign->GetCurrentChapterAndSubChapter().first);
+  return chapter ? chapter->acGamePlay : std::string();
 }
 
 float DefaultGamePlaySpeed() {
@@ -479,6 +491,7 @@ ember::Task<> GameManager::HandleGamePlayModeAsync(EGamePlayMode mode) {
     MapBoundsManager::Ins().Init();
     MapBoundsManager::Ins().SetupBackground(mode);
   }
+  AudioMixerManager::Ins().SetRunMusic(ChapterMusicOf(levelManager.Get()));
   AudioMixerManager::Ins().PlayAudioByGameTheme(EAudioGameThemeType::GamePlay);
 
   if (IsDungeonGate(mode)) {
