@@ -22,6 +22,7 @@
 #include "battle/enemies/abilities/hide_on_bush_ability.h"
 #include "battle/enemies/abilities/kraken_abilities.h"
 #include "battle/enemies/abilities/wall_strike_abilities.h"
+#include "battle/enemies/abilities/zues_abilities.h"
 #include "battle/enemies/boss_raid_thror.h"
 #include "battle/enemies/enemy_ability_caster.h"
 #include "battle/enemies/enemy_burst_shot_abilities.h"
@@ -110,6 +111,7 @@ constexpr const char* kCast[] = {
     "bog_lurker",
     "mire_toad",
     "thror",
+    "zues",
     "marsh_huntress",
     "frost_troll",
     "rime_imp",
@@ -574,6 +576,19 @@ const std::map<std::string, Probe>& Probes() {
                         return static_cast<BossRaidThror&>(e).IsPhased() && e.IsMoveState();
                       }};
     p["ThrorRage"].last = true;
+    // Zues: his blow (its orbs at their chance), his strikes (cast, as the field has no board), his storm
+    // form once hurt below its threshold, and, once his rage is full, his storm's blow on the wall.
+    p["ZuesAttackAbility"] = WallHit();
+    p["ZuesSkill1Ability"] = p["MinerSkillAbility"];
+    p["ZuesSkill2Ability"] = {[](CastTest&, EnemyControllerBase& e, Before&) { HurtTo(e, 30); },
+                              [](CastTest&, EnemyControllerBase& e, ActiveAbilityBase& a, const Before&) {
+                                return e.GetIsTransform() &&
+                                       static_cast<ZuesSkill2Ability&>(a).HasTransformed();
+                              }};
+    p["ZuesSkill3Ability"] = {[](CastTest&, EnemyControllerBase& e, Before&) {
+                                e.StatModifier()->CurrentRage()->Set(e.StatModifier()->MaxRage());
+                              },
+                              own_hit(false)};
     return p;
   }();
   return probes;
