@@ -140,8 +140,8 @@ class CastTest : public ShippedEnemyField {
   CastTest() {
     auto& collider = wall_node.AddComponent<ember::BoxCollider>();
     collider.size = {20, 0.5f};
-    collider.layer = 1;  // the shipped wall's own layer, the one the shipped shots meet
-    MakeBoard();         // behind the wall, for the strikes on the heroes' cells
+    collider.layer = 1;    // the shipped wall's own layer, the one the shipped shots meet
+    cells_ = MakeBoard();  // behind the wall, for the strikes on the heroes' cells
     pictures_ = testing::FieldPictures::WhenAsked(scene, templates);
   }
 
@@ -275,11 +275,11 @@ class CastTest : public ShippedEnemyField {
     pictures_->Shoot(name);
   }
 
-  // The hero board behind the wall with a hero in every cell, made when an ability first needs it; no hero
-  // stays stunned from an earlier probe.
+  // A hero in every cell of the board, put there when an ability first needs them; no hero stays stunned from
+  // an earlier probe.
   const std::vector<HeroBase*>& Heroes() {
     if (heroes_.empty()) {
-      for (CharacterGroup* cell : MakeBoard()) heroes_.push_back(&PutHero(*cell));
+      for (CharacterGroup* cell : cells_) heroes_.push_back(&PutHero(*cell));
     }
     for (HeroBase* hero : heroes_) hero->StatusApplier()->StopStatus(EHeroStatus::Stunned);
     return heroes_;
@@ -292,6 +292,7 @@ class CastTest : public ShippedEnemyField {
   int attacks = 0;
 
  private:
+  std::vector<CharacterGroup*> cells_;
   std::vector<HeroBase*> heroes_;
   std::shared_ptr<int> attack_listener_;
   std::unique_ptr<testing::FieldPictures> pictures_;

@@ -155,7 +155,8 @@ void MadMaxOldManSkill1Ability::SpawnProjectile(ember::Vec2 attackPosition, embe
   if (bomb->moveType == EProjectileMoveType::Arc) bomb->SetArcFlight(attackPosition, targetPos, arcHeight);
   bomb->Init(owner);
   bomb->Setup(flySpeed, lifeTime, damage);
-  bomb->SetFireBomb(GetStat(AbilityParam::DotDuration, 0), BurnDamage(), GetStat(AbilityParam::TickInterval, 0));
+  bomb->SetFireBomb(GetStat(AbilityParam::DotDuration, 0), BurnDamage(),
+                    GetStat(AbilityParam::TickInterval, 0));
   bomb->Activate();
 }
 
@@ -182,7 +183,8 @@ ember::Task<> MadMaxOldManSkill1Ability::FireBoomAsync(ember::CancellationToken 
     HitWallAt(damage, at, false);
     if (auto* patch = PoolManager::Ins().Spawn<FireBombDelivery>(entry, at, 0)) {
       patch->Init(owner);
-      patch->Setup(GetStat(AbilityParam::DotDuration, 0), BurnDamage(), GetStat(AbilityParam::TickInterval, 0));
+      patch->Setup(GetStat(AbilityParam::DotDuration, 0), BurnDamage(),
+                   GetStat(AbilityParam::TickInterval, 0));
     }
     if (i < count - 1 && spacing > 0) co_await ember::Delay(spacing);
   }
