@@ -54,14 +54,6 @@ int BurstCount(int minShot, int maxShot, bool alwaysMost) {
   return minShot >= maxShot ? maxShot : RandomInt(minShot, maxShot + 1);
 }
 
-void PlayAttackSound(const HeroBase& hero) {
-  const HeroAudioGetter* sounds = hero.AudioGetter();
-  AudioMixerManager* mixer = AudioMixerManager::Find();
-  if (!sounds || !mixer) return;
-  const std::string clip = sounds->GetAudioClip(ECharacterAudioType::Attack);
-  if (!clip.empty()) mixer->PlayRandomizeAudioOneShot(clip);
-}
-
 }  // namespace
 
 // ---- Normal attack
@@ -100,7 +92,7 @@ void DragunNormalAttack::OnActivate() {
   HeroBase* hero = owner.Get();
   PoolManager* pools = PoolManager::Find();
   if (!hero || !pools || !poolEntry.HasTemplate()) return;
-  PlayAttackSound(*hero);
+  PlayHeroAttackSound(hero);
   const ember::Vec2 start = MuzzlePosition(*hero);
   auto* shot = pools->Spawn<HeroProjectile>(poolEntry, start);
   if (!shot) return;
@@ -167,7 +159,7 @@ void HeroAbilityPowerShot::OnActivate() {
   HeroBase* hero = owner.Get();
   PoolManager* pools = PoolManager::Find();
   if (!hero || !pools) return;
-  PlayAttackSound(*hero);
+  PlayHeroAttackSound(hero);
   const ember::Vec2 start = Muzzle();
   const bool piercing = _numberOfShot <= 1 && powerShotData.isUpgrade;
   const PoolEntry& entry = piercing ? poolEntrySkill : poolEntry;
