@@ -161,6 +161,10 @@ const std::vector<CastRow> kCast = {
      {{"MagicalDices", "MagicalDices"}, {"DiceBomb", "DiceBomb"}, {"NormalAttack", "DemonGamblerShot"}},
      0,
      kSkill | kNormal | kPassive},
+    {"glacial_beast",
+     {{"WinterFury", ""}, {"Frostbite", "Frostbite", false, 0.3}, {"NormalAttack", "GlacialBeastShot"}},
+     kSlow,
+     kSkill | kNormal},
 };
 
 std::filesystem::path Baked() {
