@@ -164,6 +164,10 @@ const std::vector<CastRow> kCast = {
      {{"MagicalDices", "MagicalDices"}, {"DiceBomb", "DiceBomb"}, {"NormalAttack", "DemonGamblerShot"}},
      0,
      kSkill | kNormal | kPassive},
+    {"glacial_beast",
+     {{"WinterFury", ""}, {"Frostbite", "Frostbite", false, 0.3}, {"NormalAttack", "GlacialBeastShot"}},
+     kSlow,
+     kSkill | kNormal},
     // The ultimate's tentacles rise at heights the crowd at the wall does not reach; the attack's edge
     // tentacles, at the target's row, lash as ultimates.
     {"kraken",
