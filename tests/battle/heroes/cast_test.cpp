@@ -170,6 +170,11 @@ const std::vector<CastRow> kCast = {
      kStun,
      kUlt | kSkill | kPassive,
      true},
+    // The breath's ticks hit as normal attacks.
+    {"twin_dragneel",
+     {{"FlameFrostBreath", "FlameFrostBreath", false, 0.5}, {"NormalAttack", "DragneelFireShot"}},
+     kSlow | kBlast,
+     kNormal},
 };
 
 std::filesystem::path Baked() {
