@@ -211,6 +211,12 @@ const std::vector<CastRow> kCast = {
      {{"FlameFrostBreath", "FlameFrostBreath", false, 0.5}, {"NormalAttack", "DragneelFireShot"}},
      kSlow | kBlast,
      kNormal},
+    {"shell_seer",
+     {{"Megastar", "Megastar", false, 0.35},
+      {"Tidebound", "Tidebound", false, 0.4},
+      {"NormalAttack", "ShellSeerShot"}},
+     kSlow,
+     kUlt | kNormal},
 };
 
 std::filesystem::path Baked() {
@@ -586,12 +592,14 @@ TEST(CastExplosionTest, AnExplodingEnemyBurstsOnItsNeighbours) {
 
 // Each hero against the same crowd for a minute, at level 1 and fully upgraded: within its tier, none deals
 // more than twice or less than half the tier's median, unless holding enemies back or lifting others is its
-// job (its damage then sets no bar for the others either); and at level 1 a merge pays, the median of a
-// tier clearly above three heroes of the tier below.
+// job (its damage then sets no bar for the others either: Shell Seer's sigil sharpens every hero's aim and
+// her megastar fills her neighbours' mana); and at level 1 a merge pays, the median of a tier clearly above
+// three heroes of the tier below.
 TEST(CastBalanceTest, HeroesDealNearTheirTiersMedianAndAMergeIsWorthMaking) {
   if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   static const std::set<std::string> kControlOrSupport = {"cryo_slime",     "electro_slime",  "dagger_imp",
-                                                          "glacier_spirit", "mother_arachne", "forge_twins"};
+                                                          "glacier_spirit", "mother_arachne", "forge_twins",
+                                                          "shell_seer"};
   for (const bool upgraded : {false, true}) {
     SCOPED_TRACE(upgraded ? "fully upgraded" : "level 1");
     std::map<HeroTier, std::vector<std::pair<std::string, double>>> dealt;
