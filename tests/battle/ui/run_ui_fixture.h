@@ -25,11 +25,13 @@ namespace emberwall::testing {
 
 struct RunUiFixture : ScreenFixture {
   ember::Node& services = MakeServices();
-  GlobalDataConfigLoader& loader = MakeLoader();
+  GlobalDataConfigLoader& loader;
   LevelManager& level = scene.AddChild("Level").AddComponent<LevelManager>();
   PlayerWallController& wall = scene.AddChild("Wall").AddComponent<PlayerWallController>();
 
-  RunUiFixture() : ScreenFixture("SceneGamePlay") {
+  // `tables`: the folder of the tests' own tables under tests/fixtures/tables.
+  explicit RunUiFixture(const std::string& tables = "runui")
+      : ScreenFixture("SceneGamePlay"), loader(MakeLoader(tables)) {
     PlaceRunManagers(scene);
     level.playerWall = &wall;
   }
@@ -43,9 +45,9 @@ struct RunUiFixture : ScreenFixture {
     node.AddComponent<GameManager>();
     return node;
   }
-  GlobalDataConfigLoader& MakeLoader() {
+  GlobalDataConfigLoader& MakeLoader(const std::string& tables) {
     GlobalDataConfigLoader& made = ::emberwall::testing::Service<GlobalDataConfigLoader>(scene, "Tables");
-    made.SetFolder(FixtureTables("runui"));
+    made.SetFolder(FixtureTables(tables));
     made.Init();
     return made;
   }
