@@ -116,10 +116,15 @@ void EnemyProjectile::Update() {
   lifeTime -= dt;
   if (lifeTime <= 0) return ReturnToPool();
   if (!_isMoving) return;
+  const float before = WorldPosition().y - _targetPos.y;
   StepFlight(dt);
   if (_hasTarget) {
     const ember::Vec2 delta = _targetPos - WorldPosition();
-    if (delta.x * delta.x + delta.y * delta.y <= arriveDistance * arriveDistance) {
+    // A long step (double speed, a slow frame) may carry the shot past the point: reaching or passing the
+    // target's y counts as arriving too.
+    const float after = -delta.y;
+    const bool crossed = (before > 0 && after <= 0) || (before < 0 && after >= 0);
+    if (crossed || delta.x * delta.x + delta.y * delta.y <= arriveDistance * arriveDistance) {
       _hasTarget = false;
       IEnemyProjectileArriveHandler* handler = _arriveHandler;
       const int param = _arriveParam;

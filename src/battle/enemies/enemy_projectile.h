@@ -1,7 +1,8 @@
 // The pooled shot of an enemy ability. It flies by its own kind (up its axis, against it, straight at the
 // target, or in an arc), loses life by scaled game time, and hits the wall when its trigger touches the
 // wall's collider. The wall hit is prepared at launch: the run rules see a shot's damage when it leaves,
-// not when it lands. An optional arrival target ends it at a point instead.
+// not when it lands. An optional arrival target ends it at a point instead: within the arrival distance, or
+// on the step that reaches or passes the target's y.
 #pragma once
 
 #include "battle/combat/damage_info.h"

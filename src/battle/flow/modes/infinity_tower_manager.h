@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/game_mode_service.h"
 #include "foundation/event_dispatcher.h"
 #include "foundation/game_enums.h"
 #include "foundation/singleton.h"
@@ -46,9 +47,16 @@ class InfinityTowerDamagedWallTracker {
   bool registered_ = false;
 };
 
-class InfinityTowerManager : public Singleton<InfinityTowerManager> {
+class InfinityTowerManager : public Singleton<InfinityTowerManager>, public GameModeService {
  public:
   ~InfinityTowerManager() override;
+
+  // The run's start-up and tear-down.
+  void StartRun(emberwall::LevelManager& level) override {
+    Init();
+    SetLevelManager(&level);
+  }
+  void EndRun() override { CleanUp(); }
 
   void Init() override;
   void CleanUp() override;
