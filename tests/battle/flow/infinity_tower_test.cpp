@@ -144,6 +144,14 @@ TEST_F(InfinityTowerTest, AFallRecordsTheFloorReachedAndNeverLowersTheRecord) {
   GameManager::Ins().SetRunManagers(tower_level, nullptr);
 }
 
+TEST_F(InfinityTowerTest, EachFloorReachedIsKeptAtOnceSoAClimbLeftMidwayKeepsIt) {
+  data->InfinityTowerData->bestFloor = 2;
+  Take("frenzy");
+  EXPECT_EQ(data->InfinityTowerData->bestFloor, 2);
+  Take("blizzard");
+  EXPECT_EQ(data->InfinityTowerData->bestFloor, 3) << "reaching floor 3 is the record, before any fall";
+}
+
 TEST_F(InfinityTowerTest, CleanUpSwitchesEveryRuleOffTheCombatBus) {
   TakeAll();
   EXPECT_GT(GamePlayEventBus::ListenerCount(), bus_before);

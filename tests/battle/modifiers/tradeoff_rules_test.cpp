@@ -6,7 +6,10 @@
 #include "battle/enemies/effect_data.h"
 #include "battle/enemies/enemy_fixture.h"
 #include "battle/enemies/status_effects.h"
+#include "battle/modifiers/game_play_event_bus.h"
 #include "battle/modifiers/tradeoffs/infinity_tower_tradeoff.h"
+#include "battle/run/user_in_game_data_manager.h"
+#include "player/user_resource.h"
 
 namespace emberwall {
 namespace {
@@ -109,6 +112,37 @@ TEST_F(TradeoffRulesTest, ABossShakesOffPoisonLosingMaximumHitPointsButNotTheDam
   grunt.StatusApplier()->ApplyEffect({std::make_shared<PoisonEffectData>(100.0f, 5.0f)});
   EXPECT_NEAR(grunt.StatModifier()->MaxHp().ToDouble(), 100, 1e-3) << "other enemies keep theirs";
   EXPECT_TRUE(grunt.StatusApplier()->HasStatus(EEnemyStatus::Poisoned));
+}
+
+TEST_F(TradeoffRulesTest, PlunderStormPaysForAThunderKillOfAStunnedEnemyAndCostsACoinPerBlowOnTheWall) {
+  UserInGameDataManager::Ins().LoadUserInGameData();
+  auto coins = [] { return UserResource::GetInGameResource(EInGameResourceType::Coin)->GetAmount().ToInt(); };
+  Take(Type::ThunderPlunderStorm);
+  HeroBase& storm = PutHero(*MakeBoard()[0]);
+  storm.CustomInit("storm_queen", 1, 1);
+  auto slay = [&](bool stunned) {
+    EnemyControllerBase& enemy = Spawn();
+    enemy.SetLastAttackerHero(&storm);
+    if (stunned) {
+      auto stun = std::make_shared<StunEffectData>(100.0f, 5.0f);
+      stun->isSpreadSource = false;
+      enemy.StatusApplier()->ApplyEffect({stun});
+    }
+    const int before = coins();
+    EventDispatcher::Instance().PostEvent(EventID::EnemySlain, &enemy);
+    return coins() - before;
+  };
+  const int plain = slay(false);
+  EXPECT_EQ(slay(true) - plain, 1) << "the kill carries its enemy, and the enemy's last hero is the slayer";
+
+  EnemyControllerBase& striker = Spawn();
+  UserResource::AddInGameResource(EInGameResourceType::Coin, BigNumber(2 - coins()));
+  for (int blow = 0; blow < 3; ++blow) {
+    PreWallDamageEvent hit{ember::Ref<ember::Object>(&striker), ember::Ref<PlayerWallController>(&wall), BigNumber(5)};
+    GamePlayEventBus::EmitPreWallDamage(hit);
+    EXPECT_EQ(hit.damage, BigNumber(5)) << "the blow itself is unchanged";
+  }
+  EXPECT_EQ(coins(), 0) << "two coins pay two blows; the third finds none to take";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ struct CanvasInfinityTowerTradeoffTest : testing::RunUiFixture {
   CanvasInfinityTowerTradeoffTest() : RunUiFixture("tower") {
     wall.GetNode().AddComponent<PlayerWallAbilityController>();
     testing::ShippedTemplates().Instantiate("Canvas/InGame/InfinityTowerTradeoff", shelf);
+    testing::ShippedTemplates().Instantiate("Canvas/InGame/InfinityTowerTradeOffDescription", shelf);
     StartManager();
     GameManager::Ins().ChangeGameState(EGameState::None, EGamePlayMode::InfinityTower);
     tower_level = testing::ShippedTemplates()
@@ -107,6 +108,26 @@ TEST_F(CanvasInfinityTowerTradeoffTest, CardsWithoutATradeoffAreLockedAndTheGrow
   EXPECT_EQ(Tappable(), 1) << "the empty card is locked, and the growth locks one of the two";
   EXPECT_TRUE(Card(2).IsLocked());
   EXPECT_FALSE(RefreshLive()) << "a refresh needs more than three left";
+}
+
+TEST_F(CanvasInfinityTowerTradeoffTest, TheListShowsEachTakenTradeoffAndThePressedOnesTexts) {
+  auto* list = manager->OpenUI<CanvasInfinityTowerTradeOffDescription>();
+  ASSERT_NE(list, nullptr);
+  list->Setup({});
+  EXPECT_TRUE(list->ListTradeoff().empty());
+  EXPECT_FALSE(list->goDesc->ActiveSelf()) << "no trade-off yet: no detail";
+  EXPECT_TRUE(list->goEmpty->ActiveSelf());
+  list->Setup({"doomsday", "growth"});
+  ASSERT_EQ(list->ListTradeoff().size(), 2u);
+  EXPECT_FALSE(list->goDesc->ActiveSelf());
+  list->ListTradeoff()[1]->OnClickDescriptionButton.Invoke();
+  EXPECT_TRUE(list->goDesc->ActiveSelf());
+  EXPECT_EQ(list->txtEle->text, "Neutral");
+  list->Setup({"growth"});
+  EXPECT_EQ(list->ListTradeoff().size(), 1u) << "a new list starts empty";
+  GameManager::Ins().SetPauseState(true);
+  list->CloseDirectly();
+  EXPECT_FALSE(GameManager::Ins().IsPaused()) << "closing the list resumes the run";
 }
 
 }  // namespace

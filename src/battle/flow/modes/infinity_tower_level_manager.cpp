@@ -17,6 +17,7 @@
 #include "config/infinity_tower_global_data_config.h"
 #include "engine/async/waits.h"
 #include "engine/core/node.h"
+#include "player/user_data_manager.h"
 #include "player/user_resource.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "shell/game_event_analytics.h"
@@ -84,6 +85,9 @@ void InfinityTowerLevelManager::PendingNextFloor() {
   subChapterDataConfig = DrawFloor(currentFloor);
   currentWave = 1;
   LoadSubChapter(1);
+  // The floor reached is the record a fall would leave: kept now, so a climb left or cut short keeps it.
+  levelResult->SetResult(endGameRewards, currentFloor);
+  if (UserDataManager* save = UserDataManager::Find()) save->SaveUserData("InfinityTowerFloor");
   // The floor rules (a tribute per floor, growth every few floors, the sale count) start their floor here.
   EventDispatcher::Instance().PostEvent(EventID::NextFloor, currentFloor);
 }
