@@ -64,6 +64,9 @@ struct CastAbility {
   std::string delivery;
   bool channelled = false;
   double strikesAfter = 0.25;  // seconds from sending its delivery to its hit, for its picture
+  // An ability that sends its delivery off without holding the hero (the hero goes on fighting) starts no
+  // cast of its own and fires on no event: its delivery shows it at work.
+  bool holdsHero = true;
 };
 
 struct CastRow {
@@ -161,6 +164,35 @@ const std::vector<CastRow> kCast = {
      {{"MagicalDices", "MagicalDices"}, {"DiceBomb", "DiceBomb"}, {"NormalAttack", "DemonGamblerShot"}},
      0,
      kSkill | kNormal | kPassive},
+    // The ultimate's tentacles rise at heights the crowd at the wall does not reach; the attack's edge
+    // tentacles, at the target's row, lash as ultimates.
+    {"kraken",
+     {{"TentacleOverwhelming", "KrakenEdgeTentacle", false, 1.0},
+      {"TentacleCrushing", "KrakenCrushingTentacle", false, 0.7},
+      {"NormalAttack", "KrakenTentacle", false, 0.7}},
+     kPoison,
+     kUlt | kSkill | kNormal},
+    // Arcane Blast sends out no delivery: its copies are heroes, and the test's hero stands in no cell. Power
+    // Shot's bursts hit as normal attacks, its piercing lance as a passive.
+    {"volt_dragun",
+     {{"ArcaneBlast", "", false, 0.6},
+      {"PowerShot", "VoltDragunShot", false, 0.1},
+      {"NormalAttack", "VoltDragunShot", false, 0.1}},
+     0,
+     kNormal | kPassive},
+    // The blossoms' thorns count as passive hits; the mines poison once starred.
+    {"poison_ivy",
+     {{"GardenOfThorns", "GardenOfThorns"},
+      {"SproutMine", "SproutMine", false, 0.6},
+      {"NormalAttack", "DeadlyBlossomShot"}},
+     kPoison,
+     kUlt | kSkill | kPassive},
+    {"obsidian_lord",
+     {{"ShadowDevour", "ShadowDevour", false, 0.5, false},
+      {"DarkRift", "DarkRift"},
+      {"NormalAttack", "HollowStrike"}},
+     kSlow,
+     kUlt | kSkill | kNormal},
 };
 
 std::filesystem::path Baked() {
@@ -360,8 +392,8 @@ TEST_P(CastTest, EachAbilityFiresAndLandsAtLevelOneAndFullyUpgraded) {
     Watch watch;
     Fight(scene, hero, 60, watch);
     for (const CastAbility& ability : row.abilities) {
-      EXPECT_GT(watch.casts[ability.id], 0) << ability.id << " never started";
-      if (!ability.channelled)
+      if (ability.holdsHero) EXPECT_GT(watch.casts[ability.id], 0) << ability.id << " never started";
+      if (!ability.channelled && ability.holdsHero)
         EXPECT_GT(watch.fired[ability.id], 0) << ability.id << " never fired on its event";
       if (!ability.delivery.empty()) {
         EXPECT_TRUE(watch.deliveriesSeen.count(ability.delivery))
