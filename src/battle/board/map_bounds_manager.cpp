@@ -81,7 +81,8 @@ void MapBoundsManager::SetupBackground(EGamePlayMode mode) {
     case EGamePlayMode::InfinityTower: {
       // The tower's background pair; the fog stays as the scene has it.
       const InfinityTowerGlobalDataConfig* tower = tables().InfinityTowerConfig();
-      auto [background, sub_background] = tower ? tower->GetBackground() : std::pair<std::string, std::string>{};
+      auto [background, sub_background] =
+          tower ? tower->GetBackground() : std::pair<std::string, std::string>{};
       InstantiateBackground(background);
       InstantiateSubBackground(sub_background);
       return;

@@ -13,11 +13,11 @@
 #include "battle/modifiers/tradeoffs/infinity_tower_tradeoff.h"
 #include "battle/run/hero_buff_manager.h"
 #include "battle/run/user_in_game_data_manager.h"
-#include "battle/wall/player_wall_ability_controller.h"
 #include "config/infinity_tower_global_data_config.h"
 #include "player/infinity_tower_data.h"
 #include "player/user_data.h"
 #include "player/user_resource.h"
+#include "tower_run.h"
 
 namespace emberwall {
 namespace {
@@ -25,33 +25,20 @@ namespace {
 using Type = EInfinityTowerTradeoffType;
 
 struct InfinityTowerTest : testing::RunUiFixture {
-  InfinityTowerLevelManager* tower_level = nullptr;
-  InfinityTowerManager* tower = nullptr;
-  std::shared_ptr<UserData> data = std::make_shared<UserData>();
-  std::size_t bus_before = 0;
+  std::shared_ptr<UserData> data = MakeData();
+  testing::TowerRun run{scene};
+  InfinityTowerLevelManager* tower_level = run.level;
+  InfinityTowerManager* tower = run.tower;
+  std::size_t bus_before = GamePlayEventBus::ListenerCount();
 
-  InfinityTowerTest() : RunUiFixture("tower") {
-    data->Initialize();
-    wall.GetNode().AddComponent<PlayerWallAbilityController>();
+  InfinityTowerTest() : RunUiFixture("tower") { run.StartService(); }
+
+  std::shared_ptr<UserData> MakeData() {
+    auto made = std::make_shared<UserData>();
+    made->Initialize();
     UserDataManager::Ins().SetFileWriterForTesting([](const std::string&, std::string_view) {});
-    UserDataManager::Ins().SetData(data);
-    GameManager::Ins().ChangeGameState(EGameState::None, EGamePlayMode::InfinityTower);
-    tower_level = testing::ShippedTemplates()
-                      .Instantiate("Manager/Level/InfinityTowerLevel", scene)
-                      .GetComponent<InfinityTowerLevelManager>();
-    tower = testing::ShippedTemplates()
-                .Instantiate("Manager/GameMode/InfinityTower", scene)
-                .GetComponent<InfinityTowerManager>();
-    GameManager::Ins().SetRunManagers(tower_level, nullptr);
-    tower_level->Init();
-    UserInGameDataManager::Ins().LoadUserInGameData();  // the run's wallet
-    bus_before = GamePlayEventBus::ListenerCount();
-    tower->Init();
-    tower->SetLevelManager(tower_level);
-  }
-  ~InfinityTowerTest() override {
-    tower->CleanUp();
-    tower_level->CleanUp();
+    UserDataManager::Ins().SetData(made);
+    return made;
   }
 
   const InfinityTowerGlobalDataConfig& Table() {

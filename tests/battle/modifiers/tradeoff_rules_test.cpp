@@ -138,7 +138,8 @@ TEST_F(TradeoffRulesTest, PlunderStormPaysForAThunderKillOfAStunnedEnemyAndCosts
   EnemyControllerBase& striker = Spawn();
   UserResource::AddInGameResource(EInGameResourceType::Coin, BigNumber(2 - coins()));
   for (int blow = 0; blow < 3; ++blow) {
-    PreWallDamageEvent hit{ember::Ref<ember::Object>(&striker), ember::Ref<PlayerWallController>(&wall), BigNumber(5)};
+    PreWallDamageEvent hit{ember::Ref<ember::Object>(&striker), ember::Ref<PlayerWallController>(&wall),
+                           BigNumber(5)};
     GamePlayEventBus::EmitPreWallDamage(hit);
     EXPECT_EQ(hit.damage, BigNumber(5)) << "the blow itself is unchanged";
   }

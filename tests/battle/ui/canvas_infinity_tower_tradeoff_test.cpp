@@ -4,10 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/flow/modes/infinity_tower_level_manager.h"
-#include "battle/flow/modes/infinity_tower_manager.h"
-#include "battle/run/user_in_game_data_manager.h"
-#include "battle/wall/player_wall_ability_controller.h"
+#include "../flow/tower_run.h"
 #include "config/infinity_tower_global_data_config.h"
 #include "engine/ui/button.h"
 #include "run_ui_fixture.h"
@@ -16,33 +13,21 @@ namespace emberwall {
 namespace {
 
 struct CanvasInfinityTowerTradeoffTest : testing::RunUiFixture {
+  std::unique_ptr<testing::TowerRun> run;
   InfinityTowerLevelManager* tower_level = nullptr;
   InfinityTowerManager* tower = nullptr;
   CanvasInfinityTowerTradeoff* screen = nullptr;
 
   CanvasInfinityTowerTradeoffTest() : RunUiFixture("tower") {
-    wall.GetNode().AddComponent<PlayerWallAbilityController>();
     testing::ShippedTemplates().Instantiate("Canvas/InGame/InfinityTowerTradeoff", shelf);
     testing::ShippedTemplates().Instantiate("Canvas/InGame/InfinityTowerTradeOffDescription", shelf);
     StartManager();
-    GameManager::Ins().ChangeGameState(EGameState::None, EGamePlayMode::InfinityTower);
-    tower_level = testing::ShippedTemplates()
-                      .Instantiate("Manager/Level/InfinityTowerLevel", scene)
-                      .GetComponent<InfinityTowerLevelManager>();
-    tower = testing::ShippedTemplates()
-                .Instantiate("Manager/GameMode/InfinityTower", scene)
-                .GetComponent<InfinityTowerManager>();
-    GameManager::Ins().SetRunManagers(tower_level, nullptr);
-    tower_level->Init();
-    UserInGameDataManager::Ins().LoadUserInGameData();
-    tower->Init();
-    tower->SetLevelManager(tower_level);
+    run = std::make_unique<testing::TowerRun>(scene);
+    run->StartService();
+    tower_level = run->level;
+    tower = run->tower;
     tower->PendingNextFloor();  // floor 1 cleared: the choice opens
     screen = manager->GetUI<CanvasInfinityTowerTradeoff>();
-  }
-  ~CanvasInfinityTowerTradeoffTest() override {
-    tower->CleanUp();
-    tower_level->CleanUp();
   }
 
   UIInfinityTowerTradeoff& Card(int i) { return *screen->tradeoffItems[static_cast<std::size_t>(i)]; }

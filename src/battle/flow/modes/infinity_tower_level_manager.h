@@ -3,8 +3,8 @@
 // those ending in 4 or 8, normal otherwise). When a floor's last wave is cleared the tower service offers a
 // trade-off, and taking it moves the level on: NextFloor is posted and the next floor's first wave starts.
 // The run ends when the wall falls and no revive is taken; the floor reached becomes the tower's record if
-// it is the best, written as each floor is reached, so leaving or quitting a climb keeps it. The tower pays no
-// end rewards; the waves pay what their rows carry.
+// it is the best, written as each floor is reached, so leaving or quitting a climb keeps it. The tower pays
+// no end rewards; the waves pay what their rows carry.
 #pragma once
 
 #include <memory>
