@@ -1,7 +1,7 @@
 #include "battle/ui/canvas_infinity_tower_tradeoff.h"
 
 #include "battle/flow/game_manager.h"
-#include "battle/flow/level_manager.h"
+#include "battle/flow/modes/infinity_tower_level_manager.h"
 #include "battle/flow/modes/infinity_tower_manager.h"
 #include "config/global_data_config_loader.h"
 #include "config/infinity_tower_global_data_config.h"
@@ -239,7 +239,7 @@ void CanvasInfinityTowerTradeoff::SetupTradeOffs() {
   InfinityTowerManager* tower = Tower();
   if (!tower) return;
   std::vector<const InfinityTowerTradeoffDataConfig*> rows = tower->GetRandomTradeoffs(3);
-  if (LevelManager* level = LevelManager::Find(); level && level->IsEndgame()) return;
+  if (const InfinityTowerLevelManager* level = tower->LevelManager(); level && level->IsEndgame()) return;
   _reveal.Cancel();
   ++offer_;
   SetTakesTaps(false);
