@@ -260,7 +260,6 @@ void GameManager::HandleStateMainMenu() {
   OpenRunScreen<CanvasResource>();
 
   ShopManager::Ins().Init();
-  DailyLoginManager::Ins().Init();
   AudioMixerManager::Ins().PlayAudioByGameTheme(EAudioGameThemeType::MainMenu);
   HapticManager::Ins().Init();
   if (UserDataManager* save = UserDataManager::Find()) {
