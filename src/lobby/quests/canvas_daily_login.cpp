@@ -182,10 +182,7 @@ void CanvasDailyLogin::Open() {
   LoadData();
 }
 
-void CanvasDailyLogin::Update() {
-  UICanvas::Update();
-  UpdateDisplayTime();
-}
+void CanvasDailyLogin::Update() { UpdateDisplayTime(); }
 
 void CanvasDailyLogin::UpdateDisplayTime() {
   if (ember::ui::Label* text = txtTimer.Get())
