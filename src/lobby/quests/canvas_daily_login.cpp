@@ -7,6 +7,7 @@
 #include "foundation/time_helper.h"
 #include "lobby/quests/canvas_progress_reward_info.h"
 #include "lobby/quests/daily_login_manager.h"
+#include "lobby/quests/rewarded_ad.h"
 #include "player/daily_login_calendar.h"
 #include "player/user_data_manager.h"
 #include "player/user_login_data.h"
@@ -14,9 +15,7 @@
 #include "player/user_resource.h"
 #include "presentation/screens/canvas_reward_recap.h"
 #include "presentation/screens/ui_manager.h"
-#include "presentation/widgets/floating_notification.h"
 #include "presentation/widgets/shown_resource.h"
-#include "shell/ads_manager.h"
 #include "shell/game_service_manager.h"
 #include "shell/time_manager_utc.h"
 
@@ -280,30 +279,10 @@ void CanvasDailyLogin::OnClickClaimX2() {
 }
 
 void CanvasDailyLogin::ShowClaimX2Ad() {
-  if (_isShowingClaimX2Ad) return;
-  AdsManager* ads = AdsManager::Find();
-  FloatingNotificationInstance* toast = FloatingNotificationInstance::Instance();
-  if (!ads || !ads->IsRewardedReady()) {
-    if (toast) toast->ShowNotiAdsNotAvaiable();
-    return;
-  }
-  _isShowingClaimX2Ad = true;
-  auto granted = std::make_shared<bool>(false);
   ember::Ref<CanvasDailyLogin> self(this);
-  ads->ShowRewarded(
-      [self, granted] {
-        *granted = true;
-        if (self) self->ClaimX2();
-      },
-      [self, granted] {
-        if (!self) return;
-        self->_isShowingClaimX2Ad = false;
-        if (!*granted) {
-          if (FloatingNotificationInstance* later = FloatingNotificationInstance::Instance())
-            later->ShowNotiAdsWatchedNotCompletely();
-        }
-      },
-      "daily_login_x2");
+  ShowRewardedAd(self, _isShowingClaimX2Ad, "daily_login_x2", [self] {
+    if (self) self->ClaimX2();
+  });
 }
 
 void CanvasDailyLogin::ClaimX2() {

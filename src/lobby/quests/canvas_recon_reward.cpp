@@ -9,6 +9,7 @@
 #include "foundation/localization.h"
 #include "foundation/time_helper.h"
 #include "lobby/quests/daily_login_manager.h"
+#include "lobby/quests/rewarded_ad.h"
 #include "lobby/shop/canvas_get_energy.h"
 #include "player/recon_data.h"
 #include "player/user_data.h"
@@ -16,10 +17,8 @@
 #include "player/user_resource.h"
 #include "presentation/screens/canvas_reward_recap.h"
 #include "presentation/screens/ui_manager.h"
-#include "presentation/widgets/floating_notification.h"
 #include "presentation/widgets/shown_resource.h"
 #include "presentation/widgets/ui_game_resource.h"
-#include "shell/ads_manager.h"
 #include "shell/game_event_analytics.h"
 #include "shell/game_service_manager.h"
 #include "shell/time_manager_utc.h"
@@ -193,30 +192,10 @@ void CanvasQuickRecon::OnClickReconAds() {
 }
 
 void CanvasQuickRecon::ShowReconAd() {
-  if (isShowingReconAd) return;
-  AdsManager* ads = AdsManager::Find();
-  if (!ads || !ads->IsRewardedReady()) {
-    if (FloatingNotificationInstance* toast = FloatingNotificationInstance::Instance())
-      toast->ShowNotiAdsNotAvaiable();
-    return;
-  }
-  isShowingReconAd = true;
-  auto granted = std::make_shared<bool>(false);
   ember::Ref<CanvasQuickRecon> self(this);
-  ads->ShowRewarded(
-      [self, granted] {
-        *granted = true;
-        if (self) self->ClaimReconAdsReward();
-      },
-      [self, granted] {
-        if (!self) return;
-        self->isShowingReconAd = false;
-        if (!*granted) {
-          if (FloatingNotificationInstance* toast = FloatingNotificationInstance::Instance())
-            toast->ShowNotiAdsWatchedNotCompletely();
-        }
-      },
-      "quick_recon");
+  ShowRewardedAd(self, isShowingReconAd, "quick_recon", [self] {
+    if (self) self->ClaimReconAdsReward();
+  });
 }
 
 void CanvasQuickRecon::ClaimReconAdsReward() {
