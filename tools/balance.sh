@@ -5,7 +5,8 @@
 # balance table. A row per stage plays it with the board and upgrades of a player who has just won the stage
 # before it. Not part of ./test; run after ./run --build or ./test.
 # Usage: tools/balance.sh [SEEDS] [ROW...]   (default 20 seeds; rows new, idle, 1_2, 1_3, 2_1, 2_2, midgame,
-# new_2_3, default all)
+# new_2_3, default all; and late_C_S or end_C_S, stage C-S with tests/saves/lategame.json, a player who has won
+# chapter 2, or endgame.json, one who has won chapter 4: late_3_1 ... end_5_3)
 # BALANCE_JOBS=N plays up to N rows side by side (default 1); BALANCE_VERBOSE=1 prints each run's line;
 # BALANCE_STATS=1 adds a table of each row's damage by hero tier, with the legion level it was dealt at.
 set -euo pipefail
@@ -58,7 +59,9 @@ import copy, json, sys
 new, mid = json.load(open(sys.argv[1])), json.load(open(sys.argv[2]))
 share, out = float(sys.argv[3]), sys.argv[4]
 part = lambda n: int(n * share + 0.5)
-toward = lambda a, b: a + part(b - a)
+# The game writes some fields in their observable form, {"Value": ...}; the sums read the value.
+plain = lambda v: v["Value"] if isinstance(v, dict) and "Value" in v else v
+toward = lambda a, b: plain(a) + part(plain(b) - plain(a))
 save = copy.deepcopy(mid)
 start = {h["id"]: h for h in new["LegionData"]["legionDataList"] if h.get("isUnlocked")}
 recruited = [h for h in mid["LegionData"]["legionDataList"] if h["id"] not in start]
@@ -168,6 +171,11 @@ row_named() {  # TAG
     midgame)
       [[ -f "$ROOT/tests/saves/midgame.json" ]] &&
         row "tests/saves/midgame.json" "2-3" "$ROOT/tests/saves/midgame.json" "" midgame
+      ;;
+    late_[3-5]_[1-3] | end_[3-5]_[1-3])
+      local kind="${1%%_*}" stage="${1#*_}"
+      stage_save "$ROOT/tests/saves/${kind}game.json" "${stage%_*}" "${stage#*_}" "$work/$1.json"
+      row "tests/saves/${kind}game.json" "${stage/_/-}" "$work/$1.json" "" "$1"
       ;;
     *) echo "unknown row: $1" >&2 ;;
   esac

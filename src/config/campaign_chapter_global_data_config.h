@@ -33,6 +33,9 @@ struct CampaignChapterDataConfig {
   std::string sprBgCampaign;
   std::string sprFogCampaign;
   std::string sprTopCampaign;
+  // The music of the chapter's runs, in place of the theme's run music in the default theme; empty plays the
+  // theme's.
+  std::string acGamePlay;
   std::vector<SubCampaignChapterDataConfig> subCampaignChapterDataConfigs;
 
   const SubCampaignChapterDataConfig* GetSubChapterDataConfig(int sub_chapter_id) const;
@@ -40,7 +43,7 @@ struct CampaignChapterDataConfig {
   std::string GetName() const;
 
   DESCRIBE(CampaignChapterDataConfig, void, id, sprBg, sprBgCampaign, sprFogCampaign, sprTopCampaign,
-           subCampaignChapterDataConfigs)
+           acGamePlay, subCampaignChapterDataConfigs)
 };
 
 class CampaignChapterGlobalDataConfig final : public GlobalDataConfig {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "foundation/singleton.h"
 
@@ -21,6 +22,12 @@ class TutorialGamePlay1Manager final : public Singleton<TutorialGamePlay1Manager
   bool IsCompleted() const { return true; }
   bool IsOnSession(int session) const { return false; }
   void CompleteCurrentStep() {}
+  // Completes the current step when it is the named one.
+  void CompleteCurrentStepIf(std::string_view step) {}
+  // True in the first gameplay tutorial's run.
+  static bool IsTutorialRun();
+  // The live tutorial's CompleteCurrentStepIf; nothing without one.
+  static void CompleteStepIfLive(std::string_view step);
 
   DESCRIBE(TutorialGamePlay1Manager, ember::Component)
 };

@@ -101,6 +101,33 @@ TEST_F(AudioMixerManagerTest, AThemeAskedForWhileMusicIsOffStartsWhenMusicComesB
   EXPECT_EQ(audio->MusicId(), "lobby") << "the playing track is not restarted";
 }
 
+// A chapter's own run music stands in for the theme's run music, in the default theme only, and leaves the
+// other screens' music alone; a run without one plays the theme's again.
+TEST_F(AudioMixerManagerTest, AChaptersRunMusicReplacesTheDefaultThemesRunMusic) {
+  mixer.Init();
+  auto table = std::make_shared<AudioClipTable>();
+  table->themes[EGameThemeType::Default] = {{EAudioGameThemeType::MainMenu, "lobby"},
+                                            {EAudioGameThemeType::GamePlay, "battle"}};
+  table->themes[EGameThemeType::Christmas] = {{EAudioGameThemeType::GamePlay, "battle_christmas"}};
+  mixer.SetTables(table);
+  mixer.SetRunMusic("marsh");
+  mixer.PlayAudioByGameTheme(EAudioGameThemeType::GamePlay);
+  EXPECT_EQ(audio->MusicId(), "marsh");
+  mixer.PlayAudioByGameTheme(EAudioGameThemeType::MainMenu);
+  EXPECT_EQ(audio->MusicId(), "lobby");
+  mixer.SetMusicSetting(false);
+  mixer.PlayAudioByGameTheme(EAudioGameThemeType::GamePlay);
+  mixer.SetMusicSetting(true);
+  EXPECT_EQ(audio->MusicId(), "marsh") << "asked for while music was off";
+  settings.themeSetting.Set(EGameThemeType::Christmas);
+  mixer.PlayAudioByGameTheme(EAudioGameThemeType::GamePlay);
+  EXPECT_EQ(audio->MusicId(), "battle_christmas");
+  settings.themeSetting.Set(EGameThemeType::Default);
+  mixer.SetRunMusic("");
+  mixer.PlayAudioByGameTheme(EAudioGameThemeType::GamePlay);
+  EXPECT_EQ(audio->MusicId(), "battle");
+}
+
 TEST_F(AudioMixerManagerTest, TiersOutsideTheirSoundsThrowAndARandomVolumeStays) {
   mixer.Init();
   EXPECT_THROW(mixer.PlayAudioOneShotOpenArtifact(HeroTier::Mythic), std::out_of_range);

@@ -55,10 +55,10 @@ void EnemyBossCommon::TakeBossHit(const HeroDamageInfo& damageInfo, ElementType 
   ConcludeHit(damageInfo, damage, element, clear_abilities_on_death, on_survived);
 }
 
-void EnemyBossCommon::BeginBossDeath() {
+void EnemyBossCommon::BeginBossDeath(bool withDeathFx) {
   isDeathProcessed = true;
   if (EnemyAnimationController* anim = AnimationController()) anim->PlayAnimDie();
-  if (FxManager* fx = FxManager::Find()) fx->PlayFxBossDie(WorldPosition());
+  if (FxManager* fx = withDeathFx ? FxManager::Find() : nullptr) fx->PlayFxBossDie(WorldPosition());
   if (CameraManager* camera = CameraManager::Find()) camera->Shaker();
   if (HapticManager* haptic = HapticManager::Find()) haptic->PlayHaptic();
   if (MajorEnemyStatModifier* stats = MajorStats()) stats->EnableHpBar(false);
@@ -84,16 +84,22 @@ void EnemyBossCommon::BloodPathRevenge() {
 
 void EnemyBoss::OnInit(ModifyStatDataList& modifyStatDataList,
                        const EnemyBasicStatDataConfig* statDataConfig) {
+  InitCampaignBoss(modifyStatDataList, statDataConfig, true);
+}
+
+bool EnemyBoss::InitCampaignBoss(ModifyStatDataList& modifyStatDataList,
+                                 const EnemyBasicStatDataConfig* statDataConfig, bool startIntro) {
   PlayerWallController* wall = CurrentLevelWall();
-  if (!wall) return;
+  if (!wall) return false;
   PrepareSpawn(*wall, false);
   // A copy: the spawner's list (which its summons share) must not gain the boss's own modifiers.
   ModifyStatDataList modifiers = modifyStatDataList;
   EnemyStatModifierPipeline::Modify(*this, modifiers);
   SetupBoss(modifiers, statDataConfig);
-  StartSpawnAnimationOrWalk();
+  if (startIntro) StartSpawnAnimationOrWalk();
   EnemyAbilityModifierPipeline::Modify(*this);
   ListenRunEvents();
+  return true;
 }
 
 void EnemyBoss::TakeDamage(HeroDamageInfo damageInfo) {

@@ -30,9 +30,9 @@ class EnemyBossCommon : public EnemyControllerBase {
                    bool clear_abilities_on_death, const std::function<void()>& on_survived = {});
   // Stats (only on a MajorEnemyStatModifier), statuses, abilities and sounds.
   void SetupBoss(ModifyStatDataList& modifiers, const EnemyBasicStatDataConfig* statDataConfig);
-  // The shared death: isDeathProcessed, the effects, the bar hidden, the die delay replaced, the walk
-  // stopped.
-  void BeginBossDeath();
+  // The shared death: isDeathProcessed, the effects (the boss-death effect only `withDeathFx`), the bar
+  // hidden, the die delay replaced, the walk stopped.
+  void BeginBossDeath(bool withDeathFx = true);
   void PostSlain();
   // In the blood path with Revenge: the wall takes the debuff's share of its maximum.
   void BloodPathRevenge();
@@ -51,6 +51,12 @@ class EnemyBoss : public EnemyBossCommon {
   void Dead() override;
   // The unit's pool return, then its own wait of delayDyingTime before EnemySlain and BossSlain.
   ember::Task<> ReturnToPoolAsync(ember::CancellationToken token) override;
+
+ protected:
+  // The campaign spawn: stats through the spawn pipeline, statuses, caster, sounds, the ability pipeline
+  // and the run's listeners; the spawn clip or the walk only with `startIntro`. False without a wall.
+  bool InitCampaignBoss(ModifyStatDataList& modifyStatDataList,
+                        const EnemyBasicStatDataConfig* statDataConfig, bool startIntro);
 
   DESCRIBE(EnemyBoss, EnemyBossCommon)
 };

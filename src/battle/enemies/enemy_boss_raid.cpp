@@ -100,12 +100,16 @@ void EnemyBossRaid::OnSpawnIntroComplete() {
   isSpawningIntro = false;
   ChangeIdleState();
   HeroManager::Ins().ChangeAllHeroBlockState(false);
+  GrantRangeBonusAndOpenBar();
+  if (MobManager* mob = MobManager::Find()) mob->EnableAllEnemies();
+}
+
+void EnemyBossRaid::GrantRangeBonusAndOpenBar() {
   HeroBuffManager::Ins().AddPermaBuff(
       std::make_shared<HeroBuffAttackRange>(std::make_shared<HeroBuffNoCondition>(), kHeroRangeBonus), true);
   if (UIManager* screens = UIManager::Find()) {
     if (auto* bar = screens->OpenUI<CanvasBossRaidHeathBar>()) bar->SetupBossRaid(*this);
   }
-  if (MobManager* mob = MobManager::Find()) mob->EnableAllEnemies();
 }
 
 // ---- Hits

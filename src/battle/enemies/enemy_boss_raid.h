@@ -121,6 +121,8 @@ class EnemyBossRaid : public EnemyBoss {
   void PlaySpawnClip(const std::string& clip, std::function<void(const std::string&)> onEvent = {},
                      const std::string& eventName = {});
   void InvokeInterruptionHandlers();
+  // Every hero's permanent +10 attack range, and the raid hit-point bar opened on this boss.
+  void GrantRangeBonusAndOpenBar();
 
   bool isInteruptable = false;
   float maxStun = 0;

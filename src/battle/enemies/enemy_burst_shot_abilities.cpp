@@ -8,6 +8,7 @@
 #include "battle/enemies/enemy_animation_controller.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_stat_modifier.h"
+#include "battle/enemies/rig_attack_utility.h"
 #include "engine/anim/rig_data.h"
 #include "engine/anim/skeleton.h"
 #include "engine/anim/skeleton_instance.h"
@@ -126,19 +127,6 @@ void WaterRig::OnDisable() {
     skeleton->on_posed.Remove(*this, &WaterRig::OnUpdateLocal);
   posed_listener_ = {};
 }
-
-namespace {
-
-// Puts the bone's pivot on a world point, through its parent bone's frame.
-void PinBone(ember::anim::Skeleton& skeleton, int bone, ember::Vec2 world) {
-  ember::anim::SkeletonInstance& instance = skeleton.Instance();
-  const auto& rig_bone = instance.Rig().bones[static_cast<std::size_t>(bone)];
-  ember::Vec2 local = skeleton.ToWorld().Inverse().Apply(world);
-  if (rig_bone.parent >= 0) local = instance.BoneWorld(rig_bone.parent).Inverse().Apply(local);
-  instance.BoneLocal(bone).translate = local - rig_bone.setup;
-}
-
-}  // namespace
 
 void WaterRig::OnUpdateLocal(ember::anim::Skeleton& skeleton) {
   if (!skeleton.HasRig()) return;

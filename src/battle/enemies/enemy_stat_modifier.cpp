@@ -289,6 +289,10 @@ void EnemyStatModifier::SetStat(EStatType type, BigNumber value) {
       baseMoveSpd = finalMoveSpd = OwnRow().moveSpeed = value.ToFloat();
       if (MoveComponent* move = owner ? owner->MoveComp() : nullptr) move->SetMoveSpeed(finalMoveSpd);
       break;
+    case EStatType::AttackSpeed:
+      baseAtkSpd = finalAtkSpeed = value.ToFloat();
+      OwnRow().hps = finalAtkSpeed > 0 ? 1 / finalAtkSpeed : 0;  // the row keeps it for a recalculation
+      break;
     case EStatType::Armor:
       OwnRow().armor = TruncateToInt(value.ToFloat());
       baseAmorFlat = finalArmor = value.ToFloat();

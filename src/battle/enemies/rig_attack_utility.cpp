@@ -3,10 +3,19 @@
 #include <algorithm>
 
 #include "engine/anim/clip_data.h"
+#include "engine/anim/rig_data.h"
 #include "engine/anim/skeleton.h"
 #include "engine/anim/skeleton_instance.h"
 
 namespace emberwall {
+
+void PinBone(ember::anim::Skeleton& skeleton, int bone, ember::Vec2 world) {
+  ember::anim::SkeletonInstance& instance = skeleton.Instance();
+  const auto& rig_bone = instance.Rig().bones[static_cast<std::size_t>(bone)];
+  ember::Vec2 local = skeleton.ToWorld().Inverse().Apply(world);
+  if (rig_bone.parent >= 0) local = instance.BoneWorld(rig_bone.parent).Inverse().Apply(local);
+  instance.BoneLocal(bone).translate = local - rig_bone.setup;
+}
 
 std::map<std::string, std::map<std::string, RigAttackInfo>>& RigAttackUtility::Cache() {
   static std::map<std::string, std::map<std::string, RigAttackInfo>> cache;

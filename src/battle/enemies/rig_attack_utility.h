@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace ember::anim {
 class Skeleton;
 }
@@ -17,6 +19,10 @@ struct RigAttackInfo {
   int HitCount = 1;             // at least 1
   std::vector<float> HitTimes;  // seconds from the clip's start, in order
 };
+
+// Puts the bone's pivot on a world point, through its parent bone's frame (call it after posing, then
+// UpdateWorld).
+void PinBone(ember::anim::Skeleton& skeleton, int bone, ember::Vec2 world);
 
 class RigAttackUtility {
  public:

@@ -70,9 +70,16 @@ void AudioMixerManager::SetSoundFxSetting(bool on) {
   if (auto call = OnsoundFxChanged) call(on);
 }
 
+std::string AudioMixerManager::MusicOf(EAudioGameThemeType type) const {
+  if (!tables_) return {};
+  const EGameThemeType theme = PresentationSettings::Current().themeSetting.Value();
+  if (type == EAudioGameThemeType::GamePlay && theme == EGameThemeType::Default && !run_music_.empty())
+    return run_music_;
+  return tables_->ThemeClip(theme, type);
+}
+
 void AudioMixerManager::StartTheme(EAudioGameThemeType type) {
-  if (!tables_) return;
-  std::string clip = tables_->ThemeClip(PresentationSettings::Current().themeSetting.Value(), type);
+  std::string clip = MusicOf(type);
   if (clip.empty() || clip == musicAudioSource.Clip()) return;
   musicAudioSource.Play(clip);
 }
@@ -80,8 +87,7 @@ void AudioMixerManager::StartTheme(EAudioGameThemeType type) {
 void AudioMixerManager::PlayAudioByGameTheme(EAudioGameThemeType type) {
   last_theme_ = type;
   if (is_mute_music_) return;
-  if (!tables_) return;
-  std::string clip = tables_->ThemeClip(PresentationSettings::Current().themeSetting.Value(), type);
+  std::string clip = MusicOf(type);
   if (!clip.empty()) musicAudioSource.Play(clip);
 }
 

@@ -52,6 +52,9 @@ class AudioMixerManager final : public Singleton<AudioMixerManager> {
   void Init() override;
 
   void PlayAudioByGameTheme(EAudioGameThemeType type);
+  // The music a run's chapter brings: in the default theme it plays in place of the theme's GamePlay clip
+  // from the next time that is asked for; empty gives the theme's clip back.
+  void SetRunMusic(std::string clip) { run_music_ = std::move(clip); }
   // `pitch` is the playback rate of this one play: 2 is an octave up.
   void PlayAudioOneShot(EAudioType id, float pitch = 1);
   void PlayAudioOneShot(EButtonAudioType kind);
@@ -82,12 +85,15 @@ class AudioMixerManager final : public Singleton<AudioMixerManager> {
  private:
   std::string ClipOf(EAudioType id) const;
   void StartTheme(EAudioGameThemeType type);
+  // The clip the player's theme, or the run's music, gives the type; empty when there is none.
+  std::string MusicOf(EAudioGameThemeType type) const;
 
   ember::Audio* audio_ = nullptr;
   std::shared_ptr<const AudioClipTable> tables_;
   bool is_mute_music_ = false;
   bool is_mute_sfx_ = false;
   EAudioGameThemeType last_theme_ = EAudioGameThemeType::None;
+  std::string run_music_;
   EventDispatcher::Handle music_listener_;
   EventDispatcher::Handle sfx_listener_;
 

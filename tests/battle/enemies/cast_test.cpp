@@ -6,6 +6,7 @@
 // ability's class (Probes()): a new kind of ability adds its probe there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -16,13 +17,20 @@
 #include <vector>
 
 #include "battle/enemies/abilities/area_abilities.h"
+#include "battle/enemies/abilities/elite_guard_abilities.h"
+#include "battle/enemies/abilities/elite_volley_abilities.h"
 #include "battle/enemies/abilities/hide_on_bush_ability.h"
+#include "battle/enemies/abilities/kraken_abilities.h"
 #include "battle/enemies/abilities/wall_strike_abilities.h"
+#include "battle/enemies/abilities/zues_abilities.h"
+#include "battle/enemies/boss_raid_thror.h"
 #include "battle/enemies/enemy_ability_caster.h"
 #include "battle/enemies/enemy_burst_shot_abilities.h"
 #include "battle/enemies/enemy_fire_abilities.h"
 #include "battle/enemies/enemy_fixture.h"
 #include "battle/enemies/field_pictures.h"
+#include "battle/heroes/hero_base.h"
+#include "battle/heroes/hero_status_applier.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/layers.h"
 #include "engine/scene/world_draw.h"
@@ -42,6 +50,7 @@ struct Before {
   std::size_t others = 0;
   BigNumber hp;
   float attackSpeed = 0;
+  float armor = 0;
   ember::Vec2 position;
   ember::Ref<EnemyControllerBase> ally;
   BigNumber allyHp;
@@ -56,20 +65,60 @@ struct Probe {
   std::function<bool(CastTest&, EnemyControllerBase&, ActiveAbilityBase&, const Before&)> acted;
   bool onDeath = false;
   bool byArrival = false;
+  bool last = false;  // it ends the enemy's other abilities for good (a phase change): used after them
 };
 
 const std::map<std::string, Probe>& Probes();
 
 // The game's enemies. Every shipped enemy template is a row.
 constexpr const char* kCast[] = {
-    "goblin_walker",       "goblin_runner",      "goblin_archer", "goblin_spear_thrower",
-    "goblin_shaman",       "goblin_beastmaster", "boarlet",       "tusk_boar",
-    "fire_giant",          "lava_bat",           "cinder_hound",  "stone_golem",
-    "fire_golem",          "ice_golem",          "poison_golem",  "thunder_golem",
-    "dark_golem",          "goblin_brute",       "goblin_bomber", "thorn_wasp",
-    "goblin_warchief",     "ironbark_treant",    "kobold_miner",  "kobold_slinger",
-    "kobold_shieldbearer", "kobold_driller",     "ember_priest",  "ember_wisp",
-    "cinder_witch",        "magma_wyrm",         "elder_tree",    "old_man",
+    "goblin_walker",
+    "goblin_runner",
+    "goblin_archer",
+    "goblin_spear_thrower",
+    "goblin_shaman",
+    "goblin_beastmaster",
+    "boarlet",
+    "tusk_boar",
+    "fire_giant",
+    "lava_bat",
+    "cinder_hound",
+    "stone_golem",
+    "fire_golem",
+    "ice_golem",
+    "poison_golem",
+    "thunder_golem",
+    "dark_golem",
+    "goblin_brute",
+    "goblin_bomber",
+    "thorn_wasp",
+    "goblin_warchief",
+    "ironbark_treant",
+    "kobold_miner",
+    "kobold_slinger",
+    "kobold_shieldbearer",
+    "kobold_driller",
+    "ember_priest",
+    "ember_wisp",
+    "cinder_witch",
+    "magma_wyrm",
+    "elder_tree",
+    "old_man",
+    "kraken",
+    "kraken_bubble",
+    "lothrian",
+    "dragon_lord",
+    "bog_lurker",
+    "mire_toad",
+    "thror",
+    "zues",
+    "marsh_huntress",
+    "frost_troll",
+    "rime_imp",
+    "glacier_warden",
+    "bone_soldier",
+    "grave_archer",
+    "ruin_sentinel",
 };
 
 constexpr double kFrame = 1.0 / 30;
@@ -91,7 +140,8 @@ class CastTest : public ShippedEnemyField {
   CastTest() {
     auto& collider = wall_node.AddComponent<ember::BoxCollider>();
     collider.size = {20, 0.5f};
-    collider.layer = 1;  // the shipped wall's own layer, the one the shipped shots meet
+    collider.layer = 1;    // the shipped wall's own layer, the one the shipped shots meet
+    cells_ = MakeBoard();  // behind the wall, for the strikes on the heroes' cells
     pictures_ = testing::FieldPictures::WhenAsked(scene, templates);
   }
 
@@ -118,6 +168,7 @@ class CastTest : public ShippedEnemyField {
     before.others = Others(enemy);
     before.hp = enemy.GetCurrentHp();
     before.attackSpeed = enemy.StatModifier()->FinalAtkSpeed();
+    before.armor = enemy.StatModifier()->FinalArmor();
     before.position = enemy.WorldPosition();
     return before;
   }
@@ -179,16 +230,19 @@ class CastTest : public ShippedEnemyField {
     const std::uint32_t life = enemy.LifeCount();
     const int slain_before = SlainCount(&enemy);
     LifeSignature signature = Arrive(enemy, id);
-    std::vector<std::pair<ActiveAbilityBase*, const Probe*>> at_death;
+    std::vector<std::pair<ActiveAbilityBase*, const Probe*>> at_death, at_last;
     for (const auto& entry : Abilities(enemy)) {
       const Probe* probe = ProbeOf(id, *entry);
       if (!probe) continue;
-      if (probe->onDeath) {
-        at_death.emplace_back(entry.Get(), probe);
+      if (probe->onDeath || probe->last) {
+        (probe->onDeath ? at_death : at_last).emplace_back(entry.Get(), probe);
         continue;
       }
       if (enemy.IsDead()) break;  // a self-destructing enemy ends its own life
       if (!probe->byArrival) Use(id, enemy, *entry, *probe);
+    }
+    for (auto& [ability, probe] : at_last) {
+      if (!enemy.IsDead()) Use(id, enemy, *ability, *probe);
     }
     Before before = Snapshot(enemy);
     for (auto& [ability, probe] : at_death) {
@@ -221,9 +275,25 @@ class CastTest : public ShippedEnemyField {
     pictures_->Shoot(name);
   }
 
+  // A hero in every cell of the board, put there when an ability first needs them; no hero stays stunned from
+  // an earlier probe.
+  const std::vector<HeroBase*>& Heroes() {
+    if (heroes_.empty()) {
+      for (CharacterGroup* cell : cells_) heroes_.push_back(&PutHero(*cell));
+    }
+    for (HeroBase* hero : heroes_) hero->StatusApplier()->StopStatus(EHeroStatus::Stunned);
+    return heroes_;
+  }
+  bool AnyHeroStunned() const {
+    return std::any_of(heroes_.begin(), heroes_.end(),
+                       [](HeroBase* hero) { return hero->StatusApplier()->HasStatus(EHeroStatus::Stunned); });
+  }
+
   int attacks = 0;
 
  private:
+  std::vector<CharacterGroup*> cells_;
+  std::vector<HeroBase*> heroes_;
   std::shared_ptr<int> attack_listener_;
   std::unique_ptr<testing::FieldPictures> pictures_;
   std::set<std::string> pictured_;
@@ -374,6 +444,152 @@ const std::map<std::string, Probe>& Probes() {
                                    },
                                    [](CastTest& t, EnemyControllerBase&, ActiveAbilityBase&,
                                       const Before& b) { return t.wall.hits.size() > b.wallHits; }};
+    // The kraken: its tentacles (lash or column slam), its breath, the harder blow, its bubbles, and, once
+    // its rage is full, the water orb's share of the wall's maximum; and the bubble's burst on the wall.
+    p["KrakenBossNormalAttack"] = WallHit();
+    p["KrakenBossBubbleExplodeAttack"] = WallHit();
+    p["KrakenBossWaterBreathAbility"] = {
+        nullptr, [](CastTest& t, EnemyControllerBase& e, ActiveAbilityBase& a, const Before& b) {
+          const float share = a.GetStat(AbilityParam::DamagePercent, 100) / 100;
+          for (std::size_t i = b.wallHits; i < t.wall.hits.size(); ++i) {
+            if (t.wall.hits[i].damage >= std::ceil(share * e.StatModifier()->Dmg())) return true;
+          }
+          return false;
+        }};
+    p["KrakenBossBubbleAbility"] = Summons(false);
+    p["KrakenBossUltAbility"] = {
+        [](CastTest&, EnemyControllerBase& e, Before&) {
+          e.StatModifier()->CurrentRage()->Set(e.StatModifier()->MaxRage());
+        },
+        [](CastTest& t, EnemyControllerBase&, ActiveAbilityBase& a, const Before& b) {
+          const int orb = static_cast<KrakenBossUltAbility&>(a).damage;
+          for (std::size_t i = b.wallHits; i < t.wall.hits.size(); ++i) {
+            if (orb > 0 && t.wall.hits[i].damage == orb) return true;
+          }
+          return false;
+        }};
+    // Lothrian: her bolt, her two calls (the second once her rage is full), her mending, which heals her too,
+    // and her ruin once she is hurt below its threshold.
+    p["LothrianNormalAttack"] = WallHit();
+    p["LothrianSkill1Ability"] = Summons(false);
+    p["LothrianUltAbility"] = Summons(false);
+    p["LothrianUltAbility"].provoke = [](CastTest&, EnemyControllerBase& e, Before&) {
+      e.StatModifier()->CurrentRage()->Set(e.StatModifier()->MaxRage());
+    };
+    p["LothrianSkill2Ability"] = p["EnemyRecoveryHpAbility"];
+    p["LothrianSkill3Ability"] = {[](CastTest&, EnemyControllerBase& e, Before&) { HurtTo(e, 30); },
+                                  [](CastTest&, EnemyControllerBase& e, ActiveAbilityBase&, const Before&) {
+                                    return e.GetIsTransform();
+                                  }};
+    // The dragon lord: each of its strikes shows on the wall as a hit of its own DamagePercent of the final
+    // damage (the breath and the smash rounded up); the breath once its rage is full.
+    auto own_hit = [](bool rounded) {
+      return [rounded](CastTest& t, EnemyControllerBase& e, ActiveAbilityBase& a, const Before& b) {
+        const float share = a.GetStat(AbilityParam::DamagePercent, 100) / 100 * e.StatModifier()->Dmg();
+        const float expected = std::max(1.0f, rounded ? std::ceil(share) : share);
+        for (std::size_t i = b.wallHits; i < t.wall.hits.size(); ++i) {
+          if (std::abs(t.wall.hits[i].damage - expected) <= 1e-3f * expected) return true;
+        }
+        return false;
+      };
+    };
+    p["EnemyAbilityDragonBreath"] = {[](CastTest&, EnemyControllerBase& e, Before&) {
+                                       e.StatModifier()->CurrentRage()->Set(e.StatModifier()->MaxRage());
+                                     },
+                                     own_hit(true)};
+    p["EnemyAbilityDragonSmash"] = {nullptr, own_hit(true)};
+    p["EnemyAbilityMeteorRain"] = {nullptr, own_hit(false)};
+    p["EnemyNormalAttack"] = WallHit();
+    p["EnemyAbilityDeadeyeDodge"] = p["EnemyRiverSurfAbility"];
+    // A fire pot hurts the wall only through the patch it leaves: blows of the burn's size, from no attacker.
+    p["EnemyAbilityFireBomb"] = {
+        nullptr, [](CastTest& t, EnemyControllerBase& e, ActiveAbilityBase& a, const Before& b) {
+          const float burn =
+              std::ceil(a.GetStat(AbilityParam::DotDmgPercent, 0) / 100 * e.StatModifier()->Dmg());
+          for (std::size_t i = b.wallHits; i < t.wall.hits.size(); ++i) {
+            if (!t.wall.hits[i].attacker && t.wall.hits[i].damage == burn) return burn > 0;
+          }
+          return false;
+        }};
+    p["EnemyAbilityDieHard"] = {[](CastTest&, EnemyControllerBase& e, Before&) { HurtTo(e, 30); },
+                                [](CastTest&, EnemyControllerBase& e, ActiveAbilityBase& a, const Before&) {
+                                  const ActiveAbilityBase* normal =
+                                      e.AbilityCaster()->GetAbility("NormalAttack");
+                                  return static_cast<EnemyAbilityDieHard&>(a).IsTriggered() && normal &&
+                                         normal->GetStat(AbilityParam::ProjectileCount, 1) > 1.5f;
+                                }};
+    p["EnemyAbilityIronCharge"] = {
+        nullptr, [](CastTest& t, EnemyControllerBase& e, ActiveAbilityBase& a, const Before&) {
+          const float blow =
+              std::trunc(a.GetStat(AbilityParam::DamagePercent, 100) / 100 * e.StatModifier()->Dmg());
+          return static_cast<EnemyAbilityIronCharge&>(a).HasCharged() &&
+                 std::any_of(t.wall.hits.begin(), t.wall.hits.end(),
+                             [&](const DamageInfo& hit) { return hit.damage == blow; });
+        }};
+    // Board strikes: seen as stunned heroes.
+    Probe stuns{[](CastTest& t, EnemyControllerBase&, Before&) { t.Heroes(); },
+                [](CastTest& t, EnemyControllerBase&, ActiveAbilityBase&, const Before&) {
+                  return t.AnyHeroStunned();
+                }};
+    p["EnemyAbilityShieldSmash"] = stuns;
+    p["EnemyAbilityJudgement"] = stuns;
+    p["EnemyAbilityByMySide"] = {nullptr,
+                                 [](CastTest&, EnemyControllerBase& e, ActiveAbilityBase& a, const Before&) {
+                                   return static_cast<EnemyAbilityByMySide&>(a).IsAffected(e);
+                                 }};
+    p["EnemyAbilityVoltguard"] = {nullptr,
+                                  [](CastTest&, EnemyControllerBase&, ActiveAbilityBase& a, const Before&) {
+                                    return static_cast<EnemyAbilityVoltguard&>(a).DurationRemaining() > 0;
+                                  }};
+    p["EnemyAbilityBerserk"] = {[](CastTest&, EnemyControllerBase& e, Before&) { HurtTo(e, 30); },
+                                [](CastTest&, EnemyControllerBase& e, ActiveAbilityBase& a, const Before& b) {
+                                  return static_cast<EnemyAbilityBerserk&>(a).IsBerserk() &&
+                                         e.StatModifier()->FinalAtkSpeed() > b.attackSpeed;
+                                }};
+    p["EnemyAbilityEngage"] = {
+        nullptr, [](CastTest& t, EnemyControllerBase& e, ActiveAbilityBase& a, const Before& b) {
+          const float blow = a.GetStat(AbilityParam::DamagePercent, 100) / 100 * e.StatModifier()->Dmg();
+          for (std::size_t i = b.wallHits; i < t.wall.hits.size(); ++i) {
+            if (!t.wall.hits[i].attacker && t.wall.hits[i].damage == blow) return true;
+          }
+          return false;
+        }};
+    // The blow that would fell it leaves it standing at full hit points, once.
+    p["EnemyAbilityReboot"] = {
+        [](CastTest&, EnemyControllerBase& e, Before&) { e.TakeDamage(Hit(1e15), ElementType::None); },
+        [](CastTest&, EnemyControllerBase& e, ActiveAbilityBase& a, const Before&) {
+          return static_cast<EnemyAbilityReboot&>(a).IsTriggered() && !e.IsDead() &&
+                 e.GetCurrentHp() == e.GetMaxHp();
+        }};
+    // Thror: his hammer; on the throne his barrier's armour and, once his rage is full, the volley of bombs
+    // that hurt the wall by their burn; and, hurt below its threshold, the fall of the throne, after which he
+    // walks to the wall on foot.
+    p["ThrorNormalAttack"] = WallHit();
+    p["ThrorBarrier"] = {nullptr, [](CastTest&, EnemyControllerBase& e, ActiveAbilityBase&, const Before& b) {
+                           return e.StatModifier()->FinalArmor() > b.armor;
+                         }};
+    p["ThrorUltimate"] = {[](CastTest&, EnemyControllerBase& e, Before&) {
+                            e.StatModifier()->CurrentRage()->Set(e.StatModifier()->MaxRage());
+                          },
+                          p["EnemyAbilityFireBomb"].acted};
+    p["ThrorRage"] = {[](CastTest&, EnemyControllerBase& e, Before&) { HurtTo(e, 30); },
+                      [](CastTest&, EnemyControllerBase& e, ActiveAbilityBase&, const Before&) {
+                        return static_cast<BossRaidThror&>(e).IsPhased() && e.IsMoveState();
+                      }};
+    p["ThrorRage"].last = true;
+    // Zues: his blow (its orbs at their chance), his strikes (cast, as the field has no board), his storm
+    // form once hurt below its threshold, and, once his rage is full, his storm's blow on the wall.
+    p["ZuesAttackAbility"] = WallHit();
+    p["ZuesSkill1Ability"] = p["MinerSkillAbility"];
+    p["ZuesSkill2Ability"] = {[](CastTest&, EnemyControllerBase& e, Before&) { HurtTo(e, 30); },
+                              [](CastTest&, EnemyControllerBase& e, ActiveAbilityBase& a, const Before&) {
+                                return e.GetIsTransform() &&
+                                       static_cast<ZuesSkill2Ability&>(a).HasTransformed();
+                              }};
+    p["ZuesSkill3Ability"] = {[](CastTest&, EnemyControllerBase& e, Before&) {
+                                e.StatModifier()->CurrentRage()->Set(e.StatModifier()->MaxRage());
+                              },
+                              own_hit(false)};
     return p;
   }();
   return probes;

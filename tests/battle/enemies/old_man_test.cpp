@@ -222,6 +222,8 @@ TEST_F(OldManTest, EachEventOfTheTransformedBombClipStartsABarrageThatWaitsThenH
   bombs->SetAbilityBase(AbilityParam::ProjectileCount, 2.5f);  // half to even: 2
   bombs->SetAbilityBase(AbilityParam::ProjectileDelayTime, 0.2f);
   bombs->SetAbilityBase(AbilityParam::DamagePercent, 50);
+  bombs->SetAbilityBase(AbilityParam::DotDuration, 0.01f);  // the patches go out before they burn
+  bombs->SetAbilityBase(AbilityParam::TickInterval, 10);
   boss.SetTransform(true);
   const std::size_t before = wall.hits.size();
   bombs->OnEventHit();
@@ -238,4 +240,27 @@ TEST_F(OldManTest, EachEventOfTheTransformedBombClipStartsABarrageThatWaitsThenH
 }
 
 }  // namespace
+TEST_F(OldManTest, EachRocketOfTheBarrageLeavesABurningPatchWhereItHit) {
+  BigBossMadMaxOldMan& boss = OldMan();
+  Silence(boss);
+  auto* bombs = AbilityOfKind<MadMaxOldManSkill1Ability>(boss);
+  ASSERT_NE(bombs, nullptr);
+  bombs->SetAbilityBase(AbilityParam::ProjectileCount, 1);
+  bombs->SetAbilityBase(AbilityParam::DamagePercent, 50);
+  bombs->SetAbilityBase(AbilityParam::DotDuration, 2);
+  bombs->SetAbilityBase(AbilityParam::DotDmgPercent, 10);
+  bombs->SetAbilityBase(AbilityParam::TickInterval, 0.5f);
+  boss.SetTransform(true);
+  const std::size_t before = wall.hits.size();
+  bombs->OnEventHit();
+  Step(1.55, 0.05);
+  ASSERT_EQ(wall.hits.size(), before + 1) << "the rocket";
+  const ember::Vec2 at = wall.hits.back().hitPosition;
+  Step(2.1, 0.05);
+  const int burn = static_cast<int>(std::ceil(boss.StatModifier()->Dmg() * 0.1f));
+  std::vector<int> burns = HitsSince(before + 1);
+  EXPECT_EQ(burns, std::vector<int>(4, burn)) << "2 s of burning, a tick each 0.5 s";
+  EXPECT_EQ(HitsAt(at, before), 5u) << "all on the rocket's point";
+}
+
 }  // namespace emberwall

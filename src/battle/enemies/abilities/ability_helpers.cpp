@@ -6,17 +6,28 @@
 #include "battle/abilities/active_ability_base.h"
 #include "battle/board/character_group.h"
 #include "battle/board/character_group_grid.h"
+#include "battle/board/map_bounds_manager.h"
 #include "battle/board/slot_manager.h"
 #include "battle/combat/circle_shape.h"
 #include "battle/combat/shape_2d.h"
+#include "battle/enemies/enemy_active_ability_base.h"
 #include "battle/enemies/enemy_animation_controller.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_neighbours.h"
+#include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/heroes/hero_base.h"
+#include "config/modify_stat_data.h"
 #include "engine/core/node.h"
+#include "engine/scene/sprite_renderer.h"
 #include "foundation/random_draw.h"
+#include "presentation/audio/audio_mixer_manager.h"
+#include "presentation/audio/enemy_audio_getter.h"
 
 namespace emberwall {
+
+float FinalDamageOf(const EnemyControllerBase* owner) {
+  return owner && owner->StatModifier() ? owner->StatModifier()->Dmg() : 0;
+}
 
 void PlayOwnerAnimation(EnemyControllerBase* owner, const std::string& name, bool loop) {
   if (EnemyAnimationController* anim = owner ? owner->AnimationController() : nullptr)
@@ -34,6 +45,124 @@ void ApplyStatusToHeroesOf(const CharacterGroup& cell, EHeroStatus status, float
   for (const auto& hero : heroes) {
     if (!hero) continue;
     if (HeroStatusApplier* applier = hero->StatusApplier()) applier->ApplyStatusFor(status, seconds);
+  }
+}
+
+void HpWatch::Watch(EnemyControllerBase& enemy, std::function<void()> check) {
+  Drop();
+  EnemyStatModifier* stats = enemy.StatModifier();
+  if (!stats || !stats->CurrentHp()) return;
+  token_ = std::make_shared<int>(0);
+  stats->CurrentHp()->Subscribe(token_, [check = std::move(check)](const BigNumber&) { check(); });
+}
+
+bool HpAtOrBelowPercent(const EnemyControllerBase& enemy, float percent) {
+  const EnemyStatModifier* stats = enemy.StatModifier();
+  return stats && stats->GetCurrentHp() <= stats->MaxHp() * BigNumber(static_cast<double>(percent) / 100);
+}
+
+void PlayOwnerSound(const EnemyControllerBase* owner, ECharacterAudioType type) {
+  const EnemyAudioGetter* audio = owner ? owner->AudioGetter() : nullptr;
+  AudioMixerManager* mixer = AudioMixerManager::Find();
+  if (audio && mixer) mixer->PlayRandomizeAudioOneShot(audio->GetAudioClip(type));
+}
+
+void BoardPick::Size(int fallback) {
+  CharacterGroupGrid* grid = BoardGrid();
+  const SlotManager* slots = SlotManager::Find();
+  const int cells = grid && slots ? std::max(1, static_cast<int>(slots->CharacterGroups().size())) : fallback;
+  candidates_.assign(static_cast<std::size_t>(cells), 0);
+  picked_.assign(static_cast<std::size_t>(cells), 0);
+}
+
+int BoardPick::BuildCandidates(bool ignoreLocked) {
+  const SlotManager* slots = SlotManager::Find();
+  if (!slots) return 0;
+  int count = 0;
+  for (const auto& cell : slots->CharacterGroups()) {
+    if (count >= static_cast<int>(candidates_.size())) break;
+    if (!cell || (ignoreLocked && cell->IsLocked())) continue;
+    candidates_[static_cast<std::size_t>(count++)] = cell->GroupId();
+  }
+  return count;
+}
+
+int BoardPick::PickK(int need, int count) {
+  count = std::min(count, static_cast<int>(candidates_.size()));
+  for (int i = count - 1; i >= 1; --i) std::swap(candidates_[i], candidates_[RandomInt(0, i + 1)]);
+  if (count < 1 || need < 1) return 0;
+  const int k = std::min(need, count);
+  std::copy_n(candidates_.begin(), k, picked_.begin());
+  return k;
+}
+
+void StunBoardRow(int row, float seconds) {
+  CharacterGroupGrid* grid = BoardGrid();
+  if (!grid) return;
+  for (const auto& cell : grid->GetRow(row)) {
+    if (cell && cell->GetHeroInGroupQueueCount() > 0)
+      ApplyStatusToHeroesOf(*cell, EHeroStatus::Stunned, seconds);
+  }
+}
+
+void AddArmourRecord(EnemyControllerBase& enemy, const std::shared_ptr<ModifyStatData>& record) {
+  EnemyStatModifier* stats = enemy.StatModifier();
+  if (!stats || !record) return;
+  stats->AddModifyStat(record);
+  stats->ReCalculateFinalStats(EStatType::Armor);
+}
+
+void RemoveArmourRecord(EnemyControllerBase& enemy, const ModifyStatData& record) {
+  EnemyStatModifier* stats = enemy.StatModifier();
+  if (!stats) return;
+  stats->RemoveModifyStatData(record.id);
+  stats->ReCalculateFinalStats(EStatType::Armor);
+}
+
+std::optional<SidestepTarget> StartSidestep(EnemyActiveAbilityBase& ability, ember::Ease ease,
+                                            ember::Tween& dash) {
+  MapBoundsManager* bounds = MapBoundsManager::Find();
+  EnemyControllerBase* owner = ability.Owner();
+  if (!owner || !bounds) return std::nullopt;
+  const MapRect& map = bounds->BoundsMap();
+  const float from = owner->WorldPosition().x;
+  const SidestepTarget step =
+      ChooseSidestep(from, map.x, map.width, ability.GetStat(AbilityParam::DashDistance, 2));
+  dash.Kill();
+  ember::Ref<EnemyControllerBase> mover(owner);
+  dash = ember::TweenFloat(ability, from, step.x, ability.GetStat(AbilityParam::DashTime, 0.4f),
+                           [mover](float x) {
+                             if (mover) mover->SetWorldPosition({x, mover->WorldPosition().y});
+                           })
+             .SetEase(ease);
+  return step;
+}
+
+bool AffectedEnemies::Entry::StillSame() const { return enemy && enemy->LifeCount() == life; }
+
+bool AffectedEnemies::Contains(const EnemyControllerBase& enemy) const {
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](const Entry& entry) { return entry.enemy.Get() == &enemy && entry.StillSame(); });
+}
+
+void AffectedEnemies::Add(EnemyControllerBase& enemy) { entries_.push_back({&enemy, enemy.LifeCount()}); }
+
+void AffectedEnemies::DropLeavers(const std::function<bool(EnemyControllerBase&)>& leaves,
+                                  const std::function<void(EnemyControllerBase&)>& onLeave) {
+  for (std::size_t i = entries_.size(); i-- > 0;) {
+    const Entry entry = entries_[i];
+    const bool same = entry.StillSame();
+    if (same && !leaves(*entry.enemy)) continue;
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (same) onLeave(*entry.enemy);
+  }
+}
+
+void AffectedEnemies::Clear(const std::function<void(EnemyControllerBase&)>& onLeave) {
+  const std::vector<Entry> entries = std::move(entries_);
+  entries_.clear();
+  for (const Entry& entry : entries) {
+    if (entry.StillSame()) onLeave(*entry.enemy);
   }
 }
 

@@ -3,27 +3,63 @@
 // sidestep across the lane.
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/abilities/ability_caster.h"
 #include "battle/heroes/hero_status_applier.h"
+#include "config/audio_global_data_config.h"
+#include "engine/anim/tween.h"
 #include "engine/core/event.h"
 
 namespace emberwall {
 
 class ActiveAbilityBase;
+class EnemyActiveAbilityBase;
+class ModifyStatData;
 class CharacterGroup;
 class CharacterGroupGrid;
 class EnemyControllerBase;
 class Shape2D;
 
 // Once or looping, at speed 1 on track 0; nothing without a body.
+// The owner's final damage after its stat records (0 without stats).
+float FinalDamageOf(const EnemyControllerBase* owner);
+
 void PlayOwnerAnimation(EnemyControllerBase* owner, const std::string& name, bool loop = false);
 // The run's board grid; null outside a run.
 CharacterGroupGrid* BoardGrid();
 // Every hero of the cell that has a status applier gets the status for `seconds`.
 void ApplyStatusToHeroesOf(const CharacterGroup& cell, EHeroStatus status, float seconds);
+// Every hero of the board row's cells is stunned for `seconds`; nothing outside a run.
+void StunBoardRow(int row, float seconds);
+// The shared armour record on the enemy, or off it again, with its armour recomputed.
+void AddArmourRecord(EnemyControllerBase& enemy, const std::shared_ptr<ModifyStatData>& record);
+void RemoveArmourRecord(EnemyControllerBase& enemy, const ModifyStatData& record);
+
+// The enemy's sound of that kind, a random clip of its set; nothing without one.
+void PlayOwnerSound(const EnemyControllerBase* owner, ECharacterAudioType type);
+
+// The random pick of board cells: candidate and picked cell ids in arrays sized once, so that a cast
+// allocates nothing.
+class BoardPick {
+ public:
+  // One slot a cell of the run's board, or `fallback` slots without a board.
+  void Size(int fallback);
+  // The ids of the slot manager's cells in order, locked ones left out when `ignoreLocked`; empty cells
+  // count. Stops when the array is full.
+  int BuildCandidates(bool ignoreLocked);
+  // Shuffles the first `count` candidates and keeps the first min(need, count) of them as the pick; 0 when
+  // either is below 1.
+  int PickK(int need, int count);
+  int Picked(int index) const { return picked_[static_cast<std::size_t>(index)]; }
+
+ private:
+  std::vector<int> candidates_, picked_;
+};
 
 // One subscription of an ability to its caster's per-normal-attack hook: binding again replaces it, so a
 // pooled ability set up at every spawn still counts each attack once.
@@ -58,6 +94,43 @@ bool IsInArea(ActiveAbilityBase& ability, const EnemyControllerBase& enemy);
 // The area's look, scaled to the area's Width and Height.
 void ScaleToArea(ember::Node* fx, const ActiveAbilityBase& ability);
 
+// One watch on an enemy's current hit points: `check` runs with the present value at once, then at every
+// change, until the watch is dropped or watches again.
+class HpWatch {
+ public:
+  void Watch(EnemyControllerBase& enemy, std::function<void()> check);
+  void Drop() { token_.reset(); }
+  bool Armed() const { return token_ != nullptr; }
+
+ private:
+  std::shared_ptr<int> token_;  // owns the listener
+};
+// Whether the enemy's hit points are at or below `percent` of its maximum.
+bool HpAtOrBelowPercent(const EnemyControllerBase& enemy, float percent);
+
+// The enemies an area's effect is on, each with the life it began in: a pooled enemy serving a later life
+// is not the one that was affected, and its effect went with that life.
+class AffectedEnemies {
+ public:
+  bool Contains(const EnemyControllerBase& enemy) const;
+  void Add(EnemyControllerBase& enemy);
+  std::size_t Size() const { return entries_.size(); }
+  // Forgets those serving a later life; of the others, each for which `leaves` holds is dropped and given
+  // to `onLeave`.
+  void DropLeavers(const std::function<bool(EnemyControllerBase&)>& leaves,
+                   const std::function<void(EnemyControllerBase&)>& onLeave);
+  // Empties the list, giving `onLeave` every enemy still in the life it was affected in.
+  void Clear(const std::function<void(EnemyControllerBase&)>& onLeave);
+
+ private:
+  struct Entry {
+    ember::Ref<EnemyControllerBase> enemy;
+    std::uint32_t life = 0;
+    bool StillSame() const;
+  };
+  std::vector<Entry> entries_;
+};
+
 struct SidestepTarget {
   float x = 0;
   bool isLeft = false;
@@ -65,5 +138,9 @@ struct SidestepTarget {
 // A step of `distance` from x within [xMin, xMin + width]: to the right when the left side lacks room, to
 // the left when the right side does, else a coin toss.
 SidestepTarget ChooseSidestep(float x, float xMin, float width, float distance);
+// The ability's owner dashes DashDistance (2) across the battlefield in DashTime (0.4) s, eased, on `dash`
+// (a running dash is killed first). Nothing without an owner or a battlefield.
+std::optional<SidestepTarget> StartSidestep(EnemyActiveAbilityBase& ability, ember::Ease ease,
+                                            ember::Tween& dash);
 
 }  // namespace emberwall

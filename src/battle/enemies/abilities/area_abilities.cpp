@@ -26,10 +26,7 @@ void PriestSkillAbility::DescribeMore(ember::TypeInfo& info) {
 void PriestSkillAbility::Setup(EnemyControllerBase* enemy) {
   EnemySkillAbility::Setup(enemy);
   // A pooled priest may come back while its last area still held allies.
-  for (Affected& entry : _affectedEnemies) {
-    if (StillSame(entry)) RemoveImpactFromEnemy(*entry.enemy);
-  }
-  _affectedEnemies.clear();
+  _affectedEnemies.Clear([this](EnemyControllerBase& ally) { RemoveImpactFromEnemy(ally); });
   _modifyArmor = std::make_shared<ModifyStatData>(EStatType::Armor, EValueModifyType::Flat,
                                                   GetStat(AbilityParam::BuffPercent, 0));
   if (goFx) goFx->SetActive(false);
@@ -58,70 +55,39 @@ void PriestSkillAbility::OnUpdate() {
   if (_durationRemaining <= 0) ClearAbility();
 }
 
-bool PriestSkillAbility::StillSame(const Affected& entry) const {
-  return entry.enemy && entry.enemy->LifeCount() == entry.life;
-}
-
-bool PriestSkillAbility::IsAffected(const EnemyControllerBase& enemy) const {
-  return std::any_of(_affectedEnemies.begin(), _affectedEnemies.end(),
-                     [&](const Affected& entry) { return entry.enemy.Get() == &enemy && StillSame(entry); });
-}
-
 void PriestSkillAbility::CheckEnemiesInArea() {
-  if (static_cast<int>(_affectedEnemies.size()) >= _maxAffected) return;
+  if (static_cast<int>(_affectedEnemies.Size()) >= _maxAffected) return;
   const float duration = GetStat(AbilityParam::BuffDuration, 0);
   for (EnemyControllerBase* enemy : EnemiesInArea(*this)) {
-    if (static_cast<int>(_affectedEnemies.size()) >= _maxAffected) return;
+    if (static_cast<int>(_affectedEnemies.Size()) >= _maxAffected) return;
     if (IsAffected(*enemy)) continue;
     if (EnemyStatusApplier* status = enemy->StatusApplier()) status->ShowShieldIconFor(duration);
-    _affectedEnemies.push_back({enemy, enemy->LifeCount()});
+    _affectedEnemies.Add(*enemy);
     ImpactWithEnemy(*enemy);
   }
 }
 
 void PriestSkillAbility::CheckEnemiesOutOfArea() {
-  for (std::size_t i = _affectedEnemies.size(); i-- > 0;) {
-    const Affected entry = _affectedEnemies[i];
-    if (!StillSame(entry)) {
-      // Gone back to its pool and out again: its modifiers went with its old life.
-      _affectedEnemies.erase(_affectedEnemies.begin() + static_cast<std::ptrdiff_t>(i));
-      continue;
-    }
-    EnemyControllerBase& enemy = *entry.enemy;
-    if (enemy.IsDead()) {
-      _affectedEnemies.erase(_affectedEnemies.begin() + static_cast<std::ptrdiff_t>(i));
-      RemoveImpactFromEnemy(enemy);
-      continue;
-    }
-    if (IsInArea(*this, enemy)) continue;
-    if (EnemyStatusApplier* status = enemy.StatusApplier()) status->StopShieldIcon();
-    _affectedEnemies.erase(_affectedEnemies.begin() + static_cast<std::ptrdiff_t>(i));
-    RemoveImpactFromEnemy(enemy);
-  }
+  _affectedEnemies.DropLeavers(
+      [this](EnemyControllerBase& ally) { return ally.IsDead() || !IsInArea(*this, ally); },
+      [this](EnemyControllerBase& ally) {
+        // A fallen ally's icons went with its death.
+        if (EnemyStatusApplier* status = ally.IsDead() ? nullptr : ally.StatusApplier())
+          status->StopShieldIcon();
+        RemoveImpactFromEnemy(ally);
+      });
 }
 
-void PriestSkillAbility::ImpactWithEnemy(EnemyControllerBase& enemy) {
-  EnemyStatModifier* stats = enemy.StatModifier();
-  if (!stats || !_modifyArmor) return;
-  stats->AddModifyStat(_modifyArmor);
-  stats->ReCalculateFinalStats(EStatType::Armor);
-}
+void PriestSkillAbility::ImpactWithEnemy(EnemyControllerBase& enemy) { AddArmourRecord(enemy, _modifyArmor); }
 
 void PriestSkillAbility::RemoveImpactFromEnemy(EnemyControllerBase& enemy) {
-  EnemyStatModifier* stats = enemy.StatModifier();
-  if (!stats || !_modifyArmor) return;
-  stats->RemoveModifyStatData(_modifyArmor->id);
-  stats->ReCalculateFinalStats(EStatType::Armor);
+  if (_modifyArmor) RemoveArmourRecord(enemy, *_modifyArmor);
 }
 
 void PriestSkillAbility::ClearAbility() {
   EnemySkillAbility::ClearAbility();
   if (goFx) goFx->SetActive(false);
-  const std::vector<Affected> affected = std::move(_affectedEnemies);
-  _affectedEnemies.clear();
-  for (const Affected& entry : affected) {
-    if (StillSame(entry)) RemoveImpactFromEnemy(*entry.enemy);
-  }
+  _affectedEnemies.Clear([this](EnemyControllerBase& ally) { RemoveImpactFromEnemy(ally); });
   _durationRemaining = 0;
 }
 

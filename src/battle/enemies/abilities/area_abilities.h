@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/enemies/abilities/ability_helpers.h"
 #include "battle/enemies/abilities/ability_life_tasks.h"
 #include "battle/enemies/enemy_skill_ability.h"
 #include "engine/async/task.h"
@@ -32,20 +33,13 @@ class PriestSkillAbility : public EnemySkillAbility {
   void RemoveImpactFromEnemy(EnemyControllerBase& enemy);
 
   float DurationRemaining() const { return _durationRemaining; }
-  std::size_t AffectedCount() const { return _affectedEnemies.size(); }
-  bool IsAffected(const EnemyControllerBase& enemy) const;
+  std::size_t AffectedCount() const { return _affectedEnemies.Size(); }
+  bool IsAffected(const EnemyControllerBase& enemy) const { return _affectedEnemies.Contains(enemy); }
 
   static void DescribeMore(ember::TypeInfo& info);
 
  protected:
-  // Each ally with the life it was buffed in: a pooled ally serving a later life is not this one.
-  struct Affected {
-    ember::Ref<EnemyControllerBase> enemy;
-    std::uint32_t life = 0;
-  };
-  bool StillSame(const Affected& entry) const;
-
-  std::vector<Affected> _affectedEnemies;
+  AffectedEnemies _affectedEnemies;
   std::shared_ptr<ModifyStatData> _modifyArmor;
   float _durationRemaining = 0;  // seconds
   int _maxAffected = 5;

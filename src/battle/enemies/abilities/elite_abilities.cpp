@@ -25,10 +25,6 @@ namespace emberwall {
 
 namespace {
 
-float FinalDamageOf(const EnemyControllerBase* owner) {
-  return owner && owner->StatModifier() ? owner->StatModifier()->Dmg() : 0;
-}
-
 bool HasStatRow(const std::string& id) {
   const EnemyBasicStatGlobalDataConfig* table = GlobalDataConfigLoader::Ins().EnemyStatConfig();
   return table && table->GetEnemyBasicStatDataConfig(id);
@@ -75,13 +71,7 @@ void EnemyBetterElderSkillAbility::WarnRow(bool warn) {
 }
 
 void EnemyBetterElderSkillAbility::ApplyStunnedToTargets() {
-  CharacterGroupGrid* grid = BoardGrid();
-  if (!grid) return;
-  const float duration = GetStat(AbilityParam::BuffDuration, 3);
-  for (const auto& cell : grid->GetRow(row)) {
-    if (cell && cell->GetHeroInGroupQueueCount() > 0)
-      ApplyStatusToHeroesOf(*cell, EHeroStatus::Stunned, duration);
-  }
+  StunBoardRow(row, GetStat(AbilityParam::BuffDuration, 3));
 }
 
 // ---- Hit-point summon
@@ -167,17 +157,9 @@ void EnemyAbilityHornHorn::CastAsync() {
 
 void EnemyAbilityItchyFeet::OnStartAbility() {
   if (abilityCaster) abilityCaster->BlockNormalFor(std::max(CastTime(), 0.05f));
-  MapBoundsManager* bounds = MapBoundsManager::Find();
-  if (!owner || !bounds) return;
-  const MapRect& map = bounds->BoundsMap();
-  const float from = owner->WorldPosition().x;
-  const SidestepTarget step = ChooseSidestep(from, map.x, map.width, GetStat(AbilityParam::DashDistance, 2));
-  _isLeft = step.isLeft;
-  _dashTw.Kill();
-  ember::Ref<EnemyControllerBase> mover(owner);
-  _dashTw = ember::TweenFloat(*this, from, step.x, GetStat(AbilityParam::DashTime, 0.4f), [mover](float x) {
-              if (mover) mover->SetWorldPosition({x, mover->WorldPosition().y});
-            }).SetEase(dashCurve);
+  const std::optional<SidestepTarget> step = StartSidestep(*this, dashCurve, _dashTw);
+  if (!step) return;
+  _isLeft = step->isLeft;
   if (EnemyAnimationController* anim = owner->AnimationController()) anim->PlayAnimMove();
 }
 

@@ -10,6 +10,7 @@
 #include "battle/combat/damage_info.h"
 #include "battle/combat/stat_block.h"
 #include "battle/enemies/abilities/ability_helpers.h"
+#include "battle/enemies/abilities/elite_volley_abilities.h"
 #include "battle/enemies/animation_controller_rig.h"
 #include "battle/enemies/enemy_ability_caster.h"
 #include "battle/enemies/enemy_controller_base.h"
@@ -33,10 +34,6 @@ namespace emberwall {
 namespace {
 
 int RoundedCount(float value) { return std::max(1, static_cast<int>(RoundHalfEven(value))); }
-
-float FinalDamage(const EnemyControllerBase* owner) {
-  return owner && owner->StatModifier() ? owner->StatModifier()->Dmg() : 0;
-}
 
 bool Transformed(const EnemyControllerBase* owner) { return owner && owner->GetIsTransform(); }
 
@@ -75,7 +72,7 @@ void MadMaxOldManNormalAttack::OnStartAbility() {
   auto* rig = owner ? dynamic_cast<AnimationControllerRig*>(owner->AnimationController()) : nullptr;
   _hitCount = std::max(1, RigAttackUtility::GetHitCount(rig ? rig->SkeletonAnimation() : nullptr, clip));
   const int total =
-      static_cast<int>(std::trunc(GetStat(AbilityParam::DamagePercent, 100) / 100 * FinalDamage(owner)));
+      static_cast<int>(std::trunc(GetStat(AbilityParam::DamagePercent, 100) / 100 * FinalDamageOf(owner)));
   _damagePerHit = total / _hitCount;
   _remainDamage = total % _hitCount;
   _isCritical = owner && owner->StatModifier() && owner->StatModifier()->IsCritical();
@@ -153,19 +150,25 @@ ember::Task<> MadMaxOldManSkill1Ability::FireAsync(ember::CancellationToken toke
 
 void MadMaxOldManSkill1Ability::SpawnProjectile(ember::Vec2 attackPosition, ember::Vec2 targetPos, int damage,
                                                 float flySpeed, float lifeTime, float arcHeight) {
-  auto* bomb = PoolManager::Ins().Spawn<EnemyProjectile>(poolEntry, attackPosition, 0);
+  auto* bomb = PoolManager::Ins().Spawn<FireBombProjectile>(poolEntry, attackPosition, 0);
   if (!bomb) return;
   if (bomb->moveType == EProjectileMoveType::Arc) bomb->SetArcFlight(attackPosition, targetPos, arcHeight);
   bomb->Init(owner);
   bomb->Setup(flySpeed, lifeTime, damage);
+  bomb->SetFireBomb(GetStat(AbilityParam::DotDuration, 0), BurnDamage(),
+                    GetStat(AbilityParam::TickInterval, 0));
   bomb->Activate();
+}
+
+float MadMaxOldManSkill1Ability::BurnDamage() const {
+  return std::ceil(FinalDamageOf(owner) * GetStat(AbilityParam::DotDmgPercent, 0) * 0.01f);
 }
 
 ember::Task<> MadMaxOldManSkill1Ability::FireBoomAsync(ember::CancellationToken token) {
   ember::Ref<EnemyControllerBase> boss(owner);
   co_await ember::Delay(1.5);
   if (token.IsCancelled() || !Fighting(boss.Get()) || !CurrentLevelWall()) co_return;
-  const float final_damage = FinalDamage(boss.Get());
+  const float final_damage = FinalDamageOf(boss.Get());
   const int damage =
       static_cast<int>(std::ceil(final_damage * GetStat(AbilityParam::DamagePercent, 100) * 0.01f));
   const int count = RoundedCount(GetStat(AbilityParam::ProjectileCount, 1));
@@ -178,7 +181,11 @@ ember::Task<> MadMaxOldManSkill1Ability::FireBoomAsync(ember::CancellationToken 
     if (FxManager* fx = FxManager::Find())
       fx->PlayFxRocket(at, static_cast<int>(ERocketFxType::RocketSkill2));
     HitWallAt(damage, at, false);
-    // TODO(fire-bomb): the burning patch (DotDuration, DotDmgPercent, TickInterval) left at `at`.
+    if (auto* patch = PoolManager::Ins().Spawn<FireBombDelivery>(entry, at, 0)) {
+      patch->Init(owner);
+      patch->Setup(GetStat(AbilityParam::DotDuration, 0), BurnDamage(),
+                   GetStat(AbilityParam::TickInterval, 0));
+    }
     if (i < count - 1 && spacing > 0) co_await ember::Delay(spacing);
   }
 }
@@ -462,7 +469,7 @@ void MadMaxOldManUltAbility::OnDisable() {
 
 void MadMaxOldManUltAbility::DealDamage() {
   if (!Fighting(owner)) return;
-  const float raw = GetStat(AbilityParam::DamagePercent, 100) / 100 * FinalDamage(owner);
+  const float raw = GetStat(AbilityParam::DamagePercent, 100) / 100 * FinalDamageOf(owner);
   const bool critical = owner->StatModifier() && owner->StatModifier()->IsCritical();
   HitWallAt(static_cast<int>(RoundHalfEven(raw)), owner->WorldPosition(), critical);
 }

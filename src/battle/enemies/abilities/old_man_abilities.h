@@ -58,6 +58,7 @@ class MadMaxOldManSkill1Ability : public EnemySkillAbility {
  public:
   static constexpr const char* STR_ANIM_SKILL = "skill1";
   static constexpr const char* STR_ANIM_SKILL_TRANS = "skill4";
+  PoolEntry entry;  // the burning patch that each rocket of the transformed barrage leaves
   int wallPart = 0;
 
   bool CanActivate() override { return EnemySkillAbility::CanActivate() && InRange(); }
@@ -74,9 +75,11 @@ class MadMaxOldManSkill1Ability : public EnemySkillAbility {
   void OnDisable() override;
 
  private:
+  float BurnDamage() const;  // per tick: DotDmgPercent of the final damage, rounded up
+
   std::unique_ptr<ember::CancellationSource> _cts;
 
-  DESCRIBE(MadMaxOldManSkill1Ability, EnemySkillAbility)
+  DESCRIBE(MadMaxOldManSkill1Ability, EnemySkillAbility, entry)
 };
 
 class MadMaxOldManSkill2Ability : public EnemySkillAbility {

@@ -16,10 +16,6 @@ namespace emberwall {
 
 namespace {
 
-float FinalDamageOf(const EnemyControllerBase* owner) {
-  return owner && owner->StatModifier() ? owner->StatModifier()->Dmg() : 0;
-}
-
 // The hooks of a normal attack, then its own wall hit with a spark; false when a run rule cancelled it.
 bool StrikeWall(EnemyNormalAttackAbility& ability, EnemyControllerBase* owner) {
   ability.EnemyNormalAttackAbility::OnActivate();
