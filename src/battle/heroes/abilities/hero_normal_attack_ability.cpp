@@ -10,8 +10,6 @@
 #include "battle/projectiles/projectile_movements.h"
 #include "engine/async/cancellation.h"
 #include "engine/async/waits.h"
-#include "presentation/audio/audio_mixer_manager.h"
-#include "presentation/audio/hero_audio_getter.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
@@ -76,15 +74,6 @@ void HeroNormalAttackAbility::OnAnimationAttackComplete() {
 
 void HeroNormalAttackAbility::OnActivate() { FireProjectile(/*play_sound=*/true, /*cone_as_direct=*/false); }
 
-void HeroNormalAttackAbility::PlayAttackSound() const {
-  const HeroBase* hero = owner.Get();
-  const HeroAudioGetter* sounds = hero ? hero->AudioGetter() : nullptr;
-  AudioMixerManager* mixer = AudioMixerManager::Find();
-  if (!sounds || !mixer) return;
-  const std::string clip = sounds->GetAudioClip(ECharacterAudioType::Attack);
-  if (!clip.empty()) mixer->PlayRandomizeAudioOneShot(clip);
-}
-
 void HeroNormalAttackAbility::FireProjectile(bool play_sound, bool cone_as_direct, bool regen_mana) {
   HeroBase* hero = owner.Get();
   if (!hero) return;
@@ -99,15 +88,6 @@ void HeroNormalAttackAbility::FireProjectile(bool play_sound, bool cone_as_direc
       HeroProjectileLaunch::Toward(start, FinalPosTarget(), flySpeed, lifeTime, regen_mana);
   launch.coneAsDirect = cone_as_direct;
   shot->Launch(launch);
-}
-
-void HeroNormalAttackAbility::PlayAttackSound() const {
-  const HeroBase* hero = owner.Get();
-  const HeroAudioGetter* sounds = hero ? hero->AudioGetter() : nullptr;
-  AudioMixerManager* mixer = AudioMixerManager::Find();
-  if (!sounds || !mixer) return;
-  const std::string clip = sounds->GetAudioClip(ECharacterAudioType::Attack);
-  if (!clip.empty()) mixer->PlayRandomizeAudioOneShot(clip);
 }
 
 HeroAbilityDelivery* HeroNormalAttackAbility::FireSkillShot(
