@@ -10,8 +10,6 @@
 #include "engine/anim/tween.h"
 #include "engine/async/waits.h"
 #include "foundation/random_draw.h"
-#include "presentation/audio/audio_mixer_manager.h"
-#include "presentation/audio/hero_audio_getter.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
@@ -91,7 +89,7 @@ void DragunNormalAttack::OnActivate() {
   HeroBase* hero = owner.Get();
   PoolManager* pools = PoolManager::Find();
   if (!hero || !pools || !poolEntry.HasTemplate()) return;
-  PlayHeroAttackSound(hero);
+  PlayAttackSound();
   const ember::Vec2 start = MuzzlePosition(*hero);
   auto* shot = pools->Spawn<HeroProjectile>(poolEntry, start);
   if (!shot) return;
@@ -158,7 +156,7 @@ void HeroAbilityPowerShot::OnActivate() {
   HeroBase* hero = owner.Get();
   PoolManager* pools = PoolManager::Find();
   if (!hero || !pools) return;
-  PlayHeroAttackSound(hero);
+  PlayAttackSound();
   const ember::Vec2 start = Muzzle();
   const bool piercing = _numberOfShot <= 1 && powerShotData.isUpgrade;
   const PoolEntry& entry = piercing ? poolEntrySkill : poolEntry;
