@@ -101,15 +101,6 @@ void HeroNormalAttackAbility::FireProjectile(bool play_sound, bool cone_as_direc
   shot->Launch(launch);
 }
 
-void HeroNormalAttackAbility::PlayAttackSound() const {
-  const HeroBase* hero = owner.Get();
-  const HeroAudioGetter* sounds = hero ? hero->AudioGetter() : nullptr;
-  AudioMixerManager* mixer = AudioMixerManager::Find();
-  if (!sounds || !mixer) return;
-  const std::string clip = sounds->GetAudioClip(ECharacterAudioType::Attack);
-  if (!clip.empty()) mixer->PlayRandomizeAudioOneShot(clip);
-}
-
 HeroAbilityDelivery* HeroNormalAttackAbility::FireSkillShot(
     const PoolEntry& entry, const EffectDataList& effects,
     const std::function<void(HeroAbilityDelivery&)>& prepare) {

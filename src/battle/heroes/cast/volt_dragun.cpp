@@ -100,7 +100,7 @@ void DragunNormalAttack::OnActivate() {
   HeroBase* hero = owner.Get();
   PoolManager* pools = PoolManager::Find();
   if (!hero || !pools || !poolEntry.HasTemplate()) return;
-  PlayAttackSound(*hero);
+  ::emberwall::PlayAttackSound(*hero);
   const ember::Vec2 start = MuzzlePosition(*hero);
   auto* shot = pools->Spawn<HeroProjectile>(poolEntry, start);
   if (!shot) return;
