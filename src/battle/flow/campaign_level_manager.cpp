@@ -6,6 +6,7 @@
 
 #include "battle/flow/game_manager.h"
 #include "battle/flow/run_screens.h"
+#include "battle/flow/scene_wall.h"
 #include "battle/formulas.h"
 #include "battle/run/crown_missions.h"
 #include "battle/run/sub_chapter_buffs.h"
@@ -134,15 +135,7 @@ void CampaignLevelManager::Init() {
 }
 
 // The wall the gameplay scene stands up; the enemies walk to it and its fall is the level's loss.
-void CampaignLevelManager::TakeSceneWall() {
-  ember::Engine& engine = ember::Engine::Current();
-  for (std::size_t i = engine.SceneCount(); i-- > 0 && !playerWall;) {
-    ember::Node& scene = engine.SceneAt(i);
-    if (scene.IsDestroying()) continue;
-    if (auto* wall = scene.GetComponentInChildren<PlayerWallController>()) playerWall = wall;
-  }
-  if (PlayerWallController* wall = playerWall.Get()) wall->OnInit(EGamePlayMode::None);
-}
+void CampaignLevelManager::TakeSceneWall() { playerWall = emberwall::TakeSceneWall(playerWall.Get()); }
 
 void CampaignLevelManager::CleanUp() { RemoveEventListeners(); }
 
