@@ -6,7 +6,6 @@
 
 #include "battle/flow/game_manager.h"
 #include "battle/flow/run_screens.h"
-#include "battle/flow/scene_wall.h"
 #include "battle/formulas.h"
 #include "battle/run/crown_missions.h"
 #include "battle/run/sub_chapter_buffs.h"
@@ -15,6 +14,7 @@
 #include "battle/ui/result/canvas_lose.h"
 #include "battle/ui/result/canvas_win.h"
 #include "battle/wall/player_wall_controller.h"
+#include "battle/wall/scene_wall.h"
 #include "battle/waves/mob_manager.h"
 #include "config/campaign_chapter_global_data_config.h"
 #include "config/game_play_global_data_config.h"
@@ -135,7 +135,7 @@ void CampaignLevelManager::Init() {
 }
 
 // The wall the gameplay scene stands up; the enemies walk to it and its fall is the level's loss.
-void CampaignLevelManager::TakeSceneWall() { playerWall = emberwall::TakeSceneWall(playerWall.Get()); }
+void CampaignLevelManager::TakeSceneWall() { emberwall::TakeSceneWall(playerWall); }
 
 void CampaignLevelManager::CleanUp() { RemoveEventListeners(); }
 

@@ -14,10 +14,6 @@ class TutorialLevelManager : public LevelManager {
 class BloodPathLevelManager : public LevelManager {
   DESCRIBE(BloodPathLevelManager, LevelManager)
 };
-// TODO(infinity-tower): the infinity tower's flow.
-class InfinityTowerLevelManager : public LevelManager {
-  DESCRIBE(InfinityTowerLevelManager, LevelManager)
-};
 // TODO(dungeon-gates): the golden dwarf warehouse's flow.
 class GoldenDwarfLevelManager : public LevelManager {
   DESCRIBE(GoldenDwarfLevelManager, LevelManager)

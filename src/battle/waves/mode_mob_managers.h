@@ -14,9 +14,6 @@ class TutorialMobManager : public MobManager {
 class BloodPathMobManager : public MobManager {
   DESCRIBE(BloodPathMobManager, MobManager)
 };
-class InfinityTowerMobManager : public MobManager {
-  DESCRIBE(InfinityTowerMobManager, MobManager)
-};
 class GoldenDwarfMobManager : public MobManager {
   DESCRIBE(GoldenDwarfMobManager, MobManager)
 };

@@ -8,10 +8,10 @@
 #include "battle/enemies/enemy_boss_raid.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/run_screens.h"
-#include "battle/flow/scene_wall.h"
 #include "battle/ui/result/canvas_lose.h"
 #include "battle/ui/result/canvas_win.h"
 #include "battle/wall/player_wall_controller.h"
+#include "battle/wall/scene_wall.h"
 #include "battle/waves/mob_manager.h"
 #include "config/boss_raid_global_data_config.h"
 #include "config/game_play_global_data_config.h"
@@ -72,7 +72,7 @@ void BossRaidLevelManager::Init() {
   const GamePlayGlobalDataConfig* tuning = GlobalDataConfigLoader::Ins().GamePlayConfig();
   summonPrice = std::make_shared<ember::Property<int>>(tuning ? tuning->baseCoinSummonPrice : 0);
   summonPriceIncrease = tuning ? tuning->baseCoinSummonPriceIncrease : 0;
-  playerWall = TakeSceneWall(playerWall.Get());
+  TakeSceneWall(playerWall);
   Listen(EventID::SubChapterCompleted, [this](const std::any&) { RequestEndLevelOnline(ELevelStatus::Win); });
   Listen(EventID::SubChapterFailed, [this](const std::any&) { RequestEndLevelOnline(ELevelStatus::Lose); });
 }

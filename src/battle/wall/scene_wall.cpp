@@ -1,4 +1,4 @@
-#include "battle/flow/scene_wall.h"
+#include "battle/wall/scene_wall.h"
 
 #include "battle/wall/player_wall_controller.h"
 #include "engine/core/engine.h"
@@ -6,15 +6,14 @@
 
 namespace emberwall {
 
-PlayerWallController* TakeSceneWall(PlayerWallController* known) {
-  PlayerWallController* wall = known;
+void TakeSceneWall(ember::Ref<PlayerWallController>& wall) {
   ember::Engine& engine = ember::Engine::Current();
   for (std::size_t i = engine.SceneCount(); i-- > 0 && !wall;) {
     ember::Node& scene = engine.SceneAt(i);
-    if (!scene.IsDestroying()) wall = scene.GetComponentInChildren<PlayerWallController>();
+    if (scene.IsDestroying()) continue;
+    if (auto* found = scene.GetComponentInChildren<PlayerWallController>()) wall = found;
   }
-  if (wall) wall->OnInit(EGamePlayMode::None);
-  return wall;
+  if (PlayerWallController* live = wall.Get()) live->OnInit(EGamePlayMode::None);
 }
 
 }  // namespace emberwall
