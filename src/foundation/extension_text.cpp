@@ -9,6 +9,7 @@
 
 #include "engine/core/error.h"
 #include "foundation/extension_random.h"
+#include "foundation/game_modes.h"
 #include "foundation/localization.h"
 #include "foundation/random_draw.h"
 #include "foundation/time_helper.h"
@@ -278,17 +279,7 @@ EElementMask ParseElementMask(std::string_view raw, std::string_view sep) {
   return static_cast<EElementMask>(bits);
 }
 
-ENavigation GetNavigationFromGameMode(EGamePlayMode mode) {
-  switch (mode) {
-    case EGamePlayMode::BloodPath: return ENavigation::BloodPath;
-    case EGamePlayMode::GoldenDwarfWarehouse: return ENavigation::Golden;
-    case EGamePlayMode::SpellCasterArchives: return ENavigation::Caster;
-    case EGamePlayMode::InfinityTower: return ENavigation::Infinity;
-    case EGamePlayMode::BossRaid: return ENavigation::BossRaid;
-    case EGamePlayMode::Crowmission: return ENavigation::CrownMission;
-    default: return ENavigation::None;
-  }
-}
+ENavigation GetNavigationFromGameMode(EGamePlayMode mode) { return GameModeOf(mode).navigation; }
 
 EArtifactType ConvertStringToArtifactType(std::string_view type_name) {
   std::string lower = LowerAscii(type_name);

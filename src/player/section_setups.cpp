@@ -14,6 +14,7 @@
 #include "config/shop_global_data_config.h"
 #include "config/user_global_data_config.h"
 #include "engine/core/engine.h"
+#include "player/shop_roll_tables.h"
 #include "player/user_data.h"
 
 namespace emberwall {
@@ -33,17 +34,9 @@ void SetUpLegion(UserData& data) {
 }
 
 void SetUpShop(UserData& data) {
-  const ShopGlobalDataConfig* shop = Live(&GlobalDataConfigLoader::ShopConfig);
-  const HeroBasicStatGlobalDataConfig* heroes = Live(&GlobalDataConfigLoader::HeroStatConfig);
-  if (!shop || !heroes) return;
-  const ArtifactGlobalDataConfig* artifacts = Live(&GlobalDataConfigLoader::ArtifactConfig);
-  auto random_artifact = [artifacts](HeroTier tier) -> std::optional<int> {
-    const ArtifactDataConfig* row =
-        artifacts ? artifacts->GetRandomArtifactByTier(tier, ember::Engine::Current().Rng()) : nullptr;
-    return row ? std::optional<int>(row->id) : std::nullopt;
-  };
   // The save being made is not yet the manager's: its own collection serves the first black market.
-  data.ShopData->Initialize(data.LegionData.get(), {*shop, *heroes, random_artifact});
+  if (std::optional<ShopRollTables> tables = LiveShopRollTables())
+    data.ShopData->Initialize(data.LegionData.get(), *tables);
 }
 
 void SetUpDailyLogin(UserData& data) {
@@ -83,4 +76,17 @@ void SetUpMap(UserData& data) {
 }();
 
 }  // namespace
+
+std::optional<ShopRollTables> LiveShopRollTables() {
+  const ShopGlobalDataConfig* shop = Live(&GlobalDataConfigLoader::ShopConfig);
+  const HeroBasicStatGlobalDataConfig* heroes = Live(&GlobalDataConfigLoader::HeroStatConfig);
+  if (!shop || !heroes) return std::nullopt;
+  const ArtifactGlobalDataConfig* artifacts = Live(&GlobalDataConfigLoader::ArtifactConfig);
+  auto random_artifact = [artifacts](HeroTier tier) -> std::optional<int> {
+    const ArtifactDataConfig* row =
+        artifacts ? artifacts->GetRandomArtifactByTier(tier, ember::Engine::Current().Rng()) : nullptr;
+    return row ? std::optional<int>(row->id) : std::nullopt;
+  };
+  return ShopRollTables{*shop, *heroes, random_artifact};
+}
 }  // namespace emberwall

@@ -26,9 +26,12 @@ Price Discounted(const BigNumber& base, float percent) {
   return {base * kept / BigNumber(100), 1.0f - percent / 100.0f};
 }
 
+// The price is made whole here, once: what the cell shows, the wallet is tested against and the payment
+// takes are this one number, with no fraction left over from a discount or the gold rate.
 ShopDailyItemDataPtr MakeItem(int id, GameResourcePtr goods, EResourceType currency, const Price& price) {
-  GameResourceList requirements{std::make_shared<GameResource>(currency, price.amount)};
-  return std::make_shared<ShopDailyItemData>(id, std::move(goods), std::move(requirements), price.amount,
+  BigNumber whole = price.amount.RoundToInt();
+  GameResourceList requirements{std::make_shared<GameResource>(currency, whole)};
+  return std::make_shared<ShopDailyItemData>(id, std::move(goods), std::move(requirements), whole,
                                              price.factor);
 }
 

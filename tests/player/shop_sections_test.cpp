@@ -102,6 +102,19 @@ TEST_F(ShopSections, DailyItemsArePricedByKindCurrencyAndDiscount) {
   EXPECT_THROW(items.GenerateRandomDailyItems(1, Tables()), std::out_of_range);
 }
 
+TEST_F(ShopSections, APriceIsMadeWholeWhenTheItemIsMade) {
+  // 4 scrolls x 10 gems at 12.5 % off is 35 gems; at 0.3 gold a gem the float rate leaves 10.5000004.
+  shop.GemToGoldRate = 0.3f;
+  shop.dailyItemResourceRequirement = Only(EResourceType::Gold);
+  shop.dailyItemResourceReward = Only(EResourceType::Scroll);
+  shop.dailyItemScrollAmount = Only(Pieces(4, 12.5f));
+  ShopDailyItemSaveData items;
+  items.GenerateRandomDailyItems(1, Tables());
+  const ShopDailyItemData& item = *items.dailyItems[0];
+  EXPECT_EQ(item.price, BigNumber(11)) << "shown, tested and charged as one whole number";
+  EXPECT_EQ(item.resourceRequirements[0]->GetAmount(), item.price);
+}
+
 TEST_F(ShopSections, TheFirstBlackMarketOfANewPlayerRollsMythicPiecesForNobody) {
   // A new player's first fill: no collection given and none held by the save manager.
   data.Initialize(nullptr, Tables());

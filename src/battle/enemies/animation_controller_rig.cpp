@@ -77,12 +77,20 @@ void AnimationControllerRig::PlayAnimation(const std::string& animName, bool loo
                                            int layerOrTrackIndex, Callback onComplete, Callback onStart,
                                            EventCallback onEvent, const std::string& eventName) {
   if (!skeletonAnimation) return;
-  if (!HasAnimation(animName)) {
+  PlayOnSkeleton(SkeletonAnimation(), animName, loop, timeScale, layerOrTrackIndex, std::move(onComplete),
+                 std::move(onStart), std::move(onEvent), eventName);
+}
+
+void AnimationControllerRig::PlayOnSkeleton(ember::anim::Skeleton* figure, const std::string& animName,
+                                            bool loop, float timeScale, int layerOrTrackIndex,
+                                            Callback onComplete, Callback onStart, EventCallback onEvent,
+                                            const std::string& eventName) {
+  if (!figure || !figure->HasRig() || !figure->State().HasClip(animName)) {
     if (onComplete) onComplete();
     return;
   }
   CancelLoop();
-  ember::anim::Skeleton& skeleton = *SkeletonAnimation();
+  ember::anim::Skeleton& skeleton = *figure;
   skeleton.State().SetTimeScale(1);
   AnimationState::EntryPtr entry = skeleton.State().SetAnimation(layerOrTrackIndex, animName, loop);
   if (!entry) return;

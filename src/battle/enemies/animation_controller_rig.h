@@ -41,6 +41,11 @@ class AnimationControllerRig : public EnemyAnimationController {
  protected:
   void OnDestroy() override;
   void CancelLoop();
+  // The play contract above on `figure`, this body's skeleton or another figure's; a figure without the
+  // clip (or without a rig) completes at once.
+  void PlayOnSkeleton(ember::anim::Skeleton* figure, const std::string& animName, bool loop, float timeScale,
+                      int layerOrTrackIndex, Callback onComplete, Callback onStart, EventCallback onEvent,
+                      const std::string& eventName);
 
   std::unique_ptr<ember::CancellationSource> loopAnimCts;
 

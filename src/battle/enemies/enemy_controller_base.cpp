@@ -336,7 +336,7 @@ void EnemyControllerBase::ReducedCurrentHpByPercentageOfMaxHp(float percentage) 
 
 bool EnemyControllerBase::IsEnemyBelowHpPercentage(float percentage) const {
   const EnemyStatModifier& stats = *StatModifier();
-  return stats.GetCurrentHp() < stats.MaxHp() * BigNumber(percentage / 100);
+  return stats.GetCurrentHp() < stats.MaxHp() * BigNumber(static_cast<double>(percentage) / 100);
 }
 
 bool EnemyControllerBase::TryProcessDeath() {

@@ -80,6 +80,12 @@ void EnemyProjectile::SetAxisFlight(ember::Vec2 start, bool invert) {
   SetWorldPosition(start);
 }
 
+void EnemyProjectile::SetPathFlight(std::shared_ptr<IEnemyShotPath> path, ember::Vec2 start) {
+  flight_ = path ? Flight::Path : Flight::Keep;
+  path_ = std::move(path);
+  SetWorldPosition(start);
+}
+
 void EnemyProjectile::SetTarget(ember::Vec2 targetPos, bool ignoreWallCollision, bool canDamageWall,
                                 IEnemyProjectileArriveHandler* handler, int param, float arriveDist) {
   _arriveHandler = handler;
@@ -102,6 +108,8 @@ void EnemyProjectile::OnEnable() {
 }
 
 void EnemyProjectile::OnDisable() {
+  if (flight_ == Flight::Path) flight_ = Flight::Keep;
+  path_.reset();
   _arriveHandler = nullptr;
   _hasTarget = false;
   _ignoreWall = false;
@@ -147,6 +155,9 @@ void EnemyProjectile::StepFlight(float dt) {
       return;
     }
     case Flight::Straight: SetWorldPosition(WorldPosition() + flight_dir_ * step); return;
+    case Flight::Path:
+      if (path_) path_->Move(*this, dt);
+      return;
     case Flight::Arc: {
       const float total = std::max(Length(flight_end_ - flight_start_), 0.0001f);
       arc_travelled_ += step;

@@ -5,6 +5,8 @@
 // on the step that reaches or passes the target's y.
 #pragma once
 
+#include <memory>
+
 #include "battle/combat/damage_info.h"
 #include "battle/enemies/enemy_ability_delivery.h"
 #include "battle/enemies/projectile_move_type.h"
@@ -19,6 +21,15 @@ class IEnemyProjectileArriveHandler {
  public:
   virtual ~IEnemyProjectileArriveHandler() = default;
   virtual void OnProjectileArrived(EnemyProjectile& projectile, int param) = 0;
+};
+
+class EnemyProjectile;
+
+// A flight of a shape of its own (an orbit, say): each step places the shot itself.
+class IEnemyShotPath {
+ public:
+  virtual ~IEnemyShotPath() = default;
+  virtual void Move(EnemyProjectile& shot, float dt) = 0;
 };
 
 class EnemyProjectile : public EnemyAbilityDelivery, public ember::TriggerListener, public IPooledObject {
@@ -45,6 +56,8 @@ class EnemyProjectile : public EnemyAbilityDelivery, public ember::TriggerListen
   void SetStraightFlight(ember::Vec2 start, ember::Vec2 end);
   void SetArcFlight(ember::Vec2 start, ember::Vec2 end, float arcHeight);
   void SetAxisFlight(ember::Vec2 start, bool invert);
+  // The flight of `path`, from `start`, until another flight is set or the shot goes back to its pool.
+  void SetPathFlight(std::shared_ptr<IEnemyShotPath> path, ember::Vec2 start);
   void SetTarget(ember::Vec2 targetPos, bool ignoreWallCollision, bool canDamageWall,
                  IEnemyProjectileArriveHandler* handler, int param, float arriveDist);
   void EnableMovement(bool enable) { _isMoving = enable; }
@@ -68,8 +81,9 @@ class EnemyProjectile : public EnemyAbilityDelivery, public ember::TriggerListen
   // Where an arc heads at the fraction `t` of its chord.
   ember::Vec2 ArcHeading(float t) const;
 
-  enum class Flight : std::uint8_t { Keep, AlongAxis, AgainstAxis, Straight, Arc };
+  enum class Flight : std::uint8_t { Keep, AlongAxis, AgainstAxis, Straight, Arc, Path };
   Flight flight_ = Flight::Keep;
+  std::shared_ptr<IEnemyShotPath> path_;
   ember::Vec2 flight_start_{0, 0}, flight_end_{0, 0}, flight_dir_{0, 0};
   float arc_height_ = 0, arc_travelled_ = 0;
 

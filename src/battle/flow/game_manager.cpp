@@ -9,13 +9,8 @@
 #include "battle/board/map_bounds_manager.h"
 #include "battle/flow/campaign_level_manager.h"
 #include "battle/flow/game_mode_controller.h"
+#include "battle/flow/game_mode_service.h"
 #include "battle/flow/level_manager.h"
-#include "battle/flow/mode_level_managers.h"
-#include "battle/flow/modes/blood_path_manager.h"
-#include "battle/flow/modes/boss_raid_manager.h"
-#include "battle/flow/modes/golden_dwarf_manager.h"
-#include "battle/flow/modes/infinity_tower_manager.h"
-#include "battle/flow/modes/spell_caster_archives_manager.h"
 #include "battle/flow/run_screens.h"
 #include "battle/run/hero_buff_manager.h"
 #include "battle/run/hero_manager.h"
@@ -30,7 +25,7 @@
 #include "battle/ui/canvas_notification_in_game.h"
 #include "battle/waves/canvas_new_enemy.h"
 #include "battle/waves/golem_challenge_manager.h"
-#include "battle/waves/mode_mob_managers.h"
+#include "battle/waves/mob_manager.h"
 #include "config/campaign_chapter_global_data_config.h"
 #include "config/game_mode_rule_data_config.h"
 #include "config/general_global_data_config.h"
@@ -42,6 +37,7 @@
 #include "engine/data/templates.h"
 #include "engine/scene/sprite_renderer.h"
 #include "foundation/error_reporting.h"
+#include "foundation/game_modes.h"
 #include "lobby/fortress/fortress_wall_manager.h"
 #include "lobby/gacha/lucky_wheel_manager.h"
 #include "lobby/gacha/lw_manager.h"
@@ -51,8 +47,6 @@
 #include "lobby/home/hero_unlock_popup_manager.h"
 #include "lobby/meta/feature_unlock_manager.h"
 #include "lobby/meta/progression_manager.h"
-#include "lobby/modes/canvas_golden_dwarf_warehouse.h"
-#include "lobby/modes/canvas_spell_caster_archives.h"
 #include "lobby/quests/daily_login_manager.h"
 #include "lobby/shop/canvas_shop.h"
 #include "lobby/shop/iap_offer_unlock_manager.h"
@@ -89,21 +83,6 @@ ember::Templates*& TemplatesSlot() {
 const GameModeRuleDataConfig& NoRule() {
   static const GameModeRuleDataConfig rule;
   return rule;
-}
-
-bool IsTutorial(EGamePlayMode mode) {
-  return mode == EGamePlayMode::Tutorial || mode == EGamePlayMode::Tutorial2;
-}
-
-bool IsDungeonGate(EGamePlayMode mode) {
-  return mode == EGamePlayMode::GoldenDwarfWarehouse || mode == EGamePlayMode::SpellCasterArchives;
-}
-
-// Only the campaign, crown-mission, blood-path and tutorial runs offer the golem challenge; the tutorials
-// are left out all the same, since their scripted steps have no room for it.
-bool HasGolemChallenge(EGamePlayMode mode) {
-  return mode == EGamePlayMode::Campaign || mode == EGamePlayMode::Crowmission ||
-         mode == EGamePlayMode::BloodPath;
 }
 
 // The music of the chapter a campaign or crown-mission run plays; empty for every other run.
@@ -195,15 +174,8 @@ std::pair<int, int> GameManager::GetCampaignChapterSelection() const {
 }
 
 void GameManager::SwitchCanvasGameMode(EGamePlayMode mode) {
-  UIManager* screens = UIManager::Find();
-  if (!screens) return;
-  if (mode == EGamePlayMode::SpellCasterArchives) {
-    OpenRunScreen<CanvasSpellCasterArchives>();
-    screens->CloseUI<CanvasResource>();
-  } else if (mode == EGamePlayMode::GoldenDwarfWarehouse) {
-    OpenRunScreen<CanvasGoldenDwarfWarehouse>();
-    screens->CloseUI<CanvasResource>();
-  }
+  if (!UIManager::Find()) return;
+  if (void (*open)() = GameModeOf(mode).openLobbyScreen) open();
 }
 
 // ---- States ------------------------------------------------------------------------------------------
@@ -227,23 +199,10 @@ void GameManager::ChangeGameState(EGameState state, EGamePlayMode mode) {
 }
 
 void GameManager::SetGamePlayMode(EGamePlayMode mode) {
-  switch (mode) {
-    case EGamePlayMode::None: return;
-    case EGamePlayMode::Campaign:
-    case EGamePlayMode::Crowmission:
-    case EGamePlayMode::Tutorial:
-    case EGamePlayMode::Tutorial2:
-    case EGamePlayMode::BloodPath:
-    case EGamePlayMode::GoldenDwarfWarehouse:
-    case EGamePlayMode::SpellCasterArchives:
-    case EGamePlayMode::InfinityTower:
-    case EGamePlayMode::BossRaid: {
-      runCancellation_ = ember::CancellationSource();
-      HandleGamePlayModeAsync(mode).WithCancellation(runCancellation_.Token());
-      return;
-    }
-    default: throw std::out_of_range("mode");
-  }
+  if (mode == EGamePlayMode::None) return;
+  if (!FindGameMode(mode)) throw std::out_of_range("mode");
+  runCancellation_ = ember::CancellationSource();
+  HandleGamePlayModeAsync(mode).WithCancellation(runCancellation_.Token());
 }
 
 void GameManager::HandleStateMainMenu() {
@@ -271,7 +230,6 @@ void GameManager::HandleStateMainMenu() {
   afterGamePlayMode = EGamePlayMode::None;
   OpenRunScreen<CanvasResource>();
 
-  ShopManager::Ins().Init();
   DailyLoginManager::Ins().Init();
   AudioMixerManager::Ins().PlayAudioByGameTheme(EAudioGameThemeType::MainMenu);
   HapticManager::Ins().Init();
@@ -295,6 +253,11 @@ ember::Task<> GameManager::PreloadCanvasShopAsync() {
 // ---- The run -----------------------------------------------------------------------------------------
 
 LevelManager* GameManager::GetLevelManager() const { return levelManager.Get(); }
+
+const GameModeRecord& GameManager::Mode() const { return GameModeOf(gamePlayMode); }
+bool GameManager::IsTutorial() const { return Mode().tutorial; }
+
+GameModeService* GameManager::ModeService() const { return modeServiceComponent_ ? modeService_ : nullptr; }
 MobManager* GameManager::GetMobManager() const { return mobManager.Get(); }
 
 GameModeController* GameManager::GetGameModeController() const {
@@ -341,150 +304,61 @@ ember::Node* GameManager::InstantiateTemplate(std::string_view name, ember::Node
   return &templates->Instantiate(name, *parent);
 }
 
-bool GameManager::SpawnRunManagers(EGamePlayMode mode) {
-  LevelManager* level = nullptr;
-  MobManager* mob = nullptr;
-  switch (mode) {
-    case EGamePlayMode::Campaign:
-    case EGamePlayMode::Crowmission:
-      level = SpawnLevelManager<CampaignLevelManager>(STR_LEVEL_MANAGER_PATH);
-      mob = SpawnMobManager<CampaignMobManager>(STR_MOB_MANAGER_PATH);
-      break;
-    case EGamePlayMode::Tutorial:
-    case EGamePlayMode::Tutorial2:
-      level = SpawnLevelManager<TutorialLevelManager>(STR_LEVEL_MANAGER_PATH);
-      mob = SpawnMobManager<TutorialMobManager>(STR_MOB_MANAGER_PATH);
-      break;
-    case EGamePlayMode::BloodPath:
-      level = SpawnLevelManager<BloodPathLevelManager>(STR_LEVEL_MANAGER_PATH);
-      mob = SpawnMobManager<BloodPathMobManager>(STR_MOB_MANAGER_PATH);
-      break;
-    case EGamePlayMode::BossRaid:
-      level = SpawnLevelManager<BossRaidLevelManager>(STR_LEVEL_MANAGER_PATH);
-      mob = SpawnMobManager<BossRaidMobManager>(STR_MOB_MANAGER_PATH);
-      break;
-    case EGamePlayMode::InfinityTower:
-      level = SpawnLevelManager<InfinityTowerLevelManager>(STR_LEVEL_MANAGER_PATH);
-      mob = SpawnMobManager<InfinityTowerMobManager>(STR_MOB_MANAGER_PATH);
-      break;
-    case EGamePlayMode::GoldenDwarfWarehouse:
-      level = SpawnLevelManager<GoldenDwarfLevelManager>(STR_LEVEL_MANAGER_PATH);
-      mob = SpawnMobManager<GoldenDwarfMobManager>(STR_MOB_MANAGER_PATH);
-      break;
-    case EGamePlayMode::SpellCasterArchives:
-      level = SpawnLevelManager<SpellCasterLevelManager>(STR_LEVEL_MANAGER_PATH);
-      mob = SpawnMobManager<SpellCasterMobManager>(STR_MOB_MANAGER_PATH);
-      break;
-    default: break;
-  }
-  levelManager = level;
-  mobManager = mob;
-  return level != nullptr;
+ember::Node* GameManager::InstantiateClassTemplate(std::string_view folder,
+                                                   const ember::TypeInfo& (*type)()) {
+  return type ? InstantiateTemplate(TemplateNameOf(folder, type().name), nullptr) : nullptr;
 }
 
-namespace {
-
-template <typename T>
-void KeepModeService(T* service, ember::Ref<ember::Component>& kept, std::function<void()>& clean_up) {
-  kept = service;
-  ember::Ref<T> ref(service);
-  clean_up = [ref] {
-    if (T* live = ref.Get()) live->CleanUp();
-  };
-}
-
-}  // namespace
-
-void GameManager::SpawnModeServiceOf(EGamePlayMode mode) {
-  modeService_ = {};
-  cleanUpModeService_ = nullptr;
-  switch (mode) {
-    case EGamePlayMode::BloodPath:
-      KeepModeService(SpawnModeService<BloodPathManager>(STR_GAME_MODE_MANAGER_PATH), modeService_,
-                      cleanUpModeService_);
-      break;
-    case EGamePlayMode::BossRaid:
-      KeepModeService(SpawnModeService<BossRaidManager>(STR_GAME_MODE_MANAGER_PATH), modeService_,
-                      cleanUpModeService_);
-      break;
-    case EGamePlayMode::InfinityTower:
-      KeepModeService(SpawnModeService<InfinityTowerManager>(STR_GAME_MODE_MANAGER_PATH), modeService_,
-                      cleanUpModeService_);
-      break;
-    case EGamePlayMode::GoldenDwarfWarehouse:
-      KeepModeService(SpawnModeService<GoldenDwarfManager>(STR_GAME_MODE_MANAGER_PATH), modeService_,
-                      cleanUpModeService_);
-      break;
-    case EGamePlayMode::SpellCasterArchives:
-      KeepModeService(SpawnModeService<SpellCasterArchivesManager>(STR_GAME_MODE_MANAGER_PATH), modeService_,
-                      cleanUpModeService_);
-      break;
-    default: break;
-  }
-}
-
-void GameManager::InitModeServiceAfterSetup(EGamePlayMode mode) {
-  ember::Component* service = modeService_.Get();
-  switch (mode) {
-    case EGamePlayMode::BloodPath:
-      // The blood path's own start expects its service; without one the run goes on unruled.
-      if (auto* blood = dynamic_cast<BloodPathManager*>(service)) blood->Init();
-      break;
-    case EGamePlayMode::BossRaid:
-      if (auto* raid = dynamic_cast<BossRaidManager*>(service)) raid->Init();
-      break;
-    case EGamePlayMode::InfinityTower:
-      if (auto* tower = dynamic_cast<InfinityTowerManager*>(service)) {
-        tower->Init();
-        tower->SetLevelManager(levelManager.Get());
-      }
-      break;
-    default: break;
-  }
+bool GameManager::SpawnRunManagers(const GameModeRecord& mode) {
+  ember::Node* level = InstantiateClassTemplate(STR_LEVEL_MANAGER_PATH, mode.level);
+  ember::Node* mob = InstantiateClassTemplate(STR_MOB_MANAGER_PATH, mode.mob);
+  ember::Node* service = InstantiateClassTemplate(STR_GAME_MODE_MANAGER_PATH, mode.service);
+  levelManager = level ? level->GetComponent<LevelManager>() : nullptr;
+  mobManager = mob ? mob->GetComponent<MobManager>() : nullptr;
+  modeService_ = service ? service->GetComponent<GameModeService>() : nullptr;
+  modeServiceComponent_ = modeService_ ? dynamic_cast<ember::Component*>(modeService_) : nullptr;
+  return levelManager.Get() != nullptr;
 }
 
 ember::Task<> GameManager::HandleGamePlayModeAsync(EGamePlayMode mode) {
   if (mode == EGamePlayMode::Campaign || mode == EGamePlayMode::Crowmission)
     ErrorReportingService::WatchCrashCandidate("GameManager.HandleGamePlayModeCampaignAsync",
                                                "Bootstrapping campaign gameplay");
-  const bool tutorial = IsTutorial(mode);
+  const GameModeRecord& record = GameModeOf(mode);
+  const bool tutorial = record.tutorial;
   if (tutorial) {
     MapBoundsManager::Ins().Init();
     MapBoundsManager::Ins().SetupBackground(EGamePlayMode::Tutorial);
   }
   co_await ember::Frames(10);
 
-  if (mode != EGamePlayMode::InfinityTower) InGameFortressWallManager::Ins().Init();
-  if (!SpawnRunManagers(mode)) {
+  if (record.fortressWall) InGameFortressWallManager::Ins().Init();
+  if (!SpawnRunManagers(record)) {
     ember::LogWarning(fmt::format("no level manager template for {} under {}", ember::EnumName(mode),
                                   STR_LEVEL_MANAGER_PATH));
     co_return;
   }
-  SpawnModeServiceOf(mode);
   InGameSpinManager::Ins().Init();
   if (MobManager* mob = mobManager.Get()) mob->Init();
   levelManager->Init();
   if (!tutorial) InGameArtifactManager::Ins().Init();
   UserInGameDataManager::Ins().LoadUserInGameData();
-  if (mode == EGamePlayMode::BloodPath) {
+  // A mode that changes the run's stats has them in place before the heroes ask for their limits.
+  if (IInGameStatApplier* applier = ModeService() ? ModeService()->StatApplier() : nullptr) {
     InGameServiceManager::Ins().Init();
-    // TODO(blood-path): install the service as the run's stat applier once the service is one.
+    InGameServiceManager::Ins().SetStatApplier(applier);
     HeroManager::Ins().Init();
   } else {
     HeroManager::Ins().Init();
     InGameServiceManager::Ins().Init();
   }
-  if (HasGolemChallenge(mode)) GolemChallengeManager::Ins().Init();
+  if (record.golemChallenge) GolemChallengeManager::Ins().Init();
 
   if (CanvasNotificationInGame* notices = OpenRunScreen<CanvasNotificationInGame>())
     notices->RegisterListeners();
   CanvasGamePlay* gameplay = OpenRunScreen<CanvasGamePlay>();
-  if (tutorial) {
-    if (gameplay) gameplay->SetupForTutorial();
-    PreloadRunScreen<CanvasBossRaidHeathBar>();
-  } else if (mode == EGamePlayMode::BossRaid) {
-    PreloadRunScreen<CanvasBossRaidHeathBar>();
-  }
+  if (tutorial && gameplay) gameplay->SetupForTutorial();
+  if (record.raidHealthBar) PreloadRunScreen<CanvasBossRaidHeathBar>();
   HeroBuffManager::Ins().Init();
   UserInGameResourceManager::Ins().Init();
   if (!tutorial) {
@@ -494,16 +368,11 @@ ember::Task<> GameManager::HandleGamePlayModeAsync(EGamePlayMode mode) {
   AudioMixerManager::Ins().SetRunMusic(ChapterMusicOf(levelManager.Get()));
   AudioMixerManager::Ins().PlayAudioByGameTheme(EAudioGameThemeType::GamePlay);
 
-  if (IsDungeonGate(mode)) {
-    if (SceneHandler* handler = SceneHandler::Find()) handler->CompleteSceneLoadPresentation();
-    if (auto* dwarf = dynamic_cast<GoldenDwarfManager*>(modeService_.Get())) co_await dwarf->InitAsync();
-    if (auto* caster = dynamic_cast<SpellCasterArchivesManager*>(modeService_.Get()))
-      co_await caster->InitAsync();
-    if (GameModeController* controller = GetGameModeController()) controller->Setup(levelManager.Get());
-  } else {
-    SetupGameModeController();
-  }
-  InitModeServiceAfterSetup(mode);
+  if (SceneHandler* handler = SceneHandler::Find()) handler->CompleteSceneLoadPresentation();
+  // The level can start only once the service has prepared the run (a gate's starting heroes).
+  if (GameModeService* service = ModeService()) co_await service->PrepareRunAsync();
+  if (GameModeController* controller = GetGameModeController()) controller->Setup(levelManager.Get());
+  if (GameModeService* service = ModeService(); service && levelManager) service->StartRun(*levelManager);
   // TODO(tutorials): the tutorial's scripted steps start here once they are built.
   SetGameSpeed(DefaultGamePlaySpeed());
 }
@@ -520,9 +389,13 @@ void GameManager::CleanUpSceneGamePlay() {
   if (GameModeController* controller = GetGameModeController()) controller->CancelPendingStart();
   if (LevelManager* level = levelManager.Get()) level->CleanUp();
   if (MobManager* mob = mobManager.Get()) mob->CleanUp();
-  if (cleanUpModeService_ && modeService_) cleanUpModeService_();
-  modeService_ = {};
-  cleanUpModeService_ = nullptr;
+  if (GameModeService* service = ModeService()) {
+    if (InGameServiceManager* services = InGameServiceManager::Find(); services && service->StatApplier())
+      services->SetStatApplier(nullptr);
+    service->EndRun();
+  }
+  modeService_ = nullptr;
+  modeServiceComponent_ = {};
   if (HeroManager* heroes = HeroManager::Find()) heroes->CleanUp();
   if (PoolManager* pools = PoolManager::Find()) pools->CleanUp();
   // The run's screen manager goes with the run, so that the lobby's own answers as soon as the lobby scene

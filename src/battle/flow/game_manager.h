@@ -7,7 +7,6 @@
 // crown-mission run replays.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -24,13 +23,16 @@
 namespace ember {
 class Node;
 class Templates;
+struct TypeInfo;
 }  // namespace ember
 
 namespace emberwall {
 
 class GameModeController;
+class GameModeService;
 class LevelManager;
 class MobManager;
+struct GameModeRecord;
 struct GameModeRuleDataConfig;
 enum class EGameScene;
 
@@ -97,6 +99,9 @@ class GameManager : public Singleton<GameManager> {
   // ---- Reading ---------------------------------------------------------------------------------------
   bool IsGameState(EGameState state) const { return gameState == state; }
   bool IsGameMode(EGamePlayMode mode) const { return gamePlayMode == mode; }
+  // The record of the mode being played: what its run is made of and how its screens differ.
+  const GameModeRecord& Mode() const;
+  bool IsTutorial() const;
   EGameState GameState() const { return gameState; }
   EGamePlayMode GamePlayMode() const { return gamePlayMode; }
   EGamePlayMode AfterGamePlayMode() const { return afterGamePlayMode; }
@@ -106,6 +111,8 @@ class GameManager : public Singleton<GameManager> {
   bool IsPaused() const { return isPaused_; }
   LevelManager* GetLevelManager() const;
   MobManager* GetMobManager() const;
+  // The running mode's service; null for a mode without one, and outside a run.
+  GameModeService* ModeService() const;
   // The controller given to this object with the start-up's services.
   GameModeController* GetGameModeController() const;
   // The running level's rule; a rule of no free spins and no start kind when there is no level.
@@ -127,11 +134,10 @@ class GameManager : public Singleton<GameManager> {
   void CleanUpSceneGamePlay();
   ember::Task<> PreloadCanvasShopAsync();
 
-  // The start-up of a run: one routine, the modes' differences as branches in it.
+  // The start-up of a run: one routine, which asks the mode's record and its service where modes differ.
   ember::Task<> HandleGamePlayModeAsync(EGamePlayMode mode);
-  bool SpawnRunManagers(EGamePlayMode mode);
-  void SpawnModeServiceOf(EGamePlayMode mode);
-  void InitModeServiceAfterSetup(EGamePlayMode mode);
+  bool SpawnRunManagers(const GameModeRecord& mode);
+  ember::Node* InstantiateClassTemplate(std::string_view folder, const ember::TypeInfo& (*type)());
 
   // The folder and the class name without its "Manager" ending: "Manager/Level/CampaignLevel".
   static std::string TemplateNameOf(std::string_view folder, std::string_view class_name);
@@ -159,9 +165,9 @@ class GameManager : public Singleton<GameManager> {
   ENavigation navigation = ENavigation::None;
   bool isSpeed_ = false;
 
-  // The run's mode service, kept for the tear-down (its class's Ins() would make one in another mode).
-  ember::Ref<ember::Component> modeService_;
-  std::function<void()> cleanUpModeService_;
+  // The run's mode service, while the component that is it lives.
+  GameModeService* modeService_ = nullptr;
+  ember::Ref<ember::Component> modeServiceComponent_;
   // Cancelled by the tear-down: the start-up of a run left before it finished.
   ember::CancellationSource runCancellation_;
 

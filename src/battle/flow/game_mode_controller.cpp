@@ -142,8 +142,8 @@ void GameModeController::OnSpinPerformed(bool isFreeSpin) {
 }
 
 bool GameModeController::IsTutorialGameMode() const {
-  EGamePlayMode mode = PlayMode();
-  return mode == EGamePlayMode::Tutorial || mode == EGamePlayMode::Tutorial2;
+  const GameManager* game = GameManager::Find();
+  return game && game->IsTutorial();
 }
 
 void GameModeController::UpdatePlayTime() {

@@ -60,11 +60,6 @@ bool GamePlayTutorial1Complete() {
   return !data || !data->TutorialData || data->TutorialData->isCompletedGamePlayTutorial1.Value();
 }
 
-bool IsGameMode(EGamePlayMode mode) {
-  const GameManager* game = GameManager::Find();
-  return game && game->GamePlayMode() == mode;
-}
-
 }  // namespace
 
 HeroManager::HeroManager() : _eval(std::make_unique<HeroRecipeEval>()) {}
@@ -410,7 +405,8 @@ void HeroManager::MergeHeroAtGroup(CharacterGroup* cell) {
       hero->GetNode().Destroy();
     }
   }
-  const bool tutorial = IsGameMode(EGamePlayMode::Tutorial) || IsGameMode(EGamePlayMode::Tutorial2);
+  const GameManager* game = GameManager::Find();
+  const bool tutorial = game && game->IsTutorial();
   Hero prefab = tutorial ? MergeHeroTutorialV2(tier) : GetRandomHeroPrefabToSummonByTier(tier);
   if (!prefab || !SummonHero(prefab, position)) UpdateListHero();
   EventDispatcher::Instance().PostEvent(EventID::MergeHero, prefab);

@@ -27,10 +27,7 @@ namespace {
 
 const InGameSpinGlobalDataConfig* SpinTable() { return GlobalDataConfigLoader::Ins().InGameSpinConfig(); }
 
-bool IsTutorialRun() {
-  const GameManager& game = GameManager::Ins();
-  return game.IsGameMode(EGamePlayMode::Tutorial) || game.IsGameMode(EGamePlayMode::Tutorial2);
-}
+bool IsTutorialRun() { return GameManager::Ins().IsTutorial(); }
 
 }  // namespace
 

@@ -34,7 +34,7 @@ void SetShown(const ember::Ref<ember::ui::Button>& button, bool on) {
 
 bool IsTutorialMode() {
   const GameManager* game = GameManager::Find();
-  return game && (game->IsGameMode(EGamePlayMode::Tutorial) || game->IsGameMode(EGamePlayMode::Tutorial2));
+  return game && game->IsTutorial();
 }
 
 ember::ui::UiInput& Input() { return ember::Engine::Current().Service<ember::ui::UiInput>(); }

@@ -179,14 +179,14 @@ void PlayerWallController::RecalculateMaxHpWithModifiers(bool keepRatio) {
 }
 
 void PlayerWallController::RecalculateMaxHp(bool fillFull, bool keepCurrentRatio) {
-  const BloodPathManager* path = BloodPathManager::Find();
+  BloodPathManager* path = BloodPathManager::Find();
   const int base = _baseMaxHp.ToInt();
   RecalculateFrom(BigNumber(path ? path->ApplyIntStat(EStatKey::FortressWall, base) : base), fillFull,
                   keepCurrentRatio);
 }
 
 void PlayerWallController::SetMaxHp(bool fillFull, bool keepCurrentRatio) {
-  const BloodPathManager* path = BloodPathManager::Find();
+  BloodPathManager* path = BloodPathManager::Find();
   const int base = maxWallHp.Value().ToInt();
   RecalculateFrom(BigNumber(path ? path->ApplyIntStat(EStatKey::FortressWall, base) : base), fillFull,
                   keepCurrentRatio);

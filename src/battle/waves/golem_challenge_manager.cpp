@@ -9,6 +9,7 @@
 #include "config/global_data_config_loader.h"
 #include "config/golem_challenge_global_data_config.h"
 #include "engine/async/waits.h"
+#include "foundation/game_modes.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_tutorial_data.h"
@@ -21,10 +22,7 @@ bool HasFormula(const EnemySpawnProfileDataConfig& profile) {
   return set(profile.aChapter) || set(profile.rChapter) || set(profile.rWave) || set(profile.mWave);
 }
 
-bool OffersInMode(EGamePlayMode mode) {
-  return mode == EGamePlayMode::Campaign || mode == EGamePlayMode::BloodPath ||
-         mode == EGamePlayMode::Crowmission;
-}
+bool OffersInMode(EGamePlayMode mode) { return GameModeOf(mode).golemChallenge; }
 
 EGamePlayMode PlayMode() {
   GameManager* game = GameManager::Find();

@@ -1,5 +1,6 @@
-// The main menu's column of feature buttons beside the play area, each shown once its feature opens. The bag
-// is built; the calendars, quests, lucky wheel and enemy codex come with their features.
+// The main menu's column of feature buttons beside the play area, each shown once its feature opens: the
+// quests (with a red dot while a quest, milestone or achievement can be claimed) and the bag; the calendars,
+// lucky wheel and enemy codex come with their features.
 #pragma once
 
 #include "engine/core/node.h"
@@ -11,11 +12,15 @@
 namespace emberwall {
 
 struct FeatureUnlockEvent;
+class UINotification;
 
 class UIMainMenuFeature : public CachedBehaviour {
  public:
   ember::Ref<ember::ui::Button> btnBag;
   ember::Ref<ember::Node> goBag;
+  ember::Ref<ember::ui::Button> btnQuest;
+  ember::Ref<ember::Node> goQuest;
+  ember::Ref<UINotification> questNotification;
   ember::Ref<ember::ui::Image> imgRightBackground;
 
   // Wires the buttons once, then reads every gate; called by the main menu's set-up.
@@ -24,6 +29,7 @@ class UIMainMenuFeature : public CachedBehaviour {
   void ApplyFeatureGates();
   static bool AnyUnlockedRight();
   void OnClickOpenInventory();
+  void OnClickOpenQuest();
   void OnBusEvent(FeatureUnlockEvent event);
 
   static void DescribeMore(ember::TypeInfo& info);

@@ -28,6 +28,8 @@ auto QuestBoardSubject<Family>::GenerateQuest(Target target) -> std::shared_ptr<
 
 template <typename Family>
 void QuestBoardSubject<Family>::LoadData(const typename Family::Section& section, const QuestTables& tables) {
+  // Records of an earlier board stop counting: a quest of yesterday pays nothing into today.
+  this->ClearObserver();
   quests.clear();
   const auto& saved = Family::Saved(section);
   for (const auto& quest : saved) {

@@ -34,8 +34,8 @@ class QuestBoardSubject : public Subject<typename Family::Target> {
   using QuestRecord = typename Family::Quest;
 
   // Quests and rows pair by position. An empty section gets quests of every row that live in memory only;
-  // a section shorter than the table gets such quests for the missing rows. Observers of earlier loads stay
-  // subscribed: rows still on screen from before go on counting.
+  // a section shorter than the table gets such quests for the missing rows. The records of an earlier load
+  // are dropped from the observers, so they count no more.
   void LoadData(const typename Family::Section& section, const QuestTables& tables);
   // A fresh quest of the target; none for None. Throws std::out_of_range naming "target" for a value
   // outside the enum.

@@ -149,6 +149,7 @@ void QuestManager::TryClaimAchievementReward(const std::shared_ptr<Achievement>&
   QuestReward reward = data ? config.GetStepReward(data->step) : nullptr;
   achievementManager_.TryClaimAchievementReward(data, config);
   QuestRewardList granted = Host().AddGameResource({reward});
+  Host().MarkDirty("TryClaimAchievementReward");
   Host().ShowRewardRecap(granted);
   OnAchievementUpdated().Invoke(achievementManager_.HasUnClaimedReward());
   QuestUpdated();

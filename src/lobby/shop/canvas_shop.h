@@ -1,25 +1,59 @@
-// The shop screen.
+// The shop tab: one vertical scroll of sectors, built once, one after another, when the screen first
+// starts, and scaled down (never up) to a screen narrower than its 1080-wide design. The scroll takes the
+// height the screen has, so a shorter screen shows less of it rather than smaller sectors. Other screens open
+// it, wait until it is ready and scroll it to a sector. A daily refresh re-reads every built sector.
 #pragma once
+
+#include <map>
+#include <vector>
 
 #include "engine/async/cancellation.h"
 #include "engine/async/task.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/scroll_view.h"
 #include "presentation/screens/canvas_insufficient_resource.h"
 #include "presentation/screens/ui_canvas.h"
 
 namespace emberwall {
 
-// TODO(shop): declared with neutral answers until it is built.
+class UIBundleSector;
+class UIDailySectorBase;
+
 class CanvasShop : public UICanvas {
  public:
-  // Scrolls the shop to a sector once its sectors are laid out; does nothing before.
-  void FocusOnSector(EShopSectorType sector) { static_cast<void>(sector); }
-  // Completes when the shop's sectors are laid out.
-  ember::Task<> WaitUntilReadyAsync(ember::CancellationToken token) {
-    static_cast<void>(token);
-    co_return;
-  }
+  static constexpr float DESIGN_WIDTH = 1080;
 
-  DESCRIBE(CanvasShop, UICanvas)
+  ember::Ref<ember::ui::ScrollView> scrollRect;
+  ember::Ref<ember::Node> rectTfContainer;  // a column: sectors stack in the order they are made
+  ember::Ref<ember::Node> dailyGiftSectorPrefab;
+  ember::Ref<ember::Node> dailyItemSectorPrefab;
+  ember::Ref<ember::Node> energySectorPrefab;
+  ember::Ref<ember::Node> goldSectorPrefab;
+  ember::Ref<ember::Node> gemSectorPrefab;
+
+  void OnInit() override;
+  bool IsReady() const { return ready_; }
+  // Completes when the sectors are built, or when their build failed, or when `token` is cancelled.
+  ember::Task<> WaitUntilReadyAsync(ember::CancellationToken token);
+  // Scrolls the sector of that type into view; nothing before the shop is ready or for a type it lacks.
+  void FocusOnSector(EShopSectorType sector);
+  void OnRefreshShop();
+  void UpdateScale();
+
+  DESCRIBE(CanvasShop, UICanvas, scrollRect, rectTfContainer, dailyGiftSectorPrefab, dailyItemSectorPrefab,
+           energySectorPrefab, goldSectorPrefab, gemSectorPrefab)
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  ember::Task<> SetupSync();
+
+  std::map<EShopSectorType, ember::Ref<ember::Node>> sectors_;
+  std::vector<ember::Ref<UIDailySectorBase>> daily_;
+  std::vector<ember::Ref<UIBundleSector>> bundles_;
+  bool ready_ = false;
+  bool failed_ = false;
 };
 
 }  // namespace emberwall

@@ -22,6 +22,8 @@
 #include "battle/enemies/abilities/hide_on_bush_ability.h"
 #include "battle/enemies/abilities/kraken_abilities.h"
 #include "battle/enemies/abilities/wall_strike_abilities.h"
+#include "battle/enemies/abilities/zues_abilities.h"
+#include "battle/enemies/boss_raid_thror.h"
 #include "battle/enemies/enemy_ability_caster.h"
 #include "battle/enemies/enemy_burst_shot_abilities.h"
 #include "battle/enemies/enemy_fire_abilities.h"
@@ -48,6 +50,7 @@ struct Before {
   std::size_t others = 0;
   BigNumber hp;
   float attackSpeed = 0;
+  float armor = 0;
   ember::Vec2 position;
   ember::Ref<EnemyControllerBase> ally;
   BigNumber allyHp;
@@ -62,6 +65,7 @@ struct Probe {
   std::function<bool(CastTest&, EnemyControllerBase&, ActiveAbilityBase&, const Before&)> acted;
   bool onDeath = false;
   bool byArrival = false;
+  bool last = false;  // it ends the enemy's other abilities for good (a phase change): used after them
 };
 
 const std::map<std::string, Probe>& Probes();
@@ -106,6 +110,8 @@ constexpr const char* kCast[] = {
     "dragon_lord",
     "bog_lurker",
     "mire_toad",
+    "thror",
+    "zues",
     "marsh_huntress",
     "frost_troll",
     "rime_imp",
@@ -162,6 +168,7 @@ class CastTest : public ShippedEnemyField {
     before.others = Others(enemy);
     before.hp = enemy.GetCurrentHp();
     before.attackSpeed = enemy.StatModifier()->FinalAtkSpeed();
+    before.armor = enemy.StatModifier()->FinalArmor();
     before.position = enemy.WorldPosition();
     return before;
   }
@@ -223,16 +230,19 @@ class CastTest : public ShippedEnemyField {
     const std::uint32_t life = enemy.LifeCount();
     const int slain_before = SlainCount(&enemy);
     LifeSignature signature = Arrive(enemy, id);
-    std::vector<std::pair<ActiveAbilityBase*, const Probe*>> at_death;
+    std::vector<std::pair<ActiveAbilityBase*, const Probe*>> at_death, at_last;
     for (const auto& entry : Abilities(enemy)) {
       const Probe* probe = ProbeOf(id, *entry);
       if (!probe) continue;
-      if (probe->onDeath) {
-        at_death.emplace_back(entry.Get(), probe);
+      if (probe->onDeath || probe->last) {
+        (probe->onDeath ? at_death : at_last).emplace_back(entry.Get(), probe);
         continue;
       }
       if (enemy.IsDead()) break;  // a self-destructing enemy ends its own life
       if (!probe->byArrival) Use(id, enemy, *entry, *probe);
+    }
+    for (auto& [ability, probe] : at_last) {
+      if (!enemy.IsDead()) Use(id, enemy, *ability, *probe);
     }
     Before before = Snapshot(enemy);
     for (auto& [ability, probe] : at_death) {
@@ -551,6 +561,35 @@ const std::map<std::string, Probe>& Probes() {
           return static_cast<EnemyAbilityReboot&>(a).IsTriggered() && !e.IsDead() &&
                  e.GetCurrentHp() == e.GetMaxHp();
         }};
+    // Thror: his hammer; on the throne his barrier's armour and, once his rage is full, the volley of bombs
+    // that hurt the wall by their burn; and, hurt below its threshold, the fall of the throne, after which he
+    // walks to the wall on foot.
+    p["ThrorNormalAttack"] = WallHit();
+    p["ThrorBarrier"] = {nullptr, [](CastTest&, EnemyControllerBase& e, ActiveAbilityBase&, const Before& b) {
+                           return e.StatModifier()->FinalArmor() > b.armor;
+                         }};
+    p["ThrorUltimate"] = {[](CastTest&, EnemyControllerBase& e, Before&) {
+                            e.StatModifier()->CurrentRage()->Set(e.StatModifier()->MaxRage());
+                          },
+                          p["EnemyAbilityFireBomb"].acted};
+    p["ThrorRage"] = {[](CastTest&, EnemyControllerBase& e, Before&) { HurtTo(e, 30); },
+                      [](CastTest&, EnemyControllerBase& e, ActiveAbilityBase&, const Before&) {
+                        return static_cast<BossRaidThror&>(e).IsPhased() && e.IsMoveState();
+                      }};
+    p["ThrorRage"].last = true;
+    // Zues: his blow (its orbs at their chance), his strikes (cast, as the field has no board), his storm
+    // form once hurt below its threshold, and, once his rage is full, his storm's blow on the wall.
+    p["ZuesAttackAbility"] = WallHit();
+    p["ZuesSkill1Ability"] = p["MinerSkillAbility"];
+    p["ZuesSkill2Ability"] = {[](CastTest&, EnemyControllerBase& e, Before&) { HurtTo(e, 30); },
+                              [](CastTest&, EnemyControllerBase& e, ActiveAbilityBase& a, const Before&) {
+                                return e.GetIsTransform() &&
+                                       static_cast<ZuesSkill2Ability&>(a).HasTransformed();
+                              }};
+    p["ZuesSkill3Ability"] = {[](CastTest&, EnemyControllerBase& e, Before&) {
+                                e.StatModifier()->CurrentRage()->Set(e.StatModifier()->MaxRage());
+                              },
+                              own_hit(false)};
     return p;
   }();
   return probes;

@@ -8,7 +8,9 @@
 #include "battle/flow/flow_fixture.h"
 #include "battle/flow/level_manager.h"
 #include "engine/core/engine.h"
+#include "engine/data/enum.h"
 #include "engine/data/templates.h"
+#include "foundation/game_modes.h"
 #include "presentation/screens/ui_manager.h"
 #include "shell/startup/scene_handler.h"
 #include "support/reports.h"
@@ -155,6 +157,41 @@ TEST_F(GameManagerTest, LeavingDuringTheStartUpsFirstFramesBuildsNothing) {
   flow.Run(1);
   EXPECT_EQ(game.GetLevelManager(), nullptr);
   EXPECT_FALSE(flow.Controller().IsStarted());
+}
+
+// Each mode's run is made from the shipped templates named after the classes its record gives, and each
+// template holds that class: a mode whose record names a class without a template would start without its
+// level, spawner or service.
+TEST(GameModeRecords, EveryPlayModeHasARecordWhoseClassesHaveShippedTemplates) {
+  ember::Engine engine;
+  ember::Node& scene = engine.CreateScene("SceneGamePlay");
+  ember::Templates& templates = ::emberwall::testing::ShippedTemplates();
+  for (const auto& member : ember::EnumTableOf<EGamePlayMode>().members) {
+    const auto mode = static_cast<EGamePlayMode>(member.value);
+    if (mode == EGamePlayMode::None) {
+      EXPECT_EQ(FindGameMode(mode), nullptr);
+      continue;
+    }
+    const GameModeRecord* record = FindGameMode(mode);
+    ASSERT_NE(record, nullptr) << member.name;
+    EXPECT_EQ(record->mode, mode);
+    const std::pair<std::string_view, GameModeRecord::TypeOf> parts[] = {
+        {GameManager::STR_LEVEL_MANAGER_PATH, record->level},
+        {GameManager::STR_MOB_MANAGER_PATH, record->mob},
+        {GameManager::STR_GAME_MODE_MANAGER_PATH, record->service}};
+    for (auto [folder, type] : parts) {
+      if (!type) continue;
+      std::string name = std::string(folder) + std::string(type().name);
+      if (name.ends_with("Manager")) name.resize(name.size() - 7);
+      ASSERT_TRUE(templates.Has(name)) << member.name << ": " << name;
+      ember::Node& made = templates.Instantiate(name, scene);
+      ember::Component* component = made.GetComponent<ember::Component>();
+      ASSERT_NE(component, nullptr) << name;
+      EXPECT_TRUE(component->Type().IsA(type())) << name;
+    }
+    EXPECT_NE(record->level, nullptr) << member.name << " has no level flow";
+    EXPECT_NE(record->mob, nullptr) << member.name << " has no spawner";
+  }
 }
 
 }  // namespace

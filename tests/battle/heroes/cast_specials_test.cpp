@@ -28,6 +28,7 @@
 #include "battle/heroes/cast/thunder_sentinel.h"
 #include "battle/heroes/cast/voodoll.h"
 #include "battle/heroes/hero_fixture.h"
+#include "battle/heroes/special_scene.h"
 #include "battle/projectiles/projectile_movements.h"
 #include "engine/anim/clip_data.h"
 #include "engine/anim/rig_data.h"
@@ -38,43 +39,7 @@
 namespace emberwall {
 namespace {
 
-using testing::HeroField;
-
-// The tests' hero "archer" (final damage 100, no critical) and plain enemies of 1000 hit points.
-class SpecialScene : public testing::TestEnemyRows, public HeroField {
- public:
-  SpecialScene() : templates(testing::ShippedTemplatesFolder().string()) {
-    testing::AddTestEnemy(templates);
-    testing::AddShippedTemplate(templates, "Fx/EnemyDeadFx");
-    PoolManager::SetTemplates(&templates);
-  }
-  ~SpecialScene() { PoolManager::SetTemplates(nullptr); }
-
-  HeroBase& Hero() { return Spawn("archer", {0, -4}); }
-  EnemyControllerBase& Enemy(ember::Vec2 at, double hp = 1000, EnemyType type = EnemyType::Normal) {
-    EnemyControllerBase* enemy = testing::SpawnTestEnemy(EnemyRow(hp, type), at);
-    EXPECT_NE(enemy, nullptr);
-    return *enemy;
-  }
-  // A delivery built in code as its template would: a damage dealer and an effect applier beside it.
-  template <typename T>
-  T& Delivery(ember::Vec2 at = {0, 0}) {
-    ember::Node& node = scene->AddChild("delivery");
-    node.SetPosition(at);
-    node.AddComponent<DamageDealerEnemyOneTime>();
-    node.AddComponent<HeroAbilityEffectApplier>();
-    return node.AddComponent<T>();
-  }
-  // Gone back to its pool, or, built outside any pool, gone.
-  static bool Home(const ember::Ref<HeroAbilityDelivery>& delivery) {
-    return !delivery || !delivery->GetNode().ActiveSelf();
-  }
-  static double Hp(const EnemyControllerBase& enemy) {
-    return enemy.StatModifier()->GetCurrentHp().ToDouble();
-  }
-
-  ember::Templates templates;
-};
+using testing::SpecialScene;
 
 TEST(CastSpecialsTest, TheThunderboltStrikesCentresInItsOvalAndTheRainItsBoxOnce) {
   SpecialScene scene;

@@ -19,6 +19,9 @@
 #include <utility>
 #include <vector>
 
+#include "battle/board/character_group.h"
+#include "battle/board/character_group_grid.h"
+#include "battle/board/slot_manager.h"
 #include "battle/enemies/effect_data.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_stat_modifier.h"
@@ -61,6 +64,9 @@ struct CastAbility {
   std::string delivery;
   bool channelled = false;
   double strikesAfter = 0.25;  // seconds from sending its delivery to its hit, for its picture
+  // An ability that sends its delivery off without holding the hero (the hero goes on fighting) starts no
+  // cast of its own and fires on no event: its delivery shows it at work.
+  bool holdsHero = true;
 };
 
 struct CastRow {
@@ -70,6 +76,9 @@ struct CastRow {
   int upgradedKinds = 0;               // Kind() bits its hits count as, at least, once fully upgraded
   bool manaFromPot = false;            // its hits give no mana: the run owns a Pot that fills its bar
 };
+
+// The hero beside it on the board, for a hero whose abilities need an ally.
+const std::map<std::string, std::string> kAllies = {{"forge_twins", "hellfist"}};
 
 // The kinds of ability a hit may count as, as bits.
 constexpr int Kind(EAbilityKind kind) { return 1 << static_cast<int>(kind); }
@@ -146,6 +155,16 @@ const std::vector<CastRow> kCast = {
      {{"TsunamiSword", "TsunamiSword"}, {"TideBlade", "TideBlade"}, {"NormalAttack", "QueenSlimeShot"}},
      kSlow,
      kUlt | kSkill | kNormal | kPassive},
+    // Its blessings go to the strongest ally, and its ultimate needs one on the board.
+    {"forge_twins",
+     {{"DualBlessing", ""}, {"ForgeOfFate", ""}, {"NormalAttack", "ForgeTwinsShot"}},
+     kKnock,
+     kSkill | kNormal},
+    // The dice over its head count as its ultimate's delivery; they hit nothing.
+    {"demon_gambler",
+     {{"MagicalDices", "MagicalDices"}, {"DiceBomb", "DiceBomb"}, {"NormalAttack", "DemonGamblerShot"}},
+     0,
+     kSkill | kNormal | kPassive},
     // The ultimate's tentacles rise at heights the crowd at the wall does not reach; the attack's edge
     // tentacles, at the target's row, lash as ultimates.
     {"kraken",
@@ -175,6 +194,19 @@ const std::vector<CastRow> kCast = {
      {{"FlameFrostBreath", "FlameFrostBreath", false, 0.5}, {"NormalAttack", "DragneelFireShot"}},
      kSlow | kBlast,
      kNormal},
+    // The blossoms' thorns count as passive hits; the mines poison once starred.
+    {"poison_ivy",
+     {{"GardenOfThorns", "GardenOfThorns"},
+      {"SproutMine", "SproutMine", false, 0.6},
+      {"NormalAttack", "DeadlyBlossomShot"}},
+     kPoison,
+     kUlt | kSkill | kPassive},
+    {"obsidian_lord",
+     {{"ShadowDevour", "ShadowDevour", false, 0.5, false},
+      {"DarkRift", "DarkRift"},
+      {"NormalAttack", "HollowStrike"}},
+     kSlow,
+     kUlt | kSkill | kNormal},
 };
 
 std::filesystem::path Baked() {
@@ -215,6 +247,34 @@ class CastScene : public testing::TestEnemyRows, public testing::HeroField {
     if (HeroBasicStatModifier* stats = hero->StatModifier())
       row = &EnemyRow(std::max(4000.0, 40 * stats->FinalDamage().ToDouble()));
     return *hero;
+  }
+  // The board's 18 cells, the hero on the first and `ally` on the second, standing by: it takes blessings
+  // but neither fights nor sends anything out.
+  void Ally(HeroBase& hero, const std::string& ally) {
+    ember::Node& board = scene->AddChild("Board");
+    auto& grid = board.AddComponent<CharacterGroupGrid>();
+    auto& slots = board.AddComponent<SlotManager>();
+    slots.characterGroupGrid = grid;
+    for (int id = 0; id < 18; ++id) {
+      auto& cell = board.AddChild("cell" + std::to_string(id)).AddComponent<CharacterGroup>();
+      cell.SetGroupId(id);
+      slots.characterGroups.emplace_back(cell);
+    }
+    ember::Node& node = templates.Instantiate("Hero/" + ally, *scene);
+    node.SetPosition({1.5f, -4.5f});
+    HeroBase* other = node.GetComponent<HeroBase>();
+    ASSERT_NE(other, nullptr);
+    other->CustomInit(ally, 1, 0);
+    node.SetActive(false);
+    slots.characterGroups[0]->SetHeroList({ember::Ref<HeroBase>(&hero)});
+    hero.SetCharacterGroupId(0);
+    slots.characterGroups[1]->SetHeroList({ember::Ref<HeroBase>(other)});
+    other->SetCharacterGroupId(1);
+  }
+  HeroBase& HeroOf(const CastRow& row, int level, int star) {
+    HeroBase& hero = Hero(row.hero, level, star);
+    if (const auto ally = kAllies.find(row.hero); ally != kAllies.end()) Ally(hero, ally->second);
+    return hero;
   }
   // Six enemies in two rows at the wall's front, as a run's crowd stands, within every hero's reach (the
   // shortest, half the range that a flame slash looks in), refilled as they fall.
@@ -342,7 +402,7 @@ TEST_P(CastTest, EachAbilityFiresAndLandsAtLevelOneAndFullyUpgraded) {
     ASSERT_NE(costs, nullptr);
     const int level = upgraded ? costs->GetHeroMaxLevel(stats.tier) : 1;
     const int star = upgraded ? costs->GetHeroMaxStar(stats.tier) : 0;
-    HeroBase& hero = scene.Hero(row.hero, level, star);
+    HeroBase& hero = scene.HeroOf(row, level, star);
 
     std::vector<std::string> listed;
     for (const auto& ref : hero.AbilityCaster()->abilities) listed.push_back(ref ? ref->abilityID : "?");
@@ -353,8 +413,8 @@ TEST_P(CastTest, EachAbilityFiresAndLandsAtLevelOneAndFullyUpgraded) {
     Watch watch;
     Fight(scene, hero, 60, watch);
     for (const CastAbility& ability : row.abilities) {
-      EXPECT_GT(watch.casts[ability.id], 0) << ability.id << " never started";
-      if (!ability.channelled)
+      if (ability.holdsHero) EXPECT_GT(watch.casts[ability.id], 0) << ability.id << " never started";
+      if (!ability.channelled && ability.holdsHero)
         EXPECT_GT(watch.fired[ability.id], 0) << ability.id << " never fired on its event";
       if (!ability.delivery.empty()) {
         EXPECT_TRUE(watch.deliveriesSeen.count(ability.delivery))
@@ -461,8 +521,7 @@ TEST_P(CastTest, PicturesOfEachAbilityAsItHits) {
     const HeroBasicStatDataConfig& stats = scene.Row(row.hero);
     const HeroUpgradeCostGlobalDataConfig* costs = GlobalDataConfigLoader::Ins().HeroUpgradeCostConfig();
     ASSERT_NE(costs, nullptr);
-    HeroBase& hero =
-        scene.Hero(row.hero, costs->GetHeroMaxLevel(stats.tier), costs->GetHeroMaxStar(stats.tier));
+    HeroBase& hero = scene.HeroOf(row, costs->GetHeroMaxLevel(stats.tier), costs->GetHeroMaxStar(stats.tier));
     HeroAbilityCaster& caster = *hero.AbilityCaster();
 
     std::map<std::string, double> shoot_at;  // ability id -> when its picture is due
@@ -523,11 +582,12 @@ TEST(CastExplosionTest, AnExplodingEnemyBurstsOnItsNeighbours) {
 
 // Each hero against the same crowd for a minute, at level 1 and fully upgraded: within its tier, none deals
 // more than twice or less than half the tier's median, unless holding enemies back or lifting others is its
-// job; and at level 1 a merge pays, the median of a tier clearly above three heroes of the tier below.
+// job (its damage then sets no bar for the others either); and at level 1 a merge pays, the median of a
+// tier clearly above three heroes of the tier below.
 TEST(CastBalanceTest, HeroesDealNearTheirTiersMedianAndAMergeIsWorthMaking) {
   if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
-  static const std::set<std::string> kControlOrSupport = {"cryo_slime", "electro_slime", "dagger_imp",
-                                                          "glacier_spirit", "mother_arachne"};
+  static const std::set<std::string> kControlOrSupport = {"cryo_slime",     "electro_slime",  "dagger_imp",
+                                                          "glacier_spirit", "mother_arachne", "forge_twins"};
   for (const bool upgraded : {false, true}) {
     SCOPED_TRACE(upgraded ? "fully upgraded" : "level 1");
     std::map<HeroTier, std::vector<std::pair<std::string, double>>> dealt;
@@ -535,20 +595,28 @@ TEST(CastBalanceTest, HeroesDealNearTheirTiersMedianAndAMergeIsWorthMaking) {
       CastScene scene;
       const HeroTier tier = scene.Row(row.hero).tier;
       const HeroUpgradeCostGlobalDataConfig* costs = GlobalDataConfigLoader::Ins().HeroUpgradeCostConfig();
-      HeroBase& hero = scene.Hero(row.hero, upgraded ? costs->GetHeroMaxLevel(tier) : 1,
-                                  upgraded ? costs->GetHeroMaxStar(tier) : 0);
+      HeroBase& hero = scene.HeroOf(row, upgraded ? costs->GetHeroMaxLevel(tier) : 1,
+                                    upgraded ? costs->GetHeroMaxStar(tier) : 0);
       Watch watch;
       Fight(scene, hero, 60, watch);
       dealt[tier].push_back({row.hero, scene.damage});
     }
-    std::map<HeroTier, double> medians;
-    for (auto& [tier, heroes] : dealt) {
-      std::vector<double> sorted;
-      for (const auto& [hero, damage] : heroes) sorted.push_back(damage);
+    const auto median_of = [](std::vector<double> sorted) {
       std::sort(sorted.begin(), sorted.end());
       const std::size_t half = sorted.size() / 2;
-      const double median = sorted.size() % 2 ? sorted[half] : (sorted[half - 1] + sorted[half]) / 2;
-      medians[tier] = median;
+      return sorted.size() % 2 ? sorted[half] : (sorted[half - 1] + sorted[half]) / 2;
+    };
+    std::map<HeroTier, double> medians;
+    for (auto& [tier, heroes] : dealt) {
+      // A merge is weighed against the whole tier; a damage dealer against the tier's other damage dealers,
+      // since what a hero that holds enemies back or lifts others deals sets no bar.
+      std::vector<double> all, dealers;
+      for (const auto& [hero, damage] : heroes) {
+        all.push_back(damage);
+        if (!kControlOrSupport.count(hero)) dealers.push_back(damage);
+      }
+      medians[tier] = median_of(all);
+      const double median = dealers.empty() ? medians[tier] : median_of(dealers);
       for (const auto& [hero, damage] : heroes) {
         std::cout << "balance " << (upgraded ? "upgraded" : "level 1") << ": tier " << static_cast<int>(tier)
                   << " " << hero << " " << damage << " = " << damage / median << " x the median " << median

@@ -47,7 +47,10 @@ TEST_F(Achievements, TheStepWalkPaysEveryStepOnceAndEndsClaimed) {
   EXPECT_EQ(spins->step, 2);
   EXPECT_EQ(host->granted, (std::vector<std::string>{"a0", "a1", "a2", "a2"}));
   EXPECT_EQ(host->recaps, 4);
-  EXPECT_EQ(host->saves, std::vector<std::string>{"NotifyAchievement"});
+  // Each claim asks for a save, as the other claims do: a paid step is never left only in memory.
+  EXPECT_EQ(host->saves, (std::vector<std::string>{"TryClaimAchievementReward", "TryClaimAchievementReward",
+                                                   "NotifyAchievement", "TryClaimAchievementReward",
+                                                   "TryClaimAchievementReward"}));
 }
 
 TEST_F(Achievements, ANewPlayersMythicHeroesStartTheirAchievement) {

@@ -126,6 +126,22 @@ TEST_F(QuestBoards, MidnightWhileRunningRebuildsAndReloadsTheBoard) {
   EXPECT_EQ(host->daily.dailyQuestDataList[2]->status, EQuestStatus::Completed);
 }
 
+TEST_F(QuestBoards, ARebuiltBoardsOldRecordsCountNoMore) {
+  QuestManager& quests = Start();
+  // What a kept screen still holds after midnight: yesterday's daily and last week's weekly quest.
+  std::shared_ptr<DailyQuest> yesterday = host->daily.dailyQuestDataList[2];
+  std::shared_ptr<WeeklyQuest> last_week = host->weekly.weeklyQuestDataList[0];
+  quests.SetNewDailyQuest(DateTime{});
+  quests.SetNewWeeklyQuest(DateTime{});
+  quests.NotifyDailyQuest(EDailyQuestTarget::PlayCampaign, 2, false);
+  quests.NotifyWeeklyQuest(EWeeklyQuestTarget::MergeLegion, 30, false);
+  EXPECT_EQ(yesterday->currentProgress, 0);
+  EXPECT_EQ(last_week->currentProgress, 0);
+  EXPECT_EQ(host->daily.dailyQuestDataList[2]->status, EQuestStatus::Completed);
+  EXPECT_EQ(host->weekly.weeklyQuestDataList[0]->status, EQuestStatus::Completed);
+  EXPECT_EQ(quests.GetDailyQuestManager().Subject().observers.size(), tables->dailyQuests.size());
+}
+
 TEST_F(QuestBoards, RowsAddedSinceTheRebuildCountInMemoryOnly) {
   tables->dailyQuests.push_back({4, EDailyQuestTarget::WatchAds, 1, 10});
   QuestManager& quests = Start();

@@ -58,7 +58,7 @@ void HpWatch::Watch(EnemyControllerBase& enemy, std::function<void()> check) {
 
 bool HpAtOrBelowPercent(const EnemyControllerBase& enemy, float percent) {
   const EnemyStatModifier* stats = enemy.StatModifier();
-  return stats && stats->GetCurrentHp() <= stats->MaxHp() * BigNumber(percent / 100);
+  return stats && stats->GetCurrentHp() <= stats->MaxHp() * BigNumber(static_cast<double>(percent) / 100);
 }
 
 void PlayOwnerSound(const EnemyControllerBase* owner, ECharacterAudioType type) {

@@ -3,8 +3,10 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "config/level_unlock_behaviour.h"
 #include "config/shared_enums.h"
@@ -55,6 +57,7 @@ const FieldOps* OpsFor(const ember::Field& field) {
       OpsOf<ember::Vec2>(),
       OpsOf<std::vector<std::shared_ptr<EffectData>>>(),
       OpsOf<std::vector<EnemyType>>(),
+      OpsOf<std::vector<std::string>>(),  // sprite lists
   };
   const ember::Codec* codec = &field.codec();
   for (const FieldOps& op : ops)

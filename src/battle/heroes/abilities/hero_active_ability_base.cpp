@@ -28,6 +28,10 @@ const std::string& HeroActiveAbilityBase::FireEventName() const {
   return fire_event_;
 }
 
+ember::Vec2 HeroActiveAbilityBase::MuzzlePosition(const HeroBase& hero) const {
+  return tfAtkMuzzle ? tfAtkMuzzle->WorldPosition() : hero.WorldPosition();
+}
+
 void HeroActiveAbilityBase::OnAnimationEvent(const std::string& event) {
   const std::string& wanted = FireEventName();
   if (wanted.empty() || wanted == event) OnActivate();

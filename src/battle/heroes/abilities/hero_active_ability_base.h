@@ -108,6 +108,8 @@ class HeroActiveAbilityBase : public CachedBehaviour, public IAnimationListener 
   virtual void ListRecords(KeptRecords& records) {}
   // After AddData or ModifyData changed `kept`.
   virtual void RecordChanged(const KeptRecord& kept) {}
+  // Where the ability's shots start: its muzzle, else the hero.
+  ember::Vec2 MuzzlePosition(const HeroBase& hero) const;
 
   ember::Ref<HeroBase> owner;
   bool _isChannelingKind = false;

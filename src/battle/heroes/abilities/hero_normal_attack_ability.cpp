@@ -76,17 +76,19 @@ void HeroNormalAttackAbility::OnAnimationAttackComplete() {
 
 void HeroNormalAttackAbility::OnActivate() { FireProjectile(/*play_sound=*/true, /*cone_as_direct=*/false); }
 
+void HeroNormalAttackAbility::PlayAttackSound() const {
+  const HeroBase* hero = owner.Get();
+  const HeroAudioGetter* sounds = hero ? hero->AudioGetter() : nullptr;
+  AudioMixerManager* mixer = AudioMixerManager::Find();
+  if (!sounds || !mixer) return;
+  const std::string clip = sounds->GetAudioClip(ECharacterAudioType::Attack);
+  if (!clip.empty()) mixer->PlayRandomizeAudioOneShot(clip);
+}
+
 void HeroNormalAttackAbility::FireProjectile(bool play_sound, bool cone_as_direct, bool regen_mana) {
   HeroBase* hero = owner.Get();
   if (!hero) return;
-  if (play_sound) {
-    const HeroAudioGetter* sounds = hero->AudioGetter();
-    AudioMixerManager* mixer = AudioMixerManager::Find();
-    if (sounds && mixer) {
-      const std::string clip = sounds->GetAudioClip(ECharacterAudioType::Attack);
-      if (!clip.empty()) mixer->PlayRandomizeAudioOneShot(clip);
-    }
-  }
+  if (play_sound) PlayAttackSound();
   const ember::Vec2 start = MuzzlePosition(*hero);
   PoolManager* pools = PoolManager::Find();
   if (!pools || !poolEntry.HasTemplate()) return;
@@ -117,19 +119,15 @@ HeroAbilityDelivery* HeroNormalAttackAbility::FireSkillShot(
 }
 
 HeroProjectile* HeroNormalAttackAbility::SpawnDirectedShot(const ember::TypeInfo& type,
-                                                           const PoolEntry& entry) {
+                                                           const PoolEntry& entry, ember::Vec2 aim) {
   HeroBase* hero = owner.Get();
   PoolManager* pools = PoolManager::Find();
   if (!hero || !pools || !entry.HasTemplate()) return nullptr;
   const ember::Vec2 start = MuzzlePosition(*hero);
   auto* shot = static_cast<HeroProjectile*>(pools->Spawn(type, entry, start));
   if (!shot) return nullptr;
-  shot->SetMovement(std::make_unique<ProjectileDirectedMovement>(start, FinalPosTarget()), start);
+  shot->SetMovement(std::make_unique<ProjectileDirectedMovement>(start, aim), start);
   return shot;
-}
-
-ember::Vec2 HeroNormalAttackAbility::MuzzlePosition(const HeroBase& hero) const {
-  return tfAtkMuzzle ? tfAtkMuzzle->WorldPosition() : hero.WorldPosition();
 }
 
 void HeroNormalAttackAbility::AdditionalAttack() {

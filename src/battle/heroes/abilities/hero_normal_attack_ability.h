@@ -64,17 +64,23 @@ class HeroNormalAttackAbility : public HeroActiveAbilityBase {
   // FinalPosTarget, for the caller to set up and send off. Null when none was spawned.
   template <class T>
   T* SpawnDirectedShot(const PoolEntry& entry) {
-    return static_cast<T*>(SpawnDirectedShot(ember::TypeOf<T>(), entry));
+    return static_cast<T*>(SpawnDirectedShot(ember::TypeOf<T>(), entry, FinalPosTarget()));
+  }
+  // The same, moving straight at `aim`.
+  template <class T>
+  T* SpawnDirectedShot(const PoolEntry& entry, ember::Vec2 aim) {
+    return static_cast<T*>(SpawnDirectedShot(ember::TypeOf<T>(), entry, aim));
   }
   const char* AnimationName() const override { return "attack"; }
 
  protected:
   void OnDestroy() override;
+  // A random one of the hero's attack sounds, as each shot of a plain attack plays it.
+  void PlayAttackSound() const;
   // Sends one delivery from the muzzle towards FinalPosTarget.
   void FireProjectile(bool play_sound, bool cone_as_direct, bool regen_mana = true);
   ember::Task<void> AdditionalAttackAsync();
-  HeroProjectile* SpawnDirectedShot(const ember::TypeInfo& type, const PoolEntry& entry);
-  ember::Vec2 MuzzlePosition(const HeroBase& hero) const;
+  HeroProjectile* SpawnDirectedShot(const ember::TypeInfo& type, const PoolEntry& entry, ember::Vec2 aim);
 
   std::unique_ptr<ember::CancellationSource> _cts;
 

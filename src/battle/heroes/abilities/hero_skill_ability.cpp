@@ -24,7 +24,9 @@ void AssignKindAnimation(Ability& ability, HeroBase* hero, const char* clip) {
 }
 }  // namespace
 
-void HeroSkillAbility::AssignAnimation() { AssignKindAnimation(*this, owner.Get(), "skill"); }
+void HeroSkillAbility::AssignAnimation() { AssignClip("skill"); }
+
+void HeroSkillAbility::AssignClip(const char* clip) { AssignKindAnimation(*this, owner.Get(), clip); }
 
 void HeroSkillAbility::Activate() {
   isCasting = true;

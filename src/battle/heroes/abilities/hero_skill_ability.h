@@ -19,6 +19,9 @@ class HeroSkillAbility : public HeroActiveAbilityBase {
   const char* AnimationName() const override { return "skill"; }
 
  protected:
+  // Registers one more of the hero's clips as this skill's: its event fires the skill and its end ends the
+  // cast (a skill played in two clips, one for each hand).
+  void AssignClip(const char* clip);
   void RecordChanged(const KeptRecord& kept) override;
 
   DESCRIBE(HeroSkillAbility, HeroActiveAbilityBase)

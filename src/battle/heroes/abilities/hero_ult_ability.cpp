@@ -53,6 +53,13 @@ void HeroUltAbility::OnAnimationAttackComplete() {
   isCasting = false;
   HeroBase* hero = owner.Get();
   if (!hero) return;
+  GrantArtifactRewards();
+  if (HeroAnimationController* animation = hero->AnimationController()) animation->PlayAnimIdle();
+}
+
+void HeroUltAbility::GrantArtifactRewards() {
+  HeroBase* hero = owner.Get();
+  if (!hero) return;
   if (HeroBasicStatModifier* stats = hero->StatModifier(); stats && _restoreMpByArtifact > 0) {
     stats->AddPercentageMp(_restoreMpByArtifact);
   }
@@ -60,7 +67,6 @@ void HeroUltAbility::OnAnimationAttackComplete() {
     if (PlayerWallAbilityController* wall = CurrentWallAbilities())
       wall->RestoreHpPercent(_restoreHpByArtifact);
   }
-  if (HeroAnimationController* animation = hero->AnimationController()) animation->PlayAnimIdle();
 }
 
 bool HeroUltimateAbility::CanActivate() {

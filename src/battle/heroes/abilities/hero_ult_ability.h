@@ -19,6 +19,9 @@ class HeroUltAbility : public HeroActiveAbilityBase {
   float IncreasedDamageByArtifact() const { return _increasedDamageByArtifact; }
 
  protected:
+  // What the artifacts give for a finished ultimate: mana back (Bottle) and wall hit points (Medal).
+  void GrantArtifactRewards();
+
   float _increasedDamageByArtifact = 0;  // Urn / 100: the fraction ultimates that use it add to their damage
   float _restoreMpByArtifact = 0;        // Bottle: percent of the mana bar given back
   float _restoreHpByArtifact = 0;        // Medal: percent of the wall's maximum restored

@@ -10,8 +10,6 @@
 #include "engine/anim/tween.h"
 #include "engine/async/waits.h"
 #include "foundation/random_draw.h"
-#include "presentation/audio/audio_mixer_manager.h"
-#include "presentation/audio/hero_audio_getter.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
@@ -19,6 +17,12 @@ namespace emberwall {
 namespace {
 
 const ember::Vec2 kUp{0, 1};
+
+template <class Ability>
+Ability* AbilityOf(const HeroBase& hero, const char* id) {
+  HeroAbilityCaster* caster = hero.AbilityCaster();
+  return caster ? dynamic_cast<Ability*>(caster->GetAbility(id)) : nullptr;
+}
 
 // Registers the three clips of a burst on the hero's figure, `ability` hearing the events of all three.
 template <class Ability>
@@ -51,14 +55,6 @@ void Play(HeroBase* hero, const char* clip, float timeScale) {
 int BurstCount(int minShot, int maxShot, bool alwaysMost) {
   if (alwaysMost) return maxShot;
   return minShot >= maxShot ? maxShot : RandomInt(minShot, maxShot + 1);
-}
-
-void PlayAttackSound(const HeroBase& hero) {
-  const HeroAudioGetter* sounds = hero.AudioGetter();
-  AudioMixerManager* mixer = AudioMixerManager::Find();
-  if (!sounds || !mixer) return;
-  const std::string clip = sounds->GetAudioClip(ECharacterAudioType::Attack);
-  if (!clip.empty()) mixer->PlayRandomizeAudioOneShot(clip);
 }
 
 }  // namespace
@@ -99,7 +95,7 @@ void DragunNormalAttack::OnActivate() {
   HeroBase* hero = owner.Get();
   PoolManager* pools = PoolManager::Find();
   if (!hero || !pools || !poolEntry.HasTemplate()) return;
-  PlayAttackSound(*hero);
+  PlayAttackSound();
   const ember::Vec2 start = MuzzlePosition(*hero);
   auto* shot = pools->Spawn<HeroProjectile>(poolEntry, start);
   if (!shot) return;
@@ -166,7 +162,8 @@ void HeroAbilityPowerShot::OnActivate() {
   HeroBase* hero = owner.Get();
   PoolManager* pools = PoolManager::Find();
   if (!hero || !pools) return;
-  PlayAttackSound(*hero);
+  if (auto* attack = AbilityOf<DragunNormalAttack>(*hero, HeroAbilityArcaneBlast::STR_NORMAL_ATTACK))
+    attack->PlayShotSound();
   const ember::Vec2 start = Muzzle();
   const bool piercing = _numberOfShot <= 1 && powerShotData.isUpgrade;
   const PoolEntry& entry = piercing ? poolEntrySkill : poolEntry;
@@ -224,16 +221,6 @@ std::vector<HeroBase*> HeroAbilityArcaneBlast::Everyone() const {
   }
   return everyone;
 }
-
-namespace {
-
-template <class Ability>
-Ability* AbilityOf(const HeroBase& hero, const char* id) {
-  HeroAbilityCaster* caster = hero.AbilityCaster();
-  return caster ? dynamic_cast<Ability*>(caster->GetAbility(id)) : nullptr;
-}
-
-}  // namespace
 
 void HeroAbilityArcaneBlast::PlayUltOnEveryone() {
   const HeroBase* summoner = owner.Get();

@@ -9,8 +9,8 @@
 #include "battle/heroes/abilities/hero_normal_attack_ability.h"
 #include "battle/heroes/abilities/hero_skill_ability.h"
 #include "battle/heroes/abilities/hero_ult_ability.h"
-#include "battle/heroes/abilities/piercing_shot.h"
 #include "battle/heroes/hero_base.h"
+#include "battle/projectiles/piercing_hero_projectile.h"
 #include "engine/async/task.h"
 
 namespace emberwall {
@@ -52,6 +52,8 @@ class DragunNormalAttack : public HeroNormalAttackAbility {
   bool PlaysAnimation(const std::string& animName) const override;
   void ChangeManaRegenState(bool regen) { isRegenMana = regen; }
   void SetAlwaysMaximumShot(bool always) { isAlwaysMaximumShot = always; }
+  // His gun's sound, which Power Shot's shots play too.
+  void PlayShotSound() const { PlayAttackSound(); }
   bool IsBurst() const { return _isActiveSkill; }
   int ShotsLeft() const { return _numberOfShot; }
 
@@ -173,8 +175,10 @@ class HeroAbilityArcaneBlast : public HeroUltAbility {
 
 // The piercing shot: it strikes each enemy it passes once, at most one new one a frame, until its life or
 // flight ends.
-class PowerShotDelivery : public PiercingShot {
-  DESCRIBE(PowerShotDelivery, PiercingShot)
+class PowerShotDelivery : public PiercingHeroProjectile {
+ public:
+  PowerShotDelivery() { manaOnFirstHit = true; }
+  DESCRIBE(PowerShotDelivery, PiercingHeroProjectile)
 };
 
 }  // namespace emberwall

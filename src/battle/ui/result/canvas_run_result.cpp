@@ -17,6 +17,7 @@
 #include "engine/ui/skeleton_graphic.h"
 #include "foundation/error_reporting.h"
 #include "foundation/extension_text.h"
+#include "foundation/game_modes.h"
 #include "lobby/quests/quest_manager.h"
 #include "player/user_resource_manager.h"
 #include "presentation/audio/audio_mixer_manager.h"
@@ -40,10 +41,8 @@ const GeneralGlobalDataConfig& General() {
 
 EGamePlayMode PlayMode() { return GameManager::Ins().GamePlayMode(); }
 
-// The bonus doubles the spell caster archives' potions and every other mode's gold.
-EResourceType BonusResource(EGamePlayMode mode) {
-  return mode == EGamePlayMode::SpellCasterArchives ? EResourceType::Potion : EResourceType::Gold;
-}
+// What the bonus doubles: the mode's own resource (the archives' potions, every other mode's gold).
+EResourceType BonusResource(EGamePlayMode mode) { return GameModeOf(mode).bonusResource; }
 
 }  // namespace
 
@@ -64,14 +63,9 @@ void CanvasRunResult::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(MakeField<&C::feedbackPostDynamicNoX2Reward>("feedbackPostDynamicNoX2Reward", true));
 }
 
-bool CanvasRunResult::HidesWaves(EGamePlayMode mode) {
-  return mode == EGamePlayMode::GoldenDwarfWarehouse || mode == EGamePlayMode::SpellCasterArchives ||
-         mode == EGamePlayMode::InfinityTower || mode == EGamePlayMode::BossRaid;
-}
+bool CanvasRunResult::HidesWaves(EGamePlayMode mode) { return !GameModeOf(mode).resultShowsWaves; }
 
-bool CanvasRunResult::HasNoBonus(EGamePlayMode mode) {
-  return mode == EGamePlayMode::GoldenDwarfWarehouse || mode == EGamePlayMode::SpellCasterArchives;
-}
+bool CanvasRunResult::HasNoBonus(EGamePlayMode mode) { return !GameModeOf(mode).resultBonus; }
 
 // The stage text writes itself into its label; the result comes before the screen's start.
 void CanvasRunResult::Awake() {

@@ -1,0 +1,1 @@
+#include "battle/enemies/boss_zues.h"

@@ -1,0 +1,24 @@
+// The golden dwarf warehouse: a dungeon gate fought for gold against its boss.
+#include "battle/flow/mode_level_managers.h"
+#include "battle/flow/modes/golden_dwarf_manager.h"
+#include "battle/flow/modes/mode_lobby_screen.h"
+#include "battle/waves/mode_mob_managers.h"
+#include "foundation/game_modes.h"
+#include "lobby/modes/canvas_golden_dwarf_warehouse.h"
+
+namespace emberwall {
+namespace {
+
+const GameModeRegistration kGoldenDwarf({
+    .mode = EGamePlayMode::GoldenDwarfWarehouse,
+    .level = &GoldenDwarfLevelManager::StaticType,
+    .mob = &GoldenDwarfMobManager::StaticType,
+    .service = &GoldenDwarfManager::StaticType,
+    .navigation = ENavigation::Golden,
+    .resultShowsWaves = false,
+    .resultBonus = false,
+    .openLobbyScreen = &OpenModeLobbyScreen<CanvasGoldenDwarfWarehouse>,
+});
+
+}  // namespace
+}  // namespace emberwall

@@ -1,0 +1,25 @@
+// The spell caster archives: a dungeon gate fought for potions against its boss.
+#include "battle/flow/mode_level_managers.h"
+#include "battle/flow/modes/mode_lobby_screen.h"
+#include "battle/flow/modes/spell_caster_archives_manager.h"
+#include "battle/waves/mode_mob_managers.h"
+#include "foundation/game_modes.h"
+#include "lobby/modes/canvas_spell_caster_archives.h"
+
+namespace emberwall {
+namespace {
+
+const GameModeRegistration kSpellCasterArchives({
+    .mode = EGamePlayMode::SpellCasterArchives,
+    .level = &SpellCasterLevelManager::StaticType,
+    .mob = &SpellCasterMobManager::StaticType,
+    .service = &SpellCasterArchivesManager::StaticType,
+    .navigation = ENavigation::Caster,
+    .resultShowsWaves = false,
+    .resultBonus = false,
+    .bonusResource = EResourceType::Potion,
+    .openLobbyScreen = &OpenModeLobbyScreen<CanvasSpellCasterArchives>,
+});
+
+}  // namespace
+}  // namespace emberwall

@@ -1,0 +1,38 @@
+#include "lobby/shop/store_price.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/ascii_case.h"
+
+namespace emberwall {
+namespace {
+
+// Whole units with a separator every three digits.
+std::string Grouped(long long value, char separator) {
+  std::string digits = std::to_string(value);
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += separator;
+    out += digits[i];
+  }
+  return out;
+}
+
+long long RoundTo(double value, double step) {
+  return static_cast<long long>(std::llround(value / step) * step);
+}
+
+}  // namespace
+
+std::string StorePriceText(float usd, std::string_view locale) {
+  const double dollars = usd;
+  if (ember::StartsWithIgnoringCase(locale, "ja")) return "¥" + Grouped(RoundTo(dollars * 150, 10), ',');
+  if (ember::StartsWithIgnoringCase(locale, "vi")) return Grouped(RoundTo(dollars * 25000, 1000), '.') + " ₫";
+  if (ember::StartsWithIgnoringCase(locale, "ko")) return "₩" + Grouped(RoundTo(dollars * 1400, 100), ',');
+  char text[32];
+  std::snprintf(text, sizeof text, "$%.2f", dollars);
+  return text;
+}
+
+}  // namespace emberwall
