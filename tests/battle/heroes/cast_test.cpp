@@ -165,6 +165,10 @@ const std::vector<CastRow> kCast = {
      {{"MagicalDices", "MagicalDices"}, {"DiceBomb", "DiceBomb"}, {"NormalAttack", "DemonGamblerShot"}},
      0,
      kSkill | kNormal | kPassive},
+    {"glacial_beast",
+     {{"WinterFury", ""}, {"Frostbite", "Frostbite", false, 0.3}, {"NormalAttack", "GlacialBeastShot"}},
+     kSlow,
+     kSkill | kNormal},
     // The ultimate's tentacles rise at heights the crowd at the wall does not reach; the attack's edge
     // tentacles, at the target's row, lash as ultimates.
     {"kraken",
@@ -181,19 +185,6 @@ const std::vector<CastRow> kCast = {
       {"NormalAttack", "VoltDragunShot", false, 0.1}},
      0,
      kNormal | kPassive},
-    // The chain's bolts hit as passives; the shells' blasts and burning ground as the ultimate.
-    {"thunder_dome",
-     {{"FusionCannon", "FusionShell", false, 1.6},
-      {"ThunderStrike", "ThunderStrike", false, 0.45},
-      {"NormalAttack", "LightningChain", false, 0.05}},
-     kStun,
-     kUlt | kSkill | kPassive,
-     true},
-    // The breath's ticks hit as normal attacks.
-    {"twin_dragneel",
-     {{"FlameFrostBreath", "FlameFrostBreath", false, 0.5}, {"NormalAttack", "DragneelFireShot"}},
-     kSlow | kBlast,
-     kNormal},
     // The blossoms' thorns count as passive hits; the mines poison once starred.
     {"poison_ivy",
      {{"GardenOfThorns", "GardenOfThorns"},
@@ -207,6 +198,25 @@ const std::vector<CastRow> kCast = {
       {"NormalAttack", "HollowStrike"}},
      kSlow,
      kUlt | kSkill | kNormal},
+    // The chain's bolts hit as passives; the shells' blasts and burning ground as the ultimate.
+    {"thunder_dome",
+     {{"FusionCannon", "FusionShell", false, 1.6},
+      {"ThunderStrike", "ThunderStrike", false, 0.45},
+      {"NormalAttack", "LightningChain", false, 0.05}},
+     kStun,
+     kUlt | kSkill | kPassive,
+     true},
+    // The breath's ticks hit as normal attacks.
+    {"twin_dragneel",
+     {{"FlameFrostBreath", "FlameFrostBreath", false, 0.5}, {"NormalAttack", "DragneelFireShot"}},
+     kSlow | kBlast,
+     kNormal},
+    {"shell_seer",
+     {{"Megastar", "Megastar", false, 0.35},
+      {"Tidebound", "Tidebound", false, 0.4},
+      {"NormalAttack", "ShellSeerShot"}},
+     kSlow,
+     kUlt | kNormal},
 };
 
 std::filesystem::path Baked() {
@@ -582,12 +592,14 @@ TEST(CastExplosionTest, AnExplodingEnemyBurstsOnItsNeighbours) {
 
 // Each hero against the same crowd for a minute, at level 1 and fully upgraded: within its tier, none deals
 // more than twice or less than half the tier's median, unless holding enemies back or lifting others is its
-// job (its damage then sets no bar for the others either); and at level 1 a merge pays, the median of a
-// tier clearly above three heroes of the tier below.
+// job (its damage then sets no bar for the others either: Shell Seer's sigil sharpens every hero's aim and
+// her megastar fills her neighbours' mana); and at level 1 a merge pays, the median of a tier clearly above
+// three heroes of the tier below.
 TEST(CastBalanceTest, HeroesDealNearTheirTiersMedianAndAMergeIsWorthMaking) {
   if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   static const std::set<std::string> kControlOrSupport = {"cryo_slime",     "electro_slime",  "dagger_imp",
-                                                          "glacier_spirit", "mother_arachne", "forge_twins"};
+                                                          "glacier_spirit", "mother_arachne", "forge_twins",
+                                                          "shell_seer"};
   for (const bool upgraded : {false, true}) {
     SCOPED_TRACE(upgraded ? "fully upgraded" : "level 1");
     std::map<HeroTier, std::vector<std::pair<std::string, double>>> dealt;

@@ -95,7 +95,7 @@ void DragunNormalAttack::OnActivate() {
   HeroBase* hero = owner.Get();
   PoolManager* pools = PoolManager::Find();
   if (!hero || !pools || !poolEntry.HasTemplate()) return;
-  PlayAttackSound();
+  PlayHeroAttackSound(hero);
   const ember::Vec2 start = MuzzlePosition(*hero);
   auto* shot = pools->Spawn<HeroProjectile>(poolEntry, start);
   if (!shot) return;
@@ -162,8 +162,7 @@ void HeroAbilityPowerShot::OnActivate() {
   HeroBase* hero = owner.Get();
   PoolManager* pools = PoolManager::Find();
   if (!hero || !pools) return;
-  if (auto* attack = AbilityOf<DragunNormalAttack>(*hero, HeroAbilityArcaneBlast::STR_NORMAL_ATTACK))
-    attack->PlayShotSound();
+  PlayHeroAttackSound(hero);
   const ember::Vec2 start = Muzzle();
   const bool piercing = _numberOfShot <= 1 && powerShotData.isUpgrade;
   const PoolEntry& entry = piercing ? poolEntrySkill : poolEntry;

@@ -52,8 +52,6 @@ class DragunNormalAttack : public HeroNormalAttackAbility {
   bool PlaysAnimation(const std::string& animName) const override;
   void ChangeManaRegenState(bool regen) { isRegenMana = regen; }
   void SetAlwaysMaximumShot(bool always) { isAlwaysMaximumShot = always; }
-  // His gun's sound, which Power Shot's shots play too.
-  void PlayShotSound() const { PlayAttackSound(); }
   bool IsBurst() const { return _isActiveSkill; }
   int ShotsLeft() const { return _numberOfShot; }
 
