@@ -18,6 +18,12 @@ namespace {
 
 const ember::Vec2 kUp{0, 1};
 
+template <class Ability>
+Ability* AbilityOf(const HeroBase& hero, const char* id) {
+  HeroAbilityCaster* caster = hero.AbilityCaster();
+  return caster ? dynamic_cast<Ability*>(caster->GetAbility(id)) : nullptr;
+}
+
 // Registers the three clips of a burst on the hero's figure, `ability` hearing the events of all three.
 template <class Ability>
 void RegisterBurstClips(Ability& ability, HeroBase* hero, const BurstClips& clips) {
@@ -214,16 +220,6 @@ std::vector<HeroBase*> HeroAbilityArcaneBlast::Everyone() const {
   }
   return everyone;
 }
-
-namespace {
-
-template <class Ability>
-Ability* AbilityOf(const HeroBase& hero, const char* id) {
-  HeroAbilityCaster* caster = hero.AbilityCaster();
-  return caster ? dynamic_cast<Ability*>(caster->GetAbility(id)) : nullptr;
-}
-
-}  // namespace
 
 void HeroAbilityArcaneBlast::PlayUltOnEveryone() {
   const HeroBase* summoner = owner.Get();
