@@ -30,6 +30,9 @@ class NormalAttackAbilityData : public AbilityData {
   DESCRIBE(NormalAttackAbilityData, AbilityData, effectDataList)
 };
 
+// The hero's attack sound, one of its set at random.
+void PlayHeroAttackSound(const HeroBase& hero);
+
 class HeroNormalAttackAbility : public HeroActiveAbilityBase {
  public:
   // The slowest the attack clip plays.

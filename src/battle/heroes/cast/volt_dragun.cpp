@@ -11,8 +11,6 @@
 #include "engine/anim/tween.h"
 #include "engine/async/waits.h"
 #include "foundation/random_draw.h"
-#include "presentation/audio/audio_mixer_manager.h"
-#include "presentation/audio/hero_audio_getter.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
@@ -54,14 +52,6 @@ int BurstCount(int minShot, int maxShot, bool alwaysMost) {
   return minShot >= maxShot ? maxShot : RandomInt(minShot, maxShot + 1);
 }
 
-void PlayAttackSound(const HeroBase& hero) {
-  const HeroAudioGetter* sounds = hero.AudioGetter();
-  AudioMixerManager* mixer = AudioMixerManager::Find();
-  if (!sounds || !mixer) return;
-  const std::string clip = sounds->GetAudioClip(ECharacterAudioType::Attack);
-  if (!clip.empty()) mixer->PlayRandomizeAudioOneShot(clip);
-}
-
 }  // namespace
 
 // ---- Normal attack
@@ -100,7 +90,7 @@ void DragunNormalAttack::OnActivate() {
   HeroBase* hero = owner.Get();
   PoolManager* pools = PoolManager::Find();
   if (!hero || !pools || !poolEntry.HasTemplate()) return;
-  PlayAttackSound(*hero);
+  PlayHeroAttackSound(*hero);
   const ember::Vec2 start = MuzzlePosition(*hero);
   auto* shot = pools->Spawn<HeroProjectile>(poolEntry, start);
   if (!shot) return;
@@ -167,7 +157,7 @@ void HeroAbilityPowerShot::OnActivate() {
   HeroBase* hero = owner.Get();
   PoolManager* pools = PoolManager::Find();
   if (!hero || !pools) return;
-  PlayAttackSound(*hero);
+  PlayHeroAttackSound(*hero);
   const ember::Vec2 start = Muzzle();
   const bool piercing = _numberOfShot <= 1 && powerShotData.isUpgrade;
   const PoolEntry& entry = piercing ? poolEntrySkill : poolEntry;
