@@ -76,17 +76,15 @@ void HeroNormalAttackAbility::OnAnimationAttackComplete() {
 
 void HeroNormalAttackAbility::OnActivate() { FireProjectile(/*play_sound=*/true, /*cone_as_direct=*/false); }
 
-void PlayHeroAttackSound(const HeroBase& hero) {
-  const HeroAudioGetter* sounds = hero.AudioGetter();
+void PlayHeroAttackSound(const HeroBase* hero) {
+  const HeroAudioGetter* sounds = hero ? hero->AudioGetter() : nullptr;
   AudioMixerManager* mixer = AudioMixerManager::Find();
   if (!sounds || !mixer) return;
   const std::string clip = sounds->GetAudioClip(ECharacterAudioType::Attack);
   if (!clip.empty()) mixer->PlayRandomizeAudioOneShot(clip);
 }
 
-void HeroNormalAttackAbility::PlayAttackSound() const {
-  if (const HeroBase* hero = owner.Get()) PlayHeroAttackSound(*hero);
-}
+void HeroNormalAttackAbility::PlayAttackSound() const { PlayHeroAttackSound(owner.Get()); }
 
 void HeroNormalAttackAbility::FireProjectile(bool play_sound, bool cone_as_direct, bool regen_mana) {
   HeroBase* hero = owner.Get();

@@ -30,8 +30,8 @@ class NormalAttackAbilityData : public AbilityData {
   DESCRIBE(NormalAttackAbilityData, AbilityData, effectDataList)
 };
 
-// The hero's attack sound, one of its set at random.
-void PlayHeroAttackSound(const HeroBase& hero);
+// A random one of the hero's attack sounds (nothing for a hero that is gone).
+void PlayHeroAttackSound(const HeroBase* hero);
 
 class HeroNormalAttackAbility : public HeroActiveAbilityBase {
  public:
