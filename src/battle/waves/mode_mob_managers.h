@@ -16,9 +16,6 @@ class BloodPathMobManager : public MobManager {
 class BossRaidMobManager : public MobManager {
   DESCRIBE(BossRaidMobManager, MobManager)
 };
-class InfinityTowerMobManager : public MobManager {
-  DESCRIBE(InfinityTowerMobManager, MobManager)
-};
 class GoldenDwarfMobManager : public MobManager {
   DESCRIBE(GoldenDwarfMobManager, MobManager)
 };
