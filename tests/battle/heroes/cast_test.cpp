@@ -169,6 +169,13 @@ const std::vector<CastRow> kCast = {
      {{"WinterFury", ""}, {"Frostbite", "Frostbite", false, 0.3}, {"NormalAttack", "GlacialBeastShot"}},
      kSlow,
      kSkill | kNormal},
+    // The thrown blades hit as passives.
+    {"captain_chakram",
+     {{"Ricochet", "RicochetBlade"},
+      {"CycloneCharkram", "CycloneCharkram"},
+      {"NormalAttack", "Flickerblade"}},
+     0,
+     kUlt | kSkill | kPassive},
     // The ultimate's tentacles rise at heights the crowd at the wall does not reach; the attack's edge
     // tentacles, at the target's row, lash as ultimates.
     {"kraken",

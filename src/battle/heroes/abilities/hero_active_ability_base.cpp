@@ -34,8 +34,9 @@ ember::Vec2 HeroActiveAbilityBase::MuzzlePosition(const HeroBase& hero) const {
   return tfAtkMuzzle ? tfAtkMuzzle->WorldPosition() : hero.WorldPosition();
 }
 
-void HeroActiveAbilityBase::PlayAttackSound() const {
-  const HeroBase* hero = owner.Get();
+void HeroActiveAbilityBase::PlayAttackSound() const { PlayHeroAttackSound(owner.Get()); }
+
+void PlayHeroAttackSound(const HeroBase* hero) {
   const HeroAudioGetter* sounds = hero ? hero->AudioGetter() : nullptr;
   AudioMixerManager* mixer = AudioMixerManager::Find();
   if (!sounds || !mixer) return;

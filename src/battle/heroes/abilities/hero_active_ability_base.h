@@ -40,6 +40,9 @@ struct KeptRecord {
 };
 using KeptRecords = std::vector<KeptRecord>;
 
+// A random one of the hero's attack sounds (nothing for a hero that is gone).
+void PlayHeroAttackSound(const HeroBase* hero);
+
 class HeroActiveAbilityBase : public CachedBehaviour, public IAnimationListener {
  public:
   // ---- Template fields
