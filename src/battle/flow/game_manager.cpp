@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "battle/board/map_bounds_manager.h"
+#include "battle/flow/campaign_level_manager.h"
 #include "battle/flow/game_mode_controller.h"
 #include "battle/flow/game_mode_service.h"
 #include "battle/flow/level_manager.h"

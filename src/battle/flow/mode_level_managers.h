@@ -9,10 +9,6 @@ namespace emberwall {
 class TutorialLevelManager : public LevelManager {
   DESCRIBE(TutorialLevelManager, LevelManager)
 };
-// TODO(blood-path): the blood path's flow.
-class BloodPathLevelManager : public LevelManager {
-  DESCRIBE(BloodPathLevelManager, LevelManager)
-};
 // TODO(boss-raid): the boss raid's flow.
 class BossRaidLevelManager : public LevelManager {
   DESCRIBE(BossRaidLevelManager, LevelManager)

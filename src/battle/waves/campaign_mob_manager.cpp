@@ -21,12 +21,12 @@ namespace {
 
 bool NotZero(float value) { return std::fabs(value) > 1e-6f; }
 
-const EnemyBasicStatDataConfig* StatRowOf(const std::string& enemyId) {
+}  // namespace
+
+const EnemyBasicStatDataConfig* CampaignMobManager::StatRowOf(const std::string& enemyId) {
   const EnemyBasicStatGlobalDataConfig* stats = GlobalDataConfigLoader::Ins().EnemyStatConfig();
   return stats ? stats->GetEnemyBasicStatDataConfig(enemyId) : nullptr;
 }
-
-}  // namespace
 
 bool EnemyPoolData::HasCampaignHpFormula() const {
   return NotZero(aChapter) || NotZero(rChapter) || NotZero(rWave) || NotZero(mWave);
@@ -96,14 +96,25 @@ void CampaignMobManager::LoadWave(const EnemyWaveDataConfig& dataConfig) {
   enemyPoolDataList.clear();
   waveDataConfig = dataConfig;
   isSpawning = true;
-  for (const EnemySpawnProfileDataConfig& profile : waveDataConfig.profileDataConfigs) {
+  for (EnemySpawnProfileDataConfig& profile : waveDataConfig.profileDataConfigs) {
     std::string id = RemoveSpaces(profile.id);
     EnemyControllerBase* prefab = GetEnemyPrefabById(id);
     if (!prefab) continue;
-    enemyPoolDataList.push_back(
-        std::make_shared<EnemyPoolData>(waveDataConfig.id, PoolEntry(prefab->GetNode()), profile));
-    NewEnemyManager::Ins().NotifyEnemyTypeAdded(EnemyIdOf(*prefab));
+    auto entry = std::make_shared<EnemyPoolData>(waveDataConfig.id, PoolEntry(prefab->GetNode()), profile);
+    enemyPoolDataList.push_back(entry);
+    OnProfileLoaded(*entry, profile, *prefab);
   }
+}
+
+void CampaignMobManager::OnProfileLoaded(EnemyPoolData& entry, EnemySpawnProfileDataConfig& row,
+                                         const EnemyControllerBase& prefab) {
+  NewEnemyManager::Ins().NotifyEnemyTypeAdded(EnemyIdOf(prefab));
+}
+
+void CampaignMobManager::OnProfileStarting(EnemyPoolData& entry, const EnemySpawnProfileDataConfig& row) {
+  if (!row.IsBossWave()) return;
+  MonitorBossHalfTimeAsync(row.bossLimitTime);
+  EventDispatcher::Instance().PostEvent(EventID::BossAppeared, row);
 }
 
 void CampaignMobManager::StartProfile() {
@@ -124,10 +135,7 @@ ember::Task<> CampaignMobManager::SpawnWaveProfile(std::shared_ptr<EnemyPoolData
   waveProfileDataConfig = row ? std::make_shared<EnemySpawnProfileDataConfig>(*row) : nullptr;
   if (waveProfileDataConfig) {
     EnemySpawnProfileDataConfig payload = *waveProfileDataConfig;
-    if (payload.IsBossWave()) {
-      MonitorBossHalfTimeAsync(payload.bossLimitTime);
-      EventDispatcher::Instance().PostEvent(EventID::BossAppeared, payload);
-    }
+    OnProfileStarting(*entry, payload);
     EventDispatcher::Instance().PostEvent(EventID::NextWaveProfile, payload);
   }
   // A listener may have started another wave already.
@@ -177,16 +185,7 @@ void CampaignMobManager::SpawnSingleEnemy(EnemyPoolData& entry) {
   LevelManager* level = LevelManager::Find();
   if (_isDestroyed || !game || game->GameState() != EGameState::GamePlay || !level) return;
 
-  ember::Vec2 position = GetSpawnPoint();
-  if (entry.IsWaveType(EWaveProfileType::BossWorld)) {
-    position = GetBossRaidSpawnPoint();
-    SpawnRaidBoss(entry.enemyId);
-    HeroManager::Ins().ChangeAllHeroBlockState(true);
-    DisableAllEnemies();
-  } else if (entry.IsWaveType(EWaveProfileType::Boss)) {
-    position = GetBossAndGolemSpawnPoint();
-  }
-  EnemyControllerBase* enemy = SpawnFromPool(entry.poolEntry, position);
+  EnemyControllerBase* enemy = SpawnAtProfilePosition(entry);
   if (!enemy) return;
   level->StoreEnemyCodexData(EnemyIdOf(*enemy), 0);
 
@@ -203,6 +202,19 @@ void CampaignMobManager::SpawnSingleEnemy(EnemyPoolData& entry) {
   enemy->OnInit(modifiers, StatRowOf(entry.enemyId));
   AddEnemiesAlive(*enemy);
   entry.spawned += 1;
+}
+
+EnemyControllerBase* CampaignMobManager::SpawnAtProfilePosition(EnemyPoolData& entry) {
+  ember::Vec2 position = GetSpawnPoint();
+  if (entry.IsWaveType(EWaveProfileType::BossWorld)) {
+    position = GetBossRaidSpawnPoint();
+    SpawnRaidBoss(entry.enemyId);
+    HeroManager::Ins().ChangeAllHeroBlockState(true);
+    DisableAllEnemies();
+  } else if (entry.IsWaveType(EWaveProfileType::Boss)) {
+    position = GetBossAndGolemSpawnPoint();
+  }
+  return SpawnFromPool(entry.poolEntry, position);
 }
 
 // ---- Kills and the end of a profile

@@ -19,6 +19,9 @@
 
 namespace emberwall {
 
+class EnemyControllerBase;
+struct EnemyBasicStatDataConfig;
+
 class CampaignMobManager : public MobManager {
  public:
   void Init() override;
@@ -36,6 +39,17 @@ class CampaignMobManager : public MobManager {
   void OnDestroy() override;
 
   virtual void SpawnSingleEnemy(EnemyPoolData& entry);
+  // A profile row of the wave being loaded has become an entry; the row is the spawner's own copy.
+  virtual void OnProfileLoaded(EnemyPoolData& entry, EnemySpawnProfileDataConfig& row,
+                               const EnemyControllerBase& prefab);
+  // A profile starts, before NextWaveProfile: the campaign announces a boss row and watches its half time.
+  virtual void OnProfileStarting(EnemyPoolData& entry, const EnemySpawnProfileDataConfig& row);
+  // One enemy of the entry from its pool at its profile's place: a lane, the middle for a boss, the raid
+  // point for a world boss (which also blocks the heroes and stills the field). Null when the pool gives
+  // none.
+  EnemyControllerBase* SpawnAtProfilePosition(EnemyPoolData& entry);
+  // The enemy stat row of an id, or null.
+  static const EnemyBasicStatDataConfig* StatRowOf(const std::string& enemyId);
   void HandleEventEnemyKilled(const std::any& payload);
   void HandleEventGameEnded(const std::any& payload);
 

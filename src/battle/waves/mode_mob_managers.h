@@ -10,9 +10,6 @@ namespace emberwall {
 class TutorialMobManager : public MobManager {
   DESCRIBE(TutorialMobManager, MobManager)
 };
-class BloodPathMobManager : public MobManager {
-  DESCRIBE(BloodPathMobManager, MobManager)
-};
 class BossRaidMobManager : public MobManager {
   DESCRIBE(BossRaidMobManager, MobManager)
 };
