@@ -205,6 +205,11 @@ TEST_F(ModeSections, TalentsAndTowerKeepWhatWasLearned) {
   EXPECT_TRUE(damaged.Normalize());
   EXPECT_TRUE(damaged.HasMinorNode(3));
   EXPECT_TRUE(damaged.majorNodes.empty());
+  InfinityTowerData below;
+  testing::ReadSave(R"({"bestFloor":-4})", below);
+  EXPECT_TRUE(below.Normalize());
+  EXPECT_EQ(below.bestFloor, 0) << "a record below 0 is no record";
+  EXPECT_FALSE(below.Normalize());
 }
 
 }  // namespace

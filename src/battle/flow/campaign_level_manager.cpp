@@ -15,6 +15,7 @@
 #include "battle/ui/result/canvas_lose.h"
 #include "battle/ui/result/canvas_win.h"
 #include "battle/wall/player_wall_controller.h"
+#include "battle/wall/scene_wall.h"
 #include "battle/waves/mob_manager.h"
 #include "config/campaign_chapter_global_data_config.h"
 #include "config/game_play_global_data_config.h"
@@ -113,7 +114,7 @@ void CampaignLevelManager::Init() {
   const GamePlayGlobalDataConfig* tuning = GlobalDataConfigLoader::Ins().GamePlayConfig();
   summonPrice = std::make_shared<ember::Property<int>>(tuning ? tuning->baseCoinSummonPrice : 0);
   summonPriceIncrease = tuning ? tuning->baseCoinSummonPriceIncrease : 0;
-  TakeSceneWall(*this);
+  TakeSceneWall(playerWall);
   currentWave = 1;
   LoadSubChapter(1);
   // The hero buff manager keeps them until the heroes come, and applies them to each as it reaches the board.

@@ -4,24 +4,11 @@
 #include "battle/flow/run_screens.h"
 #include "battle/ui/result/canvas_lose.h"
 #include "battle/ui/result/canvas_win.h"
-#include "battle/wall/player_wall_controller.h"
 #include "engine/async/waits.h"
-#include "engine/core/engine.h"
-#include "engine/core/node.h"
 #include "player/user_resource.h"
 #include "presentation/audio/audio_mixer_manager.h"
 
 namespace emberwall {
-
-void TakeSceneWall(LevelManager& level) {
-  ember::Engine& engine = ember::Engine::Current();
-  for (std::size_t i = engine.SceneCount(); i-- > 0 && !level.playerWall;) {
-    ember::Node& scene = engine.SceneAt(i);
-    if (scene.IsDestroying()) continue;
-    if (auto* wall = scene.GetComponentInChildren<PlayerWallController>()) level.playerWall = wall;
-  }
-  if (PlayerWallController* wall = level.playerWall.Get()) wall->OnInit(EGamePlayMode::None);
-}
 
 ember::Task<> ShowLevelResultAsync(LevelManager& level, bool win) {
   co_await ember::Delay(level.timeDelayShowResult);

@@ -13,10 +13,6 @@ class TutorialLevelManager : public LevelManager {
 class BossRaidLevelManager : public LevelManager {
   DESCRIBE(BossRaidLevelManager, LevelManager)
 };
-// TODO(infinity-tower): the infinity tower's flow.
-class InfinityTowerLevelManager : public LevelManager {
-  DESCRIBE(InfinityTowerLevelManager, LevelManager)
-};
 // TODO(dungeon-gates): the golden dwarf warehouse's flow.
 class GoldenDwarfLevelManager : public LevelManager {
   DESCRIBE(GoldenDwarfLevelManager, LevelManager)

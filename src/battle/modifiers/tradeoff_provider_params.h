@@ -16,7 +16,7 @@ struct SiegeEnemyStatParam {
   std::shared_ptr<ModifyStatData> statData;
 };
 
-struct NeutralCompromisedOverlordDebuffParam {
+struct BossHpRegenParam {
   float regenPercent = 0;  // the share of maximum hit points each heal restores
   float cooldown = 0;      // seconds between heals
 };

@@ -9,18 +9,20 @@
 
 namespace emberwall {
 
-void BloodPathMobManager::OnProfileLoaded(EnemyPoolData& entry, EnemySpawnProfileDataConfig& row,
-                                          const EnemyControllerBase& prefab) {
+EnemyPoolData* BloodPathMobManager::AddWaveEntry(EnemySpawnProfileDataConfig& row) {
+  EnemyPoolData* entry = CampaignMobManager::AddWaveEntry(row);
+  if (!entry) return nullptr;
   if (row.IsBossWave()) {
-    entry.total = BloodPathManager::IntStatOrBase(EStatKey::BossCount, row.amount);
+    entry->total = BloodPathManager::IntStatOrBase(EStatKey::BossCount, row.amount);
     EventDispatcher::Instance().PostEvent(EventID::BossAppeared);
   } else {
-    entry.total = BloodPathManager::IntStatOrBase(EStatKey::EnemyCount, row.amount);
+    entry->total = BloodPathManager::IntStatOrBase(EStatKey::EnemyCount, row.amount);
   }
-  entry.timeToNextWaveProfile =
+  entry->timeToNextWaveProfile =
       BloodPathManager::FloatStatOrBase(EStatKey::WaveSpawnTime, row.timeToNextWaveProfile);
-  entry.enemySpawnDelay = BloodPathManager::FloatStatOrBase(EStatKey::WaveSpawnTime, entry.enemySpawnDelay);
-  row.timeToNextWaveProfile = entry.timeToNextWaveProfile;
+  entry->enemySpawnDelay = BloodPathManager::FloatStatOrBase(EStatKey::WaveSpawnTime, entry->enemySpawnDelay);
+  row.timeToNextWaveProfile = entry->timeToNextWaveProfile;
+  return entry;
 }
 
 void BloodPathMobManager::OnProfileStarting(EnemyPoolData& entry, const EnemySpawnProfileDataConfig& row) {

@@ -9,8 +9,7 @@ namespace emberwall {
 
 class BloodPathMobManager : public CampaignMobManager {
  protected:
-  void OnProfileLoaded(EnemyPoolData& entry, EnemySpawnProfileDataConfig& row,
-                       const EnemyControllerBase& prefab) override;
+  EnemyPoolData* AddWaveEntry(EnemySpawnProfileDataConfig& row) override;
   void OnProfileStarting(EnemyPoolData& entry, const EnemySpawnProfileDataConfig& row) override;
   void SpawnSingleEnemy(EnemyPoolData& entry) override;
 

@@ -1,6 +1,7 @@
 #include "battle/waves/campaign_mob_manager.h"
 
 #include <cmath>
+#include <utility>
 
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/flow/game_manager.h"
@@ -96,25 +97,23 @@ void CampaignMobManager::LoadWave(const EnemyWaveDataConfig& dataConfig) {
   enemyPoolDataList.clear();
   waveDataConfig = dataConfig;
   isSpawning = true;
-  for (EnemySpawnProfileDataConfig& profile : waveDataConfig.profileDataConfigs) {
-    std::string id = RemoveSpaces(profile.id);
-    EnemyControllerBase* prefab = GetEnemyPrefabById(id);
-    if (!prefab) continue;
-    auto entry = std::make_shared<EnemyPoolData>(waveDataConfig.id, PoolEntry(prefab->GetNode()), profile);
-    enemyPoolDataList.push_back(entry);
-    OnProfileLoaded(*entry, profile, *prefab);
-  }
+  waveClearedNotified_ = false;
+  for (EnemySpawnProfileDataConfig& profile : waveDataConfig.profileDataConfigs) AddWaveEntry(profile);
 }
 
-void CampaignMobManager::OnProfileLoaded(EnemyPoolData& entry, EnemySpawnProfileDataConfig& row,
-                                         const EnemyControllerBase& prefab) {
-  NewEnemyManager::Ins().NotifyEnemyTypeAdded(EnemyIdOf(prefab));
+EnemyPoolData* CampaignMobManager::AddWaveEntry(EnemySpawnProfileDataConfig& profile) {
+  EnemyControllerBase* prefab = GetEnemyPrefabById(RemoveSpaces(profile.id));
+  if (!prefab) return nullptr;
+  EnemyPoolData& entry = AppendWaveEntry(*prefab, profile);
+  NewEnemyManager::Ins().NotifyEnemyTypeAdded(EnemyIdOf(*prefab));
+  return &entry;
 }
 
-void CampaignMobManager::OnProfileStarting(EnemyPoolData& entry, const EnemySpawnProfileDataConfig& row) {
-  if (!row.IsBossWave()) return;
-  MonitorBossHalfTimeAsync(row.bossLimitTime);
-  EventDispatcher::Instance().PostEvent(EventID::BossAppeared, row);
+EnemyPoolData& CampaignMobManager::AppendWaveEntry(EnemyControllerBase& prefab,
+                                                   const EnemySpawnProfileDataConfig& profile) {
+  enemyPoolDataList.push_back(
+      std::make_shared<EnemyPoolData>(waveDataConfig.id, PoolEntry(prefab.GetNode()), profile));
+  return *enemyPoolDataList.back();
 }
 
 void CampaignMobManager::StartProfile() {
@@ -153,6 +152,12 @@ ember::Task<> CampaignMobManager::SpawnWaveProfile(std::shared_ptr<EnemyPoolData
   // Only the profile these tokens belong to may be completed here.
   if (_isDestroyed || spawnToken.IsCancelled() || profileToken.IsCancelled()) co_return;
   if (!isProfileCompleted) WaveProfileCompleted();
+}
+
+void CampaignMobManager::OnProfileStarting(EnemyPoolData&, const EnemySpawnProfileDataConfig& row) {
+  if (!row.IsBossWave()) return;
+  MonitorBossHalfTimeAsync(row.bossLimitTime);
+  EventDispatcher::Instance().PostEvent(EventID::BossAppeared, row);
 }
 
 ember::Task<> CampaignMobManager::SpawnEnemiesRoutine(std::shared_ptr<EnemyPoolData> entry,
@@ -251,8 +256,18 @@ void CampaignMobManager::CheckClearedWave() {
 void CampaignMobManager::CheckWaveCompleted() {
   LevelManager* level = LevelManager::Find();
   if (level && level->IsFinalWave() && GetAllEnemyAliveAmount() < 1) {
-    EventDispatcher::Instance().PostEvent(EventID::SubChapterCompleted);
+    NotifyWaveClearedOnce();
+    OnFinalWaveCleared();
   }
+}
+
+void CampaignMobManager::OnFinalWaveCleared() {
+  EventDispatcher::Instance().PostEvent(EventID::SubChapterCompleted);
+}
+
+void CampaignMobManager::NotifyWaveClearedOnce() {
+  if (std::exchange(waveClearedNotified_, true)) return;
+  OnWaveCleared();
 }
 
 void CampaignMobManager::WaveProfileCompleted() {
@@ -265,8 +280,10 @@ void CampaignMobManager::WaveProfileCompleted() {
   }
   LevelManager* level = LevelManager::Find();
   if (!level) return;
+  const bool cleared = GetAllEnemyAliveAmount() < 1;
+  if (cleared) NotifyWaveClearedOnce();
   if (level->IsFinalWave()) {
-    if (GetAllEnemyAliveAmount() < 1) EventDispatcher::Instance().PostEvent(EventID::SubChapterCompleted);
+    if (cleared) OnFinalWaveCleared();
     return;
   }
   level->SetNextWave();

@@ -39,11 +39,16 @@ class CampaignMobManager : public MobManager {
   void OnDestroy() override;
 
   virtual void SpawnSingleEnemy(EnemyPoolData& entry);
-  // A profile row of the wave being loaded has become an entry; the row is the spawner's own copy.
-  virtual void OnProfileLoaded(EnemyPoolData& entry, EnemySpawnProfileDataConfig& row,
-                               const EnemyControllerBase& prefab);
-  // A profile starts, before NextWaveProfile: the campaign announces a boss row and watches its half time.
+  // The spawner of another mode changes what differs: how a wave's profile becomes an entry, what happens as
+  // a profile starts, and what a cleared final wave leads to. The profile row is the spawner's own copy of
+  // the wave, so a mode may write its adjusted timing back into it; AddWaveEntry gives the entry it added, or
+  // null when the profile names no enemy template.
+  virtual EnemyPoolData* AddWaveEntry(EnemySpawnProfileDataConfig& profile);
+  EnemyPoolData& AppendWaveEntry(EnemyControllerBase& prefab, const EnemySpawnProfileDataConfig& profile);
   virtual void OnProfileStarting(EnemyPoolData& entry, const EnemySpawnProfileDataConfig& row);
+  virtual void OnFinalWaveCleared();
+  // Once a wave, when its last profile is done and no enemy of any kind is left, before the next wave.
+  virtual void OnWaveCleared() {}
   // One enemy of the entry from its pool at its profile's place: a lane, the middle for a boss, the raid
   // point for a world boss (which also blocks the heroes and stills the field). Null when the pool gives
   // none.
@@ -60,6 +65,7 @@ class CampaignMobManager : public MobManager {
   void CancelProfileCountdown();
   void CheckClearedWave();
   void CheckWaveCompleted();
+  void NotifyWaveClearedOnce();
   void WaveProfileCompleted();
   void StopListening();
   ember::Task<> SpawnWaveProfile(std::shared_ptr<EnemyPoolData> entry, int index,
@@ -75,6 +81,7 @@ class CampaignMobManager : public MobManager {
   bool _isDestroyed = false;
   bool isLevelFailed_ = false;
   bool wavesHeld_ = false;
+  bool waveClearedNotified_ = false;
   EventDispatcher::Handle game_ended_listener_;
   EventDispatcher::Handle enemy_killed_listener_;
 

@@ -13,9 +13,6 @@ class TutorialMobManager : public MobManager {
 class BossRaidMobManager : public MobManager {
   DESCRIBE(BossRaidMobManager, MobManager)
 };
-class InfinityTowerMobManager : public MobManager {
-  DESCRIBE(InfinityTowerMobManager, MobManager)
-};
 class GoldenDwarfMobManager : public MobManager {
   DESCRIBE(GoldenDwarfMobManager, MobManager)
 };

@@ -11,6 +11,7 @@
 #include "battle/formulas.h"
 #include "battle/run/in_game_fortress_wall_manager.h"
 #include "battle/ui/canvas_notification_in_game.h"
+#include "battle/wall/scene_wall.h"
 #include "battle/waves/mob_manager.h"
 #include "config/campaign_chapter_global_data_config.h"
 #include "config/game_play_global_data_config.h"
@@ -65,7 +66,7 @@ void BloodPathLevelManager::Init() {
   const GamePlayGlobalDataConfig* tuning = Tuning();
   summonPrice = std::make_shared<ember::Property<int>>(tuning ? tuning->baseCoinSummonPrice : 0);
   SetSummonPriceIncrease();
-  TakeSceneWall(*this);
+  TakeSceneWall(playerWall);
   currentWave = 1;
   LoadSubChapter(1);
 

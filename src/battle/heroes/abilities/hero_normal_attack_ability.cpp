@@ -76,14 +76,15 @@ void HeroNormalAttackAbility::OnAnimationAttackComplete() {
 
 void HeroNormalAttackAbility::OnActivate() { FireProjectile(/*play_sound=*/true, /*cone_as_direct=*/false); }
 
-void HeroNormalAttackAbility::PlayAttackSound() const {
-  const HeroBase* hero = owner.Get();
+void PlayHeroAttackSound(const HeroBase* hero) {
   const HeroAudioGetter* sounds = hero ? hero->AudioGetter() : nullptr;
   AudioMixerManager* mixer = AudioMixerManager::Find();
   if (!sounds || !mixer) return;
   const std::string clip = sounds->GetAudioClip(ECharacterAudioType::Attack);
   if (!clip.empty()) mixer->PlayRandomizeAudioOneShot(clip);
 }
+
+void HeroNormalAttackAbility::PlayAttackSound() const { PlayHeroAttackSound(owner.Get()); }
 
 void HeroNormalAttackAbility::FireProjectile(bool play_sound, bool cone_as_direct, bool regen_mana) {
   HeroBase* hero = owner.Get();
@@ -99,15 +100,6 @@ void HeroNormalAttackAbility::FireProjectile(bool play_sound, bool cone_as_direc
       HeroProjectileLaunch::Toward(start, FinalPosTarget(), flySpeed, lifeTime, regen_mana);
   launch.coneAsDirect = cone_as_direct;
   shot->Launch(launch);
-}
-
-void HeroNormalAttackAbility::PlayAttackSound() const {
-  const HeroBase* hero = owner.Get();
-  const HeroAudioGetter* sounds = hero ? hero->AudioGetter() : nullptr;
-  AudioMixerManager* mixer = AudioMixerManager::Find();
-  if (!sounds || !mixer) return;
-  const std::string clip = sounds->GetAudioClip(ECharacterAudioType::Attack);
-  if (!clip.empty()) mixer->PlayRandomizeAudioOneShot(clip);
 }
 
 HeroAbilityDelivery* HeroNormalAttackAbility::FireSkillShot(

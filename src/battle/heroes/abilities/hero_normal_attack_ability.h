@@ -30,6 +30,9 @@ class NormalAttackAbilityData : public AbilityData {
   DESCRIBE(NormalAttackAbilityData, AbilityData, effectDataList)
 };
 
+// A random one of the hero's attack sounds (nothing for a hero that is gone).
+void PlayHeroAttackSound(const HeroBase* hero);
+
 class HeroNormalAttackAbility : public HeroActiveAbilityBase {
  public:
   // The slowest the attack clip plays.
