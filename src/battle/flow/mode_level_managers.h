@@ -1,4 +1,5 @@
-// The level flows of the tutorials and of the game modes beside the campaign.
+// The level flows of the tutorials and of the game modes beside the campaign (the blood path's and the boss
+// raid's are in modes/).
 #pragma once
 
 #include "battle/flow/level_manager.h"
@@ -8,10 +9,6 @@ namespace emberwall {
 // TODO(tutorial-level): the tutorials' flow, driven by their scripted steps.
 class TutorialLevelManager : public LevelManager {
   DESCRIBE(TutorialLevelManager, LevelManager)
-};
-// TODO(boss-raid): the boss raid's flow.
-class BossRaidLevelManager : public LevelManager {
-  DESCRIBE(BossRaidLevelManager, LevelManager)
 };
 // TODO(dungeon-gates): the golden dwarf warehouse's flow.
 class GoldenDwarfLevelManager : public LevelManager {

@@ -369,6 +369,8 @@ void CanvasInfinityTowerTradeOffDescription::ReleaseAll() {
 }
 
 void CanvasInfinityTowerTradeOffDescription::Setup(const std::vector<std::string>& ids) {
+  // The climb may fill the list before the screen's first start.
+  if (!poolTradeoffItem->Prefab()) poolTradeoffItem->SetPrefab(tradeoffItemPrefab->GetNode());
   ReleaseAll();
   Show(goDesc, false);
   const InfinityTowerGlobalDataConfig* table = InfinityTowerManager::InfinityTowerConfig();

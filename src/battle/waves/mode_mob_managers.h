@@ -1,6 +1,7 @@
 // The wave spawner of each game mode.
 #pragma once
 
+#include "battle/waves/boss_raid_mob_manager.h"
 #include "battle/waves/campaign_mob_manager.h"
 #include "battle/waves/mob_manager.h"
 
@@ -9,9 +10,6 @@ namespace emberwall {
 // TODO(waves): the spawners of the other modes; until they are built they spawn nothing.
 class TutorialMobManager : public MobManager {
   DESCRIBE(TutorialMobManager, MobManager)
-};
-class BossRaidMobManager : public MobManager {
-  DESCRIBE(BossRaidMobManager, MobManager)
 };
 class GoldenDwarfMobManager : public MobManager {
   DESCRIBE(GoldenDwarfMobManager, MobManager)

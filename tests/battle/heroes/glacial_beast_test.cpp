@@ -16,7 +16,6 @@
 #include "battle/heroes/hero_fixture.h"
 #include "battle/heroes/hero_status_applier.h"
 #include "engine/data/templates.h"
-#include "engine/scene/art_library.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
@@ -24,32 +23,7 @@ namespace {
 
 using testing::HeroField;
 
-std::filesystem::path Baked() {
-  const char* assets = std::getenv("EMBERWALL_ASSETS");
-  return assets ? std::filesystem::path(assets) : std::filesystem::path();
-}
-
-// The tests' Legend "sage", plain enemies, the shipped claw and its figure.
-class BeastScene : public testing::TestEnemyRows, public HeroField {
- public:
-  BeastScene() : templates((Baked() / "templates").string()) {
-    ember::scene::ArtLibrary::Current().SetFolder(Baked());
-    testing::AddTestEnemy(templates);
-    PoolManager::SetTemplates(&templates);
-  }
-  ~BeastScene() { PoolManager::SetTemplates(nullptr); }
-
-  EnemyControllerBase& Enemy(ember::Vec2 at, double hp = 10000) {
-    EnemyControllerBase* enemy = testing::SpawnTestEnemy(EnemyRow(hp), at);
-    EXPECT_NE(enemy, nullptr);
-    return *enemy;
-  }
-  static double Hp(const EnemyControllerBase& enemy) {
-    return enemy.StatModifier()->GetCurrentHp().ToDouble();
-  }
-
-  ember::Templates templates;
-};
+using BeastScene = testing::BakedField;
 
 // A beast of the tests' Legend with the claw attack and the frenzy, as the caster lists them.
 struct Beast {
@@ -69,12 +43,12 @@ struct Beast {
 };
 
 TEST(GlacialBeastTest, AClawRakesEachEnemyAroundTheTargetOnceForEveryClawThatCoversIt) {
-  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  if (!testing::HasBakedAssets()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   BeastScene scene;
-  std::vector<EnemyControllerBase*> crowd = {&scene.Enemy({0, 0}), &scene.Enemy({0.3f, 0.2f}),
-                                             &scene.Enemy({-0.3f, 0.2f}), &scene.Enemy({0.3f, -0.2f}),
-                                             &scene.Enemy({-0.3f, -0.2f})};
-  EnemyControllerBase& far = scene.Enemy({4, 0});
+  std::vector<EnemyControllerBase*> crowd = {
+      &scene.Enemy({0, 0}, 10000), &scene.Enemy({0.3f, 0.2f}, 10000), &scene.Enemy({-0.3f, 0.2f}, 10000),
+      &scene.Enemy({0.3f, -0.2f}, 10000), &scene.Enemy({-0.3f, -0.2f}, 10000)};
+  EnemyControllerBase& far = scene.Enemy({4, 0}, 10000);
   Beast beast(scene);
   beast.hero.StatusApplier()->ApplyStatusFor(EHeroStatus::Stunned, 100);  // only the claws strike
   scene.Step(0.1);
@@ -97,7 +71,7 @@ TEST(GlacialBeastTest, AClawRakesEachEnemyAroundTheTargetOnceForEveryClawThatCov
 }
 
 TEST(GlacialBeastTest, TheFrenzyStopsTheAttacksManaEndsWithClawsAndIsExtendedOnceWhenItsTargetFalls) {
-  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  if (!testing::HasBakedAssets()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   BeastScene scene;
   EnemyControllerBase& first = scene.Enemy({0, 0}, 100);
   EnemyControllerBase& second = scene.Enemy({0.5f, 0}, 100);

@@ -119,7 +119,9 @@ TEST_F(TradeoffRulesTest, PlunderStormPaysForAThunderKillOfAStunnedEnemyAndCosts
   auto coins = [] { return UserResource::GetInGameResource(EInGameResourceType::Coin)->GetAmount().ToInt(); };
   Take(Type::ThunderPlunderStorm);
   HeroBase& storm = PutHero(*MakeBoard()[0]);
-  storm.CustomInit("storm_queen", 1, 1);
+  storm.basicStatModifier = storm.GetNode().GetComponent<HeroBasicStatModifier>();
+  storm.abilityCaster = storm.GetNode().GetComponent<HeroAbilityCaster>();
+  storm.CustomInit("storm_queen", 1, 1);  // a Thunder hero
   auto slay = [&](bool stunned) {
     EnemyControllerBase& enemy = Spawn();
     enemy.SetLastAttackerHero(&storm);

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
+
 #include "../flow/tower_run.h"
 #include "config/infinity_tower_global_data_config.h"
+#include "engine/render/atlas.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_system.h"
 #include "run_ui_fixture.h"
 
 namespace emberwall {
@@ -19,6 +24,9 @@ struct CanvasInfinityTowerTradeoffTest : testing::RunUiFixture {
   CanvasInfinityTowerTradeoff* screen = nullptr;
 
   CanvasInfinityTowerTradeoffTest() : RunUiFixture("tower") {
+    if (const char* baked = std::getenv("EMBERWALL_ASSETS"))
+      engine.Service<ember::ui::UiSystem>().AddAtlas(
+          std::make_shared<ember::render::Atlas>(ember::render::Atlas::Load(baked, "ui")));
     testing::ShippedTemplates().Instantiate("Canvas/InGame/InfinityTowerTradeoff", shelf);
     testing::ShippedTemplates().Instantiate("Canvas/InGame/InfinityTowerTradeOffDescription", shelf);
     StartManager();

@@ -195,14 +195,7 @@ void FrostbiteDelivery::OnAnimationEvent(const std::string& eventName) {
 void FrostbiteDelivery::CheckHit() {
   if (hasHit) return;
   hasHit = true;
-  const ember::Vec2 centre = WorldPosition();
-  for (const ember::Ref<EnemyControllerBase>& found :
-       LiveEnemiesIn(ember::Box::Around(centre, {2 * radius, 2 * radius}))) {
-    EnemyControllerBase* enemy = found.Get();
-    if (enemy && !enemy->IsDead() &&
-        CollisionGeometry::CircleVsCircle(centre, radius, enemy->CenterPosition(), enemy->Size()))
-      StrikeWithDelivery(*this, *enemy);
-  }
+  StrikeCircle(*this, WorldPosition(), radius);
 }
 
 // ---- Winter fury

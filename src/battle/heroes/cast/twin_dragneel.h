@@ -6,8 +6,8 @@
 #include "battle/heroes/abilities/hero_ability_delivery.h"
 #include "battle/heroes/abilities/hero_normal_attack_ability.h"
 #include "battle/heroes/abilities/hero_skill_ability.h"
-#include "battle/heroes/abilities/piercing_shot.h"
 #include "battle/heroes/hero_base.h"
+#include "battle/projectiles/piercing_hero_projectile.h"
 #include "engine/async/task.h"
 #include "presentation/anim/skeleton_controller.h"
 
@@ -72,10 +72,13 @@ class TwinDragneelNormalAttack : public HeroNormalAttackAbility {
 };
 
 // A fusion shot: it passes through the enemies it touches, striking each once.
-class FusionPowerProjectile : public PiercingShot {
+class FusionPowerProjectile : public PiercingHeroProjectile {
  public:
-  FusionPowerProjectile() { oneEnemyPerFrame = false; }
-  DESCRIBE(FusionPowerProjectile, PiercingShot)
+  FusionPowerProjectile() {
+    oneEnemyPerFrame = false;
+    manaOnFirstHit = true;
+  }
+  DESCRIBE(FusionPowerProjectile, PiercingHeroProjectile)
 };
 
 class FlameFrostBreathData : public AbilityData {

@@ -10,8 +10,6 @@
 #include "engine/anim/tween.h"
 #include "engine/async/waits.h"
 #include "foundation/random_draw.h"
-#include "presentation/audio/audio_mixer_manager.h"
-#include "presentation/audio/hero_audio_getter.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
@@ -19,6 +17,12 @@ namespace emberwall {
 namespace {
 
 const ember::Vec2 kUp{0, 1};
+
+template <class Ability>
+Ability* AbilityOf(const HeroBase& hero, const char* id) {
+  HeroAbilityCaster* caster = hero.AbilityCaster();
+  return caster ? dynamic_cast<Ability*>(caster->GetAbility(id)) : nullptr;
+}
 
 // Registers the three clips of a burst on the hero's figure, `ability` hearing the events of all three.
 template <class Ability>
@@ -91,7 +95,7 @@ void DragunNormalAttack::OnActivate() {
   HeroBase* hero = owner.Get();
   PoolManager* pools = PoolManager::Find();
   if (!hero || !pools || !poolEntry.HasTemplate()) return;
-  PlayHeroAttackSound(hero);
+  PlayAttackSound();
   const ember::Vec2 start = MuzzlePosition(*hero);
   auto* shot = pools->Spawn<HeroProjectile>(poolEntry, start);
   if (!shot) return;
@@ -158,7 +162,7 @@ void HeroAbilityPowerShot::OnActivate() {
   HeroBase* hero = owner.Get();
   PoolManager* pools = PoolManager::Find();
   if (!hero || !pools) return;
-  PlayHeroAttackSound(hero);
+  PlayAttackSound();
   const ember::Vec2 start = Muzzle();
   const bool piercing = _numberOfShot <= 1 && powerShotData.isUpgrade;
   const PoolEntry& entry = piercing ? poolEntrySkill : poolEntry;
@@ -216,16 +220,6 @@ std::vector<HeroBase*> HeroAbilityArcaneBlast::Everyone() const {
   }
   return everyone;
 }
-
-namespace {
-
-template <class Ability>
-Ability* AbilityOf(const HeroBase& hero, const char* id) {
-  HeroAbilityCaster* caster = hero.AbilityCaster();
-  return caster ? dynamic_cast<Ability*>(caster->GetAbility(id)) : nullptr;
-}
-
-}  // namespace
 
 void HeroAbilityArcaneBlast::PlayUltOnEveryone() {
   const HeroBase* summoner = owner.Get();

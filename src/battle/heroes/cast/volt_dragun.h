@@ -9,8 +9,8 @@
 #include "battle/heroes/abilities/hero_normal_attack_ability.h"
 #include "battle/heroes/abilities/hero_skill_ability.h"
 #include "battle/heroes/abilities/hero_ult_ability.h"
-#include "battle/heroes/abilities/piercing_shot.h"
 #include "battle/heroes/hero_base.h"
+#include "battle/projectiles/piercing_hero_projectile.h"
 #include "engine/async/task.h"
 
 namespace emberwall {
@@ -173,8 +173,10 @@ class HeroAbilityArcaneBlast : public HeroUltAbility {
 
 // The piercing shot: it strikes each enemy it passes once, at most one new one a frame, until its life or
 // flight ends.
-class PowerShotDelivery : public PiercingShot {
-  DESCRIBE(PowerShotDelivery, PiercingShot)
+class PowerShotDelivery : public PiercingHeroProjectile {
+ public:
+  PowerShotDelivery() { manaOnFirstHit = true; }
+  DESCRIBE(PowerShotDelivery, PiercingHeroProjectile)
 };
 
 }  // namespace emberwall
