@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "battle/flow/game_manager.h"
+#include "battle/flow/level_steps.h"
 #include "battle/flow/run_screens.h"
 #include "battle/formulas.h"
 #include "battle/run/crown_missions.h"
@@ -113,7 +114,7 @@ void CampaignLevelManager::Init() {
   const GamePlayGlobalDataConfig* tuning = GlobalDataConfigLoader::Ins().GamePlayConfig();
   summonPrice = std::make_shared<ember::Property<int>>(tuning ? tuning->baseCoinSummonPrice : 0);
   summonPriceIncrease = tuning ? tuning->baseCoinSummonPriceIncrease : 0;
-  TakeSceneWall();
+  TakeSceneWall(playerWall);
   currentWave = 1;
   LoadSubChapter(1);
   // The hero buff manager keeps them until the heroes come, and applies them to each as it reaches the board.
@@ -133,9 +134,6 @@ void CampaignLevelManager::Init() {
   levelResult = std::make_shared<LevelResult>();
   rewardMultiplier = GameManager::Ins().RewardMultiplier();
 }
-
-// The wall the gameplay scene stands up; the enemies walk to it and its fall is the level's loss.
-void CampaignLevelManager::TakeSceneWall() { emberwall::TakeSceneWall(playerWall); }
 
 void CampaignLevelManager::CleanUp() { RemoveEventListeners(); }
 
@@ -199,10 +197,7 @@ ember::Task<> CampaignLevelManager::PostWaveEventsAsync(int wave) {
   }
 }
 
-bool CampaignLevelManager::IsEnoughCoinsToSummon() const {
-  const InGameResource* coins = UserResource::GetInGameResource(EInGameResourceType::Coin);
-  return coins && coins->IsEnough(BigNumber(summonPrice->Value()));
-}
+bool CampaignLevelManager::IsEnoughCoinsToSummon() const { return HasCoinsForSummon(*this); }
 
 void CampaignLevelManager::Lose() {
   if (!TryShowReviveOption()) EventDispatcher::Instance().PostEvent(EventID::SubChapterFailed, false);
@@ -292,27 +287,16 @@ ember::Task<> CampaignLevelManager::EndLevelAsync() {
       SendLevelEnd(true);
       SetWinResult();
       SaveEndLevelUserData();
-      ShowResultAsync(true);
+      ShowLevelResultAsync(*this, true);
       break;
     case ELevelStatus::Lose:
       SendLevelEnd(false);
       GameEvents::Fire(CampaignChapterLostSignal(currentChapter, currentSubChapter, currentWave));
       SaveEndLevelUserData();
-      ShowResultAsync(false);
+      ShowLevelResultAsync(*this, false);
       break;
     default: throw std::out_of_range("levelStatus");
   }
-}
-
-ember::Task<> CampaignLevelManager::ShowResultAsync(bool win) {
-  co_await ember::Delay(timeDelayShowResult);
-  if (win) {
-    if (CanvasWin* screen = OpenRunScreen<CanvasWin>()) screen->SetResult(*levelResult);
-  } else if (CanvasLose* screen = OpenRunScreen<CanvasLose>()) {
-    screen->SetResult(*levelResult);
-  }
-  if (AudioMixerManager* audio = AudioMixerManager::Find())
-    audio->PlayAudioByGameTheme(win ? EAudioGameThemeType::LevelComplete : EAudioGameThemeType::LevelFailed);
 }
 
 }  // namespace emberwall

@@ -57,9 +57,7 @@ class CampaignLevelManager : public LevelManager {
 
  private:
   bool ResolveSubChapter();
-  void TakeSceneWall();
   ember::Task<> PostWaveEventsAsync(int wave);
-  ember::Task<> ShowResultAsync(bool win);
   void LevelCompleted() { RequestEndLevelOnline(ELevelStatus::Win); }
   void LevelFailed() { RequestEndLevelOnline(ELevelStatus::Lose); }
   void SendLevelEnd(bool win);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/flow/game_manager.h"
+#include "battle/flow/modes/blood_path_manager.h"
 
 namespace emberwall {
 
@@ -17,10 +18,10 @@ void BloodPathCoinInGameRewardModifier::Apply(EnemyInGameRewardContext& reward_c
 void BloodPathCoinInGameRewardModifier::Modify(EnemyInGameRewardContext& reward_ctx,
                                                const EnemyInGameSlainContext& slain_ctx) {
   const GameManager* game = GameManager::Find();
-  const bool in_blood_path = game && game->GamePlayMode() == EGamePlayMode::BloodPath;
-  // TODO(blood-path): the blood path's CoinPerKill stat changes (its ApplyIntStat); until its stat applier
-  // exists a kill keeps its coins.
-  Apply(reward_ctx, in_blood_path, [](int coins) { return coins; });
+  BloodPathManager* path = BloodPathManager::Find();
+  const bool in_blood_path = game && game->GamePlayMode() == EGamePlayMode::BloodPath && path;
+  Apply(reward_ctx, in_blood_path,
+        [path](int coins) { return path->ApplyIntStat(EStatKey::CoinPerKill, coins); });
 }
 
 }  // namespace emberwall

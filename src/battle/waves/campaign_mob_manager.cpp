@@ -22,12 +22,12 @@ namespace {
 
 bool NotZero(float value) { return std::fabs(value) > 1e-6f; }
 
-const EnemyBasicStatDataConfig* StatRowOf(const std::string& enemyId) {
+}  // namespace
+
+const EnemyBasicStatDataConfig* CampaignMobManager::StatRowOf(const std::string& enemyId) {
   const EnemyBasicStatGlobalDataConfig* stats = GlobalDataConfigLoader::Ins().EnemyStatConfig();
   return stats ? stats->GetEnemyBasicStatDataConfig(enemyId) : nullptr;
 }
-
-}  // namespace
 
 bool EnemyPoolData::HasCampaignHpFormula() const {
   return NotZero(aChapter) || NotZero(rChapter) || NotZero(rWave) || NotZero(mWave);
@@ -98,20 +98,22 @@ void CampaignMobManager::LoadWave(const EnemyWaveDataConfig& dataConfig) {
   waveDataConfig = dataConfig;
   isSpawning = true;
   waveClearedNotified_ = false;
-  for (const EnemySpawnProfileDataConfig& profile : waveDataConfig.profileDataConfigs) AddWaveEntry(profile);
+  for (EnemySpawnProfileDataConfig& profile : waveDataConfig.profileDataConfigs) AddWaveEntry(profile);
 }
 
-void CampaignMobManager::AddWaveEntry(const EnemySpawnProfileDataConfig& profile) {
+EnemyPoolData* CampaignMobManager::AddWaveEntry(EnemySpawnProfileDataConfig& profile) {
   EnemyControllerBase* prefab = GetEnemyPrefabById(RemoveSpaces(profile.id));
-  if (!prefab) return;
-  AppendWaveEntry(*prefab, profile);
+  if (!prefab) return nullptr;
+  EnemyPoolData& entry = AppendWaveEntry(*prefab, profile);
   NewEnemyManager::Ins().NotifyEnemyTypeAdded(EnemyIdOf(*prefab));
+  return &entry;
 }
 
-void CampaignMobManager::AppendWaveEntry(EnemyControllerBase& prefab,
-                                         const EnemySpawnProfileDataConfig& profile) {
+EnemyPoolData& CampaignMobManager::AppendWaveEntry(EnemyControllerBase& prefab,
+                                                   const EnemySpawnProfileDataConfig& profile) {
   enemyPoolDataList.push_back(
       std::make_shared<EnemyPoolData>(waveDataConfig.id, PoolEntry(prefab.GetNode()), profile));
+  return *enemyPoolDataList.back();
 }
 
 void CampaignMobManager::StartProfile() {
@@ -188,16 +190,7 @@ void CampaignMobManager::SpawnSingleEnemy(EnemyPoolData& entry) {
   LevelManager* level = LevelManager::Find();
   if (_isDestroyed || !game || game->GameState() != EGameState::GamePlay || !level) return;
 
-  ember::Vec2 position = GetSpawnPoint();
-  if (entry.IsWaveType(EWaveProfileType::BossWorld)) {
-    position = GetBossRaidSpawnPoint();
-    SpawnRaidBoss(entry.enemyId);
-    HeroManager::Ins().ChangeAllHeroBlockState(true);
-    DisableAllEnemies();
-  } else if (entry.IsWaveType(EWaveProfileType::Boss)) {
-    position = GetBossAndGolemSpawnPoint();
-  }
-  EnemyControllerBase* enemy = SpawnFromPool(entry.poolEntry, position);
+  EnemyControllerBase* enemy = SpawnAtProfilePosition(entry);
   if (!enemy) return;
   level->StoreEnemyCodexData(EnemyIdOf(*enemy), 0);
 
@@ -214,6 +207,19 @@ void CampaignMobManager::SpawnSingleEnemy(EnemyPoolData& entry) {
   enemy->OnInit(modifiers, StatRowOf(entry.enemyId));
   AddEnemiesAlive(*enemy);
   entry.spawned += 1;
+}
+
+EnemyControllerBase* CampaignMobManager::SpawnAtProfilePosition(EnemyPoolData& entry) {
+  ember::Vec2 position = GetSpawnPoint();
+  if (entry.IsWaveType(EWaveProfileType::BossWorld)) {
+    position = GetBossRaidSpawnPoint();
+    SpawnRaidBoss(entry.enemyId);
+    HeroManager::Ins().ChangeAllHeroBlockState(true);
+    DisableAllEnemies();
+  } else if (entry.IsWaveType(EWaveProfileType::Boss)) {
+    position = GetBossAndGolemSpawnPoint();
+  }
+  return SpawnFromPool(entry.poolEntry, position);
 }
 
 // ---- Kills and the end of a profile

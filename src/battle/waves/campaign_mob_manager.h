@@ -19,6 +19,9 @@
 
 namespace emberwall {
 
+class EnemyControllerBase;
+struct EnemyBasicStatDataConfig;
+
 class CampaignMobManager : public MobManager {
  public:
   void Init() override;
@@ -37,13 +40,21 @@ class CampaignMobManager : public MobManager {
 
   virtual void SpawnSingleEnemy(EnemyPoolData& entry);
   // The spawner of another mode changes what differs: how a wave's profile becomes an entry, what happens as
-  // a profile starts, and what a cleared final wave leads to.
-  virtual void AddWaveEntry(const EnemySpawnProfileDataConfig& profile);
-  void AppendWaveEntry(EnemyControllerBase& prefab, const EnemySpawnProfileDataConfig& profile);
+  // a profile starts, and what a cleared final wave leads to. The profile row is the spawner's own copy of
+  // the wave, so a mode may write its adjusted timing back into it; AddWaveEntry gives the entry it added, or
+  // null when the profile names no enemy template.
+  virtual EnemyPoolData* AddWaveEntry(EnemySpawnProfileDataConfig& profile);
+  EnemyPoolData& AppendWaveEntry(EnemyControllerBase& prefab, const EnemySpawnProfileDataConfig& profile);
   virtual void OnProfileStarting(EnemyPoolData& entry, const EnemySpawnProfileDataConfig& row);
   virtual void OnFinalWaveCleared();
   // Once a wave, when its last profile is done and no enemy of any kind is left, before the next wave.
   virtual void OnWaveCleared() {}
+  // One enemy of the entry from its pool at its profile's place: a lane, the middle for a boss, the raid
+  // point for a world boss (which also blocks the heroes and stills the field). Null when the pool gives
+  // none.
+  EnemyControllerBase* SpawnAtProfilePosition(EnemyPoolData& entry);
+  // The enemy stat row of an id, or null.
+  static const EnemyBasicStatDataConfig* StatRowOf(const std::string& enemyId);
   void HandleEventEnemyKilled(const std::any& payload);
   void HandleEventGameEnded(const std::any& payload);
 

@@ -34,14 +34,14 @@ bool SetupRunsSpawnRules(const EnemyControllerBase& enemy) {
 
 }  // namespace
 
-void InfinityTowerMobManager::AddWaveEntry(const EnemySpawnProfileDataConfig& profile) {
+EnemyPoolData* InfinityTowerMobManager::AddWaveEntry(EnemySpawnProfileDataConfig& profile) {
   const std::string id = RemoveSpaces(profile.id);
   EnemyControllerBase* prefab = GetEnemyPrefabById(id);
   if (!prefab) {
     ember::LogError(fmt::format("[Tower] no enemy template for {}", id));
-    return;
+    return nullptr;
   }
-  AppendWaveEntry(*prefab, profile);
+  return &AppendWaveEntry(*prefab, profile);
 }
 
 void InfinityTowerMobManager::OnProfileStarting(EnemyPoolData& entry, const EnemySpawnProfileDataConfig&) {

@@ -15,7 +15,7 @@ class InfinityTowerMobManager : public CampaignMobManager {
   void SpawnGolem(const std::string& golemId) override;
 
  protected:
-  void AddWaveEntry(const EnemySpawnProfileDataConfig& profile) override;
+  EnemyPoolData* AddWaveEntry(EnemySpawnProfileDataConfig& profile) override;
   void OnProfileStarting(EnemyPoolData& entry, const EnemySpawnProfileDataConfig& row) override;
   void SpawnSingleEnemy(EnemyPoolData& entry) override;
   void OnFinalWaveCleared() override;

@@ -11,9 +11,6 @@ namespace emberwall {
 class TutorialMobManager : public MobManager {
   DESCRIBE(TutorialMobManager, MobManager)
 };
-class BloodPathMobManager : public MobManager {
-  DESCRIBE(BloodPathMobManager, MobManager)
-};
 class GoldenDwarfMobManager : public MobManager {
   DESCRIBE(GoldenDwarfMobManager, MobManager)
 };

@@ -1,7 +1,7 @@
 // The blood path: a campaign sub-chapter replayed under rolled debuffs.
-#include "battle/flow/mode_level_managers.h"
+#include "battle/flow/modes/blood_path_level_manager.h"
 #include "battle/flow/modes/blood_path_manager.h"
-#include "battle/waves/mode_mob_managers.h"
+#include "battle/waves/blood_path_mob_manager.h"
 #include "foundation/game_modes.h"
 
 namespace emberwall {

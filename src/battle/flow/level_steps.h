@@ -1,0 +1,17 @@
+// Steps that several modes' level flows take alike.
+#pragma once
+
+#include "engine/async/task.h"
+
+namespace emberwall {
+
+class LevelManager;
+
+// After the level's `timeDelayShowResult` of game time: the win or lose screen with the level's result, and
+// the matching theme.
+ember::Task<> ShowLevelResultAsync(LevelManager& level, bool win);
+
+// The run's coins cover the level's spin price.
+bool HasCoinsForSummon(const LevelManager& level);
+
+}  // namespace emberwall
