@@ -369,4 +369,39 @@ void UIDailyGiftSector::BuildCells() {
     if (UIDailyGiftResource* cell = SpawnCell<UIDailyGiftResource>(i)) cell->Setup(gifts[i]);
 }
 
+// ---- The black market
+
+int UIBlackMarket::AdId() const { return static_cast<int>(EAdsPurchaseId::BlackMarket); }
+
+GameResourcePtr UIBlackMarket::RefreshPrice() const {
+  const ShopGlobalDataConfig* table = ShopTable();
+  return table ? table->GetRefreshBlackMarketResourceRequirement() : nullptr;
+}
+
+int UIBlackMarket::GoldRefreshesLeft() const {
+  UserShopData* shop = ShopSection();
+  return shop ? shop->BlackMarketSaveData().remainingRefreshByGold.Value() : 0;
+}
+
+int UIBlackMarket::GoldRefreshesMax() const {
+  const ShopGlobalDataConfig* table = ShopTable();
+  return table ? table->maxTimeRefreshBlackMarketByGold : 0;
+}
+
+void UIBlackMarket::UseGoldRefresh() {
+  if (UserShopData* shop = ShopSection()) shop->BlackMarketSaveData().UseRefreshByGold();
+}
+
+void UIBlackMarket::RollContent() {
+  if (ShopManager* shop = ShopManager::Find()) shop->RefreshBlackMarketItems();
+}
+
+void UIBlackMarket::BuildCells() {
+  ShopManager* shop = ShopManager::Find();
+  if (!shop) return;
+  const auto& items = shop->GetBlackMarketItems();
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (UIDailyItemResource* cell = SpawnCell<UIDailyItemResource>(i)) cell->Setup(items[i], true);
+}
+
 }  // namespace emberwall
