@@ -1,5 +1,6 @@
 #include "config/campaign_chapter_global_data_config.h"
 
+#include "config/boss_raid_global_data_config.h"
 #include "config/enemy_basic_stat_global_data_config.h"
 #include "config/enemy_codex_global_data_config.h"
 #include "config/enemy_slain_progress_global_data_config.h"
@@ -212,11 +213,12 @@ TABLE_RULE(CampaignChaptersFollowTheirNumbering) {
 
 namespace emberwall {
 
-// Every enemy a wave spawns has its stats, a codex row and a kill ladder: without them it cannot spawn, or
-// its codex entry stays Completed for ever.
+// Every enemy a wave spawns has its stats (a great boss's in the boss-raid table), a codex row and a kill
+// ladder: without them it cannot spawn, or its codex entry stays Completed for ever.
 TABLE_RULE(WaveEnemiesHaveTheirRows) {
   const auto* campaign = tables.Get<CampaignChapterGlobalDataConfig>("CampaignChapterGlobalDataConfig");
   const auto* stats = tables.Get<EnemyBasicStatGlobalDataConfig>("EnemyBasicStatGlobalDataConfig");
+  const auto* raid = tables.Get<BossRaidGlobalDataConfig>("BossRaidGlobalDataConfig");
   const auto* codex = tables.Get<EnemyCodexGlobalDataConfig>("EnemyCodexGlobalDataConfig");
   const auto* ladders = tables.Get<EnemySlainProgressGlobalDataConfig>("EnemySlainProgressGlobalDataConfig");
   if (!campaign) return;
@@ -233,7 +235,8 @@ TABLE_RULE(WaveEnemiesHaveTheirRows) {
                               "].subCampaignChapterDataConfigs[" + std::to_string(s) +
                               "].subChapterWaveDataConfig.enemyWaveDataConfigs[" + std::to_string(w) +
                               "].profileDataConfigs[" + std::to_string(p) + "].id";
-          if (stats && !stats->GetEnemyBasicStatDataConfig(id))
+          if (stats && !stats->GetEnemyBasicStatDataConfig(id) &&
+              !(raid && raid->enemyBasicStat.GetEnemyBasicStatDataConfig(id)))
             report.Problem(kFile, place, id + " has no stats");
           if (codex && !codex->GetEnemyCodexDataConfig(id))
             report.Problem(kFile, place, id + " has no codex row");

@@ -230,7 +230,6 @@ void GameManager::HandleStateMainMenu() {
   afterGamePlayMode = EGamePlayMode::None;
   OpenRunScreen<CanvasResource>();
 
-  DailyLoginManager::Ins().Init();
   AudioMixerManager::Ins().PlayAudioByGameTheme(EAudioGameThemeType::MainMenu);
   HapticManager::Ins().Init();
   if (UserDataManager* save = UserDataManager::Find()) {

@@ -2,8 +2,11 @@
 
 #include "lobby/home/canvas_inventory.h"
 #include "lobby/meta/feature_unlock_manager.h"
+#include "lobby/quests/canvas_daily_login.h"
 #include "lobby/quests/canvas_quest.h"
+#include "lobby/quests/daily_login_manager.h"
 #include "lobby/quests/quest_manager.h"
+#include "player/user_login_service.h"
 #include "player/user_tutorial_data.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/ui_notification.h"
@@ -27,8 +30,12 @@ void UIMainMenuFeature::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(MakeField<&UIMainMenuFeature::btnQuest>("btnQuest", true));
   info.fields.push_back(MakeField<&UIMainMenuFeature::goQuest>("goQuest", true));
   info.fields.push_back(MakeField<&UIMainMenuFeature::questNotification>("questNotification", true));
+  info.fields.push_back(MakeField<&UIMainMenuFeature::btnDaily7>("btnDaily7", true));
+  info.fields.push_back(MakeField<&UIMainMenuFeature::goDaily7>("goDaily7", true));
+  info.fields.push_back(MakeField<&UIMainMenuFeature::daily7Notification>("daily7Notification", true));
   info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenInventory));
   info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenQuest));
+  info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenDaily7));
 }
 
 void UIMainMenuFeature::Setup() {
@@ -41,30 +48,41 @@ void UIMainMenuFeature::Setup() {
     QuestManager::OnQuestUpdated().Add(ember::Lifetime(*this), [this](bool waits) {
       if (UINotification* dot = questNotification.Get()) dot->ShowNotification(waits);
     });
+    if (ember::ui::Button* button = btnDaily7.Get())
+      button->onClick.Add(*this, &UIMainMenuFeature::OnClickOpenDaily7);
+    CanvasDailyLogin::OnClaimReward().Add(ember::Lifetime(*this), [this] { RefreshNotifications(); });
+    UserLoginService::OnNewUtcDay(ember::Lifetime(*this), [this](DateTime) { RefreshNotifications(); });
     for (ember::Event<>* rebuilt :
          {&QuestManager::OnDailyQuestRefreshed(), &QuestManager::OnWeeklyQuestRefreshed()})
       rebuilt->Add(ember::Lifetime(*this), [this] { RefreshNotifications(); });
-    // TODO(quests): the calendar, lucky wheel and enemy codex buttons and their red dots.
+    // TODO(quests): the three- and twenty-eight-day calendars, the lucky wheel and the enemy codex, with
+    // their red dots.
   }
   RefreshNotifications();
   ApplyFeatureGates();
 }
 
-// The bag has no red dot; the quests' follows the quest events between these reads.
+// The bag has no red dot; the quests' follows the quest events between these reads, the calendar's its
+// claims and each new UTC day.
 void UIMainMenuFeature::RefreshNotifications() {
   QuestManager* quests = QuestManager::Find();
   if (UINotification* dot = questNotification.Get())
     dot->ShowNotification(quests && quests->HasUnClaimedQuestReward());
+  DailyLoginManager* calendars = DailyLoginManager::Find();
+  if (UINotification* dot = daily7Notification.Get())
+    dot->ShowNotification(calendars && calendars->HasUnClaimedReward7());
 }
 
 bool UIMainMenuFeature::AnyUnlockedRight() {
-  // TODO(quests): also the three calendars, the lucky wheel and the enemy codex, with their buttons.
-  return IsUnlocked(EFeatureUnlock::Bag) || IsUnlocked(EFeatureUnlock::Quest);
+  // TODO(quests): also the three- and twenty-eight-day calendars, the lucky wheel and the enemy codex.
+  return IsUnlocked(EFeatureUnlock::Bag) || IsUnlocked(EFeatureUnlock::Quest) ||
+         IsUnlocked(EFeatureUnlock::Login07Days);
 }
 
 void UIMainMenuFeature::ApplyFeatureGates() {
   if (goBag) goBag->SetActive(IsUnlocked(EFeatureUnlock::Bag));
   if (goQuest) goQuest->SetActive(IsUnlocked(EFeatureUnlock::Quest));
+  if (goDaily7) goDaily7->SetActive(IsUnlocked(EFeatureUnlock::Login07Days));
   if (imgRightBackground) imgRightBackground->GetNode().SetActive(AnyUnlockedRight());
 }
 
@@ -73,6 +91,7 @@ void UIMainMenuFeature::OnClickOpenInventory() {
 }
 
 void UIMainMenuFeature::OnClickOpenQuest() { UIManager::Ins().OpenUI<CanvasQuest>(); }
+void UIMainMenuFeature::OnClickOpenDaily7() { UIManager::Ins().OpenUI<CanvasDailyLogin>(); }
 
 void UIMainMenuFeature::OnEnable() {
   CachedBehaviour::OnEnable();

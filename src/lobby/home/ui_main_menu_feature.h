@@ -1,6 +1,7 @@
 // The main menu's column of feature buttons beside the play area, each shown once its feature opens: the
-// quests (with a red dot while a quest, milestone or achievement can be claimed) and the bag; the calendars,
-// lucky wheel and enemy codex come with their features.
+// quests (with a red dot while a quest, milestone or achievement can be claimed), the seven-day calendar (a
+// dot while its day or a milestone waits) and the bag; the other calendars, the lucky wheel and the enemy
+// codex come with their features.
 #pragma once
 
 #include "engine/core/node.h"
@@ -21,6 +22,9 @@ class UIMainMenuFeature : public CachedBehaviour {
   ember::Ref<ember::ui::Button> btnQuest;
   ember::Ref<ember::Node> goQuest;
   ember::Ref<UINotification> questNotification;
+  ember::Ref<ember::ui::Button> btnDaily7;
+  ember::Ref<ember::Node> goDaily7;
+  ember::Ref<UINotification> daily7Notification;
   ember::Ref<ember::ui::Image> imgRightBackground;
 
   // Wires the buttons once, then reads every gate; called by the main menu's set-up.
@@ -30,6 +34,7 @@ class UIMainMenuFeature : public CachedBehaviour {
   static bool AnyUnlockedRight();
   void OnClickOpenInventory();
   void OnClickOpenQuest();
+  void OnClickOpenDaily7();
   void OnBusEvent(FeatureUnlockEvent event);
 
   static void DescribeMore(ember::TypeInfo& info);

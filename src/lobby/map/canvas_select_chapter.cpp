@@ -19,7 +19,6 @@
 #include "lobby/map/ui_campaign_chapter_info.h"
 #include "lobby/map/ui_sub_campaign_chapter_info.h"
 #include "lobby/quests/canvas_campaign_wave_reward.h"
-#include "lobby/quests/canvas_crown_mission_info.h"
 #include "lobby/quests/canvas_crown_mission_reward.h"
 #include "lobby/quests/canvas_enemy_codex_new.h"
 #include "player/user_campaign_data.h"

@@ -15,8 +15,11 @@ void UIProgressRewardGameResource::Setup(const GameResourcePtr& gameResource) {
     if (const SpriteGlobalDataConfig* sprites = GlobalDataConfigLoader::Ins().SpriteConfig())
       icon->SetSprite(sprites->GetResourceIcon(type));
   }
-  if (ember::ui::Label* amount = txtAmount.Get())
-    amount->SetText("x" + std::to_string(gameResource->GetAmount().ToInt()));
+  if (ember::ui::Label* amount = txtAmount.Get()) {
+    std::string text = "x{0}";
+    text.replace(1, 3, std::to_string(gameResource->GetAmount().ToInt()));
+    amount->SetText(text);
+  }
 }
 
 void UIProgressRewardGameResource::Start() {

@@ -345,7 +345,6 @@ void UIBoardQuestSector<Family, Row, Cell>::Awake() {
 
 template <typename Family, typename Row, typename Cell>
 void UIBoardQuestSector<Family, Row, Cell>::Update() {
-  UIQuestSector::Update();
   UpdateTextTimerDisplay();
 }
 

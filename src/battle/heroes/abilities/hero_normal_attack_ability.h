@@ -75,8 +75,6 @@ class HeroNormalAttackAbility : public HeroActiveAbilityBase {
 
  protected:
   void OnDestroy() override;
-  // A random one of the hero's attack sounds, as each shot of a plain attack plays it.
-  void PlayAttackSound() const;
   // Sends one delivery from the muzzle towards FinalPosTarget.
   void FireProjectile(bool play_sound, bool cone_as_direct, bool regen_mana = true);
   ember::Task<void> AdditionalAttackAsync();
