@@ -296,6 +296,12 @@ Cell* UIDailySectorBase::SpawnCell(std::size_t slot) {
   return node.GetComponent<Cell>();
 }
 
+void UIDailySectorBase::BuildItemCells(const std::vector<std::shared_ptr<ShopDailyItemData>>& items,
+                                       bool black_market) {
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (UIDailyItemResource* cell = SpawnCell<UIDailyItemResource>(i)) cell->Setup(items[i], black_market);
+}
+
 // ---- Daily items
 
 int UIDailyItemSector::AdId() const { return static_cast<int>(EAdsPurchaseId::DailyItem); }
@@ -324,11 +330,7 @@ void UIDailyItemSector::RollContent() {
 }
 
 void UIDailyItemSector::BuildCells() {
-  ShopManager* shop = ShopManager::Find();
-  if (!shop) return;
-  const auto& items = shop->GetDailyItems();
-  for (std::size_t i = 0; i < items.size(); ++i)
-    if (UIDailyItemResource* cell = SpawnCell<UIDailyItemResource>(i)) cell->Setup(items[i], false);
+  if (ShopManager* shop = ShopManager::Find()) BuildItemCells(shop->GetDailyItems(), false);
 }
 
 // ---- Daily gifts
@@ -397,11 +399,7 @@ void UIBlackMarket::RollContent() {
 }
 
 void UIBlackMarket::BuildCells() {
-  ShopManager* shop = ShopManager::Find();
-  if (!shop) return;
-  const auto& items = shop->GetBlackMarketItems();
-  for (std::size_t i = 0; i < items.size(); ++i)
-    if (UIDailyItemResource* cell = SpawnCell<UIDailyItemResource>(i)) cell->Setup(items[i], true);
+  if (ShopManager* shop = ShopManager::Find()) BuildItemCells(shop->GetBlackMarketItems(), true);
 }
 
 }  // namespace emberwall

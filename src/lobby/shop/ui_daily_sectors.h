@@ -133,6 +133,8 @@ class UIDailySectorBase : public UIComponent {
 
   template <typename Cell>
   Cell* SpawnCell(std::size_t slot);
+  // One item cell per listed item, in the slots' order.
+  void BuildItemCells(const std::vector<std::shared_ptr<ShopDailyItemData>>& items, bool black_market);
   void ClearCells();
   std::vector<ember::Ref<ember::Node>> cells_;
 
