@@ -31,7 +31,7 @@ tour() {  # SIZE LOCALE
   mkdir -p "$out"
   mv "$work/$name/build/shots/"*.png "$out/" 2>/dev/null
   if command -v montage >/dev/null && compgen -G "$out/*.png" >/dev/null; then
-    montage -label '%t' "$out"/*.png -tile 8x -geometry 270x+4+4 "$out.png" 2>/dev/null
+    montage -label '%t' "$out/*.png[270x]" -tile 8x -geometry +4+4 "$out.png" 2>/dev/null
   fi
 }
 
