@@ -27,6 +27,7 @@ class CanvasShop : public UICanvas {
   ember::Ref<ember::Node> rectTfContainer;  // a column: sectors stack in the order they are made
   ember::Ref<ember::Node> dailyGiftSectorPrefab;
   ember::Ref<ember::Node> dailyItemSectorPrefab;
+  ember::Ref<ember::Node> blackMarketSectorPrefab;
   ember::Ref<ember::Node> energySectorPrefab;
   ember::Ref<ember::Node> goldSectorPrefab;
   ember::Ref<ember::Node> gemSectorPrefab;
@@ -41,7 +42,7 @@ class CanvasShop : public UICanvas {
   void UpdateScale();
 
   DESCRIBE(CanvasShop, UICanvas, scrollRect, rectTfContainer, dailyGiftSectorPrefab, dailyItemSectorPrefab,
-           energySectorPrefab, goldSectorPrefab, gemSectorPrefab)
+           blackMarketSectorPrefab, energySectorPrefab, goldSectorPrefab, gemSectorPrefab)
 
  protected:
   void OnDisable() override;

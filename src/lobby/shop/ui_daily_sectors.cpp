@@ -296,6 +296,12 @@ Cell* UIDailySectorBase::SpawnCell(std::size_t slot) {
   return node.GetComponent<Cell>();
 }
 
+void UIDailySectorBase::BuildItemCells(const std::vector<std::shared_ptr<ShopDailyItemData>>& items,
+                                       bool black_market) {
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (UIDailyItemResource* cell = SpawnCell<UIDailyItemResource>(i)) cell->Setup(items[i], black_market);
+}
+
 // ---- Daily items
 
 int UIDailyItemSector::AdId() const { return static_cast<int>(EAdsPurchaseId::DailyItem); }
@@ -324,11 +330,7 @@ void UIDailyItemSector::RollContent() {
 }
 
 void UIDailyItemSector::BuildCells() {
-  ShopManager* shop = ShopManager::Find();
-  if (!shop) return;
-  const auto& items = shop->GetDailyItems();
-  for (std::size_t i = 0; i < items.size(); ++i)
-    if (UIDailyItemResource* cell = SpawnCell<UIDailyItemResource>(i)) cell->Setup(items[i], false);
+  if (ShopManager* shop = ShopManager::Find()) BuildItemCells(shop->GetDailyItems(), false);
 }
 
 // ---- Daily gifts
@@ -367,6 +369,37 @@ void UIDailyGiftSector::BuildCells() {
   });
   for (std::size_t i = 0; i < gifts.size(); ++i)
     if (UIDailyGiftResource* cell = SpawnCell<UIDailyGiftResource>(i)) cell->Setup(gifts[i]);
+}
+
+// ---- The black market
+
+int UIBlackMarket::AdId() const { return static_cast<int>(EAdsPurchaseId::BlackMarket); }
+
+GameResourcePtr UIBlackMarket::RefreshPrice() const {
+  const ShopGlobalDataConfig* table = ShopTable();
+  return table ? table->GetRefreshBlackMarketResourceRequirement() : nullptr;
+}
+
+int UIBlackMarket::GoldRefreshesLeft() const {
+  UserShopData* shop = ShopSection();
+  return shop ? shop->BlackMarketSaveData().remainingRefreshByGold.Value() : 0;
+}
+
+int UIBlackMarket::GoldRefreshesMax() const {
+  const ShopGlobalDataConfig* table = ShopTable();
+  return table ? table->maxTimeRefreshBlackMarketByGold : 0;
+}
+
+void UIBlackMarket::UseGoldRefresh() {
+  if (UserShopData* shop = ShopSection()) shop->BlackMarketSaveData().UseRefreshByGold();
+}
+
+void UIBlackMarket::RollContent() {
+  if (ShopManager* shop = ShopManager::Find()) shop->RefreshBlackMarketItems();
+}
+
+void UIBlackMarket::BuildCells() {
+  if (ShopManager* shop = ShopManager::Find()) BuildItemCells(shop->GetBlackMarketItems(), true);
 }
 
 }  // namespace emberwall

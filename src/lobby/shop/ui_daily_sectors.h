@@ -1,7 +1,8 @@
-// The shop's two daily sectors: today's items for gold or gems, and today's gifts, some free and some for a
-// rewarded ad. Each counts down to the next UTC midnight, when the shop refreshes itself, and offers two
-// ways to replace its content early: an ad (a daily allowance of views) or a price (a daily allowance of
-// paid refreshes). An item is bought through the confirmation pop-up; a gift is claimed from its cell.
+// The shop's daily sectors: today's items for gold or gems, today's gifts, some free and some for a
+// rewarded ad, and the black market's hero pieces, scrolls and essences for DevilStone. Each counts down to
+// the next UTC midnight, when the shop refreshes itself, and offers two ways to replace its content early: an
+// ad (a daily allowance of views) or a price (a daily allowance of paid refreshes). An item is bought through
+// the confirmation pop-up; a gift is claimed from its cell.
 //
 // A refresh button is usable exactly while its allowance lasts: the rule is applied both ways, so the
 // buttons come back after midnight with the sprites and colours they started with.
@@ -132,6 +133,8 @@ class UIDailySectorBase : public UIComponent {
 
   template <typename Cell>
   Cell* SpawnCell(std::size_t slot);
+  // One item cell per listed item, in the slots' order.
+  void BuildItemCells(const std::vector<std::shared_ptr<ShopDailyItemData>>& items, bool black_market);
   void ClearCells();
   std::vector<ember::Ref<ember::Node>> cells_;
 
@@ -178,6 +181,24 @@ class UIDailyGiftSector : public UIDailySectorBase {
   int GoldRefreshesMax() const override;
   void UseGoldRefresh() override;
   void RollContent() override;
+  void BuildCells() override;
+};
+
+// The black market: its own stock for DevilStone, new with the day, by an ad (which counts for no quest) or
+// for gold.
+class UIBlackMarket : public UIDailySectorBase {
+ public:
+  DESCRIBE(UIBlackMarket, UIDailySectorBase)
+
+ protected:
+  int AdId() const override;
+  const char* AdPlacement() const override { return "daily_item_refresh"; }
+  GameResourcePtr RefreshPrice() const override;
+  int GoldRefreshesLeft() const override;
+  int GoldRefreshesMax() const override;
+  void UseGoldRefresh() override;
+  void RollContent() override;
+  bool CountsAdQuests() const override { return false; }
   void BuildCells() override;
 };
 
