@@ -316,7 +316,8 @@ void CanvasSelectChapter::OnClickOpenWaveReward() {
   if (!ShowLockedNoticeIfNeeded()) OpenRunScreen<CanvasCampaignWaveReward>();
 }
 void CanvasSelectChapter::OnClickOpenEnemyCodex() {
-  if (!ShowLockedNoticeIfNeeded()) OpenRunScreen<CanvasEnemyCodexNew>();
+  if (ShowLockedNoticeIfNeeded()) return;
+  if (CanvasEnemyCodexNew* codex = OpenRunScreen<CanvasEnemyCodexNew>()) codex->SetData();
 }
 void CanvasSelectChapter::OnClickOpenCrownMission() {
   if (!ShowLockedNoticeIfNeeded()) OpenRunScreen<CanvasCrownMissionInfo>();

@@ -7,6 +7,7 @@
 #include "foundation/time_helper.h"
 #include "lobby/quests/canvas_progress_reward_info.h"
 #include "lobby/quests/daily_login_manager.h"
+#include "lobby/quests/quest_text.h"
 #include "lobby/quests/rewarded_ad.h"
 #include "player/daily_login_calendar.h"
 #include "player/user_data_manager.h"
@@ -37,10 +38,8 @@ int LoginDays() {
 
 void UIDailyLogin::UpdateTextDay() {
   if (ember::ui::Label* text = txtDay.Get()) {
-    std::string shown = ExtensionLocalization::GetString("Lobby", "LoginDay", "Day {0}");
-    const std::size_t at = shown.find("{0}");
-    if (at != std::string::npos) shown.replace(at, 3, std::to_string(day));
-    text->SetText(shown);
+    text->SetText(
+        FillFirstArg(ExtensionLocalization::GetString("Lobby", "LoginDay", "Day {0}"), std::to_string(day)));
   }
 }
 

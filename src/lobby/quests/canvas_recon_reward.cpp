@@ -9,6 +9,7 @@
 #include "foundation/localization.h"
 #include "foundation/time_helper.h"
 #include "lobby/quests/daily_login_manager.h"
+#include "lobby/quests/quest_text.h"
 #include "lobby/quests/rewarded_ad.h"
 #include "lobby/shop/canvas_get_energy.h"
 #include "player/recon_data.h"
@@ -35,9 +36,7 @@ const ReconGlobalDataConfig* Rules() { return GlobalDataConfigLoader::Ins().Reco
 
 // The string `key` of the lobby table with its one "{0}" filled.
 std::string LobbyText(std::string_view key, std::string_view fallback, const std::string& value) {
-  std::string text = ExtensionLocalization::GetString("Lobby", key, fallback);
-  if (const std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
-  return text;
+  return FillFirstArg(ExtensionLocalization::GetString("Lobby", key, fallback), value);
 }
 
 void ShowGranted(const GameResourceList& granted) {

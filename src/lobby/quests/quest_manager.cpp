@@ -205,6 +205,8 @@ void QuestManager::QuestUpdated() {
   if (OnQuestUpdated().Count() > 0) OnQuestUpdated().Invoke(HasUnClaimedQuestReward());
 }
 
+void QuestManager::ShowRewardRecap(const QuestRewardList& granted) { Host().ShowRewardRecap(granted); }
+
 void QuestManager::EnemySlainProgressUpdated(const std::string& enemy_id) {
   if (OnEnemySlainProgressUpdated().Count() > 0) {
     OnEnemySlainProgressUpdated().Invoke(HasUnClaimedEnemySlainProgressReward(), enemy_id);

@@ -74,6 +74,8 @@ class QuestManager : public Singleton<QuestManager> {
   bool HasUnClaimedEnemySlainProgressReward() const;
   void QuestUpdated();
   void EnemySlainProgressUpdated(const std::string& enemy_id);
+  // The reward pop-up for what a claim granted.
+  void ShowRewardRecap(const QuestRewardList& granted);
   void SetNewDailyQuest(DateTime);
   void SetNewWeeklyQuest(DateTime);
 
