@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Takes the screenshot tour (tests/play/tour.play) at both phone shapes and in the four languages, into
-# build/shots/<size>-<locale>/, and makes one contact sheet of each set beside it (<size>-<locale>.png) for a
-# quick look. Not part of ./test; run after ./run --build or ./test.
+# Takes the screenshot tours (tests/play/tour.play, then the shop's tour_shop.play) at both phone shapes
+# and in the four languages, into build/shots/<size>-<locale>/, and makes one contact sheet of each set
+# beside it (<size>-<locale>.png) for a quick look; then every boss's fights at the first shape, into
+# build/shots/bosses/. The seed is the tour test's. Not part of ./test; run after ./run --build or ./test.
 # Usage: tools/tour.sh [SIZE...]   (default 1080x1920 1080x2400). LOCALES overrides the languages
 # (default "en ja vi ko"), JOBS how many tours run at once (default 2).
 set -uo pipefail
@@ -19,7 +20,8 @@ trap 'rm -rf "$work"' EXIT
 tour() {  # SIZE LOCALE
   local name="$1-$2" out="$ROOT/build/shots/$1-$2"
   mkdir -p "$work/$name/build/shots"
-  if (cd "$work/$name" && "$playtest" --size "$1" --locale "$2" "$ROOT/tests/play/tour.play") \
+  if (cd "$work/$name" && "$playtest" --seed 2 --size "$1" --locale "$2" "$ROOT/tests/play/tour.play" &&
+    "$playtest" --size "$1" --locale "$2" "$ROOT/tests/play/tour_shop.play") \
     >"$work/$name.log" 2>&1; then
     echo "$name: $(ls "$work/$name/build/shots" | wc -l) shots"
   else
@@ -29,7 +31,7 @@ tour() {  # SIZE LOCALE
   mkdir -p "$out"
   mv "$work/$name/build/shots/"*.png "$out/" 2>/dev/null
   if command -v montage >/dev/null && compgen -G "$out/*.png" >/dev/null; then
-    montage -label '%t' "$out"/*.png -tile 8x -geometry 270x+4+4 "$out.png" 2>/dev/null
+    montage -label '%t' "$out/*.png[270x]" -tile 8x -geometry +4+4 "$out.png" 2>/dev/null
   fi
 }
 
@@ -45,3 +47,26 @@ for size in "${sizes[@]}"; do
   done
 done
 wait
+
+# The bosses, each fought on its test levels at the first size to a win and to a loss, every ability
+# photographed as it hits (tests/play/boss_*_win.play and _lose.play), into build/shots/bosses/<boss>/.
+bosses() {
+  local size="${sizes[0]}" boss end level
+  mkdir -p "$work/bosses"
+  for boss in elder_tree old_man lothrian dragon_lord kraken thror zues; do
+    for end in win lose; do
+      level="$ROOT/tests/fixtures/$boss"
+      [[ $end == lose && -d "${level}_full" ]] && level="${level}_full"
+      if (cd "$work/bosses" && "$playtest" --size "$size" --templates "$level" \
+        "$ROOT/tests/play/boss_${boss}_$end.play") >"$work/boss_${boss}_$end.log" 2>&1; then
+        echo "bosses/$boss ($end): $(ls "$work/bosses/$boss" 2>/dev/null | wc -l) shots so far"
+      else
+        echo "bosses/$boss ($end): FAILED: $(grep -m1 '^playtest: ' "$work/boss_${boss}_$end.log")"
+      fi
+    done
+  done
+  rm -rf "$ROOT/build/shots/bosses"
+  mkdir -p "$ROOT/build/shots"
+  mv "$work/bosses" "$ROOT/build/shots/bosses"
+}
+bosses

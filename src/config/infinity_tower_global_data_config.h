@@ -17,6 +17,7 @@
 #include "config/shared_enums.h"
 #include "config/sub_chapter_wave_data_config.h"
 #include "config/table_enums.h"
+#include "engine/core/math.h"
 #include "foundation/game_enums.h"
 #include "player/game_resource.h"
 
@@ -93,6 +94,152 @@ class EnemyStatInfinityTowerTradeoffParam final : public InfinityTowerTradeoffPa
   EnemyType enemyType = EnemyType::None;
   ModifyStatData statData;
   DESCRIBE(EnemyStatInfinityTowerTradeoffParam, InfinityTowerTradeoffParams, enemyType, statData)
+};
+
+// The records of single rules; the defaults are those a row may leave out.
+class FireSacrificialCritTradeoffDebuffParam final : public InfinityTowerTradeoffParams {
+ public:
+  ElementType elementType = ElementType::None;
+  float hpPercentLosePerCrit = 0;  // a fraction of the wall's maximum
+  DESCRIBE(FireSacrificialCritTradeoffDebuffParam, InfinityTowerTradeoffParams, elementType,
+           hpPercentLosePerCrit)
+};
+
+class FireGreedyFlameTradeoffDebuffParam final : public InfinityTowerTradeoffParams {
+ public:
+  ElementType elementType = ElementType::None;
+  int coinBonus = 0;
+  DESCRIBE(FireGreedyFlameTradeoffDebuffParam, InfinityTowerTradeoffParams, elementType, coinBonus)
+};
+
+class FireDoomsdayBargainTradeoffBuffParam final : public InfinityTowerTradeoffParams {
+ public:
+  float timeLimit = 0;  // seconds
+  InGameResource resourceReward;
+  DESCRIBE(FireDoomsdayBargainTradeoffBuffParam, InfinityTowerTradeoffParams, timeLimit, resourceReward)
+};
+
+class FireDoomsdayBargainTradeoffDebuffParam final : public InfinityTowerTradeoffParams {
+ public:
+  float timeLimit = 0;
+  float healthLosePercent = 0;
+  DESCRIBE(FireDoomsdayBargainTradeoffDebuffParam, InfinityTowerTradeoffParams, timeLimit, healthLosePercent)
+};
+
+class FireEscalatingWarTradeoffDebuffParam final : public InfinityTowerTradeoffParams {
+ public:
+  EnemyType enemyType = EnemyType::None;
+  ElementType elementType = ElementType::None;
+  ModifyStatData statData;
+  float dmgBonusPercentPerUnit = 0;
+  DESCRIBE(FireEscalatingWarTradeoffDebuffParam, InfinityTowerTradeoffParams, enemyType, elementType,
+           statData, dmgBonusPercentPerUnit)
+};
+
+class FireHordeProvocationTradeoffDebuffParam final : public InfinityTowerTradeoffParams {
+ public:
+  int waveInterval = 5;
+  int summonCount = 1;
+  std::string golemId;
+  DESCRIBE(FireHordeProvocationTradeoffDebuffParam, InfinityTowerTradeoffParams, waveInterval, summonCount,
+           golemId)
+};
+
+class IceRepellingGlacierParam final : public InfinityTowerTradeoffParams {
+ public:
+  float knockBackDistance = 2;
+  float knockBackDuration = 0.5f;  // seconds
+  float immuneDuration = 2;        // seconds
+  DESCRIBE(IceRepellingGlacierParam, InfinityTowerTradeoffParams, knockBackDistance, knockBackDuration,
+           immuneDuration)
+};
+
+class IceThinIceSpreadParam final : public InfinityTowerTradeoffParams {
+ public:
+  ember::Vec2 frozenAoeSize{5, 5};
+  float slowPercent = 20;
+  DESCRIBE(IceThinIceSpreadParam, InfinityTowerTradeoffParams, frozenAoeSize, slowPercent)
+};
+
+class PoisonAdrenalineToxinDebuffParam final : public InfinityTowerTradeoffParams {
+ public:
+  float moveSpeedBonusPercent = 50;
+  float duration = 1;  // seconds
+  DESCRIBE(PoisonAdrenalineToxinDebuffParam, InfinityTowerTradeoffParams, moveSpeedBonusPercent, duration)
+};
+
+class PoisonContagionTransferBuffParam final : public InfinityTowerTradeoffParams {
+ public:
+  int requiredStacks = 10;
+  int transferStacks = 5;
+  float transferRadius = 5;
+  DESCRIBE(PoisonContagionTransferBuffParam, InfinityTowerTradeoffParams, requiredStacks, transferStacks,
+           transferRadius)
+};
+
+class PoisonCriticalThresholdTradeoffBuffParam final : public InfinityTowerTradeoffParams {
+ public:
+  int requiredStack = 20;
+  float damageMultiplier = 1.5f;
+  DESCRIBE(PoisonCriticalThresholdTradeoffBuffParam, InfinityTowerTradeoffParams, requiredStack,
+           damageMultiplier)
+};
+
+class NeutralVolatileGrowthTradeoffBuffParam final : public InfinityTowerTradeoffParams {
+ public:
+  ModifyStatData statData;
+  int floorCapping = 0;
+  DESCRIBE(NeutralVolatileGrowthTradeoffBuffParam, InfinityTowerTradeoffParams, statData, floorCapping)
+};
+
+class NeutralMythicInflationInfinityTowerTradeoffParams final : public InfinityTowerTradeoffParams {
+ public:
+  HeroTier heroTier = HeroTier::Common;
+  InGameResource resource;
+  DESCRIBE(NeutralMythicInflationInfinityTowerTradeoffParams, InfinityTowerTradeoffParams, heroTier, resource)
+};
+
+class NeutralCompromisedOverlordDebuffParam final : public InfinityTowerTradeoffParams {
+ public:
+  float regenPercent = 7;
+  float cooldown = 6;  // seconds
+  DESCRIBE(NeutralCompromisedOverlordDebuffParam, InfinityTowerTradeoffParams, regenPercent, cooldown)
+};
+
+class ThunderResonantFlowDebuffParam final : public InfinityTowerTradeoffParams {
+ public:
+  int minChainTarget = 2;
+  int mpPenalty = 1;
+  DESCRIBE(ThunderResonantFlowDebuffParam, InfinityTowerTradeoffParams, minChainTarget, mpPenalty)
+};
+
+class ThunderConductionPriorityDebuffParam final : public InfinityTowerTradeoffParams {
+ public:
+  float slowPercent = 50;
+  float slowDuration = 1;  // seconds
+  DESCRIBE(ThunderConductionPriorityDebuffParam, InfinityTowerTradeoffParams, slowPercent, slowDuration)
+};
+
+class ThunderSiegeDischargeDebuffParam final : public InfinityTowerTradeoffParams {
+ public:
+  float atkSpeedPercent = 100;
+  float duration = 2;  // seconds
+  DESCRIBE(ThunderSiegeDischargeDebuffParam, InfinityTowerTradeoffParams, atkSpeedPercent, duration)
+};
+
+class ThunderRepulsiveSurgeBuffParam final : public InfinityTowerTradeoffParams {
+ public:
+  float knockBackDistance = 1.5f;
+  float knockBackDuration = 0.3f;  // seconds
+  DESCRIBE(ThunderRepulsiveSurgeBuffParam, InfinityTowerTradeoffParams, knockBackDistance, knockBackDuration)
+};
+
+class ThunderRepulsiveSurgeDebuffParam final : public InfinityTowerTradeoffParams {
+ public:
+  float moveSpeedBonusPercent = 50;
+  float moveSpeedDuration = 2;  // seconds
+  DESCRIBE(ThunderRepulsiveSurgeDebuffParam, InfinityTowerTradeoffParams, moveSpeedBonusPercent,
+           moveSpeedDuration)
 };
 
 struct InfinityTowerTradeoffDataConfig {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/boss_raid_global_data_config.h"
+#include "player/boss_raid_rotation.h"
 #include "player/play_counters.h"
 #include "player/section_host.h"
 #include "shell/time_manager_utc.h"
@@ -19,7 +20,7 @@ void BossRaidData::Initialize(const BossRaidGlobalDataConfig& raid) {
   buffedElement = raid.GetRandomElementType();
   buffIds = raid.GetRandomBuffIds();
   selectedStage = 1;
-  selectedBossId = raid.GetBossId(0).value_or("");
+  selectedBossId = WeeklyRaidBossId(raid, TimeManagerUTC::ToDayIndexUtc());
   // A new save has its first weekly reset on the next Monday.
   lastWeeklyResetDayIndex = TimeManagerUTC::ToDayIndexUtc();
   lastDailyPlayDayIndex = -1;
@@ -44,8 +45,16 @@ void BossRaidData::ResetWeeklyEventData(const BossRaidGlobalDataConfig& raid) {
   stageSaveData = std::make_shared<BossRaidDifficultySaveData>(1);
   buffIds = raid.GetRandomBuffIds();
   buffedElement = raid.GetRandomElementType();
-  selectedBossId = raid.GetBossId(0).value_or("");
+  selectedBossId = WeeklyRaidBossId(raid, TimeManagerUTC::ToDayIndexUtc());
   selectedStage = 1;
+}
+
+std::string WeeklyRaidBossId(const BossRaidGlobalDataConfig& raid, int day_index) {
+  const int bosses = static_cast<int>(raid.bossRaidInfoDataConfigs.size());
+  if (bosses == 0) return {};
+  // Day 0 (1 January 1970) was a Thursday: weeks counted from Mondays.
+  const int week = (day_index + 3) / 7;
+  return raid.GetBossId(((week % bosses) + bosses) % bosses).value_or("");
 }
 
 BossRaidDifficultySaveData& BossRaidData::Stage(int missing_stage) {

@@ -13,6 +13,12 @@ class InfinityTowerData {
  public:
   void Initialize() {}
   void SetBestFloor(int floor) { bestFloor = floor; }
+  // A record below 0 (a damaged file) reads as no climb yet; true when it changed.
+  bool Normalize() {
+    if (bestFloor >= 0) return false;
+    bestFloor = 0;
+    return true;
+  }
 
   std::vector<std::string> legionIds;
   std::vector<std::string> pactIds;

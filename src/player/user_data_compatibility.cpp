@@ -6,6 +6,7 @@
 #include "engine/core/ascii_case.h"
 #include "engine/data/codecs.h"
 #include "engine/data/json.h"
+#include "player/infinity_tower_data.h"
 #include "player/user_data.h"
 #include "player/user_data_migrator.h"
 
@@ -297,6 +298,7 @@ bool UserDataCompatibility::NormalizeRuntimeFields(UserData& data) {
   if (auto& map = data.MappingMainData) changed |= map->Normalize();
   if (auto& wall = data.FortressWallData) changed |= wall->Normalize();
   if (auto& offers = data.NewIAPData) changed |= offers->Normalize();
+  if (auto& tower = data.InfinityTowerData) changed |= tower->Normalize();
   return changed;
 }
 

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "config/boss_raid_global_data_config.h"
 #include "config/campaign_chapter_global_data_config.h"
 #include "config/map_global_data_config.h"
 #include "player/blood_path_data.h"
 #include "player/boss_raid_data.h"
+#include "player/boss_raid_rotation.h"
 #include "player/dungeon_gate_data.h"
 #include "player/fortress_wall_data.h"
 #include "player/infinity_tower_data.h"
 #include "player/mapping_main_data.h"
 #include "player/section_fixture.h"
+#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 namespace {
@@ -205,6 +211,26 @@ TEST_F(ModeSections, TalentsAndTowerKeepWhatWasLearned) {
   EXPECT_TRUE(damaged.Normalize());
   EXPECT_TRUE(damaged.HasMinorNode(3));
   EXPECT_TRUE(damaged.majorNodes.empty());
+  InfinityTowerData below;
+  testing::ReadSave(R"({"bestFloor":-4})", below);
+  EXPECT_TRUE(below.Normalize());
+  EXPECT_EQ(below.bestFloor, 0) << "a record below 0 is no record";
+  EXPECT_FALSE(below.Normalize());
+}
+
+TEST_F(ModeSections, TheRaidBossChangesEachIsoWeekInTurnAndHoldsForTheWholeWeek) {
+  raid.bossRaidInfoDataConfigs.resize(3);
+  raid.bossRaidInfoDataConfigs[1].bossId = "storm_king";
+  raid.bossRaidInfoDataConfigs[2].bossId = "iron_king";
+  // 13 January 2025 was a Monday.
+  SetNow(At(2025, 1, 13));
+  const int monday = TimeManagerUTC::ToDayIndexUtc();
+  std::vector<std::string> weeks;
+  for (int week = 0; week < 4; ++week) weeks.push_back(WeeklyRaidBossId(raid, monday + 7 * week));
+  EXPECT_EQ(weeks[3], weeks[0]) << "three bosses, one a week, in turn";
+  EXPECT_EQ(std::set<std::string>(weeks.begin(), weeks.begin() + 3).size(), 3u);
+  for (int day = 1; day < 7; ++day) EXPECT_EQ(WeeklyRaidBossId(raid, monday + day), weeks[0]) << day;
+  EXPECT_NE(WeeklyRaidBossId(raid, monday - 1), weeks[0]) << "the Sunday before is last week's";
 }
 
 }  // namespace

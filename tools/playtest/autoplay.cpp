@@ -17,14 +17,18 @@
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
+#include "battle/heroes/hero_base.h"
+#include "battle/run/hero_manager.h"
 #include "battle/run/hero_statistical_manager.h"
 #include "battle/run/in_game_spin_manager.h"
+#include "battle/ui/canvas_infinity_tower_tradeoff.h"
 #include "battle/ui/canvas_mythic_recipe.h"
 #include "battle/ui/ui_notify_mythic_hero_can_merge.h"
 #include "battle/wall/player_wall_controller.h"
 #include "battle/waves/mob_manager.h"
 #include "config/global_data_config_loader.h"
 #include "config/hero_basic_stat_global_data_config.h"
+#include "config/infinity_tower_global_data_config.h"
 #include "engine/app/app.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
@@ -173,6 +177,40 @@ bool Runner::AnswerBossReward(const Command& command) {
   return true;
 }
 
+// The tower's trade-off: of the cards that can be taken, the one of the element most heroes on the board
+// share (a neutral card counts as one hero), the leftmost on a tie; no refresh is spent. True while the
+// screen is up, so nothing else is tapped under it.
+bool Runner::AnswerTradeoff(const Command& command) {
+  const Engine& engine = app_->GetEngine();
+  if (!FindNode(engine, "CanvasInfinityTowerTradeoff")) return false;
+  auto matching = [](emberwall::EInfinityTowerCardType card) {
+    if (card == emberwall::EInfinityTowerCardType::Neutral) return 1;
+    const auto* heroes = emberwall::HeroManager::Find();
+    if (!heroes) return 0;
+    const emberwall::ElementType element =
+        card == emberwall::EInfinityTowerCardType::Fire     ? emberwall::ElementType::Fire
+        : card == emberwall::EInfinityTowerCardType::Ice    ? emberwall::ElementType::Ice
+        : card == emberwall::EInfinityTowerCardType::Poison ? emberwall::ElementType::Poison
+                                                            : emberwall::ElementType::Thunder;
+    int count = 0;
+    for (const auto& hero : heroes->heroesSummoned) count += hero && hero->IsElementType(element) ? 1 : 0;
+    return count;
+  };
+  Node* best = nullptr;
+  int best_score = -1;
+  for (Node* node : FindNodes(engine, "CanvasInfinityTowerTradeoff/UIInfinityTowerTradeoff")) {
+    auto* card = node->GetComponent<emberwall::UIInfinityTowerTradeoff>();
+    if (!card || !card->IsInteractable() || !card->DataConfig()) continue;
+    const int score = matching(card->DataConfig()->cardType);
+    if (score > best_score) {
+      best = node;
+      best_score = score;
+    }
+  }
+  if (best) TryTap(command, best->Path() + "/root");
+  return true;
+}
+
 bool Runner::TapMythicSummon(const Command& command) {
   Engine& engine = app_->GetEngine();
   for (Node* node : FindNodes(engine, "UINotifyMythicHeroCanMerge")) {
@@ -264,6 +302,7 @@ void Runner::Autoplay(const Command& command) {
     bool answered = false;
     for (const std::string& answer : Answers()) answered = answered || TryTap(command, answer);
     answered = answered || AnswerBossReward(command);
+    answered = answered || AnswerTradeoff(command);
     if (!answered && level && !level->IsEndgame()) {
       emberwall::InGameSpinManager* spins = emberwall::InGameSpinManager::Find();
       bool free_left = spins && spins->GetFreeSpinCount() > 0;

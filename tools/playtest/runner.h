@@ -91,6 +91,8 @@ class Runner {
   bool TryTapWorld(const Command& command, Node& node);
   // Takes a reward on the boss reward screen when it is up: false when it is not.
   bool AnswerBossReward(const Command& command);
+  // In autoplay.cpp: takes a trade-off of the tower's choice when it is up: false when it is not.
+  bool AnswerTradeoff(const Command& command);
   // In autoplay.cpp: taps a mythic summon the board can make now; closes a recipe screen that has none.
   bool TapMythicSummon(const Command& command);
 

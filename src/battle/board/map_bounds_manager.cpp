@@ -7,6 +7,7 @@
 #include "config/boss_raid_global_data_config.h"
 #include "config/campaign_chapter_global_data_config.h"
 #include "config/global_data_config_loader.h"
+#include "config/infinity_tower_global_data_config.h"
 #include "config/tutorial_game_play_global_data_config_v2.h"
 #include "engine/core/error.h"
 #include "engine/data/templates.h"
@@ -77,9 +78,15 @@ void MapBoundsManager::SetupBackground(EGamePlayMode mode) {
     case EGamePlayMode::SpellCasterArchives:
       // TODO(boss-gates): the gate's fog sprite and background, then the campaign sub-background, fog shown.
       return;
-    case EGamePlayMode::InfinityTower:
-      // TODO(infinity-tower): the tower's background pair; the fog stays as the scene has it.
+    case EGamePlayMode::InfinityTower: {
+      // The tower's background pair; the fog stays as the scene has it.
+      const InfinityTowerGlobalDataConfig* tower = tables().InfinityTowerConfig();
+      auto [background, sub_background] =
+          tower ? tower->GetBackground() : std::pair<std::string, std::string>{};
+      InstantiateBackground(background);
+      InstantiateSubBackground(sub_background);
       return;
+    }
     case EGamePlayMode::BossRaid: {
       const BossRaidGlobalDataConfig* raid = tables().BossRaidConfig();
       UserData* data = save();

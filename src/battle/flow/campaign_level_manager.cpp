@@ -14,6 +14,7 @@
 #include "battle/ui/result/canvas_lose.h"
 #include "battle/ui/result/canvas_win.h"
 #include "battle/wall/player_wall_controller.h"
+#include "battle/wall/scene_wall.h"
 #include "battle/waves/mob_manager.h"
 #include "config/campaign_chapter_global_data_config.h"
 #include "config/game_play_global_data_config.h"
@@ -134,15 +135,7 @@ void CampaignLevelManager::Init() {
 }
 
 // The wall the gameplay scene stands up; the enemies walk to it and its fall is the level's loss.
-void CampaignLevelManager::TakeSceneWall() {
-  ember::Engine& engine = ember::Engine::Current();
-  for (std::size_t i = engine.SceneCount(); i-- > 0 && !playerWall;) {
-    ember::Node& scene = engine.SceneAt(i);
-    if (scene.IsDestroying()) continue;
-    if (auto* wall = scene.GetComponentInChildren<PlayerWallController>()) playerWall = wall;
-  }
-  if (PlayerWallController* wall = playerWall.Get()) wall->OnInit(EGamePlayMode::None);
-}
+void CampaignLevelManager::TakeSceneWall() { emberwall::TakeSceneWall(playerWall); }
 
 void CampaignLevelManager::CleanUp() { RemoveEventListeners(); }
 

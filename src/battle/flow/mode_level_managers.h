@@ -1,4 +1,5 @@
-// The level flows of the tutorials and of the game modes beside the campaign.
+// The level flows of the tutorials and of the game modes beside the campaign (the boss raid's is
+// modes/boss_raid_level_manager.h).
 #pragma once
 
 #include "battle/flow/level_manager.h"
@@ -12,14 +13,6 @@ class TutorialLevelManager : public LevelManager {
 // TODO(blood-path): the blood path's flow.
 class BloodPathLevelManager : public LevelManager {
   DESCRIBE(BloodPathLevelManager, LevelManager)
-};
-// TODO(boss-raid): the boss raid's flow.
-class BossRaidLevelManager : public LevelManager {
-  DESCRIBE(BossRaidLevelManager, LevelManager)
-};
-// TODO(infinity-tower): the infinity tower's flow.
-class InfinityTowerLevelManager : public LevelManager {
-  DESCRIBE(InfinityTowerLevelManager, LevelManager)
 };
 // TODO(dungeon-gates): the golden dwarf warehouse's flow.
 class GoldenDwarfLevelManager : public LevelManager {

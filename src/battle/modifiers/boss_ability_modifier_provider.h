@@ -13,7 +13,7 @@ class BossAbilityModifierProvider final : public IEnemyAbilityModifierProvider {
  public:
   static constexpr const char* ABILITY_NAME = "BossHpRegen";
 
-  explicit BossAbilityModifierProvider(std::shared_ptr<const NeutralCompromisedOverlordDebuffParam> param)
+  explicit BossAbilityModifierProvider(std::shared_ptr<const BossHpRegenParam> param)
       : _param(std::move(param)) {}
 
   int Priority() const override { return 100; }
@@ -21,7 +21,7 @@ class BossAbilityModifierProvider final : public IEnemyAbilityModifierProvider {
   void Modify(EnemyControllerBase& enemy) override;
 
  private:
-  std::shared_ptr<const NeutralCompromisedOverlordDebuffParam> _param;
+  std::shared_ptr<const BossHpRegenParam> _param;
 };
 
 }  // namespace emberwall

@@ -6,7 +6,7 @@
 
 namespace emberwall {
 
-class EnemyPoolData;
+struct EnemyPoolData;
 
 class IEnemyWaveProfileModifierProvider {
  public:

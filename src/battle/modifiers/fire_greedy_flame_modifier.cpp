@@ -1,6 +1,8 @@
 #include "battle/modifiers/fire_greedy_flame_modifier.h"
 
+#include "battle/enemies/enemy_controller_base.h"
 #include "battle/flow/game_manager.h"
+#include "battle/flow/modes/infinity_tower_manager.h"
 
 namespace emberwall {
 
@@ -18,9 +20,9 @@ void FireGreedyFlameModifier::Modify(EnemyInGameRewardContext& reward_ctx,
                                      const EnemyInGameSlainContext& slain_ctx) {
   const GameManager* game = GameManager::Find();
   const bool in_tower = game && game->GamePlayMode() == EGamePlayMode::InfinityTower;
-  // TODO(infinity-tower): whether the tower's damaged-wall tracker holds reward_ctx.enemy; until the tracker
-  // exists no enemy counts as having hit the wall.
-  Apply(reward_ctx, slain_ctx, in_tower, false);
+  InfinityTowerManager* tower = in_tower ? InfinityTowerManager::Find() : nullptr;
+  InfinityTowerDamagedWallTracker* tracker = tower ? tower->DamagedWallTracker() : nullptr;
+  Apply(reward_ctx, slain_ctx, in_tower, tracker && tracker->HasEnemyDamagedWall(reward_ctx.enemy.Get()));
 }
 
 }  // namespace emberwall

@@ -16,14 +16,16 @@ void PiercingHeroProjectile::CheckHit() {
     if (Holds(_hitEnemies, enemy)) continue;
     if (!CollisionGeometry::CircleVsCircle(enemy->CenterPosition(), enemy->size, at, size)) continue;
     ImpactWithEnemy(enemy);
-    return;
+    if (oneEnemyPerFrame || !isActive) return;
   }
 }
 
 void PiercingHeroProjectile::ImpactWithEnemy(EnemyControllerBase* enemy) {
   if (!enemy || enemy->IsDestroying()) return;
+  const bool first = _hitEnemies.empty();
   StrikeEnemy(*enemy);
   Keep(_hitEnemies, enemy);
+  if (first && manaOnFirstHit && _isRegenMana) RegenOwnerMp();
   if (ImpactCallback) {
     std::function<void(EnemyControllerBase*)> callback = ImpactCallback;
     callback(enemy);

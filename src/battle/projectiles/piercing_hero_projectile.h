@@ -1,5 +1,6 @@
-// A shot that passes through enemies: it hits each enemy it crosses once, at most one new one a frame, never
-// dodged and never regenerating mana, and ends only with its life time or its flight path.
+// A shot that passes through enemies: it hits each enemy it crosses once, never dodged, and ends only with
+// its life time or its flight path. It strikes at most one new enemy a frame unless `oneEnemyPerFrame` is
+// off, and one set to regenerate mana does so on its first hit only.
 #pragma once
 
 #include "battle/heroes/abilities/kept_enemy.h"
@@ -9,6 +10,9 @@ namespace emberwall {
 
 class PiercingHeroProjectile : public HeroProjectile {
  public:
+  bool oneEnemyPerFrame = true;
+  bool manaOnFirstHit = false;
+
   void Setup(float damagerPercent, EAbilityKind abilityKind, bool isCrit);
   void CheckHit() override;
   void ImpactWithEnemy(EnemyControllerBase* enemy) override;
@@ -18,7 +22,7 @@ class PiercingHeroProjectile : public HeroProjectile {
  private:
   KeptEnemies _hitEnemies;
 
-  DESCRIBE(PiercingHeroProjectile, HeroProjectile)
+  DESCRIBE(PiercingHeroProjectile, HeroProjectile, oneEnemyPerFrame, manaOnFirstHit)
 };
 
 }  // namespace emberwall

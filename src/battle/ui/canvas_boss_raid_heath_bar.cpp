@@ -130,7 +130,8 @@ void CanvasBossRaidHeathBar::UpdateHealthBar(const BigNumber& value) {
   const float ratio = per_stage > 0 ? hp.ToFloat() / per_stage : 0;
   const int stage = std::clamp(static_cast<int>(std::ceil(ratio)), 1, n);
   if (stage != _currentHpBarStage) {
-    EventDispatcher::Instance().PostEvent(EventID::BossHealthReward, stage);
+    // Only an emptied layer pays: a boss that heals back into a higher layer has emptied none.
+    if (stage < _currentHpBarStage) EventDispatcher::Instance().PostEvent(EventID::BossHealthReward, stage);
     _currentHpBarStage = stage;
     _stageMinHp = _hpPerStage * BigNumber(stage - 1);
     PaintStage();

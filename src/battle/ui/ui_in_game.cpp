@@ -2,11 +2,18 @@
 
 #include <algorithm>
 
+#include "battle/flow/game_manager.h"
+#include "battle/flow/modes/infinity_tower_level_manager.h"
+#include "battle/flow/modes/infinity_tower_manager.h"
 #include "battle/flow/run_screens.h"
+#include "battle/ui/canvas_infinity_tower_tradeoff.h"
 #include "battle/ui/canvas_notification_in_game.h"
 #include "engine/core/type_info.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "foundation/localization.h"
 #include "presentation/screens/ui_manager.h"
+#include "presentation/widgets/localize_string_event.h"
 
 namespace emberwall {
 
@@ -25,6 +32,8 @@ void UIInGameBossRaid::Start() {
 void UIInGameInfinityTower::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(ember::detail::MakeField<&UIInGameInfinityTower::btnShowTradeOff>("btnShowTradeOff",
                                                                                           /*optional=*/true));
+  info.fields.push_back(
+      ember::detail::MakeField<&UIInGameInfinityTower::txtFloor>("txtFloor", /*optional=*/true));
 }
 
 void UIInGameInfinityTower::Start() {
@@ -32,7 +41,24 @@ void UIInGameInfinityTower::Start() {
     button->onClick.Add(*this, [this] { OnClickOpenTradeOff(); });
 }
 
-// TODO(infinity-tower-screens): the trade-off list of the tower run, shown over a paused game.
-void UIInGameInfinityTower::OnClickOpenTradeOff() {}
+void UIInGameInfinityTower::Update() {
+  UIInGame::Update();
+  InfinityTowerManager* tower = InfinityTowerManager::Find();
+  const InfinityTowerLevelManager* level = tower ? tower->LevelManager() : nullptr;
+  ember::ui::Label* label = txtFloor.Get();
+  if (!level || !label || level->CurrentFloor() == shownFloor_) return;
+  shownFloor_ = level->CurrentFloor();
+  label->SetText(LocalizeStringEvent::Format(
+      ExtensionLocalization::GetString("InGame", "TowerFloor", "Floor {0}"), {std::to_string(shownFloor_)}));
+}
+
+void UIInGameInfinityTower::OnClickOpenTradeOff() {
+  InfinityTowerManager* tower = InfinityTowerManager::Find();
+  CanvasInfinityTowerTradeOffDescription* list =
+      tower ? OpenRunScreen<CanvasInfinityTowerTradeOffDescription>() : nullptr;
+  if (!list) return;
+  GameManager::Ins().SetPauseState(true);
+  list->Setup(tower->TradeOffIds());
+}
 
 }  // namespace emberwall

@@ -13,7 +13,8 @@
 
 namespace ember::ui {
 class Button;
-}
+class Label;
+}  // namespace ember::ui
 
 namespace emberwall {
 
@@ -38,14 +39,20 @@ class UIInGameBossRaid final : public UIInGame {
   DESCRIBE(UIInGameBossRaid, UIInGame)
 };
 
+// The tower's panel: the floor being climbed, and the list of the trade-offs taken so far.
 class UIInGameInfinityTower final : public UIInGame {
  public:
   ember::Ref<ember::ui::Button> btnShowTradeOff;
+  ember::Ref<ember::ui::Label> txtFloor;  // optional; "{0}" of its text is the floor
 
   void OnClickOpenTradeOff();
 
  protected:
   void Start() override;
+  void Update() override;
+
+ private:
+  int shownFloor_ = 0;
 
  public:
   static void DescribeMore(ember::TypeInfo& info);

@@ -1,6 +1,7 @@
 #include "battle/waves/campaign_mob_manager.h"
 
 #include <cmath>
+#include <utility>
 
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/flow/game_manager.h"
@@ -96,14 +97,21 @@ void CampaignMobManager::LoadWave(const EnemyWaveDataConfig& dataConfig) {
   enemyPoolDataList.clear();
   waveDataConfig = dataConfig;
   isSpawning = true;
-  for (const EnemySpawnProfileDataConfig& profile : waveDataConfig.profileDataConfigs) {
-    std::string id = RemoveSpaces(profile.id);
-    EnemyControllerBase* prefab = GetEnemyPrefabById(id);
-    if (!prefab) continue;
-    enemyPoolDataList.push_back(
-        std::make_shared<EnemyPoolData>(waveDataConfig.id, PoolEntry(prefab->GetNode()), profile));
-    NewEnemyManager::Ins().NotifyEnemyTypeAdded(EnemyIdOf(*prefab));
-  }
+  waveClearedNotified_ = false;
+  for (const EnemySpawnProfileDataConfig& profile : waveDataConfig.profileDataConfigs) AddWaveEntry(profile);
+}
+
+void CampaignMobManager::AddWaveEntry(const EnemySpawnProfileDataConfig& profile) {
+  EnemyControllerBase* prefab = GetEnemyPrefabById(RemoveSpaces(profile.id));
+  if (!prefab) return;
+  AppendWaveEntry(*prefab, profile);
+  NewEnemyManager::Ins().NotifyEnemyTypeAdded(EnemyIdOf(*prefab));
+}
+
+void CampaignMobManager::AppendWaveEntry(EnemyControllerBase& prefab,
+                                         const EnemySpawnProfileDataConfig& profile) {
+  enemyPoolDataList.push_back(
+      std::make_shared<EnemyPoolData>(waveDataConfig.id, PoolEntry(prefab.GetNode()), profile));
 }
 
 void CampaignMobManager::StartProfile() {
@@ -124,10 +132,7 @@ ember::Task<> CampaignMobManager::SpawnWaveProfile(std::shared_ptr<EnemyPoolData
   waveProfileDataConfig = row ? std::make_shared<EnemySpawnProfileDataConfig>(*row) : nullptr;
   if (waveProfileDataConfig) {
     EnemySpawnProfileDataConfig payload = *waveProfileDataConfig;
-    if (payload.IsBossWave()) {
-      MonitorBossHalfTimeAsync(payload.bossLimitTime);
-      EventDispatcher::Instance().PostEvent(EventID::BossAppeared, payload);
-    }
+    OnProfileStarting(*entry, payload);
     EventDispatcher::Instance().PostEvent(EventID::NextWaveProfile, payload);
   }
   // A listener may have started another wave already.
@@ -145,6 +150,12 @@ ember::Task<> CampaignMobManager::SpawnWaveProfile(std::shared_ptr<EnemyPoolData
   // Only the profile these tokens belong to may be completed here.
   if (_isDestroyed || spawnToken.IsCancelled() || profileToken.IsCancelled()) co_return;
   if (!isProfileCompleted) WaveProfileCompleted();
+}
+
+void CampaignMobManager::OnProfileStarting(EnemyPoolData&, const EnemySpawnProfileDataConfig& row) {
+  if (!row.IsBossWave()) return;
+  MonitorBossHalfTimeAsync(row.bossLimitTime);
+  EventDispatcher::Instance().PostEvent(EventID::BossAppeared, row);
 }
 
 ember::Task<> CampaignMobManager::SpawnEnemiesRoutine(std::shared_ptr<EnemyPoolData> entry,
@@ -239,8 +250,18 @@ void CampaignMobManager::CheckClearedWave() {
 void CampaignMobManager::CheckWaveCompleted() {
   LevelManager* level = LevelManager::Find();
   if (level && level->IsFinalWave() && GetAllEnemyAliveAmount() < 1) {
-    EventDispatcher::Instance().PostEvent(EventID::SubChapterCompleted);
+    NotifyWaveClearedOnce();
+    OnFinalWaveCleared();
   }
+}
+
+void CampaignMobManager::OnFinalWaveCleared() {
+  EventDispatcher::Instance().PostEvent(EventID::SubChapterCompleted);
+}
+
+void CampaignMobManager::NotifyWaveClearedOnce() {
+  if (std::exchange(waveClearedNotified_, true)) return;
+  OnWaveCleared();
 }
 
 void CampaignMobManager::WaveProfileCompleted() {
@@ -253,8 +274,10 @@ void CampaignMobManager::WaveProfileCompleted() {
   }
   LevelManager* level = LevelManager::Find();
   if (!level) return;
+  const bool cleared = GetAllEnemyAliveAmount() < 1;
+  if (cleared) NotifyWaveClearedOnce();
   if (level->IsFinalWave()) {
-    if (GetAllEnemyAliveAmount() < 1) EventDispatcher::Instance().PostEvent(EventID::SubChapterCompleted);
+    if (cleared) OnFinalWaveCleared();
     return;
   }
   level->SetNextWave();

@@ -36,6 +36,14 @@ class CampaignMobManager : public MobManager {
   void OnDestroy() override;
 
   virtual void SpawnSingleEnemy(EnemyPoolData& entry);
+  // The spawner of another mode changes what differs: how a wave's profile becomes an entry, what happens as
+  // a profile starts, and what a cleared final wave leads to.
+  virtual void AddWaveEntry(const EnemySpawnProfileDataConfig& profile);
+  void AppendWaveEntry(EnemyControllerBase& prefab, const EnemySpawnProfileDataConfig& profile);
+  virtual void OnProfileStarting(EnemyPoolData& entry, const EnemySpawnProfileDataConfig& row);
+  virtual void OnFinalWaveCleared();
+  // Once a wave, when its last profile is done and no enemy of any kind is left, before the next wave.
+  virtual void OnWaveCleared() {}
   void HandleEventEnemyKilled(const std::any& payload);
   void HandleEventGameEnded(const std::any& payload);
 
@@ -46,6 +54,7 @@ class CampaignMobManager : public MobManager {
   void CancelProfileCountdown();
   void CheckClearedWave();
   void CheckWaveCompleted();
+  void NotifyWaveClearedOnce();
   void WaveProfileCompleted();
   void StopListening();
   ember::Task<> SpawnWaveProfile(std::shared_ptr<EnemyPoolData> entry, int index,
@@ -61,6 +70,7 @@ class CampaignMobManager : public MobManager {
   bool _isDestroyed = false;
   bool isLevelFailed_ = false;
   bool wavesHeld_ = false;
+  bool waveClearedNotified_ = false;
   EventDispatcher::Handle game_ended_listener_;
   EventDispatcher::Handle enemy_killed_listener_;
 

@@ -1,6 +1,7 @@
 // The wave spawner of each game mode.
 #pragma once
 
+#include "battle/waves/boss_raid_mob_manager.h"
 #include "battle/waves/campaign_mob_manager.h"
 #include "battle/waves/mob_manager.h"
 
@@ -12,12 +13,6 @@ class TutorialMobManager : public MobManager {
 };
 class BloodPathMobManager : public MobManager {
   DESCRIBE(BloodPathMobManager, MobManager)
-};
-class BossRaidMobManager : public MobManager {
-  DESCRIBE(BossRaidMobManager, MobManager)
-};
-class InfinityTowerMobManager : public MobManager {
-  DESCRIBE(InfinityTowerMobManager, MobManager)
 };
 class GoldenDwarfMobManager : public MobManager {
   DESCRIBE(GoldenDwarfMobManager, MobManager)

@@ -98,8 +98,18 @@ const ShopRedirect kShopRedirect{[] {
 
 }  // namespace
 
-void CanvasHome::OpenTabShop(EShopSectorType /*sector*/) {
-  // TODO(shop): select the shop tab and scroll the shop to the sector.
+void CanvasHome::OpenTabShop(EShopSectorType sector) {
+  SelectTab(EFeature::Shop);
+  FocusShopAsync(sector);
+}
+
+ember::Task<> CanvasHome::FocusShopAsync(EShopSectorType sector) {
+  UIManager* screens = UIManager::Find();
+  CanvasShop* shop = screens && screens->HasScreen<CanvasShop>() ? screens->GetUI<CanvasShop>() : nullptr;
+  if (!shop || sector == EShopSectorType::None) co_return;
+  ember::Ref<CanvasShop> focused(*shop);
+  co_await shop->WaitUntilReadyAsync(ember::CancellationToken());
+  if (CanvasShop* ready = focused.Get()) ready->FocusOnSector(sector);
 }
 
 void CanvasHome::OnInit() {

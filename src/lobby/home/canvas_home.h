@@ -77,6 +77,8 @@ class CanvasHome : public UICanvas {
   // Opens the shop and gives the top bar the shop's entries once its sectors are ready, unless the player
   // has left the tab by then.
   ember::Task<> OpenShopAsync();
+  // Scrolls the shop to the sector once its sectors are built.
+  ember::Task<> FocusShopAsync(EShopSectorType sector);
 
   SignalEvent<ArtifactUpdateSignal>::Handle artifact_update_;
   SignalEvent<HeroUpgradedSignal>::Handle hero_upgraded_;

@@ -33,6 +33,7 @@
 #include "lobby/quests/canvas_campaign_wave_reward.h"
 #include "lobby/quests/canvas_recon_reward.h"
 #include "lobby/quests/quest_manager.h"
+#include "lobby/shop/canvas_get_energy.h"
 #include "player/game_resource.h"
 #include "player/user_campaign_data.h"
 #include "player/user_data.h"
@@ -315,7 +316,10 @@ EGamePlayMode CanvasMainMenu::GetBtnPlayMode() const {
 
 void CanvasMainMenu::OnClickPlay() {
   if (!UserResource::IsEnoughResource(EResourceType::Energy, EnergyCost())) {
-    // TODO(shop): open CanvasGetEnergy, the refill pop-up, in place of the notice.
+    if (UIManager* screens = UIManager::Find(); screens && screens->HasScreen<CanvasGetEnergy>()) {
+      screens->OpenUI<CanvasGetEnergy>();
+      return;
+    }
     if (FloatingNotificationInstance* toast = FloatingNotificationInstance::Instance())
       toast->ShowNoti(ExtensionLocalization::GetString("Lobby", "NotEnoughEnergy", "Not enough energy"));
     return;

@@ -238,8 +238,8 @@ void CanvasResource::FollowWallet() {
   }
 }
 
-// The shortcuts to more: the energy refill and the shop's sectors. They stay hidden on the template
-// while the shop is closed to the player.
+// The shortcuts to more: the energy refill and the shop's sectors. The template shows the plus of the
+// resources the shop sells.
 void CanvasResource::WireShortcuts() {
   if (UIHomeResource* energy = uiHomeResourceEnergy.Get()) {
     energy->SetButtonListener([] {

@@ -41,6 +41,7 @@ void CanvasConfirmPurchase::ShowConfirmPurchaseResource(std::shared_ptr<ShopDail
     label->color = purchasable_ || !colours ? ember::Color::White() : colours->cTextNotEnough;
   }
   if (UIGameResource* shown = uiGameResource.Get()) shown->Setup(ShownResourceOf(*data_->resource));
+  if (ember::ui::Label* name = txtName.Get()) name->SetText(ShopItemName(*data_->resource));
 }
 
 void CanvasConfirmPurchase::Confirm() {

@@ -1,11 +1,14 @@
 #include "lobby/shop/ui_bundle_sectors.h"
 
+#include <algorithm>
+
 #include "config/color_global_data_config.h"
 #include "config/global_data_config_loader.h"
 #include "config/shop_global_data_config.h"
 #include "engine/async/waits.h"
 #include "engine/core/node.h"
 #include "engine/data/clone.h"
+#include "engine/ui/layout_group.h"
 #include "foundation/extension_text.h"
 #include "foundation/localization.h"
 #include "foundation/string_tables.h"
@@ -144,6 +147,10 @@ ember::Task<> UIBundleSector::SetupSync() {
       }
     }
   }
+  // A short list stands in the middle rather than in the first columns of a full row.
+  if (ember::ui::Grid* grid = tfContainer ? tfContainer->GetComponent<ember::ui::Grid>() : nullptr;
+      grid && rows && !rows->empty())
+    grid->count = std::min(grid->count, static_cast<int>(rows->size()));
   co_await ember::NextFrame();
 }
 

@@ -56,13 +56,6 @@ std::string PriceText(const GameResource& price) {
   return std::string(ToRichTextTag(price.GetResourceType())) + " " + price.GetAmount().ToStringUI();
 }
 
-// A hero piece is named after its hero; any other item after its kind.
-std::string ItemName(const GameResource& item) {
-  if (const auto* piece = dynamic_cast<const GameResourceHeroPiece*>(&item))
-    return HeroBasicStatGlobalDataConfig::GetHeroNameById(piece->HeroId.Value());
-  return ExtensionLocalization::GetEnumString("ResourceType", item.GetResourceType(), "");
-}
-
 void Show(const ember::Ref<ember::Node>& node, bool on) {
   if (ember::Node* n = node.Get()) n->SetActive(on);
 }
@@ -72,6 +65,12 @@ void SetText(const ember::Ref<ember::ui::Label>& label, std::string text) {
 }
 
 }  // namespace
+
+std::string ShopItemName(const GameResource& item) {
+  if (const auto* piece = dynamic_cast<const GameResourceHeroPiece*>(&item))
+    return HeroBasicStatGlobalDataConfig::GetHeroNameById(piece->HeroId.Value());
+  return ExtensionLocalization::GetEnumString("ResourceType", item.GetResourceType(), "");
+}
 
 // ---- Item cell
 
@@ -98,7 +97,7 @@ void UIDailyItemResource::Setup(std::shared_ptr<ShopDailyItemData> item, bool bl
     return;
   }
   SetText(txtPrice, PriceText(*data_->resourceRequirements[0]));
-  SetText(txtName, ItemName(*data_->resource));
+  SetText(txtName, ShopItemName(*data_->resource));
   if (UIGameResource* cell = uiGameResource.Get()) cell->Setup(ShownResourceOf(*data_->resource));
   const bool discounted = data_->saleOff < 1;
   Show(goSaleOff, discounted);
@@ -144,7 +143,7 @@ void UIDailyGiftResource::Setup(std::shared_ptr<ShopDailyGiftData> gift) {
   const bool by_ad = gift_->claimType == EShopDailyGiftClaimType::Ads;
   Show(goAds, by_ad);
   Show(goFree, !by_ad);
-  SetText(txtName, ItemName(*gift_->resource));
+  SetText(txtName, ShopItemName(*gift_->resource));
   if (UIGameResource* cell = uiGameResource.Get()) cell->Setup(ShownResourceOf(*gift_->resource));
   ShowClaimed(gift_->isBought);
 }

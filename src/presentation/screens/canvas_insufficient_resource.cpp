@@ -23,11 +23,7 @@ void CanvasInsufficientResource::OnInit() {
   UICanvas::OnInit();
   for (ember::ui::Button* button : {btnClose.Get(), btnSubClose.Get()})
     if (button) button->onClick.Add(ember::Lifetime(*this), [this] { CloseDirectly(); });
-  if (btnConfirm) {
-    btnConfirm->onClick.Add(ember::Lifetime(*this), [this] { OnClickRedirectToShop(); });
-    // TODO(shop): shows once the shop's sectors and the blood path screen can be opened.
-    btnConfirm->GetNode().SetActive(false);
-  }
+  if (btnConfirm) btnConfirm->onClick.Add(ember::Lifetime(*this), [this] { OnClickRedirectToShop(); });
 }
 
 EShopSectorType CanvasInsufficientResource::SectorOf(const GameResource* resource) {
@@ -52,6 +48,11 @@ void CanvasInsufficientResource::Open(UICanvas* canvas, EShopSectorType sector,
   lastCanvas = canvas;
   sector_ = sector;
   if (txtMessage) txtMessage->SetText(MessageOf(missing));
+  // The way to the shop shows where the shop sells what is missing.
+  // TODO(blood-path): the blood path's stones lead to its screen once it is built.
+  if (btnConfirm)
+    btnConfirm->GetNode().SetActive(sector != EShopSectorType::None && sector != EShopSectorType::Bloodpath &&
+                                    redirect.open_shop);
 }
 
 std::string CanvasInsufficientResource::MessageOf(const GameResourceList& missing) {

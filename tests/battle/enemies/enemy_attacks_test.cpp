@@ -274,7 +274,7 @@ TEST_F(EnemyAttackTest, TheBossRuleGivesEachBossOneRegenerationAtItsOwnPace) {
       "Enemy/Ability/BossHpRegen",
       R"(<BossHpRegenSkill id="BossHpRegen" abilityID="BossHpRegen" eAbilityKind="Passive"/>)");
   AbilityCaster::UseTemplates(&templates);
-  auto param = std::make_shared<NeutralCompromisedOverlordDebuffParam>();
+  auto param = std::make_shared<BossHpRegenParam>();
   param->regenPercent = 10;
   param->cooldown = 2;
   BossAbilityModifierProvider rule(param);

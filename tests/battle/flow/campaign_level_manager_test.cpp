@@ -6,6 +6,7 @@
 
 #include "battle/flow/flow_fixture.h"
 #include "battle/flow/mode_level_managers.h"
+#include "battle/flow/modes/infinity_tower_level_manager.h"
 #include "battle/formulas.h"
 #include "battle/heroes/hero_buffs.h"
 #include "battle/run/hero_buff_manager.h"

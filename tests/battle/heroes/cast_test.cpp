@@ -74,6 +74,7 @@ struct CastRow {
   std::vector<CastAbility> abilities;  // every ability the template lists, in its order
   int upgradedStatuses = 0;            // EEnemyStatus bits its hits put on enemies once fully upgraded
   int upgradedKinds = 0;               // Kind() bits its hits count as, at least, once fully upgraded
+  bool manaFromPot = false;            // its hits give no mana: the run owns a Pot that fills its bar
 };
 
 // The hero beside it on the board, for a hero whose abilities need an ally.
@@ -164,6 +165,10 @@ const std::vector<CastRow> kCast = {
      {{"MagicalDices", "MagicalDices"}, {"DiceBomb", "DiceBomb"}, {"NormalAttack", "DemonGamblerShot"}},
      0,
      kSkill | kNormal | kPassive},
+    {"glacial_beast",
+     {{"WinterFury", ""}, {"Frostbite", "Frostbite", false, 0.3}, {"NormalAttack", "GlacialBeastShot"}},
+     kSlow,
+     kSkill | kNormal},
     // The ultimate's tentacles rise at heights the crowd at the wall does not reach; the attack's edge
     // tentacles, at the target's row, lash as ultimates.
     {"kraken",
@@ -193,6 +198,25 @@ const std::vector<CastRow> kCast = {
       {"NormalAttack", "HollowStrike"}},
      kSlow,
      kUlt | kSkill | kNormal},
+    // The chain's bolts hit as passives; the shells' blasts and burning ground as the ultimate.
+    {"thunder_dome",
+     {{"FusionCannon", "FusionShell", false, 1.6},
+      {"ThunderStrike", "ThunderStrike", false, 0.45},
+      {"NormalAttack", "LightningChain", false, 0.05}},
+     kStun,
+     kUlt | kSkill | kPassive,
+     true},
+    // The breath's ticks hit as normal attacks.
+    {"twin_dragneel",
+     {{"FlameFrostBreath", "FlameFrostBreath", false, 0.5}, {"NormalAttack", "DragneelFireShot"}},
+     kSlow | kBlast,
+     kNormal},
+    {"shell_seer",
+     {{"Megastar", "Megastar", false, 0.35},
+      {"Tidebound", "Tidebound", false, 0.4},
+      {"NormalAttack", "ShellSeerShot"}},
+     kSlow,
+     kUlt | kNormal},
 };
 
 std::filesystem::path Baked() {
@@ -216,6 +240,13 @@ class CastScene : public testing::TestEnemyRows, public testing::HeroField {
   }
 
   HeroBase& Hero(const std::string& id, int level, int star) {
+    // A hero whose hits give no mana fights with a Pot of 10 mana a second, as a run may give it.
+    const auto cast =
+        std::find_if(kCast.begin(), kCast.end(), [&id](const CastRow& r) { return r.hero == id; });
+    if (cast != kCast.end() && cast->manaFromPot) {
+      artifacts->owned[EArtifactType::Pot] = 10;
+      artifacts->addition[EArtifactType::Pot] = 1;
+    }
     ember::Node& node = templates.Instantiate("Hero/" + id, *scene);
     node.SetPosition({0, -4.5f});
     HeroBase* hero = node.GetComponent<HeroBase>();
@@ -561,12 +592,14 @@ TEST(CastExplosionTest, AnExplodingEnemyBurstsOnItsNeighbours) {
 
 // Each hero against the same crowd for a minute, at level 1 and fully upgraded: within its tier, none deals
 // more than twice or less than half the tier's median, unless holding enemies back or lifting others is its
-// job (its damage then sets no bar for the others either); and at level 1 a merge pays, the median of a
-// tier clearly above three heroes of the tier below.
+// job (its damage then sets no bar for the others either: Shell Seer's sigil sharpens every hero's aim and
+// her megastar fills her neighbours' mana); and at level 1 a merge pays, the median of a tier clearly above
+// three heroes of the tier below.
 TEST(CastBalanceTest, HeroesDealNearTheirTiersMedianAndAMergeIsWorthMaking) {
   if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   static const std::set<std::string> kControlOrSupport = {"cryo_slime",     "electro_slime",  "dagger_imp",
-                                                          "glacier_spirit", "mother_arachne", "forge_twins"};
+                                                          "glacier_spirit", "mother_arachne", "forge_twins",
+                                                          "shell_seer"};
   for (const bool upgraded : {false, true}) {
     SCOPED_TRACE(upgraded ? "fully upgraded" : "level 1");
     std::map<HeroTier, std::vector<std::pair<std::string, double>>> dealt;

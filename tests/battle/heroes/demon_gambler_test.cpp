@@ -17,7 +17,6 @@
 #include "battle/heroes/abilities/ability_record.h"
 #include "battle/heroes/hero_fixture.h"
 #include "engine/data/templates.h"
-#include "engine/scene/art_library.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
@@ -25,33 +24,7 @@ namespace {
 
 using testing::HeroField;
 
-std::filesystem::path Baked() {
-  const char* assets = std::getenv("EMBERWALL_ASSETS");
-  return assets ? std::filesystem::path(assets) : std::filesystem::path();
-}
-
-// The tests' hero "archer" (final damage 100, no critical), plain enemies of 1000 hit points, and the shipped
-// delivery templates with their figures.
-class GamblerScene : public testing::TestEnemyRows, public HeroField {
- public:
-  GamblerScene() : templates((Baked() / "templates").string()) {
-    ember::scene::ArtLibrary::Current().SetFolder(Baked());
-    testing::AddTestEnemy(templates);
-    PoolManager::SetTemplates(&templates);
-  }
-  ~GamblerScene() { PoolManager::SetTemplates(nullptr); }
-
-  EnemyControllerBase& Enemy(ember::Vec2 at, double hp = 1000) {
-    EnemyControllerBase* enemy = testing::SpawnTestEnemy(EnemyRow(hp), at);
-    EXPECT_NE(enemy, nullptr);
-    return *enemy;
-  }
-  static double Hp(const EnemyControllerBase& enemy) {
-    return enemy.StatModifier()->GetCurrentHp().ToDouble();
-  }
-
-  ember::Templates templates;
-};
+using GamblerScene = testing::BakedField;
 
 TEST(DemonGamblerTest, ATrickyHitPaysFromItsLowerBoundBelowItsUpperAndALaterRowReplacesTheBounds) {
   HeroField field;  // the game's one random generator
@@ -74,7 +47,7 @@ TEST(DemonGamblerTest, ATrickyHitPaysFromItsLowerBoundBelowItsUpperAndALaterRowR
 }
 
 TEST(DemonGamblerTest, TheDiceBombLandsOnItsBouncesOfEnemiesInTurnAndItsBlastGrowsWithEachHop) {
-  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  if (!testing::HasBakedAssets()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   GamblerScene scene;
   HeroBase& hero = scene.Spawn("archer", {0, -4});
   std::vector<EnemyControllerBase*> line = {&scene.Enemy({0, 0}), &scene.Enemy({2, 0}),
@@ -101,7 +74,7 @@ TEST(DemonGamblerTest, TheDiceBombLandsOnItsBouncesOfEnemiesInTurnAndItsBlastGro
 }
 
 TEST(DemonGamblerTest, TheDiceCountTheirHitsByTheMultiplierShowTheFaceRolledAndGoHome) {
-  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  if (!testing::HasBakedAssets()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   GamblerScene scene;
   HeroBase& hero = scene.Spawn("archer", {0, -4});
   auto& dice = hero.GetNode().AddChild("MagicalDices").AddComponent<HeroAbilityMagicalDices>();

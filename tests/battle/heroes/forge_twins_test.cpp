@@ -23,7 +23,6 @@
 #include "battle/heroes/hero_fixture.h"
 #include "battle/projectiles/projectile_movements.h"
 #include "engine/data/templates.h"
-#include "engine/scene/art_library.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
@@ -31,31 +30,10 @@ namespace {
 
 using testing::HeroField;
 
-std::filesystem::path Baked() {
-  const char* assets = std::getenv("EMBERWALL_ASSETS");
-  return assets ? std::filesystem::path(assets) : std::filesystem::path();
-}
-
-// The tests' hero "archer" (final damage 100, no critical) and plain enemies of 1000 hit points; the
-// shipped delivery templates and their figures.
-class ForgeScene : public testing::TestEnemyRows, public HeroField {
+// The tests' hero "archer" (final damage 100, no critical), plain enemies of 1000 hit points, and the shipped
+// delivery templates with their figures.
+class ForgeScene : public testing::BakedField {
  public:
-  ForgeScene() : templates((Baked() / "templates").string()) {
-    ember::scene::ArtLibrary::Current().SetFolder(Baked());
-    testing::AddTestEnemy(templates);
-    testing::AddShippedTemplate(templates, "Fx/EnemyDeadFx");
-    PoolManager::SetTemplates(&templates);
-  }
-  ~ForgeScene() { PoolManager::SetTemplates(nullptr); }
-
-  EnemyControllerBase& Enemy(ember::Vec2 at) {
-    EnemyControllerBase* enemy = testing::SpawnTestEnemy(EnemyRow(1000), at);
-    EXPECT_NE(enemy, nullptr);
-    return *enemy;
-  }
-  static double Hp(const EnemyControllerBase& enemy) {
-    return enemy.StatModifier()->GetCurrentHp().ToDouble();
-  }
   ForgeTwinsBlackHoleProjectile& BlackHole(HeroBase& hero, ember::Vec2 at, float life) {
     auto* hole = PoolManager::Ins().Spawn<ForgeTwinsBlackHoleProjectile>(
         PoolEntry("Hero/Delivery/ForgeTwinsBlackHole"), at);
@@ -66,12 +44,10 @@ class ForgeScene : public testing::TestEnemyRows, public HeroField {
     return *hole;
   }
   static bool Home(const HeroAbilityDelivery& delivery) { return !delivery.GetNode().ActiveSelf(); }
-
-  ember::Templates templates;
 };
 
 TEST(ForgeTwinsTest, TheBlackHoleDragsTicksBurstsAndLetsGoOnceSoASecondStillHolds) {
-  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  if (!testing::HasBakedAssets()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   ForgeScene scene;
   HeroBase& hero = scene.Spawn("archer", {0, -4});
   EnemyControllerBase& held = scene.Enemy({1.5f, 0});
@@ -103,7 +79,7 @@ TEST(ForgeTwinsTest, TheBlackHoleDragsTicksBurstsAndLetsGoOnceSoASecondStillHold
 }
 
 TEST(ForgeTwinsTest, ThePullShotStrikesTwiceAndOpensABlackHoleOfTheRecordsAreaOrTheDefaultLife) {
-  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  if (!testing::HasBakedAssets()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   ForgeScene scene;
   HeroBase& hero = scene.Spawn("archer", {0, -4});
   EnemyControllerBase& struck = scene.Enemy({0, 0});
@@ -190,7 +166,7 @@ struct Twins {
 };
 
 TEST(ForgeTwinsTest, AloneTheSkillBlessesTheTwinsWithoutStackingAndTheUltimateWaitsForAnAlly) {
-  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  if (!testing::HasBakedAssets()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   ForgeScene scene;
   Twins twins(scene);
   Board(scene, {&twins.hero});
@@ -206,7 +182,7 @@ TEST(ForgeTwinsTest, AloneTheSkillBlessesTheTwinsWithoutStackingAndTheUltimateWa
 }
 
 TEST(ForgeTwinsTest, BlessingsGoToTheStrongestAlliesAndTheUpgradedRightHandAddsCriticalsBesideDamage) {
-  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  if (!testing::HasBakedAssets()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   ForgeScene scene;
   Twins twins(scene);
   // Two Legends and three Commons beside them.

@@ -2,15 +2,18 @@
 // code with the components a template gives them (no figure unless a test adds one).
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "battle/enemies/enemy_controller_base.h"
+#include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/flow/level_manager.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/run/hero_buff_manager.h"
@@ -23,6 +26,7 @@
 #include "config/hero_basic_stat_global_data_config.h"
 #include "engine/core/engine.h"
 #include "engine/data/templates.h"
+#include "engine/scene/art_library.h"
 #include "hero_parts.h"
 #include "presentation/pools/pool_manager.h"
 #include "support/shipped_managers.h"
@@ -171,6 +175,36 @@ class HeroField {
   TestBuffs* buffs = nullptr;
   TestWall* wall = nullptr;
   LevelManager* level = nullptr;
+};
+
+// The baked assets the tests were given (EMBERWALL_ASSETS); empty when none.
+inline std::filesystem::path BakedAssets() {
+  const char* assets = std::getenv("EMBERWALL_ASSETS");
+  return assets ? std::filesystem::path(assets) : std::filesystem::path();
+}
+inline bool HasBakedAssets() { return std::filesystem::exists(BakedAssets() / "rigs"); }
+
+// The tests' own small hero table and plain enemies, with the shipped templates and figures as baked: for a
+// hero's deliveries whose clips drive them. Skip a test without baked assets (HasBakedAssets).
+class BakedField : public TestEnemyRows, public HeroField {
+ public:
+  BakedField() : templates((BakedAssets() / "templates").string()) {
+    ember::scene::ArtLibrary::Current().SetFolder(BakedAssets());
+    AddTestEnemy(templates);
+    PoolManager::SetTemplates(&templates);
+  }
+  ~BakedField() { PoolManager::SetTemplates(nullptr); }
+
+  EnemyControllerBase& Enemy(ember::Vec2 at, double hp = 1000) {
+    EnemyControllerBase* enemy = SpawnTestEnemy(EnemyRow(hp), at);
+    if (!enemy) throw std::runtime_error("no test enemy could be spawned");
+    return *enemy;
+  }
+  static double Hp(const EnemyControllerBase& enemy) {
+    return enemy.StatModifier()->GetCurrentHp().ToDouble();
+  }
+
+  ember::Templates templates;
 };
 
 }  // namespace emberwall::testing

@@ -11,6 +11,7 @@
 #include "../../presentation/screens/screen_fixture.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
+#include "battle/wall/player_wall_ability_controller.h"
 #include "battle/wall/player_wall_controller.h"
 #include "config/global_data_config_loader.h"
 #include "engine/core/node.h"
@@ -25,16 +26,24 @@ namespace emberwall::testing {
 
 struct RunUiFixture : ScreenFixture {
   ember::Node& services = MakeServices();
-  GlobalDataConfigLoader& loader = MakeLoader();
+  GlobalDataConfigLoader& loader;
   LevelManager& level = scene.AddChild("Level").AddComponent<LevelManager>();
-  PlayerWallController& wall = scene.AddChild("Wall").AddComponent<PlayerWallController>();
+  PlayerWallController& wall = MakeWall();
 
-  RunUiFixture() : ScreenFixture("SceneGamePlay") {
+  // `tables`: the folder of the tests' own tables under tests/fixtures/tables.
+  explicit RunUiFixture(const std::string& tables = "runui")
+      : ScreenFixture("SceneGamePlay"), loader(MakeLoader(tables)) {
     PlaceRunManagers(scene);
     level.playerWall = &wall;
   }
   ~RunUiFixture() override { engine.DestroyAll(); }
 
+  // With its ability parts, as the shipped wall carries them.
+  PlayerWallController& MakeWall() {
+    ember::Node& node = scene.AddChild("Wall");
+    node.AddComponent<PlayerWallAbilityController>();
+    return node.AddComponent<PlayerWallController>();
+  }
   ember::Node& MakeServices() {
     ember::Node& node = engine.Persistent().AddChild("Services");
     node.AddComponent<UserDataManager>();
@@ -43,9 +52,9 @@ struct RunUiFixture : ScreenFixture {
     node.AddComponent<GameManager>();
     return node;
   }
-  GlobalDataConfigLoader& MakeLoader() {
+  GlobalDataConfigLoader& MakeLoader(const std::string& tables) {
     GlobalDataConfigLoader& made = ::emberwall::testing::Service<GlobalDataConfigLoader>(scene, "Tables");
-    made.SetFolder(FixtureTables("runui"));
+    made.SetFolder(FixtureTables(tables));
     made.Init();
     return made;
   }

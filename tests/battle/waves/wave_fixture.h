@@ -18,6 +18,7 @@
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
 #include "battle/waves/campaign_mob_manager.h"
+#include "battle/waves/infinity_tower_mob_manager.h"
 #include "battle/waves/new_enemy_manager.h"
 #include "engine/data/templates.h"
 #include "engine/scene/sprite_renderer.h"
@@ -94,7 +95,9 @@ class WaveFixture : public ::testing::Test {
   // The parts every enemy's node carries.
   static constexpr const char* kParts = R"( with="EnemyStatModifier EnemyStatusApplier EnemyAbilityCaster")";
 
-  WaveFixture() : tables_("waves"), templates_("no-such-folder") {
+  WaveFixture() : WaveFixture(false) {}
+  // `tower`: the infinity tower's spawner in place of the campaign's.
+  explicit WaveFixture(bool tower) : tables_("waves"), templates_("no-such-folder") {
     for (const char* id : {"grunt", "chief"}) {
       templates_.AddSource(std::string("Enemy/") + id,
                            std::string("<RecordingEnemy id=\"") + id + "\"" + kParts + "/>");
@@ -116,10 +119,11 @@ class WaveFixture : public ::testing::Test {
       bounds_->tfSpawnPoints.emplace_back(point);
     }
     level_ = &scene_.AddChild("Level").AddComponent<ScriptedLevel>();
-    mob_ = &scene_.AddChild("Mob").AddComponent<CampaignMobManager>();
+    ember::Node& mob = scene_.AddChild("Mob");
+    mob_ = tower ? &mob.AddComponent<InfinityTowerMobManager>() : &mob.AddComponent<CampaignMobManager>();
     mob_->Init();
     for (EventID id : {EventID::NextWaveProfile, EventID::BossAppeared, EventID::BossHalfTime,
-                       EventID::SubChapterCompleted}) {
+                       EventID::SubChapterCompleted, EventID::WaveCleared}) {
       listeners_.emplace_back(
           id, EventDispatcher::Instance().RegisterListener(
                   id, [this, id](const std::any&) { events.push_back(std::string(ember::EnumName(id))); }));

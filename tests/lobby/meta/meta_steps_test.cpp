@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "battle/flow/game_manager.h"
 #include "engine/async/completion_source.h"
 #include "engine/async/waits.h"
+#include "engine/render/atlas.h"
+#include "engine/ui/ui_system.h"
 #include "lobby/home/canvas_home.h"
 #include "lobby/home/canvas_level_up.h"
 #include "lobby/home/canvas_main_menu.h"
@@ -172,7 +175,14 @@ TEST_F(MetaStepsTest, AfterATowerRunTheLobbyTabTheHubAndTheTowerOpen) {
   AddTemplate<CanvasHome>(false);
   AddTemplate<CanvasMainMenu>(false);
   AddTemplate<CanvasDungeon>(false);
-  AddTemplate<CanvasInfinityTower>(false);
+  // The tower's screen is the shipped one, with the resource bar it opens, drawn from the baked art.
+  if (const char* baked = std::getenv("EMBERWALL_ASSETS")) {
+    for (const char* atlas : {"ui", "places"})
+      engine.Service<ember::ui::UiSystem>().AddAtlas(
+          std::make_shared<ember::render::Atlas>(ember::render::Atlas::Load(baked, atlas)));
+  }
+  testing::ShippedTemplates().Instantiate("Canvas/InfinityTower", shelf).SetActive(false);
+  testing::ShippedTemplates().Instantiate("Canvas/Resource", shelf).SetActive(false);
   StartManager();
   GameManager::Ins().SetNavigation(ENavigation::Infinity);
   auto step = std::make_shared<NavigationMetaStep>();

@@ -1,5 +1,5 @@
 // The boss raid: the week's raid boss, fought stage after stage for its damage milestones.
-#include "battle/flow/mode_level_managers.h"
+#include "battle/flow/modes/boss_raid_level_manager.h"
 #include "battle/flow/modes/boss_raid_manager.h"
 #include "battle/waves/mode_mob_managers.h"
 #include "foundation/game_modes.h"

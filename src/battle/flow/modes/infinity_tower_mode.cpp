@@ -1,7 +1,7 @@
 // The infinity tower: floor after floor, away from the fortress wall, with trade-offs between them.
-#include "battle/flow/mode_level_managers.h"
+#include "battle/flow/modes/infinity_tower_level_manager.h"
 #include "battle/flow/modes/infinity_tower_manager.h"
-#include "battle/waves/mode_mob_managers.h"
+#include "battle/waves/infinity_tower_mob_manager.h"
 #include "foundation/game_modes.h"
 
 namespace emberwall {

@@ -53,6 +53,16 @@ void StrikeWithDelivery(HeroAbilityDelivery& delivery, EnemyControllerBase& enem
   delivery.ResetOwnerDamage();
 }
 
+void StrikeCircle(HeroAbilityDelivery& delivery, ember::Vec2 centre, float radius) {
+  for (const ember::Ref<EnemyControllerBase>& found :
+       LiveEnemiesIn(ember::Box::Around(centre, {2 * radius, 2 * radius}))) {
+    EnemyControllerBase* enemy = found.Get();
+    if (enemy && !enemy->IsDead() &&
+        CollisionGeometry::CircleVsCircle(centre, radius, enemy->CenterPosition(), enemy->Size()))
+      StrikeWithDelivery(delivery, *enemy);
+  }
+}
+
 void StrikeCone(HeroAbilityDelivery& delivery, const ember::Box& box, ember::Vec2 origin, float radius,
                 float angleDeg, ember::Vec2 direction) {
   for (const ember::Ref<EnemyControllerBase>& found : LiveEnemiesIn(box)) {

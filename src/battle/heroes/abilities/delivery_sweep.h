@@ -46,6 +46,9 @@ void StrikeWithDelivery(HeroAbilityDelivery& delivery, EnemyControllerBase& enem
 void StrikeCone(HeroAbilityDelivery& delivery, const ember::Box& box, ember::Vec2 origin, float radius,
                 float angleDeg, ember::Vec2 direction);
 
+// Every live enemy whose hit circle meets the circle of `radius` about `centre`, struck once by the delivery.
+void StrikeCircle(HeroAbilityDelivery& delivery, ember::Vec2 centre, float radius);
+
 // A new list: the first's entries, then the second's (how ability records stack their effects).
 EffectDataList Joined(const EffectDataList& first, const EffectDataList& second);
 

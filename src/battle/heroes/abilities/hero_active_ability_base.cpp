@@ -8,6 +8,8 @@
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
 #include "engine/space/collider.h"
+#include "presentation/audio/audio_mixer_manager.h"
+#include "presentation/audio/hero_audio_getter.h"
 
 namespace emberwall {
 
@@ -30,6 +32,15 @@ const std::string& HeroActiveAbilityBase::FireEventName() const {
 
 ember::Vec2 HeroActiveAbilityBase::MuzzlePosition(const HeroBase& hero) const {
   return tfAtkMuzzle ? tfAtkMuzzle->WorldPosition() : hero.WorldPosition();
+}
+
+void HeroActiveAbilityBase::PlayAttackSound() const {
+  const HeroBase* hero = owner.Get();
+  const HeroAudioGetter* sounds = hero ? hero->AudioGetter() : nullptr;
+  AudioMixerManager* mixer = AudioMixerManager::Find();
+  if (!sounds || !mixer) return;
+  const std::string clip = sounds->GetAudioClip(ECharacterAudioType::Attack);
+  if (!clip.empty()) mixer->PlayRandomizeAudioOneShot(clip);
 }
 
 void HeroActiveAbilityBase::OnAnimationEvent(const std::string& event) {

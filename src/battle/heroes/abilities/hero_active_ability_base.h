@@ -110,6 +110,8 @@ class HeroActiveAbilityBase : public CachedBehaviour, public IAnimationListener 
   virtual void RecordChanged(const KeptRecord& kept) {}
   // Where the ability's shots start: its muzzle, else the hero.
   ember::Vec2 MuzzlePosition(const HeroBase& hero) const;
+  // A random one of the hero's attack sounds, as each shot of a plain attack plays it.
+  void PlayAttackSound() const;
 
   ember::Ref<HeroBase> owner;
   bool _isChannelingKind = false;

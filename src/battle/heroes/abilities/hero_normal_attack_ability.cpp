@@ -10,8 +10,6 @@
 #include "battle/projectiles/projectile_movements.h"
 #include "engine/async/cancellation.h"
 #include "engine/async/waits.h"
-#include "presentation/audio/audio_mixer_manager.h"
-#include "presentation/audio/hero_audio_getter.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
@@ -75,16 +73,6 @@ void HeroNormalAttackAbility::OnAnimationAttackComplete() {
 }
 
 void HeroNormalAttackAbility::OnActivate() { FireProjectile(/*play_sound=*/true, /*cone_as_direct=*/false); }
-
-void PlayHeroAttackSound(const HeroBase* hero) {
-  const HeroAudioGetter* sounds = hero ? hero->AudioGetter() : nullptr;
-  AudioMixerManager* mixer = AudioMixerManager::Find();
-  if (!sounds || !mixer) return;
-  const std::string clip = sounds->GetAudioClip(ECharacterAudioType::Attack);
-  if (!clip.empty()) mixer->PlayRandomizeAudioOneShot(clip);
-}
-
-void HeroNormalAttackAbility::PlayAttackSound() const { PlayHeroAttackSound(owner.Get()); }
 
 void HeroNormalAttackAbility::FireProjectile(bool play_sound, bool cone_as_direct, bool regen_mana) {
   HeroBase* hero = owner.Get();

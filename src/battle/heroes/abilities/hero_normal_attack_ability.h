@@ -30,9 +30,6 @@ class NormalAttackAbilityData : public AbilityData {
   DESCRIBE(NormalAttackAbilityData, AbilityData, effectDataList)
 };
 
-// A random one of the hero's attack sounds (nothing for a hero that is gone).
-void PlayHeroAttackSound(const HeroBase* hero);
-
 class HeroNormalAttackAbility : public HeroActiveAbilityBase {
  public:
   // The slowest the attack clip plays.
@@ -78,8 +75,6 @@ class HeroNormalAttackAbility : public HeroActiveAbilityBase {
 
  protected:
   void OnDestroy() override;
-  // A random one of the hero's attack sounds, as each shot of a plain attack plays it.
-  void PlayAttackSound() const;
   // Sends one delivery from the muzzle towards FinalPosTarget.
   void FireProjectile(bool play_sound, bool cone_as_direct, bool regen_mana = true);
   ember::Task<void> AdditionalAttackAsync();

@@ -142,6 +142,7 @@ void DiceBombDelivery::Hop(EnemyControllerBase& target) {
   SetMovement(std::make_unique<ProjectileArcMovementVertical>(startPosition, _endPosition, _bounceHeight,
                                                               /*isRotate=*/false, _bounceTime),
               startPosition);
+  GetNode().SetRotation(0);  // a die tumbles upright; its blast lies flat on the field
 }
 
 void DiceBombDelivery::Update() {
@@ -220,8 +221,11 @@ void DiceBombDelivery::PlayExplosionAnimation() {
     ReturnToPool();
     return;
   }
+  // Drawn standing on its lower edge for the record's first box: scaled to the grown box and lowered by half
+  // its height, its centre is where the bomb went off.
   if (baseArea.x > 0 && baseArea.y > 0)
     figure->GetNode().SetScale({_currentArea.x / baseArea.x, _currentArea.y / baseArea.y});
+  figure->GetNode().SetPosition({0, -_currentArea.y / 2});
   if (ember::Node* picture = GoRenderer()) picture->SetActive(false);
   isMoving = false;
   skeletonController.PlayAnimation("skill", false, 0, 1);

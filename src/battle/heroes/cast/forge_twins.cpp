@@ -246,10 +246,12 @@ void ForgeTwinsBlackHoleProjectile::Setup(ember::Vec2 area, float tick, float li
   damagePercent = damage;
   damagePercentExplode = damageExplode;
   _tickTimer = 0;
-  // The figure grows with the area the record gives.
+  // The figure grows with the area the record gives; drawn standing on its lower edge, it is lowered by half
+  // its height so that its centre is the black hole's.
   if (ember::anim::Skeleton* figure = skeletonController.skeletonAnimation.Get()) {
     if (drawnArea.x > 0 && drawnArea.y > 0)
       figure->GetNode().SetScale({area.x / drawnArea.x, area.y / drawnArea.y});
+    figure->GetNode().SetPosition({0, -area.y / 2});
   }
 }
 

@@ -288,16 +288,6 @@ void GiantFistDelivery::OnAnimationEvent(const std::string& eventName) {
   if (eventName == "hit") CheckHit();
 }
 
-void GiantFistDelivery::CheckHit() {
-  const float radius = giantFistData.radius;
-  const ember::Vec2 centre = WorldPosition();
-  for (const ember::Ref<EnemyControllerBase>& found :
-       LiveEnemiesIn(ember::Box::Around(centre, {2 * radius, 2 * radius}))) {
-    EnemyControllerBase* enemy = found.Get();
-    if (enemy && !enemy->IsDead() &&
-        CollisionGeometry::CircleVsCircle(centre, radius, enemy->CenterPosition(), enemy->Size()))
-      StrikeWithDelivery(*this, *enemy);
-  }
-}
+void GiantFistDelivery::CheckHit() { StrikeCircle(*this, WorldPosition(), giantFistData.radius); }
 
 }  // namespace emberwall

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/combat/collision_geometry.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/heroes/hero_ability_caster.h"
 #include "battle/heroes/hero_animation_controller.h"
@@ -11,8 +10,6 @@
 #include "engine/anim/tween.h"
 #include "engine/async/waits.h"
 #include "foundation/random_draw.h"
-#include "presentation/audio/audio_mixer_manager.h"
-#include "presentation/audio/hero_audio_getter.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
@@ -20,6 +17,12 @@ namespace emberwall {
 namespace {
 
 const ember::Vec2 kUp{0, 1};
+
+template <class Ability>
+Ability* AbilityOf(const HeroBase& hero, const char* id) {
+  HeroAbilityCaster* caster = hero.AbilityCaster();
+  return caster ? dynamic_cast<Ability*>(caster->GetAbility(id)) : nullptr;
+}
 
 // Registers the three clips of a burst on the hero's figure, `ability` hearing the events of all three.
 template <class Ability>
@@ -92,7 +95,7 @@ void DragunNormalAttack::OnActivate() {
   HeroBase* hero = owner.Get();
   PoolManager* pools = PoolManager::Find();
   if (!hero || !pools || !poolEntry.HasTemplate()) return;
-  PlayHeroAttackSound(hero);
+  PlayAttackSound();
   const ember::Vec2 start = MuzzlePosition(*hero);
   auto* shot = pools->Spawn<HeroProjectile>(poolEntry, start);
   if (!shot) return;
@@ -159,7 +162,7 @@ void HeroAbilityPowerShot::OnActivate() {
   HeroBase* hero = owner.Get();
   PoolManager* pools = PoolManager::Find();
   if (!hero || !pools) return;
-  PlayHeroAttackSound(hero);
+  PlayAttackSound();
   const ember::Vec2 start = Muzzle();
   const bool piercing = _numberOfShot <= 1 && powerShotData.isUpgrade;
   const PoolEntry& entry = piercing ? poolEntrySkill : poolEntry;
@@ -183,30 +186,6 @@ void HeroAbilityPowerShot::OnActivate() {
 
 void HeroAbilityPowerShot::ListRecords(KeptRecords& records) {
   records.push_back({&powerShotData, &powerShotData.cooldown});
-}
-
-// ---- Piercing shot
-
-void PowerShotDelivery::CheckHit() {
-  if (IsExpired()) return;
-  const ember::Vec2 at = WorldPosition();
-  for (EnemyControllerBase* enemy : EnemiesNear()) {
-    if (Holds(_hitEnemies, enemy)) continue;
-    if (!CollisionGeometry::CircleVsCircle(enemy->CenterPosition(), enemy->size, at, size)) continue;
-    ImpactWithEnemy(enemy);
-    return;  // one new enemy a frame
-  }
-}
-
-void PowerShotDelivery::ImpactWithEnemy(EnemyControllerBase* enemy) {
-  if (!enemy || enemy->IsDestroying()) return;
-  StrikeEnemy(*enemy);
-  Keep(_hitEnemies, enemy);
-}
-
-void PowerShotDelivery::ReturnToPool() {
-  _hitEnemies.clear();
-  HeroProjectile::ReturnToPool();
 }
 
 // ---- Arcane Blast
@@ -242,16 +221,6 @@ std::vector<HeroBase*> HeroAbilityArcaneBlast::Everyone() const {
   return everyone;
 }
 
-namespace {
-
-template <class Ability>
-Ability* AbilityOf(const HeroBase& hero, const char* id) {
-  HeroAbilityCaster* caster = hero.AbilityCaster();
-  return caster ? dynamic_cast<Ability*>(caster->GetAbility(id)) : nullptr;
-}
-
-}  // namespace
-
 void HeroAbilityArcaneBlast::PlayUltOnEveryone() {
   const HeroBase* summoner = owner.Get();
   for (HeroBase* hero : Everyone()) {
@@ -275,8 +244,8 @@ void HeroAbilityArcaneBlast::MoveFormation(bool spread) {
   for (std::size_t i = 0; i < everyone.size() && i < std::size(places); ++i) {
     ember::Node& node = everyone[i]->GetNode();
     ember::Ref<ember::Node> moving(&node);
-    ember::TweenVec2(node, node.Position(), spread ? places[i] : ember::Vec2{0, 0}, formationMoveDuration,
-                     [moving](ember::Vec2 at) {
+    ember::TweenVec2(node, node.Position(), _home + (spread ? places[i] : ember::Vec2{0, 0}),
+                     formationMoveDuration, [moving](ember::Vec2 at) {
                        if (moving) moving->SetPosition(at);
                      });
   }
@@ -323,6 +292,7 @@ ember::Task<void> HeroAbilityArcaneBlast::UltimateAsync() {
   } ending{this};
   HeroBase* hero = owner.Get();
   if (!hero || _isClone) co_return;  // a copy's ultimate makes no copies of its own
+  _home = hero->GetNode().Position();
   for (const ember::Ref<HeroBase>& copy : _copies.Make(*hero, 2)) {
     auto* blast = copy ? AbilityOf<HeroAbilityArcaneBlast>(*copy, STR_ULT_ABILITY) : nullptr;
     if (!blast) continue;

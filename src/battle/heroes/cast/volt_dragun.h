@@ -9,9 +9,8 @@
 #include "battle/heroes/abilities/hero_normal_attack_ability.h"
 #include "battle/heroes/abilities/hero_skill_ability.h"
 #include "battle/heroes/abilities/hero_ult_ability.h"
-#include "battle/heroes/abilities/kept_enemy.h"
 #include "battle/heroes/hero_base.h"
-#include "battle/projectiles/hero_projectile.h"
+#include "battle/projectiles/piercing_hero_projectile.h"
 #include "engine/async/task.h"
 
 namespace emberwall {
@@ -159,7 +158,7 @@ class HeroAbilityArcaneBlast : public HeroUltAbility {
   ember::Task<void> UltimateAsync();
   // Everyone plays the ultimate's clip (the hero with its overlay).
   void PlayUltOnEveryone();
-  // The three walk to their places in the cell.
+  // The three walk to their places about where he stood, or back to it.
   void MoveFormation(bool spread);
   // Weakened, without mana, and with the passive always at their most shots; or back to normal.
   void Weaken(HeroBase& hero);
@@ -169,20 +168,15 @@ class HeroAbilityArcaneBlast : public HeroUltAbility {
   bool _isActive = false;
   bool _isClone = false;
   HeroCopies _copies;
+  ember::Vec2 _home{0, 0};  // where he stood in his cell when it began
 };
 
 // The piercing shot: it strikes each enemy it passes once, at most one new one a frame, until its life or
 // flight ends.
-class PowerShotDelivery : public HeroProjectile {
+class PowerShotDelivery : public PiercingHeroProjectile {
  public:
-  void CheckHit() override;
-  void ImpactWithEnemy(EnemyControllerBase* enemy) override;
-  void ReturnToPool() override;
-
- private:
-  KeptEnemies _hitEnemies;
-
-  DESCRIBE(PowerShotDelivery, HeroProjectile)
+  PowerShotDelivery() { manaOnFirstHit = true; }
+  DESCRIBE(PowerShotDelivery, PiercingHeroProjectile)
 };
 
 }  // namespace emberwall
