@@ -224,6 +224,13 @@ const std::vector<CastRow> kCast = {
       {"NormalAttack", "ShellSeerShot"}},
      kSlow,
      kUlt | kNormal},
+    // The storm's blades and the darts' lightning hit as normal attacks.
+    {"phantom_blade",
+     {{"StormBlade", "StormBlade", false, 0.2},
+      {"ThunderBlade", "ThunderBlade", false, 0.4},
+      {"NormalAttack", "ThunderDart"}},
+     kStun,
+     kSkill | kNormal},
 };
 
 std::filesystem::path Baked() {
