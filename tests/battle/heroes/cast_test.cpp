@@ -231,6 +231,13 @@ const std::vector<CastRow> kCast = {
       {"NormalAttack", "ThunderDart"}},
      kStun,
      kSkill | kNormal},
+    // The cyclones hit as normal attacks, the tornadoes and their burning ground as the ultimate.
+    {"soul_reaper",
+     {{"TornadoOfTorment", "TornadoOfTorment", false, 0.4},
+      {"SoulfireCleave", "SoulfireCleave", false, 0.2},
+      {"NormalAttack", "SoulReaperShot"}},
+     0,
+     kUlt | kSkill | kNormal},
 };
 
 std::filesystem::path Baked() {
