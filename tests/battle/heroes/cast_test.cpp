@@ -238,6 +238,14 @@ const std::vector<CastRow> kCast = {
       {"NormalAttack", "SoulReaperShot"}},
      0,
      kUlt | kSkill | kNormal},
+    // The plain lash hits as a passive, the lash over the box as a normal attack, the vortex's bolts as the
+    // ultimate; the vortex itself never hits.
+    {"warden",
+     {{"Maelstorm", "Maelstorm", false, 0.6},
+      {"ElectricBlast", "ElectricBlast", false, 0.85},
+      {"NormalAttack", "WardenWhip", false, 0.1}},
+     kStun | kSlow,
+     kUlt | kSkill | kNormal | kPassive},
 };
 
 std::filesystem::path Baked() {
