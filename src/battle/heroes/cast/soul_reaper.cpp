@@ -15,6 +15,7 @@
 #include "engine/async/cancellation.h"
 #include "engine/async/waits.h"
 #include "engine/scene/sprite_renderer.h"
+#include "foundation/error_reporting.h"
 #include "foundation/random_draw.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/pools/pool_manager.h"
@@ -242,77 +243,12 @@ void HeroAbilitySoulfireCleave::OnActivate() {
   cleave->Activate();
 }
 
-void SoulfireCleaveDelivery::Awake() {
-  HeroAbilityDelivery::Awake();
-  BindFigure(skeletonController, GetNode());
-}
-
-void SoulfireCleaveDelivery::Init(HeroBase* hero, const EffectDataList& effectDataList) {
-  HeroAbilityDelivery::Init(hero, effectDataList);
-  SetupEffectApplier(effectDataList);
-  SetupDamageDealer(100, 0, /*canCritical=*/false, EAbilityKind::Skill);
-  ResetOwnerDamage();
-  _activated = false;
-  _hitCount = 0;
-  skeletonController.Init();
-  ember::Ref<SoulfireCleaveDelivery> self(this);
-  skeletonController.RegisterAnimation(
-      STR_ANIM_NAME_SKILL, {},
-      [self] {
-        if (self) self->ReturnToPool();
-      },
-      [self](const std::string& name) {
-        if (self) self->OnSkillEvent(name);
-      });
-}
-
-void SoulfireCleaveDelivery::SetDirection(bool isLeft) { GetNode().SetScale({isLeft ? -1.f : 1.f, 1.f}); }
-
-ember::Vec2 SoulfireCleaveDelivery::Center() const {
-  const float s = GetNode().Scale().y;
-  const ember::Vec2 at = WorldPosition();
-  return {at.x + offset.x * s, at.y + (area.y / 2 + offset.y) * s};
-}
-
-void SoulfireCleaveDelivery::Activate() {
-  if (_activated) return;
-  _activated = true;
-  _hitCount = 0;
-  if (skeletonController.State()) {
-    skeletonController.PlayAnimation(STR_ANIM_NAME_SKILL, false, 0, 1);
-    return;
-  }
-  // No figure to swing: both strikes land at once.
-  OnSkillEvent(STR_ANIM_EVENT_HIT);
-  OnSkillEvent(STR_ANIM_EVENT_HIT);
-  ReturnToPool();
-}
-
-void SoulfireCleaveDelivery::OnSkillEvent(const std::string& name) {
-  if (name != STR_ANIM_EVENT_HIT) return;
-  ++_hitCount;
-  if (_hitCount > 2) return;
-  const float percent = _hitCount == 1 ? firstHitPercentScalar : secondHitPercentScalar;
-  const ember::Vec2 centre = Center();
-  for (const ember::Ref<EnemyControllerBase>& found : LiveEnemiesIn(ember::Box::Around(centre, area))) {
-    EnemyControllerBase* enemy = found.Get();
-    if (enemy && !enemy->IsDead() &&
-        CollisionGeometry::CircleVsRect(enemy->CenterPosition(), enemy->Size(), centre, area))
-      Strike(*enemy, percent);
-  }
-}
-
-void SoulfireCleaveDelivery::Strike(EnemyControllerBase& enemy, float percent) {
+void SoulfireCleaveDelivery::Strike(EnemyControllerBase& enemy, int strike) {
+  const float percent = strike == 1 ? firstHitPercentScalar : secondHitPercentScalar;
   // One roll for this enemy, on the hero's plain damage: the critical multiplier applies once, where the
   // hit is dealt, and the hit shows what was rolled.
   SetupDamageDealer(percent, 0, /*canCritical=*/true, EAbilityKind::Skill);
   StrikeWithDelivery(*this, enemy);
-}
-
-void SoulfireCleaveDelivery::ReturnToPool() {
-  _activated = false;
-  skeletonController.Clear();
-  HeroAbilityDelivery::ReturnToPool();
 }
 
 // ---- Tornado of Torment
@@ -434,6 +370,12 @@ void BurningTornadoOfTormentDelivery::Init(HeroBase* hero, const EffectDataList&
   TickingGroundDelivery::Init(hero, effectDataList);
   // One critical roll for the whole patch.
   SetupDamageDealer(damage, 0, /*canCritical=*/true, EAbilityKind::Ultimate);
+}
+
+void BurningTornadoOfTormentDelivery::Activate() {
+  ErrorReportingService::WatchCrashCandidate("BurningTornadoOfTormentDelivery.RunDot",
+                                             "Starting periodic damage loop");
+  TickingGroundDelivery::Activate();
 }
 
 }  // namespace emberwall

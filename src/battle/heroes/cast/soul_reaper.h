@@ -12,12 +12,12 @@
 #include "battle/heroes/abilities/hero_normal_attack_ability.h"
 #include "battle/heroes/abilities/hero_skill_ability.h"
 #include "battle/heroes/abilities/hero_ult_ability.h"
+#include "battle/heroes/abilities/hit_event_area_delivery.h"
 #include "battle/heroes/abilities/kept_enemy.h"
 #include "battle/heroes/abilities/ticking_ground_delivery.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/projectiles/hero_projectile.h"
 #include "engine/async/task.h"
-#include "presentation/anim/skeleton_controller.h"
 
 namespace ember {
 class CancellationSource;
@@ -129,35 +129,22 @@ class HeroAbilitySoulfireCleave : public HeroSkillAbility {
 
 // The cleave: it strikes its rectangle on the first two "hit" events of its "skill" clip. Each enemy struck
 // rolls its own critical on the hero's plain damage.
-class SoulfireCleaveDelivery : public HeroAbilityDelivery {
+class SoulfireCleaveDelivery : public HitEventAreaDelivery {
  public:
   static constexpr const char* STR_ANIM_NAME_SKILL = "skill";
-  static constexpr const char* STR_ANIM_EVENT_HIT = "hit";
 
-  ember::Vec2 area{3, 2.5f};
-  ember::Vec2 offset{0, 0};
-  SkeletonController skeletonController;  // the figure under the delivery's node
-  float firstHitPercentScalar = 0;        // percent
-  float secondHitPercentScalar = 0;       // percent
+  float firstHitPercentScalar = 0;   // percent
+  float secondHitPercentScalar = 0;  // percent
 
-  void Init(HeroBase* hero, const EffectDataList& effectDataList) override;
-  using HeroAbilityDelivery::Init;
-  void Activate() override;
-  void SetDirection(bool isLeft);
-  ember::Vec2 Center() const;
-  void OnSkillEvent(const std::string& name);
-  void ReturnToPool() override;
+  SoulfireCleaveDelivery() { area = {3, 2.5f}; }
 
-  DESCRIBE(SoulfireCleaveDelivery, HeroAbilityDelivery, area, offset)
+  DESCRIBE(SoulfireCleaveDelivery, HitEventAreaDelivery)
 
  protected:
-  void Awake() override;
-
- private:
-  void Strike(EnemyControllerBase& enemy, float percent);
-
-  bool _activated = false;
-  int _hitCount = 0;
+  const char* ClipName() const override { return STR_ANIM_NAME_SKILL; }
+  EAbilityKind StrikeKind() const override { return EAbilityKind::Skill; }
+  int Strikes() const override { return 2; }
+  void Strike(EnemyControllerBase& enemy, int strike) override;
 };
 
 // ---- Tornado of Torment: the ultimate
@@ -244,6 +231,7 @@ class BurningTornadoOfTormentDelivery : public TickingGroundDelivery {
   // Its burns hit as the ultimate, and may be critical.
   void Init(HeroBase* hero, const EffectDataList& effectDataList) override;
   using TickingGroundDelivery::Init;
+  void Activate() override;
 
  protected:
   const char* LoopClip() const override { return STR_ANIM_NAME_LOOP; }
