@@ -204,7 +204,8 @@ class TornadoOfTormentDelivery : public HeroProjectile {
   void SetupTornadoOfTorment(HeroBase* hero, const TornadoOfTormentData& data, float damagePercent,
                              float speed, float lifeTime, ember::Vec2 direction, bool burningGround);
   void SpawnBurningAt(ember::Vec2 position);
-  bool IsAlive() const { return !IsExpired() || isActive || lifeTimeCounter > 0; }
+  // Rising: neither spent nor back in its pool (where nothing marks it spent when the pool takes it back).
+  bool IsAlive() const { return isActive && !IsExpired(); }
   void CheckHit() override;
   void ReturnToPool() override;
 
