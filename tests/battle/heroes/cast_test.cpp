@@ -93,6 +93,7 @@ constexpr int kSlow = static_cast<int>(EEnemyStatus::Slowed);
 constexpr int kPoison = static_cast<int>(EEnemyStatus::Poisoned);
 constexpr int kKnock = static_cast<int>(EEnemyStatus::KnockedBack);
 constexpr int kBlast = static_cast<int>(EEnemyStatus::Exploded);
+constexpr int kPull = static_cast<int>(EEnemyStatus::Pulled);
 
 const std::vector<CastRow> kCast = {
     // The rain, the blast, the chill wave and the thunderbolt are skills whose strikes count as normal
@@ -224,6 +225,13 @@ const std::vector<CastRow> kCast = {
       {"NormalAttack", "ShellSeerShot"}},
      kSlow,
      kUlt | kNormal},
+    // The dark shot's explosion hits as a passive; the black hole holds what it drags.
+    {"void_watcher",
+     {{"BlackHole", "VoidBlackHole", false, 1.0},
+      {"DarkWave", "DarkWave", false, 0.05},
+      {"NormalAttack", "VoidDarkShot"}},
+     kPull,
+     kUlt | kSkill | kNormal | kPassive},
 };
 
 std::filesystem::path Baked() {
