@@ -232,6 +232,13 @@ const std::vector<CastRow> kCast = {
       {"NormalAttack", "VoidDarkShot"}},
      kPull,
      kUlt | kSkill | kNormal | kPassive},
+    // The ritual is channelled; its homing bolts hit as the ultimate, the tides' bursts as passives.
+    {"vladimir",
+     {{"BloodRitual", "BloodRitualShot", true, 0.3},
+      {"BloodTides", "BloodTidesShot", false, 0.1},
+      {"NormalAttack", "VladimirShot"}},
+     0,
+     kUlt | kNormal | kPassive},
 };
 
 std::filesystem::path Baked() {
