@@ -239,6 +239,14 @@ const std::vector<CastRow> kCast = {
       {"NormalAttack", "VladimirShot"}},
      0,
      kUlt | kNormal | kPassive},
+    // Only the globs deal damage: the gas, the breath and the swamp poison, strip armour and slow (a slow of
+    // the enemy's speed, not the status).
+    {"abyss_toxigon",
+     {{"PoisonSwamp", "PoisonSwamp", false, 0.8},
+      {"CorrosiveBreath", "CorrosiveBreath", false, 0.3},
+      {"NormalAttack", "ToxigonGlob"}},
+     kPoison,
+     kNormal},
 };
 
 std::filesystem::path Baked() {
@@ -615,13 +623,14 @@ TEST(CastExplosionTest, AnExplodingEnemyBurstsOnItsNeighbours) {
 // Each hero against the same crowd for a minute, at level 1 and fully upgraded: within its tier, none deals
 // more than twice or less than half the tier's median, unless holding enemies back or lifting others is its
 // job (its damage then sets no bar for the others either: Shell Seer's sigil sharpens every hero's aim and
-// her megastar fills her neighbours' mana); and at level 1 a merge pays, the median of a tier clearly above
-// three heroes of the tier below.
+// her megastar fills her neighbours' mana; Abyss Toxigon's breath strips armour for every hero's hits, his
+// swamp slows the crowd and, starred, quickens every hero's attacks); and at level 1 a merge pays, the median
+// of a tier clearly above three heroes of the tier below.
 TEST(CastBalanceTest, HeroesDealNearTheirTiersMedianAndAMergeIsWorthMaking) {
   if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   static const std::set<std::string> kControlOrSupport = {"cryo_slime",     "electro_slime",  "dagger_imp",
                                                           "glacier_spirit", "mother_arachne", "forge_twins",
-                                                          "shell_seer"};
+                                                          "shell_seer",     "abyss_toxigon"};
   for (const bool upgraded : {false, true}) {
     SCOPED_TRACE(upgraded ? "fully upgraded" : "level 1");
     std::map<HeroTier, std::vector<std::pair<std::string, double>>> dealt;
