@@ -22,17 +22,6 @@ namespace {
 
 using testing::SpecialScene;
 
-// A template node built in code: `T` with a damage dealer and an effect applier beside it, switched off.
-template <typename T>
-T& TemplateOf(SpecialScene& scene, const char* name) {
-  ember::Node& node = scene.scene->AddChild(name);
-  node.AddComponent<DamageDealerEnemyOneTime>();
-  node.AddComponent<HeroAbilityEffectApplier>();
-  T& component = node.AddComponent<T>();
-  node.SetActive(false);
-  return component;
-}
-
 template <typename T>
 int Out(SpecialScene& scene) {
   std::vector<T*> found;
@@ -52,7 +41,7 @@ int TimedEntries(const EnemyControllerBase& enemy, EStatType stat) {
 // The attack with a gas pool, its gas at `chance`, lasting long enough to be counted.
 AbyssToxigonNormalAttack& Attack(SpecialScene& scene, HeroBase& hero, float chance) {
   auto& attack = hero.GetNode().AddChild("NormalAttack").AddComponent<AbyssToxigonNormalAttack>();
-  attack.poolEntryToxicGas = PoolEntry(TemplateOf<ToxicGasDelivery>(scene, "ToxicGas").GetNode());
+  attack.poolEntryToxicGas = PoolEntry(scene.TemplateOf<ToxicGasDelivery>("ToxicGas").GetNode());
   attack.Setup(&hero);
   attack.toxicData.isPassive2 = true;
   attack.toxicData.chanceActive = chance;
@@ -155,7 +144,7 @@ TEST(AbyssToxigonTest, TheBreathStripsArmourOnceAFlightAndTakesItsDefaults) {
   EnemyControllerBase& inPath = scene.Enemy({0, -1});
   EnemyControllerBase& aside = scene.Enemy({3, -1});
   scene.Step(0.02);
-  auto& breath = TemplateOf<CorrosiveBreathDelivery>(scene, "Breath");
+  auto& breath = scene.TemplateOf<CorrosiveBreathDelivery>("Breath");
   breath.flySpeed = 4;
   auto& skill = hero.GetNode().AddChild("CorrosiveBreath").AddComponent<HeroAbilityCorrosiveBreath>();
   skill.poolEntry = PoolEntry(breath.GetNode());
@@ -189,7 +178,7 @@ TEST(AbyssToxigonTest, TheSwampWaitsForAnEnemySlowsEachOnceAndItsBuffDoesNotStac
   SpecialScene scene;
   HeroBase& hero = scene.Hero();  // at (0, -4)
   HeroManager::Ins().heroesSummoned.push_back(&hero);
-  auto& swamp = TemplateOf<PoisonSwampDelivery>(scene, "Swamp");
+  auto& swamp = scene.TemplateOf<PoisonSwampDelivery>("Swamp");
   auto& ult = hero.GetNode().AddChild("PoisonSwamp").AddComponent<HeroAbilityPoisonSwamp>();
   ult.poolEntry = PoolEntry(swamp.GetNode());
   ult.Setup(&hero);

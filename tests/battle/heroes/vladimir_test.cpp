@@ -18,18 +18,6 @@ namespace {
 
 using testing::SpecialScene;
 
-// A template node built in code: `T` with a damage dealer and an effect applier beside it, switched off.
-template <typename T>
-T& TemplateOf(SpecialScene& scene, const char* name) {
-  ember::Node& node = scene.scene->AddChild(name);
-  node.AddComponent<DamageDealerEnemyOneTime>();
-  node.AddComponent<HeroAbilityEffectApplier>();
-  T& component = node.AddComponent<T>();
-  component.moveType = EProjectileMoveType::Direction;
-  node.SetActive(false);
-  return component;
-}
-
 template <typename T>
 std::vector<T*> ShotsOut(SpecialScene& scene) {
   std::vector<T*> found, out;
@@ -52,7 +40,7 @@ TEST(VladimirTest, TheTidesFanOutAboutTheLineToTheTarget) {
     HeroBase& hero = scene.Hero();  // at (0, -4)
     scene.Enemy({0, 4});
     auto& tides = hero.GetNode().AddChild("BloodTides").AddComponent<HeroAbilityBloodTides>();
-    tides.poolEntry = PoolEntry(TemplateOf<BloodTidesProjectileDelivery>(scene, "Tide").GetNode());
+    tides.poolEntry = PoolEntry(scene.TemplateOf<BloodTidesProjectileDelivery>("Tide").GetNode());
     tides.flySpeed = 0.001f;
     tides.Setup(&hero);
     scene.Step(0.1);  // the hero finds its target
@@ -73,7 +61,7 @@ TEST(VladimirTest, EachTideHitHealsTheWallOnceHoweverOftenItsShotIsReused) {
   HeroBase& hero = scene.Hero();
   scene.Enemy({0, -1}, 1e9);
   auto& tides = hero.GetNode().AddChild("BloodTides").AddComponent<HeroAbilityBloodTides>();
-  tides.poolEntry = PoolEntry(TemplateOf<BloodTidesProjectileDelivery>(scene, "Tide").GetNode());
+  tides.poolEntry = PoolEntry(scene.TemplateOf<BloodTidesProjectileDelivery>("Tide").GetNode());
   tides.flySpeed = 20;
   tides.lifeTime = 2;
   tides.Setup(&hero);
@@ -95,7 +83,7 @@ TEST(VladimirTest, TheRitualFiresASalvoEachIntervalAndHealsForEveryEnemySlainWhi
   HeroBase& hero = scene.Hero();
   EnemyControllerBase& enemy = scene.Enemy({0, 2}, 1e9);
   auto& ritual = hero.GetNode().AddChild("BloodRitual").AddComponent<HeroAbilityBloodRitual>();
-  ritual.poolEntry = PoolEntry(TemplateOf<HeroProjectile>(scene, "Bolt").GetNode());
+  ritual.poolEntry = PoolEntry(scene.TemplateOf<HeroProjectile>("Bolt").GetNode());
   ritual.flySpeed = 0.001f;  // the bolts stay where they leave, to be counted
   ritual.lifeTime = 10;
   ritual.Setup(&hero);

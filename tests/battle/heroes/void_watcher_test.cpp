@@ -21,17 +21,6 @@ using testing::SpecialScene;
 
 constexpr double kFrame = 1.0 / 32;  // whole ticks of half a second, without rounding
 
-// A template node built in code: `T` with a damage dealer and an effect applier beside it, switched off.
-template <typename T>
-T& TemplateOf(SpecialScene& scene, const char* name) {
-  ember::Node& node = scene.scene->AddChild(name);
-  node.AddComponent<DamageDealerEnemyOneTime>();
-  node.AddComponent<HeroAbilityEffectApplier>();
-  T& component = node.AddComponent<T>();
-  node.SetActive(false);
-  return component;
-}
-
 bool Pulled(const EnemyControllerBase& enemy) {
   return enemy.StatusApplier()->HasStatusBits(static_cast<int>(EEnemyStatus::Pulled));
 }
@@ -42,8 +31,8 @@ TEST(VoidWatcherTest, TheAttackFiresTheDarkShotAtItsChance) {
     SpecialScene scene;
     HeroBase& hero = scene.Hero();
     scene.Enemy({0, 2});
-    auto& plain = TemplateOf<HeroProjectile>(scene, "Shot");
-    auto& dark = TemplateOf<DarkExplosionProjectile>(scene, "DarkShot");
+    auto& plain = scene.TemplateOf<HeroProjectile>("Shot");
+    auto& dark = scene.TemplateOf<DarkExplosionProjectile>("DarkShot");
     dark.moveType = EProjectileMoveType::Direction;
     auto& attack = hero.GetNode().AddChild("NormalAttack").AddComponent<VoidWatcherNormalAttack>();
     attack.poolEntry = PoolEntry(plain.GetNode());
@@ -79,7 +68,7 @@ TEST(VoidWatcherTest, TheDarkShotBurstsOverEveryoneAroundWhatItStrikes) {
   EnemyControllerBase& beside = scene.Enemy({1.2f, 0});
   EnemyControllerBase& far = scene.Enemy({3, 0});
   scene.Step(0.02);
-  auto& explosion = TemplateOf<DarkExplosionDelivery>(scene, "DarkExplosion");
+  auto& explosion = scene.TemplateOf<DarkExplosionDelivery>("DarkExplosion");
   auto& shot = scene.Delivery<DarkExplosionProjectile>({0, -1});
   const ember::Ref<HeroAbilityDelivery> kept(&shot);
   shot.poolEntry = PoolEntry(explosion.GetNode());
@@ -98,7 +87,7 @@ TEST(VoidWatcherTest, TheDarkShotBurstsOverEveryoneAroundWhatItStrikes) {
 TEST(VoidWatcherTest, TheWaveWaitsForAnEnemyInItsConeAndEachHitSlowsOnItsOwn) {
   SpecialScene scene;
   HeroBase& hero = scene.Hero();  // at (0, -4)
-  auto& wave = TemplateOf<DarkWaveDelivery>(scene, "DarkWave");
+  auto& wave = scene.TemplateOf<DarkWaveDelivery>("DarkWave");
   auto& skill = hero.GetNode().AddChild("DarkWave").AddComponent<HeroAbilityDarkWave>();
   skill.poolEntry = PoolEntry(wave.GetNode());
   skill.Setup(&hero);

@@ -279,10 +279,8 @@ void BlackHoleDelivery::Setup(const BlackHoleData& data, float tickPercent, floa
   damagePercent = tickPercent;
   damagePercentExplode = explodePercent;
   areaActive = _baseAreaActive = data.areaActive;
-  tickInterval = data.tickInterval;
-  lifeTime = data.lifeTime;
+  _ticks = {data.lifeTime, 0, data.tickInterval};
   speeds = {data.pullSpeedNear, data.pullSpeedFar};
-  _tickTimer = 0;
   _isExplode = data.isExploded;
   _aoeScaleDuration = data.aoeScaleDuration;
   _aoeMultiply = data.aoeMultiply;
@@ -333,29 +331,13 @@ void BlackHoleDelivery::Update() {
 }
 
 bool BlackHoleDelivery::ActFrame(float dt) {
-  lifeTime -= dt;
-  _tickTimer -= dt;
-  _affectedEnemies.Step(WorldPosition(), areaActive, speeds, dt);
-  if (lifeTime > 0) {
-    if (_tickTimer <= 0) {
-      _tickTimer += tickInterval;
-      Strike(_affectedEnemies.Alive());
-    }
-    return true;
-  }
-  // Let go first, then burst over those that were still held: a burst that kills leaves no hold behind.
-  const std::vector<EnemyControllerBase*> held = _affectedEnemies.Alive();
-  _affectedEnemies.ReleaseAll();
+  std::vector<EnemyControllerBase*> held;
+  if (_affectedEnemies.StepTicking(*this, areaActive, speeds, _ticks, dt, held)) return true;
   if (_isExplode) {
     SetupDamageDealer(damagePercentExplode, 0, /*canCritical=*/false, EAbilityKind::Ultimate);
-    Strike(held);
+    StrikeEach(*this, held);
   }
   return false;
-}
-
-void BlackHoleDelivery::Strike(const std::vector<EnemyControllerBase*>& enemies) {
-  const std::vector<ember::Ref<EnemyControllerBase>> kept(enemies.begin(), enemies.end());
-  for (const ember::Ref<EnemyControllerBase>& enemy : kept) StrikeInArea(enemy.Get());
 }
 
 void BlackHoleDelivery::ReturnToPool() {

@@ -210,14 +210,11 @@ class BlackHoleDelivery : public HeroLoopingAreaDelivery {
   bool ActFrame(float dt) override;
 
  private:
-  void Strike(const std::vector<EnemyControllerBase*>& enemies);
-
   float damagePercent = 0, damagePercentExplode = 0;
   ember::Vec2 areaActive{0, 0}, _baseAreaActive{0, 0};
-  float tickInterval = 0, lifeTime = 0;
+  PullTicks _ticks;
   PullSpeeds speeds;
   bool _isExplode = false;
-  float _tickTimer = 0;
   float _aoeMultiply = 0, _aoeScaleDuration = 0, _aoeScaleTimer = 0;
   bool _isAoeScaling = false;
   PullHold _affectedEnemies;
