@@ -1,7 +1,579 @@
 #include "tutorials/tutorial_game_play1_steps.h"
 
+#include <string>
+
+#include "battle/board/character_group.h"
+#include "battle/board/hero_board_manager.h"
+#include "battle/board/slot_manager.h"
+#include "battle/flow/game_manager.h"
+#include "battle/flow/run_screens.h"
+#include "battle/flow/tutorial_level_manager.h"
+#include "battle/run/user_in_game_resource_manager.h"
+#include "battle/ui/canvas_game_play.h"
+#include "battle/ui/canvas_hero_in_game_option.h"
+#include "battle/ui/canvas_in_game_card.h"
+#include "battle/ui/canvas_notification_in_game.h"
+#include "battle/ui/ui_in_game_card.h"
+#include "config/global_data_config_loader.h"
+#include "config/in_game_spin_global_data_config.h"
+#include "config/tutorial_game_play_global_data_config_v2.h"
+#include "engine/async/waits.h"
+#include "engine/core/engine.h"
+#include "engine/core/error.h"
+#include "foundation/localization.h"
+#include "player/user_resource.h"
+#include "presentation/screens/ui_manager.h"
+#include "tutorials/canvas_tutorial_game_play_v2.h"
+#include "tutorials/canvas_tutorial_highlight_world_space.h"
+#include "tutorials/tutorial_game_play1_manager.h"
+
 namespace emberwall::TutorialGamePlayTut1 {
 
-TutorialStepRunner::Steps MakeSteps() { return {}; }
+namespace {
+
+using RoutineOwner = ember::Ref<ember::Component>;
+
+constexpr std::string_view TUTORIAL_TEXT_TABLE = "TutorialGamePlay";
+
+const TutorialGamePlayGlobalDataConfigV2& Config() {
+  return *GlobalDataConfigLoader::Ins().TutorialGamePlayV2Config();
+}
+TutorialGamePlay1Manager& Manager() { return TutorialGamePlay1Manager::Ins(); }
+
+// ---- The screens the steps drive
+
+CanvasTutorialGamePlayV2* Overlay() { return GetRunScreen<CanvasTutorialGamePlayV2>(); }
+CanvasTutorialGamePlayV2* OpenOverlay() { return OpenRunScreen<CanvasTutorialGamePlayV2>(); }
+void CloseOverlay() {
+  if (UIManager* screens = UIManager::Find()) screens->CloseUI<CanvasTutorialGamePlayV2>();
+}
+CanvasTutorialHighlightWorldSpace* BoardOverlay() {
+  return GetRunScreen<CanvasTutorialHighlightWorldSpace>();
+}
+CanvasTutorialHighlightWorldSpace* OpenBoardOverlay() {
+  return OpenRunScreen<CanvasTutorialHighlightWorldSpace>();
+}
+void CloseBoardOverlay() {
+  if (UIManager* screens = UIManager::Find()) screens->CloseUI<CanvasTutorialHighlightWorldSpace>();
+}
+CanvasGamePlay* GamePlay() { return GetRunScreen<CanvasGamePlay>(); }
+void PauseWaveTimer(bool paused) {
+  if (CanvasNotificationInGame* notices = GetRunScreen<CanvasNotificationInGame>())
+    notices->PauseCounter(paused);
+}
+void SpinButton(bool on) {
+  if (CanvasGamePlay* screen = GamePlay()) screen->EnableInteractButtonSpin(on);
+}
+void LightSweep(bool on) {
+  if (CanvasGamePlay* screen = GamePlay()) on ? screen->PlayLightSweep() : screen->StopLightSweep();
+}
+ember::Vec2 SpinPosition() {
+  CanvasGamePlay* screen = GamePlay();
+  return screen ? screen->GetSpinTutorialPosition() : ember::Vec2(0, 0);
+}
+TutorialLevelManager* Level() {
+  GameManager* game = GameManager::Find();
+  return game ? dynamic_cast<TutorialLevelManager*>(game->GetLevelManager()) : nullptr;
+}
+
+std::string Witch(std::size_t index) {
+  const std::vector<std::string>& sprites = Config().witchSprites;
+  return index < sprites.size() ? sprites[index] : std::string();
+}
+
+// The guide says the table's dialog `field` (in the player's language; the table's text is the English) in
+// the right bubble at tutor position `position` with portrait `witch`.
+void Say(std::string_view field, const std::string& dialog, int position, std::size_t witch) {
+  if (CanvasTutorialGamePlayV2* overlay = OpenOverlay())
+    overlay->ShowTutor(ExtensionLocalization::GetString(TUTORIAL_TEXT_TABLE, field, dialog),
+                       Config().GetTutorPositionById(position), Witch(witch), false);
+}
+
+void HandAtSpin(CanvasTutorialGamePlayV2* overlay) {
+  if (overlay) overlay->EnableHandPoint(true, SpinPosition(), Config().GetHandPlacementById(4), true);
+}
+
+void HideHand(CanvasTutorialGamePlayV2* overlay) {
+  if (overlay) overlay->EnableHandPoint(false, {0, 0}, {0, 0}, false);
+}
+
+void GrantCurrentWaveRewards() {
+  const TutorialLevelManager* level = Level();
+  const EnemyWaveDataConfig* wave = level ? level->WaveDataConfig() : nullptr;
+  if (!wave || !wave->waveRewards) return;
+  if (UserInGameResourceManager* resources = UserInGameResourceManager::Find())
+    resources->EarnRewardAfterWave(&*wave->waveRewards);
+}
+
+double RealNow() { return ember::Engine::Current().Time().unscaled_time; }
+
+// ---- Step 0: wave 1 walks in and stops short of the wall
+
+class FirstWaveSpawnTutorial final : public TutorialStep {
+ public:
+  FirstWaveSpawnTutorial() : TutorialStep("FirstWaveSpawnTutorial") {}
+  void OnStepStart() override {
+    if (TutorialLevelManager* level = Level()) level->SpawnEnemyWave(1);
+    Manager().SetSession(ETutorialSession::Merge);
+    if (HeroBoardManager* board = HeroBoardManager::Find()) board->IsBlocked = true;
+  }
+  void OnStepContinuous() override {
+    TutorialGamePlay1Manager& manager = Manager();
+    manager.CheckStopMovingDistance();
+    if (manager.AreAllEnemiesIdling()) manager.CompleteCurrentStep();
+  }
+  void OnStepComplete() override {}
+};
+
+// ---- Step 1: the spin button shows and is pointed at
+
+ember::Task<> PointAtSpin(RoutineOwner owner, TutorialStep* step) {
+  co_await ember::DelayRealtime(1);
+  if (step->StepToken().IsCancelled()) co_return;
+  const ember::Vec2 position = SpinPosition();
+  if (CanvasTutorialGamePlayV2* overlay = Overlay()) {
+    overlay->HighlightObject(position, ETutorialSession::Spin);
+    HandAtSpin(overlay);
+  }
+  SpinButton(true);
+  LightSweep(true);
+  Manager().TryCompleteStep(step);
+}
+
+class InGameSpinTutorial final : public TutorialStep {
+ public:
+  InGameSpinTutorial() : TutorialStep("InGameSpinTutorial") {}
+  void OnStepStart() override {
+    if (CanvasGamePlay* screen = GamePlay()) screen->ShowButtonSpinTutorial();
+    Run(PointAtSpin(Owner(), this));
+  }
+  void OnStepContinuous() override {}
+  void OnStepComplete() override { LightSweep(false); }
+};
+
+// ---- Step 2: the guide explains the spin while the player makes the scripted spins
+
+class ShowDialogStep11Tutorial final : public TutorialStep {
+ public:
+  ShowDialogStep11Tutorial() : TutorialStep("ShowDialogStep11Tutorial") {}
+  void OnStepStart() override {
+    Say("dialogStep11", Config().dialogStep11, 0, 4);
+    PauseWaveTimer(true);
+  }
+  void OnStepContinuous() override {
+    TutorialGamePlay1Manager& manager = Manager();
+    if (manager.FirstSpinCount() > 0) {
+      if (CanvasTutorialGamePlayV2* overlay = Overlay()) {
+        overlay->EnableHighlight(false);
+        overlay->EnableTutor(false);
+      }
+    }
+    if (manager.IsFirstSpinDone()) manager.CompleteCurrentStep();
+  }
+  void OnStepComplete() override {}
+};
+
+// ---- Step 3: wave 1 walks on and falls
+
+class PendingWave2Tutorial final : public TutorialStep {
+ public:
+  PendingWave2Tutorial() : TutorialStep("PendingWave2Tutorial") {}
+  void OnStepStart() override {
+    CloseOverlay();
+    PauseWaveTimer(false);
+    Manager().EnemiesChangeToMoveState();
+  }
+  void OnStepContinuous() override {
+    if (Manager().AreAllEnemiesDead()) Manager().CompleteCurrentStep();
+  }
+  void OnStepComplete() override {
+    Manager().ClearCachedEnemies();
+    GrantCurrentWaveRewards();
+  }
+};
+
+// ---- Step 4: wave 2 comes and stops short of the wall
+
+class SpawnSecondWaveTutorial final : public TutorialStep {
+ public:
+  static constexpr float SpawnFallbackDelay = 8;  // real seconds
+
+  SpawnSecondWaveTutorial() : TutorialStep("SpawnSecondWaveTutorial") {}
+  void OnStepStart() override {
+    _isWaveSpawnRequested = false;
+    SpinButton(false);
+    Run(SpawnLater(Owner(), this));
+  }
+  void OnStepContinuous() override {
+    if (!_isWaveSpawnRequested) return;
+    TutorialGamePlay1Manager& manager = Manager();
+    manager.CheckStopMovingDistance();
+    if (manager.AreAllEnemiesIdling()) {
+      manager.TryCompleteStep(this);
+    } else if (RealNow() - _waveSpawnRequestedAt >= SpawnFallbackDelay) {
+      ember::LogWarning("SpawnSecondWaveTutorial: Wave 2 did not cache enemies in time.");
+      manager.TryCompleteStep(this);
+    }
+  }
+  void OnStepComplete() override {}
+
+ private:
+  static ember::Task<> SpawnLater(RoutineOwner owner, SpawnSecondWaveTutorial* step) {
+    co_await ember::Delay(Config().delayChangeStep2);
+    if (step->StepToken().IsCancelled()) co_return;
+    TutorialLevelManager* level = Level();
+    if (!level) {
+      ember::LogWarning("SpawnSecondWaveTutorial: TutorialLevelManager is missing.");
+      Manager().TryCompleteStep(step);
+      co_return;
+    }
+    level->SpawnEnemyWave(2);
+    step->_isWaveSpawnRequested = true;
+    step->_waveSpawnRequestedAt = RealNow();
+  }
+
+  bool _isWaveSpawnRequested = false;
+  double _waveSpawnRequestedAt = 0;
+};
+
+// ---- Step 5: spin on until a cell can merge
+
+class SpinMoreMergeTutorial final : public TutorialStep {
+ public:
+  SpinMoreMergeTutorial() : TutorialStep("SpinMoreMergeTutorial") {}
+  void OnStepStart() override {
+    Say("dialogStep21", Config().dialogStep21, 0, 4);
+    HandAtSpin(Overlay());
+    SpinButton(true);
+    LightSweep(true);
+    PauseWaveTimer(true);
+  }
+  void OnStepContinuous() override {
+    if (Manager().IsSecondSpinDone()) Manager().CompleteCurrentStep();
+  }
+  void OnStepComplete() override {
+    LightSweep(false);
+    if (CanvasTutorialGamePlayV2* overlay = Overlay()) {
+      overlay->EnableHighlight(false);
+      overlay->EnableTutor(false);
+    }
+    CloseOverlay();
+  }
+};
+
+// ---- Step 6: the guide points at a cell that can merge
+
+class ShowDialogStep12Tutorial final : public TutorialStep {
+ public:
+  ShowDialogStep12Tutorial() : TutorialStep("ShowDialogStep12Tutorial") {}
+  void OnStepStart() override {
+    LightSweep(false);
+    Run(PointAtMerge(Owner(), this));
+  }
+  void OnStepContinuous() override {}
+  void OnStepComplete() override {}
+
+ private:
+  static ember::Task<> PointAtMerge(RoutineOwner owner, ShowDialogStep12Tutorial* step) {
+    HideHand(Overlay());
+    co_await ember::Delay(Config().delayNextStep);
+    if (step->StepToken().IsCancelled()) co_return;
+    SlotManager* slots = SlotManager::Find();
+    CharacterGroup* cell = slots ? slots->FindMergeableCharacterGroup() : nullptr;
+    step->_cell = cell;
+    if (!cell) {
+      ember::LogWarning("ShowDialogStep12Tutorial: Cannot find mergeable character group.");
+      Manager().TryCompleteStep(step);
+      co_return;
+    }
+    if (CanvasTutorialHighlightWorldSpace* board = OpenBoardOverlay()) {
+      board->HighlightObject(cell->GetNode().WorldPosition(), ETutorialSession::Merge);
+      board->ClearButtonListeners();
+      board->EnableButtonNext(true);
+      board->AssignButtonNextListener(step->StepLife(), [step] { step->OnCellTapped(); });
+    }
+    Say("dialogStep12", Config().dialogStep12, 0, 0);
+  }
+
+  void OnCellTapped() {
+    if (CanvasTutorialHighlightWorldSpace* board = BoardOverlay()) board->EnableHandPoint(false, {0, 0});
+    if (CharacterGroup* cell = _cell.Get()) {
+      if (CanvasHeroInGameOption* options = OpenRunScreen<CanvasHeroInGameOption>())
+        options->SetHeroInfo(*cell);
+    }
+    Manager().TryCompleteStep(this);
+  }
+
+  ember::Ref<CharacterGroup> _cell;
+};
+
+// ---- Step 7: the next button merges the cell
+
+class SelectMergeableTutorial final : public TutorialStep {
+ public:
+  SelectMergeableTutorial() : TutorialStep("SelectMergeableTutorial") {}
+  void OnStepStart() override {
+    if (CanvasTutorialHighlightWorldSpace* board = BoardOverlay()) board->ClearButtonListeners();
+    if (CanvasTutorialGamePlayV2* overlay = Overlay()) {
+      overlay->EnableButtonNext(true);
+      overlay->AssignButtonNextListener(StepLife(), [] {
+        if (CanvasHeroInGameOption* options = GetRunScreen<CanvasHeroInGameOption>())
+          options->OnClickMergeHero();
+        Manager().CompleteCurrentStep();
+      });
+    }
+    Run(PointAtMergeButton(Owner(), this));
+  }
+  void OnStepContinuous() override {}
+  void OnStepComplete() override {
+    if (CanvasTutorialHighlightWorldSpace* board = BoardOverlay()) {
+      board->EnableHandPoint(false, {0, 0});
+      board->ClearButtonListeners();
+      board->EnableButtonNext(false);
+    }
+    if (CanvasTutorialGamePlayV2* overlay = Overlay()) overlay->EnableButtonNext(false);
+  }
+
+ private:
+  static ember::Task<> PointAtMergeButton(RoutineOwner owner, TutorialStep* step) {
+    co_await ember::DelayRealtime(0.5);
+    if (step->StepToken().IsCancelled()) co_return;
+    CanvasHeroInGameOption* options = GetRunScreen<CanvasHeroInGameOption>();
+    ember::Node* merge = options ? options->TfButtonMerge() : nullptr;
+    CanvasTutorialGamePlayV2* overlay = Overlay();
+    if (merge && overlay) overlay->EnableHandPoint(true, merge->WorldPosition(), {0, 0}, false);
+  }
+};
+
+// ---- Step 8: wave 2 walks on and falls
+
+class SecondWaveAttackTutorial final : public TutorialStep {
+ public:
+  SecondWaveAttackTutorial() : TutorialStep("SecondWaveAttackTutorial") {}
+  void OnStepStart() override {
+    LightSweep(false);
+    if (CanvasTutorialHighlightWorldSpace* board = BoardOverlay()) {
+      board->EnableHighlight(false);
+      board->EnableArrow(false);
+    }
+    CloseBoardOverlay();
+    if (CanvasTutorialGamePlayV2* overlay = Overlay()) {
+      overlay->EnableHighlight(false);
+      HideHand(overlay);
+    }
+    CloseOverlay();
+    PauseWaveTimer(false);
+    SpinButton(true);
+    Manager().EnemiesChangeToMoveState();
+  }
+  void OnStepContinuous() override {
+    if (Manager().AreAllEnemiesDead()) Manager().CompleteCurrentStep();
+  }
+  void OnStepComplete() override {
+    GrantCurrentWaveRewards();
+    Manager().ClearCachedEnemies();
+  }
+};
+
+// ---- Step 9: spin for coins until a card can be bought
+
+class ShowDialogStep21Tutorial final : public TutorialStep {
+ public:
+  ShowDialogStep21Tutorial() : TutorialStep("ShowDialogStep21Tutorial") {}
+  void OnStepStart() override {
+    Manager().SetSession(ETutorialSession::Card);
+    Say("dialogStep21", Config().dialogStep21, 2, 4);
+    HandAtSpin(Overlay());
+    SpinButton(true);
+    LightSweep(true);
+    PauseWaveTimer(true);
+  }
+  void OnStepContinuous() override {
+    const InGameResource* coins = UserResource::GetInGameResource(EInGameResourceType::Coin);
+    const InGameSpinGlobalDataConfig* spin = GlobalDataConfigLoader::Ins().InGameSpinConfig();
+    const SpinInGameResourceRewardDataConfig* row =
+        spin ? spin->GetSpinInGameResourceRewardDataConfig(1, HeroTier::Legend) : nullptr;
+    if (!coins || !row) {
+      ember::LogWarning("ShowDialogStep21Tutorial: Missing coin resource or spin reward config.");
+      Manager().CompleteCurrentStep();
+      return;
+    }
+    if (coins->IsEnough(row->reward.GetAmount())) Manager().CompleteCurrentStep();
+  }
+  void OnStepComplete() override {}
+};
+
+// ---- Step 10: the card choice opens
+
+class ShowDialogStepPost21Tutorial final : public TutorialStep {
+ public:
+  ShowDialogStepPost21Tutorial() : TutorialStep("ShowDialogStepPost21Tutorial") {}
+  void OnStepStart() override { Say("dialogStepPost21", Config().dialogStepPost21, 2, 0); }
+  void OnStepContinuous() override {
+    UIManager* screens = UIManager::Find();
+    if (!screens || !screens->IsOpened<CanvasInGameCard>()) return;
+    if (CanvasTutorialGamePlayV2* overlay = Overlay()) {
+      overlay->EnableTutor(false);
+      HideHand(overlay);
+    }
+    CloseOverlay();
+    if (CanvasInGameCard* cards = CanvasInGameCard::Find(); cards && cards->IsShowedAllCards())
+      Manager().CompleteCurrentStep();
+  }
+  void OnStepComplete() override { LightSweep(false); }
+};
+
+// ---- Step 11: the fixed epic card is pointed at and taken
+
+ember::Task<> SayDialog22Later(RoutineOwner owner, TutorialStep* step) {
+  co_await ember::DelayRealtime(0.2);
+  if (!step->StepToken().IsCancelled()) Say("dialogStep22", Config().dialogStep22, 0, 4);
+}
+
+class SelectEpicCardTutorial final : public TutorialStep {
+ public:
+  SelectEpicCardTutorial() : TutorialStep("SelectEpicCardTutorial") {}
+  void OnStepStart() override {
+    CanvasInGameCard* cards = CanvasInGameCard::Find();
+    if (!cards) {
+      ember::LogWarning("SelectEpicCardTutorial: CanvasInGameCard is not opened.");
+      return;
+    }
+    const std::string& id = Config().fixedEpicCardId;
+    UIInGameCard* card = cards->GetCardById(id);
+    if (!card) {
+      // A refresh may have taken the fixed card out of the offer: every card stays free to pick.
+      ember::LogWarning("SelectEpicCardTutorial: Cannot find fixed epic card " + id + ".");
+      return;
+    }
+    cards->DisableOtherCards(id);
+    const ember::Vec2 position = card->GetNode().WorldPosition();
+    if (CanvasTutorialGamePlayV2* overlay = OpenOverlay()) {
+      overlay->HighlightObject(position, ETutorialSession::Card);
+      overlay->EnableHandPoint(true, position, Config().GetHandPlacementById(3), false);
+    }
+    Run(SayDialog22Later(Owner(), this));
+  }
+  // A card taken before this step started (or while no card screen showed) has already set the flag.
+  void OnStepContinuous() override {
+    if (Manager().IsSelectedCard) Manager().TryCompleteStep(this);
+  }
+  void OnStepComplete() override {}
+};
+
+// ---- Step 12: spin on to the last scripted spin
+
+class SpinMoreAfterSelectCardTutorial final : public TutorialStep {
+ public:
+  SpinMoreAfterSelectCardTutorial() : TutorialStep("SpinMoreAfterSelectCardTutorial") {}
+  void OnStepStart() override {
+    LightSweep(true);
+    SpinButton(true);
+    if (CanvasTutorialGamePlayV2* overlay = Overlay()) {
+      overlay->EnableHighlight(false);
+      overlay->EnableTutor(false);
+    }
+    Run(HandLater(Owner(), this));
+  }
+  void OnStepContinuous() override {
+    if (Manager().FirstSpinCount() > 11) Manager().CompleteCurrentStep();
+  }
+  void OnStepComplete() override {}
+
+ private:
+  static ember::Task<> HandLater(RoutineOwner owner, TutorialStep* step) {
+    co_await ember::DelayRealtime(0.5);
+    if (!step->StepToken().IsCancelled()) HandAtSpin(Overlay());
+  }
+};
+
+// ---- Step 13: a word before the board lesson
+
+class ShowDialogStep24Tutorial final : public TutorialStep {
+ public:
+  ShowDialogStep24Tutorial() : TutorialStep("ShowDialogStep24Tutorial") {}
+  void OnStepStart() override {
+    HideHand(OpenOverlay());
+    LightSweep(false);
+    SpinButton(false);
+    Run(SayLater(Owner(), this));
+  }
+  void OnStepContinuous() override {}
+  void OnStepComplete() override {}
+
+ private:
+  static ember::Task<> SayLater(RoutineOwner owner, ShowDialogStep24Tutorial* step) {
+    co_await ember::Delay(Config().delayChangeStep24);
+    if (step->StepToken().IsCancelled()) co_return;
+    Say("dialogStep24", Config().dialogStep24, 0, 4);
+    CanvasTutorialGamePlayV2* overlay = Overlay();
+    if (!overlay) co_return;
+    overlay->EnableDimed(true);
+    overlay->AssignButtonNextListener(step->StepLife(), [step] {
+      if (CanvasTutorialGamePlayV2* shown = Overlay()) shown->SkipCurrentDialog();
+      Manager().TryCompleteStep(step);
+    });
+    overlay->ShowButtonNext(false);
+    overlay->EnableButtonNext(true);
+  }
+};
+
+// ---- Step 14: drag a hero to another cell
+
+class SwapHeroPositionTutorial final : public TutorialStep {
+ public:
+  SwapHeroPositionTutorial() : TutorialStep("SwapHeroPositionTutorial") {}
+  void OnStepStart() override {
+    if (HeroBoardManager* board = HeroBoardManager::Find()) board->IsBlocked = false;
+    if (CanvasTutorialGamePlayV2* overlay = Overlay()) {
+      overlay->EnableTutor(false);
+      overlay->EnableButtonNext(false);
+      overlay->EnableDimed(false);
+      overlay->EnableHighlight(false);
+    }
+    CloseOverlay();
+    SlotManager* slots = SlotManager::Find();
+    CharacterGroup* from = slots ? slots->GetCharacterGroupByHeroId(Config().heroDragId) : nullptr;
+    CharacterGroup* to = slots ? slots->GetCharacterGroupById(Config().toCgId) : nullptr;
+    if (!from || !to) {
+      ember::LogWarning("SwapHeroPositionTutorial: Cannot find character groups for tutorial swap.");
+      return;
+    }
+    if (CanvasTutorialHighlightWorldSpace* board = OpenBoardOverlay()) {
+      board->EnableHighlight(false);
+      board->ShowHandDrag(from->GetNode().WorldPosition(), to->GetNode().WorldPosition());
+      board->ShowArrow(from->GetNode().WorldPosition(), to->GetNode().WorldPosition());
+    }
+  }
+  void OnStepContinuous() override {
+    if (Manager().IsSwappedHero) Manager().CompleteCurrentStep();
+  }
+  void OnStepComplete() override {
+    SpinButton(true);
+    PauseWaveTimer(false);
+    if (CanvasTutorialHighlightWorldSpace* board = BoardOverlay()) {
+      board->EnableHighlight(false);
+      board->EnableArrow(false);
+      board->EnableHandDrag(false);
+    }
+    CloseBoardOverlay();
+    if (HeroBoardManager* board = HeroBoardManager::Find()) board->IsBlocked = false;
+  }
+};
+
+template <typename... Step>
+TutorialStepRunner::Steps Make() {
+  return {std::make_shared<Step>()...};
+}
+
+}  // namespace
+
+TutorialStepRunner::Steps MakeSteps() {
+  return Make<FirstWaveSpawnTutorial, InGameSpinTutorial, ShowDialogStep11Tutorial, PendingWave2Tutorial,
+              SpawnSecondWaveTutorial, SpinMoreMergeTutorial, ShowDialogStep12Tutorial,
+              SelectMergeableTutorial, SecondWaveAttackTutorial, ShowDialogStep21Tutorial,
+              ShowDialogStepPost21Tutorial, SelectEpicCardTutorial, SpinMoreAfterSelectCardTutorial,
+              ShowDialogStep24Tutorial, SwapHeroPositionTutorial>();
+}
 
 }  // namespace emberwall::TutorialGamePlayTut1
