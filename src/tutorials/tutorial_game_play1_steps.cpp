@@ -14,6 +14,7 @@
 #include "battle/ui/canvas_in_game_card.h"
 #include "battle/ui/canvas_notification_in_game.h"
 #include "battle/ui/ui_in_game_card.h"
+#include "battle/waves/tutorial_mob_manager.h"
 #include "config/global_data_config_loader.h"
 #include "config/in_game_spin_global_data_config.h"
 #include "config/tutorial_game_play_global_data_config_v2.h"
@@ -561,6 +562,96 @@ class SwapHeroPositionTutorial final : public TutorialStep {
   }
 };
 
+// ---- Steps 15 and 16: the run plays on by itself
+
+TutorialMobManager* Mobs() {
+  GameManager* game = GameManager::Find();
+  return game ? dynamic_cast<TutorialMobManager*>(game->GetMobManager()) : nullptr;
+}
+
+bool IsCurrentWaveCleared() {
+  const TutorialMobManager* mobs = Mobs();
+  return !mobs || (!mobs->IsSpawning() && mobs->GetAllEnemyAliveAmount() < 1);
+}
+
+class SpawnWavesTutorial final : public TutorialStep {
+ public:
+  explicit SpawnWavesTutorial(std::vector<int> waves)
+      : TutorialStep("SpawnWavesTutorial"), waveToSpawn(std::move(waves)) {}
+  void OnStepStart() override {
+    _waveIndex = 0;
+    Manager().ClearCachedEnemies();
+    if (Level() && Mobs() && !waveToSpawn.empty()) {
+      Run(SpawnWavesAsync(Owner(), this));
+      return;
+    }
+    ember::LogWarning("SpawnWavesTutorial: Missing level/mob manager or wave list.");
+  }
+  void OnStepContinuous() override {}
+  void OnStepComplete() override {}
+
+ private:
+  static ember::Task<> SpawnWavesAsync(RoutineOwner owner, SpawnWavesTutorial* step) {
+    while (step->_waveIndex < static_cast<int>(step->waveToSpawn.size())) {
+      if (step->StepToken().IsCancelled()) co_return;
+      Manager().ClearCachedEnemies();
+      TutorialLevelManager* level = Level();
+      if (!level) {
+        ember::LogWarning("SpawnWavesTutorial: TutorialLevelManager is missing.");
+        Manager().TryCompleteStep(step);
+        co_return;
+      }
+      level->SpawnEnemyWave(step->waveToSpawn[static_cast<std::size_t>(step->_waveIndex)]);
+      co_await ember::NextFrame();
+      if (step->_waveIndex + 1 < static_cast<int>(step->waveToSpawn.size())) {
+        const TutorialLevelManager* current = Level();
+        const EnemyWaveDataConfig* wave = current ? current->WaveDataConfig() : nullptr;
+        const double until = ember::Engine::Current().Time().time + (wave ? wave->GetTimeToNextWave() : 0);
+        co_await ember::WaitUntil(
+            [until] { return IsCurrentWaveCleared() || ember::Engine::Current().Time().time >= until; });
+        if (step->StepToken().IsCancelled()) co_return;
+        GrantCurrentWaveRewards();
+        ++step->_waveIndex;
+        continue;
+      }
+      co_await ember::WaitUntil([] { return IsCurrentWaveCleared(); });
+      if (step->StepToken().IsCancelled()) co_return;
+      GrantCurrentWaveRewards();
+      Manager().TryCompleteStep(step);
+      co_return;
+    }
+  }
+
+  std::vector<int> waveToSpawn;
+  int _waveIndex = 0;
+};
+
+class SpawnSingleWaveTutorial final : public TutorialStep {
+ public:
+  explicit SpawnSingleWaveTutorial(int wave) : TutorialStep("SpawnSingleWaveTutorial"), waveId(wave) {}
+  void OnStepStart() override {
+    Manager().ClearCachedEnemies();
+    if (TutorialLevelManager* level = Level()) {
+      level->SpawnEnemyWave(waveId);
+      return;
+    }
+    ember::LogWarning("SpawnSingleWaveTutorial: TutorialLevelManager is missing.");
+  }
+  void OnStepContinuous() override {
+    const TutorialMobManager* mobs = Mobs();
+    if (!mobs) {
+      ember::LogWarning("SpawnSingleWaveTutorial: TutorialMobManager is missing.");
+      Manager().TryCompleteStep(this);
+    } else if (mobs->IsFullySpawned()) {
+      Manager().CompleteCurrentStep();
+    }
+  }
+  void OnStepComplete() override {}
+
+ private:
+  int waveId;
+};
+
 template <typename... Step>
 TutorialStepRunner::Steps Make() {
   return {std::make_shared<Step>()...};
@@ -569,11 +660,15 @@ TutorialStepRunner::Steps Make() {
 }  // namespace
 
 TutorialStepRunner::Steps MakeSteps() {
-  return Make<FirstWaveSpawnTutorial, InGameSpinTutorial, ShowDialogStep11Tutorial, PendingWave2Tutorial,
-              SpawnSecondWaveTutorial, SpinMoreMergeTutorial, ShowDialogStep12Tutorial,
-              SelectMergeableTutorial, SecondWaveAttackTutorial, ShowDialogStep21Tutorial,
-              ShowDialogStepPost21Tutorial, SelectEpicCardTutorial, SpinMoreAfterSelectCardTutorial,
-              ShowDialogStep24Tutorial, SwapHeroPositionTutorial>();
+  TutorialStepRunner::Steps steps =
+      Make<FirstWaveSpawnTutorial, InGameSpinTutorial, ShowDialogStep11Tutorial, PendingWave2Tutorial,
+           SpawnSecondWaveTutorial, SpinMoreMergeTutorial, ShowDialogStep12Tutorial, SelectMergeableTutorial,
+           SecondWaveAttackTutorial, ShowDialogStep21Tutorial, ShowDialogStepPost21Tutorial,
+           SelectEpicCardTutorial, SpinMoreAfterSelectCardTutorial, ShowDialogStep24Tutorial,
+           SwapHeroPositionTutorial>();
+  steps.push_back(std::make_shared<SpawnWavesTutorial>(std::vector<int>{3, 4, 5, 6}));
+  steps.push_back(std::make_shared<SpawnSingleWaveTutorial>(7));
+  return steps;
 }
 
 }  // namespace emberwall::TutorialGamePlayTut1
