@@ -5,16 +5,25 @@
 #include "battle/board/character_group.h"
 #include "battle/board/hero_board_manager.h"
 #include "battle/board/slot_manager.h"
+#include "battle/enemies/boss_raid_dragon_lord.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/run_screens.h"
 #include "battle/flow/tutorial_level_manager.h"
+#include "battle/heroes/hero_buff_condition.h"
+#include "battle/heroes/hero_buffs.h"
+#include "battle/run/hero_buff_manager.h"
+#include "battle/run/hero_manager.h"
+#include "battle/run/in_game_spin_manager.h"
 #include "battle/run/user_in_game_resource_manager.h"
 #include "battle/ui/canvas_game_play.h"
 #include "battle/ui/canvas_hero_in_game_option.h"
 #include "battle/ui/canvas_in_game_card.h"
 #include "battle/ui/canvas_notification_in_game.h"
 #include "battle/ui/ui_in_game_card.h"
+#include "battle/wall/player_wall_ability_controller.h"
+#include "battle/wall/player_wall_controller.h"
 #include "battle/waves/tutorial_mob_manager.h"
+#include "config/game_theme_global_data_config.h"
 #include "config/global_data_config_loader.h"
 #include "config/in_game_spin_global_data_config.h"
 #include "config/tutorial_game_play_global_data_config_v2.h"
@@ -23,6 +32,7 @@
 #include "engine/core/error.h"
 #include "foundation/localization.h"
 #include "player/user_resource.h"
+#include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/screens/ui_manager.h"
 #include "tutorials/canvas_tutorial_game_play_v2.h"
 #include "tutorials/canvas_tutorial_highlight_world_space.h"
@@ -652,6 +662,242 @@ class SpawnSingleWaveTutorial final : public TutorialStep {
   int waveId;
 };
 
+// ---- Steps 17 to 26: the boss raid
+
+// The boss among the cached enemies: wave 7's dead may stay cached beside it, and must not stand for it.
+BossRaidDragonLord* CachedBoss() {
+  for (const ember::Ref<EnemyControllerBase>& ref : Manager().CachedEnemies()) {
+    if (auto* boss = dynamic_cast<BossRaidDragonLord*>(ref.Get())) return boss;
+  }
+  return nullptr;
+}
+
+class SpawnBossRaidTutorial final : public TutorialStep {
+ public:
+  static constexpr float BossSpawnFallbackDelay = 8;  // real seconds
+
+  SpawnBossRaidTutorial() : TutorialStep("SpawnBossRaidTutorial") {}
+  void OnStepStart() override {
+    _isBossSpawnRequested = false;
+    Run(SpawnBossAsync(Owner(), this));
+  }
+  void OnStepContinuous() override {
+    if (!_isBossSpawnRequested) return;
+    // Only the boss counts: the dead of wave 7 stay cached and would pass for an idle field.
+    if (BossRaidDragonLord* boss = CachedBoss(); boss && !boss->IsSpawningIntro() && boss->IsIdleState()) {
+      Manager().TryCompleteStep(this);
+    } else if (RealNow() - _bossSpawnRequestedAt >= BossSpawnFallbackDelay) {
+      ember::LogWarning("SpawnBossRaidTutorial: Boss spawn intro did not complete in time.");
+      Manager().TryCompleteStep(this);
+    }
+  }
+  void OnStepComplete() override { Manager().EnemiesChangeToStaticState(); }
+
+ private:
+  static ember::Task<> SpawnBossAsync(RoutineOwner owner, SpawnBossRaidTutorial* step) {
+    co_await ember::Delay(Config().delaySpawnBoss);
+    if (step->StepToken().IsCancelled()) co_return;
+    Say("dialogStep13", Config().dialogStep13, 2, 4);
+    GameManager* game = GameManager::Find();
+    MobManager* mobs = game ? game->GetMobManager() : nullptr;
+    if (!mobs) {
+      ember::LogWarning("SpawnBossRaidTutorial: MobManager is missing.");
+      Manager().TryCompleteStep(step);
+      co_return;
+    }
+    mobs->SpawnRaidBoss(Config().bossId);
+    step->_isBossSpawnRequested = true;
+    step->_bossSpawnRequestedAt = RealNow();
+    if (HeroManager* heroes = HeroManager::Find()) heroes->ChangeAllHeroBlockState(true);
+    SpinButton(false);
+    if (AudioMixerManager* audio = AudioMixerManager::Find())
+      audio->PlayAudioByGameTheme(EAudioGameThemeType::DragonFight);
+  }
+
+  bool _isBossSpawnRequested = false;
+  double _bossSpawnRequestedAt = 0;
+};
+
+// A dialog of the boss raid that the next button ends; `both` shows both next buttons, else the right one.
+class BossDialogStep : public TutorialStep {
+ public:
+  BossDialogStep(const char* name, std::string_view field,
+                 std::string TutorialGamePlayGlobalDataConfigV2::* text, int position, std::size_t witch,
+                 bool both)
+      : TutorialStep(name), field_(field), text_(text), position_(position), witch_(witch), both_(both) {}
+  void OnStepStart() override {
+    Say(field_, Config().*text_, position_, witch_);
+    CanvasTutorialGamePlayV2* overlay = Overlay();
+    if (!overlay) return;
+    overlay->AssignButtonNextListener(StepLife(), [] { Manager().CompleteCurrentStep(); });
+    both_ ? overlay->EnableButtonNext(true) : overlay->ShowButtonNext(false);
+    Extra();
+  }
+  void OnStepContinuous() override {}
+  void OnStepComplete() override {}
+
+ protected:
+  virtual void Extra() {}
+  // Hides the next buttons and the guide and closes the overlay.
+  static void CloseDialog() {
+    if (CanvasTutorialGamePlayV2* overlay = Overlay()) {
+      overlay->EnableButtonNext(false);
+      overlay->EnableTutor(false);
+    }
+    CloseOverlay();
+  }
+
+ private:
+  std::string_view field_;
+  std::string TutorialGamePlayGlobalDataConfigV2::* text_;
+  int position_;
+  std::size_t witch_;
+  bool both_;
+};
+
+class ShowDiaglouge14 final : public BossDialogStep {
+ public:
+  ShowDiaglouge14()
+      : BossDialogStep("ShowDiaglouge14", "dialogStep14", &TutorialGamePlayGlobalDataConfigV2::dialogStep14,
+                       2, 3, true) {}
+};
+
+class ShowDiaglouge15 final : public BossDialogStep {
+ public:
+  ShowDiaglouge15()
+      : BossDialogStep("ShowDiaglouge15", "dialogStep15", &TutorialGamePlayGlobalDataConfigV2::dialogStep15,
+                       2, 3, true) {}
+  void OnStepComplete() override {
+    if (CanvasTutorialGamePlayV2* overlay = Overlay()) overlay->EnableButtonNext(false);
+  }
+};
+
+class ShowDiaglouge16 final : public BossDialogStep {
+ public:
+  ShowDiaglouge16()
+      : BossDialogStep("ShowDiaglouge16", "dialogStep16", &TutorialGamePlayGlobalDataConfigV2::dialogStep16,
+                       2, 1, true) {}
+  void OnStepComplete() override {
+    CloseDialog();
+    Manager().SetHeroStateBlocked(false);
+    Manager().EnemiesChangeToIdleState();
+    SpinButton(true);
+  }
+
+ private:
+  void Extra() override {
+    UserResource::AddInGameResource(EInGameResourceType::Coin, BigNumber(Config().bossFightCoins));
+    if (InGameSpinManager* spin = InGameSpinManager::Find()) spin->UpgradeToMaxSpinLevel();
+  }
+};
+
+class BossFightTutorial final : public TutorialStep {
+ public:
+  static constexpr float BossFightFallbackDelay = 60;  // real seconds
+
+  BossFightTutorial() : TutorialStep("BossFightTutorial") {}
+  void OnStepStart() override {
+    _startedAt = RealNow();
+    if (HeroManager* heroes = HeroManager::Find()) heroes->ChangeAllHeroBlockState(false);
+    HandAtSpin(OpenOverlay());
+  }
+  void OnStepContinuous() override {
+    LevelManager* level = LevelManager::Find();
+    const PlayerWallController* wall = level ? level->PlayerWall() : nullptr;
+    if (!wall) {
+      ember::LogWarning("BossFightTutorial: LevelManager or PlayerWall is missing.");
+      SpinButton(false);
+      Manager().TryCompleteStep(this);
+    } else if (wall->GetCurrentHpPercent() <= BigNumber(Config().hpPercentageLeft)) {
+      SpinButton(false);
+      Manager().CompleteCurrentStep();
+    } else if (RealNow() - _startedAt >= BossFightFallbackDelay) {
+      ember::LogWarning("BossFightTutorial: Player wall HP did not reach tutorial threshold in time.");
+      SpinButton(false);
+      Manager().TryCompleteStep(this);
+    }
+  }
+  void OnStepComplete() override { GameManager::Ins().SetPauseState(true); }
+
+ private:
+  double _startedAt = 0;
+};
+
+class ShowDialouge17 final : public BossDialogStep {
+ public:
+  ShowDialouge17()
+      : BossDialogStep("ShowDialouge17", "dialogStep17", &TutorialGamePlayGlobalDataConfigV2::dialogStep17, 2,
+                       2, false) {}
+
+ private:
+  void Extra() override {
+    if (SlotManager* slots = SlotManager::Find()) slots->RemoveAllHeroesOfRow(0);
+  }
+};
+
+class ShowDialouge18 final : public BossDialogStep {
+ public:
+  ShowDialouge18()
+      : BossDialogStep("ShowDialouge18", "dialogStep18", &TutorialGamePlayGlobalDataConfigV2::dialogStep18, 1,
+                       2, false) {}
+};
+
+class ShowDialouge19 final : public BossDialogStep {
+ public:
+  ShowDialouge19()
+      : BossDialogStep("ShowDialouge19", "dialogStep19", &TutorialGamePlayGlobalDataConfigV2::dialogStep19, 1,
+                       10, true) {}
+};
+
+class ShowDialouge110 final : public BossDialogStep {
+ public:
+  ShowDialouge110()
+      : BossDialogStep("ShowDialouge110", "dialogStep110", &TutorialGamePlayGlobalDataConfigV2::dialogStep110,
+                       1, 10, true) {}
+  void OnStepComplete() override {
+    CloseDialog();
+    if (CanvasNotificationInGame* notices = GetRunScreen<CanvasNotificationInGame>())
+      notices->ShowNotifyMythicHeroTutorial([] {
+        if (TutorialGamePlay1Manager* tutorial = TutorialGamePlay1Manager::Find())
+          tutorial->SummonCustomHero();
+      });
+    if (HeroBuffManager* buffs = HeroBuffManager::Find())
+      buffs->AddPermaBuff(std::make_shared<HeroBuffMpRegenFlat>(std::make_shared<HeroBuffNoCondition>(), 20),
+                          true);
+    LevelManager* level = LevelManager::Find();
+    PlayerWallController* wall = level ? level->PlayerWall() : nullptr;
+    if (PlayerWallAbilityController* abilities = wall ? wall->abilityController.Get() : nullptr)
+      abilities->RestoreHpPercent(100);
+    GameManager::Ins().SetPauseState(false);
+  }
+};
+
+class ContinueBossFightTutorial final : public TutorialStep {
+ public:
+  static constexpr float ContinueBossFightFallbackDelay = 60;  // real seconds
+
+  ContinueBossFightTutorial() : TutorialStep("ContinueBossFightTutorial") {}
+  void OnStepStart() override {
+    _startedAt = RealNow();
+    SpinButton(true);
+  }
+  void OnStepContinuous() override {
+    // Only the boss counts: a dead enemy of wave 7 left in the cache is below any share of its hit points.
+    BossRaidDragonLord* boss = CachedBoss();
+    if (boss && boss->IsEnemyBelowHpPercentage(Config().dragonHpPercent)) {
+      Manager().TryCompleteStep(this);
+    } else if (RealNow() - _startedAt >= ContinueBossFightFallbackDelay) {
+      ember::LogWarning(boss ? "ContinueBossFightTutorial: Boss HP did not reach tutorial threshold in time."
+                             : "ContinueBossFightTutorial: Boss enemy is missing.");
+      Manager().TryCompleteStep(this);
+    }
+  }
+  void OnStepComplete() override {}
+
+ private:
+  double _startedAt = 0;
+};
+
 template <typename... Step>
 TutorialStepRunner::Steps Make() {
   return {std::make_shared<Step>()...};
@@ -668,6 +914,10 @@ TutorialStepRunner::Steps MakeSteps() {
            SwapHeroPositionTutorial>();
   steps.push_back(std::make_shared<SpawnWavesTutorial>(std::vector<int>{3, 4, 5, 6}));
   steps.push_back(std::make_shared<SpawnSingleWaveTutorial>(7));
+  for (std::shared_ptr<TutorialStep>& step :
+       Make<SpawnBossRaidTutorial, ShowDiaglouge14, ShowDiaglouge15, ShowDiaglouge16, BossFightTutorial,
+            ShowDialouge17, ShowDialouge18, ShowDialouge19, ShowDialouge110, ContinueBossFightTutorial>())
+    steps.push_back(std::move(step));
   return steps;
 }
 
