@@ -4,11 +4,14 @@
 
 #include "battle/board/character_group.h"
 #include "battle/board/hero_board_manager.h"
+#include "battle/board/map_bounds_manager.h"
 #include "battle/board/slot_manager.h"
 #include "battle/enemies/boss_raid_dragon_lord.h"
+#include "battle/enemies/dragon_lord_human_form.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/run_screens.h"
 #include "battle/flow/tutorial_level_manager.h"
+#include "battle/heroes/abilities/hero_ability_delivery.h"
 #include "battle/heroes/hero_buff_condition.h"
 #include "battle/heroes/hero_buffs.h"
 #include "battle/run/hero_buff_manager.h"
@@ -30,9 +33,11 @@
 #include "engine/async/waits.h"
 #include "engine/core/engine.h"
 #include "engine/core/error.h"
+#include "foundation/event_dispatcher.h"
 #include "foundation/localization.h"
 #include "player/user_resource.h"
 #include "presentation/audio/audio_mixer_manager.h"
+#include "presentation/pools/pool_manager.h"
 #include "presentation/screens/ui_manager.h"
 #include "tutorials/canvas_tutorial_game_play_v2.h"
 #include "tutorials/canvas_tutorial_highlight_world_space.h"
@@ -898,6 +903,129 @@ class ContinueBossFightTutorial final : public TutorialStep {
   double _startedAt = 0;
 };
 
+// ---- Steps 27 to 33: the dragon lord's scene and the end of the tutorial
+
+ember::Task<> CompleteAfter(RoutineOwner owner, TutorialStep* step, double realSeconds, const char* warning) {
+  co_await ember::DelayRealtime(realSeconds);
+  if (step->StepToken().IsCancelled()) co_return;
+  ember::LogWarning(warning);
+  Manager().TryCompleteStep(step);
+}
+
+class BossDisappearTutorial final : public TutorialStep {
+ public:
+  static constexpr float BossDisappearFallbackDelay = 5;  // real seconds
+
+  BossDisappearTutorial() : TutorialStep("BossDisappearTutorial") {}
+  void OnStepStart() override {
+    HideHand(Overlay());
+    CloseOverlay();
+    if (HeroBuffManager* buffs = HeroBuffManager::Find())
+      buffs->AddPermaBuff(std::make_shared<HeroBuffAttackRange>(std::make_shared<HeroBuffNoCondition>(), -20),
+                          true);
+    if (PoolManager* pools = PoolManager::Find()) pools->ReleaseAllOfType<HeroAbilityDelivery>();
+    Manager().EnemiesChangeToStaticState();
+    Manager().BossDisappear();
+    if (HeroManager* heroes = HeroManager::Find()) heroes->ChangeAllHeroBlockState(true);
+    SpinButton(false);
+    Run(CompleteAfter(Owner(), this, BossDisappearFallbackDelay,
+                      "BossDisappearTutorial: Boss disappear animation did not complete in time."));
+  }
+  void OnStepContinuous() override {}
+  void OnStepComplete() override {}
+};
+
+class ShowDragonShadowTutorial final : public TutorialStep {
+ public:
+  static constexpr float DragonShadowFallbackDelay = 2;  // real seconds
+
+  ShowDragonShadowTutorial() : TutorialStep("ShowDragonShadowTutorial") {}
+  void OnStepStart() override {
+    PoolManager* pools = PoolManager::Find();
+    MapBoundsManager* bounds = MapBoundsManager::Find();
+    ember::Node* point = bounds ? bounds->TfBossRaidSpawnPoint() : nullptr;
+    DragonLordHumanForm* figure =
+        pools ? pools->Spawn<DragonLordHumanForm>(PoolEntry(Config().bossHumanForm),
+                                                  point ? point->WorldPosition() : ember::Vec2(0, 0))
+              : nullptr;
+    Manager().DragonLord = figure;
+    if (!figure) {
+      ember::LogWarning("ShowDragonShadowTutorial: Cannot spawn DragonLordHumanForm.");
+      return;
+    }
+    figure->PlayShadow();
+    Run(CompleteAfter(Owner(), this, DragonShadowFallbackDelay,
+                      "ShowDragonShadowTutorial: Dragon shadow tween did not complete in time."));
+  }
+  void OnStepContinuous() override {}
+  void OnStepComplete() override {}
+};
+
+class ShowDialouge111 final : public BossDialogStep {
+ public:
+  ShowDialouge111()
+      : BossDialogStep("ShowDialouge111", "dialogStep111", &TutorialGamePlayGlobalDataConfigV2::dialogStep111,
+                       1, 11, true) {}
+  void OnStepComplete() override {
+    if (CanvasTutorialGamePlayV2* overlay = Overlay()) {
+      overlay->EnableButtonNext(false);
+      overlay->ClearButtonNextListeners();
+    }
+  }
+};
+
+class ShowDragonLordTutorial final : public TutorialStep {
+ public:
+  static constexpr float DragonLordAnimInFallbackDelay = 4;  // real seconds
+
+  ShowDragonLordTutorial() : TutorialStep("ShowDragonLordTutorial") {}
+  void OnStepStart() override {
+    if (CanvasTutorialGamePlayV2* overlay = Overlay()) {
+      overlay->EnableButtonNext(false);
+      overlay->ClearButtonNextListeners();
+    }
+    DragonLordHumanForm* figure = Manager().DragonLord.Get();
+    if (!figure) {
+      ember::LogWarning("ShowDragonLordTutorial: DragonLordHumanForm is missing.");
+      return;
+    }
+    figure->PlayAnimIn();
+    Run(CompleteAfter(Owner(), this, DragonLordAnimInFallbackDelay,
+                      "ShowDragonLordTutorial: DragonLord intro animation did not complete in time."));
+  }
+  void OnStepContinuous() override {}
+  void OnStepComplete() override {}
+};
+
+class ShowDialouge112 final : public BossDialogStep {
+ public:
+  ShowDialouge112()
+      : BossDialogStep("ShowDialouge112", "dialogStep112", &TutorialGamePlayGlobalDataConfigV2::dialogStep112,
+                       1, 5, true) {}
+};
+
+class ShowDialouge113 final : public BossDialogStep {
+ public:
+  ShowDialouge113()
+      : BossDialogStep("ShowDialouge113", "dialogStep113", &TutorialGamePlayGlobalDataConfigV2::dialogStep113,
+                       1, 5, true) {}
+};
+
+class ShowDialouge114 final : public BossDialogStep {
+ public:
+  ShowDialouge114()
+      : BossDialogStep("ShowDialouge114", "dialogStep114", &TutorialGamePlayGlobalDataConfigV2::dialogStep114,
+                       1, 8, true) {}
+  void OnStepComplete() override {
+    if (DragonLordHumanForm* figure = Manager().DragonLord.Get()) {
+      figure->PlayAnimOut();
+      return;
+    }
+    ember::LogWarning("ShowDialouge114: DragonLordHumanForm is missing.");
+    EventDispatcher::Instance().PostEvent(EventID::TutorialCompleted);
+  }
+};
+
 template <typename... Step>
 TutorialStepRunner::Steps Make() {
   return {std::make_shared<Step>()...};
@@ -916,7 +1044,9 @@ TutorialStepRunner::Steps MakeSteps() {
   steps.push_back(std::make_shared<SpawnSingleWaveTutorial>(7));
   for (std::shared_ptr<TutorialStep>& step :
        Make<SpawnBossRaidTutorial, ShowDiaglouge14, ShowDiaglouge15, ShowDiaglouge16, BossFightTutorial,
-            ShowDialouge17, ShowDialouge18, ShowDialouge19, ShowDialouge110, ContinueBossFightTutorial>())
+            ShowDialouge17, ShowDialouge18, ShowDialouge19, ShowDialouge110, ContinueBossFightTutorial,
+            BossDisappearTutorial, ShowDragonShadowTutorial, ShowDialouge111, ShowDragonLordTutorial,
+            ShowDialouge112, ShowDialouge113, ShowDialouge114>())
     steps.push_back(std::move(step));
   return steps;
 }
