@@ -7,10 +7,20 @@
 
 namespace emberwall {
 
-// TODO(waves): the spawners of the other modes; until they are built they spawn nothing.
+// The gameplay tutorials' spawner: their steps start each wave and decide when it is cleared.
 class TutorialMobManager : public MobManager {
+ public:
+  // Every enemy the wave's rows name has been spawned.
+  bool IsFullySpawned() const { return enemiesSpawned >= totalEnemiesInWave; }
+
+ protected:
+  int totalEnemiesInWave = 0;
+  int enemiesSpawned = 0;
+
   DESCRIBE(TutorialMobManager, MobManager)
 };
+
+// TODO(waves): the spawners of the other modes; until they are built they spawn nothing.
 class GoldenDwarfMobManager : public MobManager {
   DESCRIBE(GoldenDwarfMobManager, MobManager)
 };
