@@ -30,6 +30,8 @@ void MoveTo(ember::ui::Rect& rect, ember::Vec2 world) {
 void CanvasTutorialMainMenu::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(
       ember::detail::MakeField<&CanvasTutorialMainMenu::feedBackTutor>("feedBackTutor", /*optional=*/true));
+  info.fields.push_back(
+      ember::detail::MakeField<&CanvasTutorialMainMenu::goNextHint>("goNextHint", /*optional=*/true));
 }
 
 void CanvasTutorialMainMenu::ShowTutor(const std::string& dialog, ember::Vec2 position,
@@ -70,6 +72,7 @@ void CanvasTutorialMainMenu::ShowButtonNext() { EnableButtonNext(true); }
 void CanvasTutorialMainMenu::EnableButtonNext(bool enable) {
   if (!btnNext) return;
   btnNext->GetNode().SetActive(enable);
+  SetActive(goNextHint, enable);
   btnNext->SetInteractable(enable && !_isNextButtonLockedByText);
 }
 

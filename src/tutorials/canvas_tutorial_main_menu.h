@@ -11,17 +11,14 @@
 #include "engine/async/cancellation.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect.h"
 #include "presentation/screens/ui_canvas.h"
-
-namespace ember::ui {
-class Button;
-class Image;
-class Rect;
-}  // namespace ember::ui
+#include "presentation/widgets/text_typewriter.h"
 
 namespace emberwall {
 
-class TextTypewriter;
 class UtilityFeedback;
 
 class CanvasTutorialMainMenu final : public UICanvas {
@@ -40,6 +37,8 @@ class CanvasTutorialMainMenu final : public UICanvas {
   ember::Ref<UtilityFeedback> feedBackTutor;
   ember::Ref<ember::ui::Image> sprWitch;
   ember::Ref<ember::ui::Image> sprWitchLeft;
+  // "Tap to continue" under the tutor, shown with the next button.
+  ember::Ref<ember::Node> goNextHint;
   int nextButtonEnableAfterCharacters = 4;
   float nextButtonUnlockFallbackDelay = 0.35f;
 
