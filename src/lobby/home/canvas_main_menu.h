@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "foundation/big_number.h"
 #include "foundation/game_enums.h"
 #include "presentation/screens/ui_canvas.h"
@@ -137,7 +138,7 @@ class CanvasMainMenu : public UICanvas {
 
  private:
   ember::Vec2 PositionOf(const ember::Ref<ember::Node>& node) const {
-    return node ? node->WorldPosition() : GetNode().WorldPosition();
+    return node ? ember::ui::CentreOf(*node) : GetNode().WorldPosition();
   }
   void OnFeatureUnlocked(FeatureUnlockEvent event);
   ember::Task<> PlayAsync();
