@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Takes the screenshot tours (tests/play/tour.play, then the shop's tour_shop.play) at both phone shapes
-# and in the four languages, into build/shots/<size>-<locale>/, and makes one contact sheet of each set
-# beside it (<size>-<locale>.png) for a quick look; then every boss's fights at the first shape, into
+# Takes the screenshot tours (tests/play/tour.play, then the shop's tour_shop.play and the passes' and
+# memberships' tour_pass.play) at both phone shapes and in the four languages, into
+# build/shots/<size>-<locale>/, and makes one contact sheet of each set beside it (<size>-<locale>.png) for a quick look; then every boss's fights at the first shape, into
 # build/shots/bosses/. The seed is the tour test's. Not part of ./test; run after ./run --build or ./test.
 # Usage: tools/tour.sh [SIZE...]   (default 1080x1920 1080x2400). LOCALES overrides the languages
 # (default "en ja vi ko"), JOBS how many tours run at once (default 2).
@@ -21,7 +21,8 @@ tour() {  # SIZE LOCALE
   local name="$1-$2" out="$ROOT/build/shots/$1-$2"
   mkdir -p "$work/$name/build/shots"
   if (cd "$work/$name" && "$playtest" --seed 2 --size "$1" --locale "$2" "$ROOT/tests/play/tour.play" &&
-    "$playtest" --size "$1" --locale "$2" "$ROOT/tests/play/tour_shop.play") \
+    "$playtest" --size "$1" --locale "$2" "$ROOT/tests/play/tour_shop.play" &&
+    "$playtest" --size "$1" --locale "$2" "$ROOT/tests/play/tour_pass.play") \
     >"$work/$name.log" 2>&1; then
     echo "$name: $(ls "$work/$name/build/shots" | wc -l) shots"
   else

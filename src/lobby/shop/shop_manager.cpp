@@ -7,6 +7,7 @@
 #include "config/global_data_config_loader.h"
 #include "foundation/string_tables.h"
 #include "lobby/shop/event_reward_entry_claimer.h"
+#include "lobby/shop/offer_packages.h"
 #include "lobby/shop/store_price.h"
 #include "player/blood_path_data.h"
 #include "player/shop_daily_gift_data.h"
@@ -42,17 +43,18 @@ void ShowRecap(const GameResourceList& granted) {
     recap->ShowRewardRecap(granted);
 }
 
-// The store price of one of the shop's rows, in the player's currency; empty for another product.
+// The store price of one of the shop's rows or of an offer's package, in the player's currency; empty
+// for another product.
 std::string ShopProductPrice(std::string_view product_id) {
   const ShopGlobalDataConfig* shop = ShopTable();
-  if (!shop) return {};
+  if (!shop) return OfferProductPrice(product_id);
   for (const auto* rows : {&shop->gemShop, &shop->goldShop, &shop->energyShop}) {
     for (const EventRewardEntry& row : *rows) {
       if (row.claimMethod == ClaimMethod::IAP && EventRewardEntryClaimer::GetIapProductId(&row) == product_id)
         return StorePriceText(row.iapPrice, StringTables::Current().SelectedLocale().value_or("en"));
     }
   }
-  return {};
+  return OfferProductPrice(product_id);
 }
 
 const std::vector<std::shared_ptr<ShopDailyItemData>> kNoItems;
