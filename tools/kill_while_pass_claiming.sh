@@ -33,19 +33,22 @@ PY
 {
   echo "until CanvasHome/tabShop 15"
   echo "wait 1"
+  echo "tap-if CanvasUnlockFeature/btnClose"
   echo "tap CanvasHome/tabShop/btnSelect"
+  echo "until CanvasShop/battlePass 5"
+  echo "scroll CanvasShop/screen/content/scroll 0 -80"
   echo "until CanvasShop/battlePass/btnOpenOffer 5"
   echo "wait 0.3"
   echo "tap CanvasShop/battlePass/btnOpenOffer"
   echo "until CanvasBattlePass/panel/btnClaimAll 3"
   echo "wait 0.3"
   for level in $(seq 20); do
+    ((level > 2)) && echo "scroll CanvasBattlePass/panel/scroll 0 -2"
     for track in free elite; do
-      echo "tap-if CanvasBattlePass/level$level/$track/btnClaim"
+      echo "tap CanvasBattlePass/level$level/$track/btnClaim"
       echo "wait 0.05"
       echo "tap-if CanvasRewardRecap/txtTapToContinue"
     done
-    echo "scroll CanvasBattlePass/panel/scroll 0 -1"
   done
   echo "tap CanvasBattlePass/panel/tracks/deluxe/btnShowPurchase"
   echo "until CanvasBattlePassConfirmPurchase/panel/btnPurchase 3"
@@ -68,9 +71,9 @@ try:
         out = {}
         for item in save["ResourceData"]["gameResources"]:
             v = item["Amount"]["Value"]
-            out[item["ResourceType"]] = v["v"] * 1000 ** v["m"]
+            out[item["StackKey"]] = v["v"] * 1000 ** v["m"]
         return out
-    kinds = {"Gold": 1, "Gem": 2, "KeyGacha": 6, "Scroll": 12}
+    kinds = {"Gold": "RES:Gold", "Gem": "RES:Gem", "KeyGacha": "RES:KeyGacha", "Scroll": "RES:Scroll"}
     rows = {"battle_pass_free": table["levelRewards"]}
     rows.update({t["id"]: t["levelRewards"] for t in table["tracks"]})
     expected = {k: 0 for k in kinds.values()}
@@ -85,7 +88,7 @@ try:
     mismatch = [k for k in expected if round(now.get(k, 0) - before.get(k, 0)) != expected[k]]
     recorded = any(p["id"] == "battle_pass_deluxe_pack" for p in data["EventPackageData"]["activatedPackages"])
     opened = any(t["id"] == "battle_pass_deluxe" and t["unlocked"] for t in data["BattlePassData"]["tracks"])
-    print(levels, ",".join(map(str, mismatch)) or "-", int(recorded), int(opened))
+    print(levels, ",".join(mismatch) or "-", int(recorded), int(opened))
 except Exception as error:
     print("unreadable", error)
 PY
@@ -97,7 +100,7 @@ for i in $(seq "$kills"); do
   cp "$base" "$save"
   "$playtest" --data-dir "$data" "$work/claim.play" >/dev/null 2>&1 &
   pid=$!
-  sleep "$(awk -v seed="$RANDOM" 'BEGIN { srand(seed); printf "%.2f", 3 + rand() * 5 }')"
+  sleep "$(awk -v seed="$RANDOM" 'BEGIN { srand(seed); printf "%.2f", 0.5 + rand() * 1.6 }')"
   kill -9 "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   read -r levels mismatch recorded opened <<<"$(state)"
