@@ -175,8 +175,10 @@ void UIBattlePassLevels::RefreshProgress() {
   const BattlePassDataConfig* config = Data();
   BattlePassManager* pass = Pass();
   if (!config || !pass || Level() < 1) return;
-  if (ember::ui::BarFill* bar = sliderExp.Get())
-    bar->GetNode().SetActive(Level() < BattlePassManager::GetMaxLevel(config));
+  // The top level has nothing to fill towards: its bar and count are hidden.
+  const bool below_top = Level() < BattlePassManager::GetMaxLevel(config);
+  if (ember::ui::BarFill* bar = sliderExp.Get()) bar->GetNode().SetActive(below_top);
+  if (ember::ui::Label* count = txtExp.Get()) count->GetNode().SetActive(below_top);
   const BattlePassLevelReward* row = config->GetRewardByLevel(Level());
   const int base = row ? row->requiredExp : 0;
   int next = base;
