@@ -655,23 +655,11 @@ void UIBattlePassOffer::OpenOffer() {
     return;
   }
   screen->SetupOffer(OfferPackagesConfig::PackagesOf(EIAPType::BattlePass));
-  Forget();
-  opened_ = screen;
-  close_listener_ = screen->OnClickClose().Add(ember::Lifetime(*this), [this] {
-    Forget();
-    Refresh();
-  });
-}
-
-void UIBattlePassOffer::Forget() {
-  if (CanvasBattlePass* live = opened_.Get(); live && close_listener_)
-    live->OnClickClose().Remove(close_listener_);
-  close_listener_ = {};
-  opened_ = {};
+  opened_.Watch(*screen, ember::Lifetime(*this), [this] { Refresh(); });
 }
 
 void UIBattlePassOffer::OnDestroy() {
-  Forget();
+  opened_.Forget();
   UIView::OnDestroy();
 }
 

@@ -263,11 +263,8 @@ class UIBattlePassOffer final : public UIView {
   void OnDestroy() override;
 
  private:
-  void Forget();
-
   const BattlePassDataConfig* data_ = nullptr;
-  ember::Ref<CanvasBattlePass> opened_;
-  ember::ListenerId close_listener_;
+  OfferScreenWatch opened_;
   BattlePassCountdown countdown_;
   bool started_ = false;
 };

@@ -323,11 +323,8 @@ void UIMembershipOffer::OnClickOpenOffer() {
     Refresh();
     return;
   }
-  Forget();
   was_active_before_open_ = state_.IsActive();
-  opened_ = screen;
-  close_listener_ = screen->OnClickClose().Add(ember::Lifetime(*this), [this] {
-    Forget();
+  opened_.Watch(*screen, ember::Lifetime(*this), [this] {
     if (!state_.IsActive() && !was_active_before_open_) return;
     if (auto* sector = GetNode().GetComponentInParent<UIBundleMembershipOfferSector>())
       sector->Refresh();
@@ -336,15 +333,8 @@ void UIMembershipOffer::OnClickOpenOffer() {
   });
 }
 
-void UIMembershipOffer::Forget() {
-  if (CanvasMembershipOffer* live = opened_.Get(); live && close_listener_)
-    live->OnClickClose().Remove(close_listener_);
-  close_listener_ = {};
-  opened_ = {};
-}
-
 void UIMembershipOffer::OnDestroy() {
-  Forget();
+  opened_.Forget();
   CachedBehaviour::OnDestroy();
 }
 

@@ -151,11 +151,9 @@ class UIMembershipOffer final : public CachedBehaviour {
 
  private:
   void RefreshState();
-  void Forget();
 
   MembershipState state_;
-  ember::Ref<CanvasMembershipOffer> opened_;
-  ember::ListenerId close_listener_;
+  OfferScreenWatch opened_;
   bool was_active_before_open_ = false;
 };
 
