@@ -1,5 +1,7 @@
 #include "lobby/shop/offer_packages.h"
 
+#include <map>
+
 #include "config/battle_pass_data_config.h"
 #include "config/global_data_config_loader.h"
 #include "config/global_data_config_reader.h"
@@ -88,6 +90,22 @@ TABLE_RULE(OfferPackagesSellWhatTheyName) {
   const auto* pass = tables.Get<BattlePassDataConfig>("IAPBattlePassDataConfig");
   if (!table) return;
   const std::string file = std::string(OfferPackagesConfig::ASSET) + ".json";
+  // A privilege or a login pass sold by two memberships would make both look active.
+  std::map<std::string, std::size_t> sold_by;
+  for (std::size_t o = 0; o < table->offers.size(); ++o) {
+    const OfferPackages& offer = table->offers[o];
+    if (offer.iapType < EIAPType::RemoveAdsMember || offer.iapType > EIAPType::HappyMondayMembership)
+      continue;
+    for (std::size_t i = 0; i < offer.eventPackageEntries.size(); ++i) {
+      for (const PackageEntryPtr& entry : offer.eventPackageEntries[i].packageEntries) {
+        if (!entry) continue;
+        auto [at, added] = sold_by.emplace(entry->targetId, o);
+        if (added || at->second == o) continue;
+        report.Problem(file, Place("offers", o) + "." + Place("eventPackageEntries", i, "packageEntries"),
+                       entry->targetId + " is sold by " + Place("offers", at->second) + " too");
+      }
+    }
+  }
   for (std::size_t o = 0; o < table->offers.size(); ++o) {
     const OfferPackages& offer = table->offers[o];
     const std::string place = Place("offers", o);

@@ -9,7 +9,8 @@ namespace emberwall {
 namespace {
 
 // A track package of no days could not be bought in a second season, a track without a package could never
-// be bought, and an ad package can never be claimed: each is named with its place.
+// be bought, an ad package can never be claimed, and a privilege of two memberships makes both look active:
+// each is named with its place.
 TEST(OfferPackageRules, PackagesThatCouldNeverBeBoughtAreNamed) {
   std::vector<std::string> problems;
   for (const std::string& problem :
