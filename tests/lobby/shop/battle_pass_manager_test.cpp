@@ -42,8 +42,8 @@ BattlePassDataConfig SmallPass() {
   return pass;
 }
 
-struct BattlePass : ::testing::Test {
-  BattlePass() {
+struct BattlePassSeason : ::testing::Test {
+  BattlePassSeason() {
     save = &testing::Placed<UserDataManager>();
     save->SetFileWriterForTesting([](const std::string&, std::string_view) {});
     data->Initialize();
@@ -66,7 +66,7 @@ struct BattlePass : ::testing::Test {
   BattlePassDataConfig pass = SmallPass();
 };
 
-TEST_F(BattlePass, ASeasonStartsAtItsFirstReadAndTheNextOneDropsEverything) {
+TEST_F(BattlePassSeason, ASeasonStartsAtItsFirstReadAndTheNextOneDropsEverything) {
   EXPECT_FALSE(manager->HasActiveSeason(&pass)) << "nothing read yet";
   ASSERT_NE(manager->Data(&pass), nullptr);
   EXPECT_TRUE(manager->HasActiveSeason(&pass));
@@ -99,7 +99,7 @@ TEST_F(BattlePass, ASeasonStartsAtItsFirstReadAndTheNextOneDropsEverything) {
   EXPECT_EQ(data->BattlePassData->seasonId, "s2") << "a new id starts its season at once";
 }
 
-TEST_F(BattlePass, SeasonLengths) {
+TEST_F(BattlePassSeason, SeasonLengths) {
   struct Case {
     int durationDays;
     int lastDay;  // from today; -1 for no end
@@ -117,7 +117,7 @@ TEST_F(BattlePass, SeasonLengths) {
   }
 }
 
-TEST_F(BattlePass, LevelsAndStatusesFollowTheFreeTrack) {
+TEST_F(BattlePassSeason, LevelsAndStatusesFollowTheFreeTrack) {
   manager->Data(&pass);
   EXPECT_EQ(manager->GetLevel(&pass), 1) << "level 1 counts at 0 experience";
   EXPECT_EQ(manager->GetLevelStatus("elite", &pass, 1), ERewardStatus::Lock);
@@ -158,7 +158,7 @@ TEST_F(BattlePass, LevelsAndStatusesFollowTheFreeTrack) {
   EXPECT_FALSE(manager->CanClaimAnyReward(&empty));
 }
 
-TEST_F(BattlePass, ExtraRewardsPastTheTopLevelStopAtTheCap) {
+TEST_F(BattlePassSeason, ExtraRewardsPastTheTopLevelStopAtTheCap) {
   manager->Data(&pass);
   data->BattlePassData->exp = 400 + 49;
   EXPECT_EQ(manager->GetExtraExp(&pass), 49);
@@ -184,7 +184,7 @@ TEST_F(BattlePass, ExtraRewardsPastTheTopLevelStopAtTheCap) {
   EXPECT_EQ(manager->GetExtraRewardEarnedCount(&pass), 3) << "a requirement of 0 counts as 1";
 }
 
-TEST_F(BattlePass, BossKillsCountOnlyInEligibleModesOfARunningSeason) {
+TEST_F(BattlePassSeason, BossKillsCountOnlyInEligibleModesOfARunningSeason) {
   EXPECT_FALSE(manager->AddBossKillExp(EGamePlayMode::Campaign, 2, &pass)) << "no season started yet";
   manager->Data(&pass);
   struct Case {
@@ -205,7 +205,7 @@ TEST_F(BattlePass, BossKillsCountOnlyInEligibleModesOfARunningSeason) {
   EXPECT_EQ(data->BattlePassData->exp, 160);
 }
 
-TEST_F(BattlePass, AnInvalidTableAnswersEmptyAndChangesNothing) {
+TEST_F(BattlePassSeason, AnInvalidTableAnswersEmptyAndChangesNothing) {
   BattlePassDataConfig none = pass;
   none.id.clear();
   EXPECT_FALSE(manager->IsActive(&none));

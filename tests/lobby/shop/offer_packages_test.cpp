@@ -26,7 +26,10 @@ TEST(OfferPackageRules, PackagesThatCouldNeverBeBoughtAreNamed) {
           "battle-pass entry of a paid track with days above 0",
           "IAPOfferPackagesConfig.json: offers[0].eventPackageEntries: expected a package for track deluxe",
           "IAPOfferPackagesConfig.json: offers[1].eventPackageEntries[0].claimMethod: an ad package can "
-          "never be claimed"));
+          "never be claimed",
+          "IAPOfferPackagesConfig.json: offers[2].eventPackageEntries[0].packageEntries: RemoveAds is sold "
+          "by "
+          "offers[1] too"));
 }
 
 }  // namespace
