@@ -1,8 +1,8 @@
-// The shop tab: one vertical scroll of sectors (the daily gifts and deals, the black market, the bundles and
-// the memberships), built once, one after another, when the screen first starts, and scaled down (never up)
-// to a screen narrower than its 1080-wide design. The scroll takes the height the screen has, so a shorter
-// screen shows less of it rather than smaller sectors. The battle pass's card closes the list. Other screens
-// open it, wait until it is ready and scroll it to a sector. A daily refresh re-reads every built sector.
+// The shop tab: one vertical scroll of sectors (the daily gifts and deals, the bundles and the memberships),
+// built once, one after another, when the screen first starts, and scaled down (never up) to a screen
+// narrower than its 1080-wide design. The scroll takes the height the screen has, so a shorter screen shows
+// less of it rather than smaller sectors. The battle pass's card closes the list. Other screens open it, wait
+// until it is ready and scroll it to a sector. A daily refresh re-reads every built sector.
 #pragma once
 
 #include <map>
@@ -30,7 +30,6 @@ class CanvasShop : public UICanvas {
   ember::Ref<ember::Node> dailyGiftSectorPrefab;
   ember::Ref<ember::Node> membershipSectorPrefab;
   ember::Ref<ember::Node> dailyItemSectorPrefab;
-  ember::Ref<ember::Node> blackMarketSectorPrefab;
   ember::Ref<ember::Node> energySectorPrefab;
   ember::Ref<ember::Node> goldSectorPrefab;
   ember::Ref<ember::Node> gemSectorPrefab;
@@ -49,8 +48,7 @@ class CanvasShop : public UICanvas {
   void UpdateScale();
 
   DESCRIBE(CanvasShop, UICanvas, scrollRect, rectTfContainer, dailyGiftSectorPrefab, membershipSectorPrefab,
-           dailyItemSectorPrefab, blackMarketSectorPrefab, energySectorPrefab, goldSectorPrefab,
-           gemSectorPrefab, battlePassCard)
+           dailyItemSectorPrefab, energySectorPrefab, goldSectorPrefab, gemSectorPrefab, battlePassCard)
 
  protected:
   void OnDisable() override;
