@@ -8,6 +8,7 @@
 #include "foundation/localization.h"
 #include "foundation/string_tables.h"
 #include "lobby/shop/event_reward_entry_claimer.h"
+#include "lobby/shop/offer_packages.h"
 #include "lobby/shop/store_price.h"
 #include "player/blood_path_data.h"
 #include "player/shop_daily_gift_data.h"
@@ -56,11 +57,12 @@ const EventRewardEntry* ShopProductRow(std::string_view product_id) {
   return nullptr;
 }
 
-// The store price of one of the shop's rows, in the player's currency; empty for another product.
+// The store price of one of the shop's rows or of an offer's package, in the player's currency; empty
+// for another product.
 std::string ShopProductPrice(std::string_view product_id) {
   const EventRewardEntry* row = ShopProductRow(product_id);
   return row ? StorePriceText(row->iapPrice, StringTables::Current().SelectedLocale().value_or("en"))
-             : std::string();
+             : OfferProductPrice(product_id);
 }
 
 // The name the store sheet gives one of the shop's rows: what it grants first ("1,200 Gems"); empty for
