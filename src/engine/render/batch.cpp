@@ -91,6 +91,7 @@ void Batch::Build(const DrawList& list) {
     }
   }
   while (!open_.empty()) Pop({});
+  ShareTextures();
 }
 
 // The list's spans are sorted, not its quads: a span's quads share a key and follow one another, so a stable
@@ -190,7 +191,7 @@ void Batch::AddQuad(const Quad& quad) {
   std::uint32_t index = WriteQuad(quad);
   if (!commands_.empty()) {
     DrawCommand& last = commands_.back();
-    if (last.kind == DrawCommand::Draw && last.texture == quad.texture && last.blend == quad.blend &&
+    if (last.kind == DrawCommand::Draw && last.textures[0] == quad.texture && last.blend == quad.blend &&
         last.stencil == quad.stencil && last.outside_mask == quad.outside_mask &&
         last.first_quad + last.quad_count == index) {
       ++last.quad_count;
@@ -201,7 +202,7 @@ void Batch::AddQuad(const Quad& quad) {
   command.blend = quad.blend;
   command.stencil = quad.stencil;
   command.outside_mask = quad.outside_mask && quad.stencil > 0;
-  command.texture = quad.texture;
+  command.textures[0] = quad.texture;
   command.first_quad = index;
   command.quad_count = 1;
 }
@@ -273,9 +274,45 @@ void Batch::AddStencil(DrawCommand::Kind kind, std::uint16_t value, std::uint32_
   command.kind = kind;
   command.clip_space = clip;
   command.stencil = value;
-  command.texture = texture;
+  command.textures[0] = texture;
   command.first_quad = quad;
   command.quad_count = 1;
+}
+
+// Each draw so far has one texture and its quads follow the previous draw's; a draw joins the one before it
+// when they differ in texture alone and the texture is bound there already or a slot is free.
+void Batch::ShareTextures() {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < commands_.size(); ++i) {
+    const DrawCommand command = commands_[i];
+    if (kept > 0) {
+      DrawCommand& last = commands_[kept - 1];
+      const bool joinable = last.kind == DrawCommand::Draw && command.kind == DrawCommand::Draw &&
+                            last.blend == command.blend && last.stencil == command.stencil &&
+                            last.outside_mask == command.outside_mask &&
+                            last.clip_space == command.clip_space &&
+                            last.first_quad + last.quad_count == command.first_quad;
+      if (joinable) {
+        const auto bound = last.textures.begin() + last.texture_count;
+        std::size_t slot = static_cast<std::size_t>(
+            std::find(last.textures.begin(), bound, command.textures[0]) - last.textures.begin());
+        if (slot == last.texture_count && slot < kTextureSlots)
+          last.textures[last.texture_count++] = command.textures[0];
+        if (slot < kTextureSlots) {
+          if (slot > 0) {
+            const std::uint32_t mark = static_cast<std::uint32_t>(slot) << 8;
+            for (std::size_t v = command.first_quad * 4u; v < (command.first_quad + command.quad_count) * 4u;
+                 ++v)
+              vertices_[v].extra = (vertices_[v].extra & ~0xff00u) | mark;
+          }
+          last.quad_count += command.quad_count;
+          continue;
+        }
+      }
+    }
+    commands_[kept++] = command;
+  }
+  commands_.resize(kept);
 }
 
 }  // namespace ember::render

@@ -1,12 +1,14 @@
 // Turns a frame's draw list into vertices and the few draw commands a GPU needs: quads sorted by key (equal
-// keys in submission order), cut only where texture, blend or mask changes. Between two mask operations a
-// run of quads that share a texture, blend and mask may be drawn earlier, with an earlier run of the same
-// kind, when it overlaps nothing drawn in between: the picture is the same, and a crowd of figures whose
-// parts lie on two atlas pages costs two draws, not one per part. It knows no GL, so the cuts can be counted
-// without a context; the renderer replays the commands. Its buffers keep their capacity, so a steady frame
-// of the same size allocates nothing.
+// keys in submission order), cut only where blend or mask changes, or where a draw would need more textures
+// than it can bind (each quad's vertices name which of its draw's textures they sample). Between two mask
+// operations a run of quads that share a texture, blend and mask may be drawn earlier, with an earlier run of
+// the same kind, when it overlaps nothing drawn in between: the picture is the same, and a crowd of figures
+// whose parts lie on two atlas pages costs two draws, not one per part. It knows no GL, so the cuts can be
+// counted without a context; the renderer replays the commands. Its buffers keep their capacity, so a steady
+// frame of the same size allocates nothing.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -19,8 +21,11 @@ struct Vertex {
   Vec2 uv;
   std::uint32_t tint;   // RGBA8, premultiplied
   std::uint32_t flash;  // RGB8 colour, A8 how much of it covers the texel
-  std::uint32_t extra;  // R8 greyscale
+  std::uint32_t extra;  // R8 greyscale, G8 the slot of its draw's texture that it samples
 };
+
+// How many textures one draw binds at once.
+inline constexpr std::size_t kTextureSlots = 8;
 
 struct DrawCommand {
   // Draw paints quads; the stencil kinds paint nothing but add or take one from the stencil under their
@@ -31,7 +36,9 @@ struct DrawCommand {
   Blend blend = Blend::Alpha;
   std::uint16_t stencil = 0;  // the stencil value it draws at; 0 on a Draw means masks do not apply
   bool outside_mask = false;  // a Draw at the value below `stencil`: outside its innermost mask
-  TextureId texture = 0;
+  // A Draw samples these by each vertex's slot; a stencil kind uses the first alone. 0 is plain white.
+  std::array<TextureId, kTextureSlots> textures{};
+  std::uint8_t texture_count = 1;
   std::uint32_t first_quad = 0;
   std::uint32_t quad_count = 0;
 };
@@ -87,6 +94,8 @@ class Batch {
   void AddMask(const DrawList::MaskEntry& entry);
   void Pop(const SortKey& key);
   std::uint32_t WriteQuad(const Quad& quad);
+  // Joins neighbouring draws of one blend and mask into one while their textures fit its slots.
+  void ShareTextures();
   std::uint32_t WriteFill();
   void AddStencil(DrawCommand::Kind kind, std::uint16_t value, std::uint32_t quad, TextureId texture,
                   bool clip);

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -23,6 +24,7 @@ out vec2 v_uv;
 out vec4 v_tint;
 out vec4 v_flash;
 out float v_grey;
+flat out int v_slot;
 void main() {
   vec3 p = vec3(a_position, 1.0);
   gl_Position = vec4(dot(u_row0, p), dot(u_row1, p), 0.0, 1.0);
@@ -30,21 +32,34 @@ void main() {
   v_tint = a_tint;
   v_flash = a_flash;
   v_grey = a_extra.r;
+  v_slot = int(a_extra.g * 255.0 + 0.5);
 }
 )";
+
+static_assert(kTextureSlots == 8, "Texel() in the fragment shader picks among eight samplers");
 
 // Texels and tint are premultiplied; flash is a straight colour laid over by its amount, scaled by coverage.
 constexpr const char* kFragmentShader = R"(#version 300 es
 precision mediump float;
-uniform sampler2D u_texture;
+uniform sampler2D u_texture[8];
 uniform float u_alpha_cut;
 in vec2 v_uv;
 in vec4 v_tint;
 in vec4 v_flash;
 in float v_grey;
+flat in int v_slot;
 out vec4 o_colour;
+// Samplers are indexed by constants only; the textures have no mip levels, so level 0 is the whole texture.
+vec4 Texel() {
+  if (v_slot < 4) {
+    if (v_slot < 2) return v_slot == 0 ? textureLod(u_texture[0], v_uv, 0.0) : textureLod(u_texture[1], v_uv, 0.0);
+    return v_slot == 2 ? textureLod(u_texture[2], v_uv, 0.0) : textureLod(u_texture[3], v_uv, 0.0);
+  }
+  if (v_slot < 6) return v_slot == 4 ? textureLod(u_texture[4], v_uv, 0.0) : textureLod(u_texture[5], v_uv, 0.0);
+  return v_slot == 6 ? textureLod(u_texture[6], v_uv, 0.0) : textureLod(u_texture[7], v_uv, 0.0);
+}
 void main() {
-  vec4 c = texture(u_texture, v_uv) * v_tint;
+  vec4 c = Texel() * v_tint;
   if (c.a < u_alpha_cut) discard;
   float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
   c.rgb = mix(c.rgb, vec3(grey), v_grey);
@@ -78,7 +93,7 @@ struct Renderer::Gl {
   std::size_t index_quads = 0;      // quads the index buffer covers
 
   // What is bound, so that a run of commands sets only what changes.
-  GLuint texture = ~0u;
+  GLuint texture[kTextureSlots];
   int blend = -1;
   const Affine* projection = nullptr;
 
@@ -109,7 +124,9 @@ Renderer::Renderer() : gl_(std::make_unique<Gl>()) {
   g.row1 = glGetUniformLocation(g.program, "u_row1");
   g.alpha_cut = glGetUniformLocation(g.program, "u_alpha_cut");
   glUseProgram(g.program);
-  glUniform1i(glGetUniformLocation(g.program, "u_texture"), 0);
+  GLint units[kTextureSlots];
+  for (std::size_t i = 0; i < kTextureSlots; ++i) units[i] = static_cast<GLint>(i);
+  glUniform1iv(glGetUniformLocation(g.program, "u_texture"), static_cast<GLsizei>(kTextureSlots), units);
 
   glGenVertexArrays(1, &g.vao);
   glBindVertexArray(g.vao);
@@ -156,7 +173,7 @@ void Renderer::BeginFrame(Vec2 size, Color clear, Color bars) {
   glClear(GL_COLOR_BUFFER_BIT);
   glViewport(x, y, w, h);
   glEnable(GL_BLEND);
-  gl_->texture = ~0u;
+  std::fill(std::begin(gl_->texture), std::end(gl_->texture), ~0u);
   gl_->blend = -1;
   gl_->projection = nullptr;
 }
@@ -166,7 +183,6 @@ void Renderer::Draw(const DrawList& list, const Affine& to_clip) {
   if (batch_.Commands().empty()) return;
   glUseProgram(gl_->program);
   glBindVertexArray(gl_->vao);
-  glActiveTexture(GL_TEXTURE0);
   Upload();
   gl_->projection = nullptr;
   for (const DrawCommand& command : batch_.Commands()) Run(command, to_clip);
@@ -209,11 +225,15 @@ void Renderer::Run(const DrawCommand& command, const Affine& to_clip) {
     glUniform3f(g.row1, projection->b, projection->d, projection->ty);
     g.projection = projection;
   }
-  GLuint name = gl::NameOf(command.texture == 0 ? g.white : command.texture);
-  if (name == 0) name = gl::NameOf(g.white);
-  if (name != g.texture) {
-    glBindTexture(GL_TEXTURE_2D, name);
-    g.texture = name;
+  for (std::size_t slot = 0; slot < command.texture_count; ++slot) {
+    const TextureId texture = command.textures[slot];
+    GLuint name = gl::NameOf(texture == 0 ? g.white : texture);
+    if (name == 0) name = gl::NameOf(g.white);
+    if (name != g.texture[slot]) {
+      glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + slot));
+      glBindTexture(GL_TEXTURE_2D, name);
+      g.texture[slot] = name;
+    }
   }
   if (command.kind == DrawCommand::Draw) {
     if (static_cast<int>(command.blend) != g.blend) {

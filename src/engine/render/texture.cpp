@@ -44,7 +44,21 @@ void CheckBytes(std::span<const std::uint8_t> rgba, int width, int height, const
 }  // namespace
 
 namespace {
+// Textures are made and updated while the renderer draws (a page loads when first drawn), so what its units
+// have bound is left as it was.
+class KeepBinding {
+ public:
+  KeepBinding() { glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound_); }
+  ~KeepBinding() { glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound_)); }
+  KeepBinding(const KeepBinding&) = delete;
+  KeepBinding& operator=(const KeepBinding&) = delete;
+
+ private:
+  GLint bound_ = 0;
+};
+
 GLuint MakeGlTexture(int width, int height, const std::uint8_t* pixels, bool smooth) {
+  KeepBinding keep;
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
@@ -108,6 +122,7 @@ void UpdateTexture(TextureId id, int x, int y, int width, int height, std::span<
   }
   CheckBytes(rgba, width, height, "update");
   if (entry.name == 0 || width == 0 || height == 0) return;
+  KeepBinding keep;
   glBindTexture(GL_TEXTURE_2D, entry.name);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
 }

@@ -18,13 +18,24 @@ Quad At(TextureId texture, SortKey key = {}, Blend blend = Blend::Alpha, std::ui
   return q;
 }
 
-// The draw order as the textures of the vertices, one per quad.
+// The draw order as the textures of the vertices, one per quad: each quad's slot in its draw's textures.
 std::vector<TextureId> DrawnTextures(const Batch& batch) {
   std::vector<TextureId> out;
   for (const DrawCommand& c : batch.Commands()) {
-    for (std::uint32_t i = 0; i < c.quad_count; ++i) out.push_back(c.texture);
+    for (std::uint32_t i = 0; i < c.quad_count; ++i) {
+      const std::uint32_t slot = (batch.Vertices()[(c.first_quad + i) * 4].extra >> 8) & 0xff;
+      out.push_back(slot < c.texture_count ? c.textures[slot] : ~0u);
+    }
   }
   return out;
+}
+
+// How often the drawn order changes texture, plus one: the draws it would take with one texture a draw.
+std::size_t TextureRuns(const Batch& batch) {
+  const std::vector<TextureId> drawn = DrawnTextures(batch);
+  std::size_t runs = drawn.empty() ? 0 : 1;
+  for (std::size_t i = 1; i < drawn.size(); ++i) runs += drawn[i] != drawn[i - 1] ? 1 : 0;
+  return runs;
 }
 
 TEST(Batch, SortsByKeyAndKeepsSubmissionOrderAmongEqualKeys) {
@@ -48,7 +59,7 @@ TEST(Batch, SortsByKeyAndKeepsSubmissionOrderAmongEqualKeys) {
   EXPECT_EQ(tail, (std::vector<TextureId>{2, 1, 3}));
 }
 
-TEST(Batch, CutsDrawCallsOnlyWhereTextureBlendOrStencilChange) {
+TEST(Batch, CutsDrawCallsOnlyWhereBlendOrStencilChangeOrTheTexturesOutgrowTheSlots) {
   struct Case {
     const char* name;
     std::vector<Quad> quads;
@@ -56,8 +67,9 @@ TEST(Batch, CutsDrawCallsOnlyWhereTextureBlendOrStencilChange) {
   };
   const Case cases[] = {
       {"one texture", {At(1), At(1), At(1)}, 1},
-      {"texture changes", {At(1), At(2), At(1)}, 3},
-      {"sorted back together", {At(1, {0, 0}), At(2, {1, 0}), At(1, {0, 0})}, 2},
+      {"texture changes", {At(1), At(2), At(1)}, 1},
+      {"as many textures as slots", {At(1), At(2), At(3), At(4), At(5), At(6), At(7), At(8), At(1)}, 1},
+      {"one texture more", {At(1), At(2), At(3), At(4), At(5), At(6), At(7), At(8), At(9), At(1)}, 2},
       {"blend changes", {At(1), At(1, {}, Blend::Additive), At(1, {}, Blend::Additive)}, 2},
       {"stencil changes", {At(1), At(1, {}, Blend::Alpha, 1), At(1)}, 3},
       {"empty", {}, 0},
@@ -68,6 +80,9 @@ TEST(Batch, CutsDrawCallsOnlyWhereTextureBlendOrStencilChange) {
     Batch batch;
     batch.Build(list);
     EXPECT_EQ(batch.DrawCalls(), c.calls) << c.name;
+    std::vector<TextureId> submitted;
+    for (const Quad& q : c.quads) submitted.push_back(q.texture);
+    EXPECT_EQ(DrawnTextures(batch), submitted) << c.name << ": each quad samples its own texture";
   }
 }
 
@@ -77,8 +92,8 @@ Quad Part(TextureId texture, float x, float y = 0) {
   return q;
 }
 
-// Figures side by side whose parts alternate between two atlas pages: the pages gather into a few draws,
-// and every overlapping pair keeps its order.
+// Figures side by side whose parts alternate between two atlas pages: the pages gather into a few runs (so
+// that a draw needs few of its slots), and every overlapping pair keeps its order.
 TEST(Batch, RunsThatOverlapNothingInBetweenJoinAnEarlierDrawOfTheirKind) {
   DrawList list;
   for (int figure = 0; figure < 50; ++figure) {
@@ -89,7 +104,8 @@ TEST(Batch, RunsThatOverlapNothingInBetweenJoinAnEarlierDrawOfTheirKind) {
   }
   Batch batch;
   batch.Build(list);
-  EXPECT_EQ(batch.DrawCalls(), 3u);
+  EXPECT_EQ(TextureRuns(batch), 3u);
+  EXPECT_EQ(batch.DrawCalls(), 1u);
   ASSERT_EQ(batch.Vertices().size(), list.Size() * 4);
   // Within each figure the three parts still draw in their order: body, arm, hand.
   for (int figure = 0; figure < 50; ++figure) {
@@ -153,7 +169,7 @@ TEST(Batch, MasksBecomeStencilPassesAroundTheirContent) {
     EXPECT_EQ(c.kind, expected[i].kind) << i;
     EXPECT_EQ(c.stencil, expected[i].stencil) << i;
     EXPECT_EQ(c.clip_space, expected[i].clip) << i;
-    EXPECT_EQ(c.texture, expected[i].texture) << i;
+    EXPECT_EQ(c.textures[0], expected[i].texture) << i;
   }
   // A pop paints the very quad its push painted.
   EXPECT_EQ(batch.Commands()[6].first_quad, batch.Commands()[0].first_quad);
@@ -171,7 +187,7 @@ TEST(Batch, MaskOpsSortWithTheirKey) {
   ASSERT_EQ(batch.Commands().size(), 4u);
   EXPECT_EQ(batch.Commands()[0].kind, DrawCommand::StencilIncrement);
   EXPECT_EQ(batch.Commands()[2].kind, DrawCommand::StencilDecrement);
-  EXPECT_EQ(batch.Commands()[3].texture, 1u);
+  EXPECT_EQ(batch.Commands()[3].textures[0], 1u);
 }
 
 TEST(Batch, MasksLeftOpenCloseAtTheEndOfTheList) {
@@ -185,7 +201,7 @@ TEST(Batch, MasksLeftOpenCloseAtTheEndOfTheList) {
   EXPECT_EQ(batch.Commands()[4].kind, DrawCommand::StencilDecrement);
   EXPECT_TRUE(batch.Commands()[4].clip_space);
   EXPECT_EQ(batch.Commands()[5].kind, DrawCommand::StencilDecrement);
-  EXPECT_EQ(batch.Commands()[5].texture, 7u);
+  EXPECT_EQ(batch.Commands()[5].textures[0], 7u);
 }
 
 TEST(Batch, PopWithoutPushIsAnErrorThatSaysWhere) {
@@ -249,15 +265,15 @@ TEST(Batch, DrawsInTheOrderOfAStableSortOfItsQuadsByKey) {
   masked.PopMask({1, 0});
   masked.Add(At(3, {1, 0}));
   batch.Build(masked);
-  ASSERT_EQ(batch.Commands().size(), 6u);
-  const DrawCommand::Kind kinds[] = {DrawCommand::Draw, DrawCommand::StencilIncrement,
-                                     DrawCommand::Draw, DrawCommand::StencilDecrement,
-                                     DrawCommand::Draw, DrawCommand::Draw};
-  const TextureId textures[] = {1, 7, 2, 7, 3, 9};
-  for (std::size_t i = 0; i < 6; ++i) {
+  ASSERT_EQ(batch.Commands().size(), 5u);  // the last two share one draw
+  const DrawCommand::Kind kinds[] = {DrawCommand::Draw, DrawCommand::StencilIncrement, DrawCommand::Draw,
+                                     DrawCommand::StencilDecrement, DrawCommand::Draw};
+  const TextureId textures[] = {1, 7, 2, 7, 3};
+  for (std::size_t i = 0; i < 5; ++i) {
     EXPECT_EQ(batch.Commands()[i].kind, kinds[i]) << i;
-    EXPECT_EQ(batch.Commands()[i].texture, textures[i]) << i;
+    EXPECT_EQ(batch.Commands()[i].textures[0], textures[i]) << i;
   }
+  EXPECT_EQ(DrawnTextures(batch), (std::vector<TextureId>{1, 7, 2, 7, 3, 9}));
 }
 
 // A run looks back past a draw of another kind only by testing that draw's runs, and gives up after 512
@@ -266,7 +282,7 @@ TEST(Batch, DrawsInTheOrderOfAStableSortOfItsQuadsByKey) {
 TEST(Batch, ALookBackGivesUpAfterItsTestsRunOut) {
   const struct {
     int row;
-    std::size_t calls;
+    std::size_t runs;
   } cases[] = {{1, 2}, {512, 2}, {513, 3}};
   for (const auto& c : cases) {
     DrawList list;
@@ -277,7 +293,7 @@ TEST(Batch, ALookBackGivesUpAfterItsTestsRunOut) {
     list.Add(lone);
     Batch batch;
     batch.Build(list);
-    EXPECT_EQ(batch.DrawCalls(), c.calls) << "behind a row of " << c.row;
+    EXPECT_EQ(TextureRuns(batch), c.runs) << "behind a row of " << c.row;
   }
 }
 
