@@ -1,10 +1,13 @@
 #include "lobby/modes/canvas_dungeon.h"
 
+#include "battle/flow/run_screens.h"
 #include "engine/data/clone.h"
 #include "engine/ui/button.h"
 #include "lobby/home/canvas_home.h"
 #include "lobby/home/canvas_resource.h"
 #include "lobby/meta/feature_unlock_manager.h"
+#include "lobby/modes/canvas_golden_dwarf_warehouse.h"
+#include "lobby/modes/canvas_spell_caster_archives.h"
 #include "player/blood_path_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
@@ -57,6 +60,12 @@ void CanvasDungeon::SetupTabGroupButton() {
   if (UITabDungeonGroupButton* tabs = tabGroupButton.Get()) {
     tabs->Setup();
     tabs->SetupUITabButton([this](ETabDungeon tab) { OnOpenTab(tab); });
+    // A tab none of whose modes the lobby carries would open onto nothing: it stays out of sight.
+    const bool dailyBuilt =
+        IsScreenBuilt<CanvasGoldenDwarfWarehouse>() || IsScreenBuilt<CanvasSpellCasterArchives>();
+    for (const ember::Ref<UITabDungeonButton>& button : tabs->uiTabButtons)
+      if (UITabDungeonButton* live = button.Get(); live && live->Tab() == ETabDungeon::Daily)
+        live->GetNode().SetActive(dailyBuilt);
   }
   inited_ = true;
   currentTab = ETabDungeon::None;
