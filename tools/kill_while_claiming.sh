@@ -47,7 +47,7 @@ PY
   echo "tap-if CanvasShop/dailyGift/slots/s0/cell/btnPurchase"
   echo "wait 0.3"
   echo "tap-if CanvasRewardRecap/txtTapToContinue"
-  echo "scroll CanvasShop/screen/content/scroll 0 -30"
+  echo "scroll CanvasShop/screen/content/scroll 0 -20"
   for _ in $(seq 2000); do
     echo "tap CanvasShop/gold/cards/gold_small/btnPurchase"
     echo "wait 0.1"

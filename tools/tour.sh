@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Takes the screenshot tours (tests/play/tour.play, then the shop's tour_shop.play) at both phone shapes
-# and in the four languages, into build/shots/<size>-<locale>/, and makes one contact sheet of each set
-# beside it (<size>-<locale>.png) for a quick look; then every boss's fights at the first shape, into
+# Takes the screenshot tours (tests/play/tour.play, then each screen family's own tour_*.play: the shop, the
+# first tutorial, the exchange and the login calendars) at both phone shapes and in the four languages, into
+# build/shots/<size>-<locale>/, and makes one contact sheet of each set beside it (<size>-<locale>.png) for a
+# quick look; then every boss's fights at the first shape, into
 # build/shots/bosses/. The seed is the tour test's. Not part of ./test; run after ./run --build or ./test.
 # Usage: tools/tour.sh [SIZE...]   (default 1080x1920 1080x2400). LOCALES overrides the languages
 # (default "en ja vi ko"), JOBS how many tours run at once (default 2).
@@ -17,11 +18,16 @@ export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
+# The screen families' tours, after the main one.
+families=(tour_shop tour_tutorial tour_exchange)
+
 tour() {  # SIZE LOCALE
   local name="$1-$2" out="$ROOT/build/shots/$1-$2"
   mkdir -p "$work/$name/build/shots"
   if (cd "$work/$name" && "$playtest" --seed 2 --size "$1" --locale "$2" "$ROOT/tests/play/tour.play" &&
-    "$playtest" --size "$1" --locale "$2" "$ROOT/tests/play/tour_shop.play") \
+    for family in "${families[@]}"; do
+      "$playtest" --size "$1" --locale "$2" "$ROOT/tests/play/$family.play" || exit 1
+    done) \
     >"$work/$name.log" 2>&1; then
     echo "$name: $(ls "$work/$name/build/shots" | wc -l) shots"
   else

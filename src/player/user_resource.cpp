@@ -8,6 +8,7 @@
 #include "config/hero_upgrade_cost_global_data_config.h"
 #include "engine/core/engine.h"
 #include "foundation/game_events.h"
+#include "player/legion_save_data.h"
 #include "player/meta_rules.h"
 #include "player/recon_data.h"
 #include "player/save_time.h"
@@ -271,6 +272,13 @@ void UserResource::Consume(const GameResourcePtr& resource) {
 void UserResource::Consume(const GameResourceList& resources) {
   for (const auto& item : resources) Consume(item);
   MarkDirty("Consume");
+}
+
+bool UserResource::ConsumeCardPiece(LegionSaveData& record, int amount) {
+  if (amount < 0 || record.GetPieces() < amount) return false;
+  record.ConsumePiece(amount);
+  MarkDirty("ConsumeCardPiece");
+  return true;
 }
 
 bool UserResource::TryConsume(EResourceType resource_type, const BigNumber& amount) {

@@ -15,6 +15,7 @@
 
 namespace emberwall {
 
+class LegionSaveData;
 class UserData;
 class UserResourceData;
 class ReconData;
@@ -38,6 +39,8 @@ class UserResource {
   static void Consume(EResourceType resource_type, const BigNumber& amount);
   static void Consume(const GameResourcePtr& resource);
   static void Consume(const GameResourceList& resources);
+  // Takes `amount` pieces from the hero's record when it holds that many; false, taking nothing, otherwise.
+  static bool ConsumeCardPiece(LegionSaveData& record, int amount);
   static bool TryConsume(EResourceType resource_type, const BigNumber& amount);
   static bool TryConsume(const GameResourcePtr& resource);
   static bool TryConsume(const GameResourceList& resources);

@@ -94,7 +94,12 @@ void BossRaidDragonLord::PlayAnimSpawm(const std::string&) {
       },
       "hit");
   skeletonControllerPortal.PlayAnimation(STR_ANIM_PORTAL_LOOP, true, 0, 1);
-  // TODO(gameplay-tutorials): in the tutorial, the enemies it cached are killed and this boss is cached.
+  if (TutorialGamePlay1Manager::IsTutorialRun()) {
+    if (TutorialGamePlay1Manager* tutorial = TutorialGamePlay1Manager::Find()) {
+      tutorial->KillAllEnemies();
+      tutorial->CacheEnemy(this);
+    }
+  }
 }
 
 void BossRaidDragonLord::OnSpawnIntroComplete() {

@@ -7,7 +7,9 @@
 #include "engine/core/node.h"
 #include "engine/core/type_info.h"
 #include "foundation/event_dispatcher.h"
+#include "presentation/screens/ui_manager.h"
 #include "presentation/ui_custom_text.h"
+#include "tutorials/canvas_tutorial_game_play_v2.h"
 #include "tutorials/tutorial_game_play1_manager.h"
 
 namespace emberwall {
@@ -80,7 +82,7 @@ void DragonLordHumanForm::PlayAnimIdle() {
 
 void DragonLordHumanForm::PlayAnimOut() {
   skeletonController.PlayAnimation(STR_ANIM_OUT, false, 0, 1);
-  // TODO(gameplay-tutorials): close the tutorial's screen here once it exists.
+  if (UIManager* screens = UIManager::Find()) screens->CloseUI<CanvasTutorialGamePlayV2>();
 }
 
 void DragonLordHumanForm::OnAnimOutComplete() {

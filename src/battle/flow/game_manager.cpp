@@ -60,6 +60,7 @@
 #include "presentation/pools/pool_manager.h"
 #include "presentation/screens/ui_manager.h"
 #include "shell/startup/scene_handler.h"
+#include "tutorials/tutorial_game_play1_manager.h"
 
 namespace emberwall {
 
@@ -376,7 +377,7 @@ ember::Task<> GameManager::HandleGamePlayModeAsync(EGamePlayMode mode) {
   }
   if (GameModeController* controller = GetGameModeController()) controller->Setup(levelManager.Get());
   if (GameModeService* service = ModeService(); service && levelManager) service->StartRun(*levelManager);
-  // TODO(tutorials): the tutorial's scripted steps start here once they are built.
+  if (mode == EGamePlayMode::Tutorial) TutorialGamePlay1Manager::Ins().Init();
   SetGameSpeed(DefaultGamePlaySpeed());
 }
 

@@ -1,4 +1,4 @@
-// The level flows of the tutorials and of the game modes beside the campaign (the blood path's and the boss
+// The level flows of the game modes beside the campaign (the blood path's and the boss
 // raid's are in modes/).
 #pragma once
 
@@ -6,10 +6,6 @@
 
 namespace emberwall {
 
-// TODO(tutorial-level): the tutorials' flow, driven by their scripted steps.
-class TutorialLevelManager : public LevelManager {
-  DESCRIBE(TutorialLevelManager, LevelManager)
-};
 // TODO(dungeon-gates): the golden dwarf warehouse's flow.
 class GoldenDwarfLevelManager : public LevelManager {
   DESCRIBE(GoldenDwarfLevelManager, LevelManager)

@@ -360,20 +360,20 @@ void CanvasGamePlay::RegistryAnchor() {
   _anchorBuffer = {};
   std::vector<IUIAnchorProvider*> providers;
   GetNode().GetComponentsInChildren(providers);
-  for (IUIAnchorProvider* provider : providers) provider->RegisterAnchors(_anchorBuffer);
-  CacheSpinTutorialPosition();
-}
-
-void CanvasGamePlay::CacheSpinTutorialPosition() {
-  ember::ui::Rect* anchor = GetUIAnchor(EUIAnchor::SpinButton);
-  _hasSpinTutorialPosition = anchor != nullptr;
-  _spinTutorialPosition = anchor ? anchor->WorldPosition() : ember::Vec2{};
+  // The module templates kept under the screen provide anchors too; only the modules in play count.
+  for (IUIAnchorProvider* provider : providers) {
+    const auto* module = dynamic_cast<const ember::Component*>(provider);
+    if (!module || module->GetNode().ActiveInHierarchy()) provider->RegisterAnchors(_anchorBuffer);
+  }
 }
 
 ember::Vec2 CanvasGamePlay::GetSpinTutorialPosition() {
-  if (_hasSpinTutorialPosition) return _spinTutorialPosition;
-  RegistryAnchor();
-  return _hasSpinTutorialPosition ? _spinTutorialPosition : ember::Vec2{};
+  if (!GetUIAnchor(EUIAnchor::SpinButton)) RegistryAnchor();
+  // Read where the button is now: the screen may have been laid out again since the anchors were taken.
+  ember::ui::Rect* anchor = GetUIAnchor(EUIAnchor::SpinButton);
+  if (!anchor) return {};
+  anchor->Rebuild();
+  return anchor->UiBounds().Centre();
 }
 
 ember::ui::Rect* CanvasGamePlay::GetUIAnchor(EUIAnchor anchor) const {

@@ -115,7 +115,6 @@ class CanvasGamePlay final : public UICanvas, public IGamePlayUIContext {
   void SpawnModules();
   void DespawnModules();
   void RegistryAnchor();
-  void CacheSpinTutorialPosition();
   void FlashingIconCoin();
   void FlyIcon(EInGameResourceType type, ember::Vec2 start, ember::Vec2 target, bool flashCoin);
   void ShowGainText(const ember::Ref<ember::ui::Label>& counter, const BigNumber& gain, bool coin);
@@ -129,8 +128,6 @@ class CanvasGamePlay final : public UICanvas, public IGamePlayUIContext {
   ember::Ref<ember::scene::Camera> _mainCamera;
   ember::Vec2 _iconCoinPosition{0, 0}, _iconSoulPosition{0, 0};
   UIAnchorBuffer _anchorBuffer{};
-  ember::Vec2 _spinTutorialPosition{0, 0};
-  bool _hasSpinTutorialPosition = false;
   ember::Ref<UIInGame> _spinEffect;
   ember::Ref<UIInGame> _featureButtonEffect;
   std::vector<ember::Ref<UIInGame>> _spawnedModules;

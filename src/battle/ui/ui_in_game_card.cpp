@@ -139,7 +139,7 @@ void UIInGameCard::OnClickChooseCard() {
   OnChoose();
   InGameCardManager::Ins().ActivateCard(_inGameCardEffect);
   if (TutorialGamePlay1Manager* tutorial = TutorialGamePlay1Manager::Find();
-      tutorial && !tutorial->IsCompleted() && tutorial->IsOnSession(TutorialGamePlay1Manager::SESSION_CARD) &&
+      tutorial && !tutorial->IsCompleted() && tutorial->IsOnSession(ETutorialSession::Card) &&
       !tutorial->IsSelectedCard) {
     tutorial->IsSelectedCard = true;
     tutorial->CompleteCurrentStep();

@@ -14,6 +14,7 @@
 #include "config/audio_global_data_config.h"
 #include "config/color_global_data_config.h"
 #include "config/global_data_config_loader.h"
+#include "config/tutorial_game_play_global_data_config_v2.h"
 #include "engine/anim/skeleton_instance.h"
 #include "engine/core/error.h"
 #include "engine/core/node.h"
@@ -29,6 +30,7 @@
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/feedback/utility_feedback.h"
 #include "presentation/screens/ui_manager.h"
+#include "tutorials/tutorial_game_play1_manager.h"
 
 namespace emberwall {
 namespace {
@@ -241,8 +243,32 @@ void UIInGameGeneral::OnClickSpin() {
     PlaySound(EAudioType::InGameSpinNotEnough);
     return;
   }
-  // TODO(gameplay-tutorials): the two gameplay tutorials play their scripted spins first.
-  NormalSpin();
+  // TODO(gameplay-tutorials): the second gameplay tutorial plays its scripted spins first.
+  if (!TryTutorialSpin()) NormalSpin();
+}
+
+bool UIInGameGeneral::TryTutorialSpin() {
+  if (!TutorialGamePlay1Manager::IsTutorialRun()) return false;
+  TutorialGamePlay1Manager* tutorial = TutorialGamePlay1Manager::Find();
+  if (!tutorial || tutorial->IsCompleted() || tutorial->IsNotFixedSpinResult()) return false;
+  UIInGameSlotMachine* machine = slotMachine.Get();
+  // A press while the machine still turns is not a spin.
+  if (!machine || machine->IsSpinning()) return true;
+  const TutorialGamePlayGlobalDataConfigV2* config = GlobalDataConfigLoader::Ins().TutorialGamePlayV2Config();
+  const TutorialSpinResultDataConfig* row =
+      config ? config->GetSpinResultByIndex(tutorial->FirstSpinCount()) : nullptr;
+  switch (row ? row->inGameResourceType : EInGameResourceType::None) {
+    case EInGameResourceType::Coin: machine->ShowResultSummonCoin(row->tier); break;
+    case EInGameResourceType::Card: machine->ShowResultSummonCard(row->tier); break;
+    case EInGameResourceType::Hero:
+      machine->ShowResultSummonHero(tutorial->GetNextHeroId(), row->tier);
+      break;
+    default: break;
+  }
+  tutorial->SetFirstSpinCount(tutorial->FirstSpinCount() + 1);
+  InGameSpinManager::Ins().SetSpinCount();
+  ExecuteSpin();
+  return true;
 }
 
 void UIInGameGeneral::NormalSpin() {

@@ -65,6 +65,8 @@ class UIInGameGeneral final : public UIInGame,
   // The spin road.
   void OnClickSpin();
   void NormalSpin();
+  // The first gameplay tutorial's scripted result for this spin; false when the spin is an ordinary one.
+  bool TryTutorialSpin();
   void ExecuteSpin();
   void RandomizeSpinFx();
 

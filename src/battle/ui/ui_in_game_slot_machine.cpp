@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "battle/board/slot_manager.h"
+#include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
 #include "battle/flow/run_screens.h"
 #include "battle/heroes/hero_base.h"
@@ -24,6 +25,7 @@
 #include "config/global_data_config_loader.h"
 #include "config/in_game_spin_global_data_config.h"
 #include "config/quest_enums.h"
+#include "config/tutorial_game_play_global_data_config_v2.h"
 #include "engine/anim/skeleton_instance.h"
 #include "engine/async/routine.h"
 #include "engine/async/waits.h"
@@ -431,8 +433,12 @@ void UIInGameSlotMachine::ShowResultSummonCoin(HeroTier tier) {
 
 void UIInGameSlotMachine::ShowResultSummonCard(HeroTier tier) {
   LayOutCells(EInGameResourceType::Card, tier);
-  // TODO(gameplay-tutorials): the tutorial's own card ids.
-  InGameCardManager::CardList cards = InGameCardManager::Ins().GetCardByIds({});
+  const TutorialGamePlayGlobalDataConfigV2* tutorial =
+      GlobalDataConfigLoader::Ins().TutorialGamePlayV2Config();
+  const GameManager* game = GameManager::Find();
+  const bool second = game && game->GamePlayMode() == EGamePlayMode::Tutorial2;
+  InGameCardManager::CardList cards = InGameCardManager::Ins().GetCardByIds(
+      tutorial ? (second ? tutorial->cardIdsTut2 : tutorial->cardIds) : std::vector<std::string>{});
   Append([this] { SpinFx(HeroTier::Epic); });
   Append([cards] {
     if (CanvasNotification* banner = LoadedScreen<CanvasNotification>()) banner->SetUpCardSelection(cards);

@@ -4,13 +4,11 @@
 #include "battle/waves/boss_raid_mob_manager.h"
 #include "battle/waves/campaign_mob_manager.h"
 #include "battle/waves/mob_manager.h"
+#include "battle/waves/tutorial_mob_manager.h"
 
 namespace emberwall {
 
 // TODO(waves): the spawners of the other modes; until they are built they spawn nothing.
-class TutorialMobManager : public MobManager {
-  DESCRIBE(TutorialMobManager, MobManager)
-};
 class GoldenDwarfMobManager : public MobManager {
   DESCRIBE(GoldenDwarfMobManager, MobManager)
 };

@@ -19,6 +19,8 @@
 #include "lobby/legion/canvas_legion_probability.h"
 #include "lobby/legion/canvas_unlock_hero.h"
 #include "lobby/quests/quest_manager.h"
+#include "lobby/shop/canvas_black_market.h"
+#include "lobby/shop/canvas_exchange.h"
 #include "player/user_data_manager.h"
 #include "player/user_resource.h"
 #include "presentation/audio/audio_mixer_manager.h"
@@ -133,6 +135,21 @@ void CanvasRecruitNew::OnInit() {
   if (btnClose) btnClose->onClick.Add(life, [this] { CloseDirectly(); });
   if (btnContinue) btnContinue->onClick.Add(life, [this] { OnClickContinue(); });
   if (btnSkip) btnSkip->onClick.Add(life, [this] { SkipOpen(); });
+  if (btnExChange) {
+    btnExChange->onClick.Add(life, [] {
+      if (UIManager* screens = UIManager::Find()) screens->OpenUI<CanvasExchange>();
+    });
+  }
+  if (btnBlackMarket) {
+    btnBlackMarket->onClick.Add(life, [] {
+      UIManager* screens = UIManager::Find();
+      if (!screens || !screens->OpenUI<CanvasBlackMarket>()) return;
+      if (CanvasResource* bar = screens->OpenUI<CanvasResource>())
+        bar->SetVisibleResourceType(CanvasHome::VisibleResourcesBlackMarket(), false);
+    });
+  }
+  CanvasExchange::OnExchanged().Add(life, [this] { RefreshExchangeNotification(); });
+  if (blackMarketNotification) blackMarketNotification->SetNotification(ENotificationType::New);
   if (btnRewardsInfo) {
     btnRewardsInfo->onClick.Add(life, [] {
       if (UIManager* screens = UIManager::Find()) screens->OpenUI<CanvasLegionProbability>();
@@ -176,6 +193,7 @@ void CanvasRecruitNew::Open() {
   return_visible_resource_types_ = CanvasHome::VisibleResourcesMainMenu();
   return_visible_avatar_ = true;
   RefreshBuyButtons();
+  RefreshExchangeNotification();
   Reset();
   show_new_queue_.clear();
   UnsubscribeAll();
@@ -185,6 +203,12 @@ void CanvasRecruitNew::Open() {
     auto& queue = self->show_new_queue_;
     if (std::find(queue.begin(), queue.end(), signal.heroId) == queue.end()) queue.push_back(signal.heroId);
   });
+}
+
+void CanvasRecruitNew::RefreshExchangeNotification() {
+  if (UINotification* dot = exchangeNotification.Get())
+    dot->SetNotification(CanvasExchange::HasExchangeableHeroPiece() ? ENotificationType::New
+                                                                    : ENotificationType::None);
 }
 
 void CanvasRecruitNew::UnsubscribeAll() {
@@ -247,6 +271,8 @@ void CanvasRecruitNew::Reset() {
   ShowButton(btnSkip, false);
   Show(goGroupButtonRecruits, true);
   Show(goBanner, true);
+  Show(goBlackMarket, true);
+  Show(goExChange, true);
   SetRecruitButtonsInteractable(true);
   skeleton.Idle();
 }
@@ -302,6 +328,8 @@ void CanvasRecruitNew::RewardsRecruit(ERecruitMode mode) {
   if (UIManager* screens = UIManager::Find()) screens->CloseUI<CanvasResource>();
   Show(goGroupButtonRecruits, false);
   Show(goBanner, false);
+  Show(goBlackMarket, false);
+  Show(goExChange, false);
   SetRecruitButtonsInteractable(false);
   ShowButton(btnContinue, false);
   ShowButton(btnSkip, false);

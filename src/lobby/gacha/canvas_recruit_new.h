@@ -24,6 +24,7 @@
 #include "presentation/screens/ui_canvas.h"
 #include "presentation/widgets/localize_string_event.h"
 #include "presentation/widgets/ui_light_sweep.h"
+#include "presentation/widgets/ui_notification.h"
 
 namespace emberwall {
 
@@ -70,6 +71,12 @@ class CanvasRecruitNew : public UICanvas {
   ember::Ref<ember::ui::Button> btnClose;
   ember::Ref<ember::ui::Button> btnContinue;
   ember::Ref<ember::ui::Button> btnSkip;
+  ember::Ref<ember::ui::Button> btnExChange;     // to the exchange of pieces
+  ember::Ref<ember::ui::Button> btnBlackMarket;  // to the black market
+  ember::Ref<UINotification> exchangeNotification;
+  ember::Ref<UINotification> blackMarketNotification;
+  ember::Ref<ember::Node> goExChange;
+  ember::Ref<ember::Node> goBlackMarket;
   ember::Ref<UIButtonBuy> btnRewardsRecruitAds;
   ember::Ref<ember::ui::Label> txtAdsLeft;  // the ad charges left today, "1/2"
   ember::Ref<UIButtonBuy> btnRewardsRecruitX1;
@@ -100,6 +107,8 @@ class CanvasRecruitNew : public UICanvas {
   void OnClickContinue() { Reset(); }
   void SkipOpen();
   void SetupProgress();
+  // The exchange's dot while some hero's pieces make one exchange.
+  void RefreshExchangeNotification();
   // Public for the tutorials, which put the screen back to the chest.
   void Reset();
   void RewardsRecruit(ERecruitMode mode);
@@ -118,7 +127,8 @@ class CanvasRecruitNew : public UICanvas {
   static void DescribeMore(ember::TypeInfo& info);
   DESCRIBE(CanvasRecruitNew, UICanvas, chest, btnClose, btnContinue, btnSkip, btnRewardsRecruitAds,
            btnRewardsRecruitX1, btnRewardsRecruitX10, uiRewardRecruits, uiRewardRecruitSingle,
-           goSingleContainer, goGridContainer, goContainer, goGroupInfos, goGroupButtonRecruits,
+           goSingleContainer, goGridContainer, goContainer, goGroupInfos, goGroupButtonRecruits, btnExChange,
+           btnBlackMarket, exchangeNotification, blackMarketNotification, goExChange, goBlackMarket,
            revealSoundID, openSoundID, isConvert)
 
  protected:

@@ -33,9 +33,17 @@ void UIMainMenuFeature::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(MakeField<&UIMainMenuFeature::btnDaily7>("btnDaily7", true));
   info.fields.push_back(MakeField<&UIMainMenuFeature::goDaily7>("goDaily7", true));
   info.fields.push_back(MakeField<&UIMainMenuFeature::daily7Notification>("daily7Notification", true));
+  info.fields.push_back(MakeField<&UIMainMenuFeature::btnDaily3>("btnDaily3", true));
+  info.fields.push_back(MakeField<&UIMainMenuFeature::goDaily3>("goDaily3", true));
+  info.fields.push_back(MakeField<&UIMainMenuFeature::daily3Notification>("daily3Notification", true));
+  info.fields.push_back(MakeField<&UIMainMenuFeature::btnDaily28>("btnDaily28", true));
+  info.fields.push_back(MakeField<&UIMainMenuFeature::goDaily28>("goDaily28", true));
+  info.fields.push_back(MakeField<&UIMainMenuFeature::daily28Notification>("daily28Notification", true));
   info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenInventory));
   info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenQuest));
   info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenDaily7));
+  info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenDaily3));
+  info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenDaily28));
 }
 
 void UIMainMenuFeature::Setup() {
@@ -50,19 +58,24 @@ void UIMainMenuFeature::Setup() {
     });
     if (ember::ui::Button* button = btnDaily7.Get())
       button->onClick.Add(*this, &UIMainMenuFeature::OnClickOpenDaily7);
-    CanvasDailyLogin::OnClaimReward().Add(ember::Lifetime(*this), [this] { RefreshNotifications(); });
+    if (ember::ui::Button* button = btnDaily3.Get())
+      button->onClick.Add(*this, &UIMainMenuFeature::OnClickOpenDaily3);
+    if (ember::ui::Button* button = btnDaily28.Get())
+      button->onClick.Add(*this, &UIMainMenuFeature::OnClickOpenDaily28);
+    for (ember::Event<>* claimed : {&CanvasDailyLogin::OnClaimReward(), &CanvasDaily3Login::OnClaimReward(),
+                                    &CanvasDaily28Login::OnClaimReward()})
+      claimed->Add(ember::Lifetime(*this), [this] { RefreshNotifications(); });
     UserLoginService::OnNewUtcDay(ember::Lifetime(*this), [this](DateTime) { RefreshNotifications(); });
     for (ember::Event<>* rebuilt :
          {&QuestManager::OnDailyQuestRefreshed(), &QuestManager::OnWeeklyQuestRefreshed()})
       rebuilt->Add(ember::Lifetime(*this), [this] { RefreshNotifications(); });
-    // TODO(quests): the three- and twenty-eight-day calendars, the lucky wheel and the enemy codex, with
-    // their red dots.
+    // TODO(quests): the lucky wheel and the enemy codex, with their red dots.
   }
   RefreshNotifications();
   ApplyFeatureGates();
 }
 
-// The bag has no red dot; the quests' follows the quest events between these reads, the calendar's its
+// The bag has no red dot; the quests' follows the quest events between these reads, the calendars' their
 // claims and each new UTC day.
 void UIMainMenuFeature::RefreshNotifications() {
   QuestManager* quests = QuestManager::Find();
@@ -71,18 +84,25 @@ void UIMainMenuFeature::RefreshNotifications() {
   DailyLoginManager* calendars = DailyLoginManager::Find();
   if (UINotification* dot = daily7Notification.Get())
     dot->ShowNotification(calendars && calendars->HasUnClaimedReward7());
+  if (UINotification* dot = daily3Notification.Get())
+    dot->ShowNotification(calendars && calendars->HasUnClaimedReward3());
+  if (UINotification* dot = daily28Notification.Get())
+    dot->ShowNotification(calendars && calendars->HasUnClaimedReward28());
 }
 
 bool UIMainMenuFeature::AnyUnlockedRight() {
-  // TODO(quests): also the three- and twenty-eight-day calendars, the lucky wheel and the enemy codex.
+  // TODO(quests): also the lucky wheel and the enemy codex.
   return IsUnlocked(EFeatureUnlock::Bag) || IsUnlocked(EFeatureUnlock::Quest) ||
-         IsUnlocked(EFeatureUnlock::Login07Days);
+         IsUnlocked(EFeatureUnlock::Login07Days) || IsUnlocked(EFeatureUnlock::Login03Days) ||
+         IsUnlocked(EFeatureUnlock::Login28Days);
 }
 
 void UIMainMenuFeature::ApplyFeatureGates() {
   if (goBag) goBag->SetActive(IsUnlocked(EFeatureUnlock::Bag));
   if (goQuest) goQuest->SetActive(IsUnlocked(EFeatureUnlock::Quest));
   if (goDaily7) goDaily7->SetActive(IsUnlocked(EFeatureUnlock::Login07Days));
+  if (goDaily3) goDaily3->SetActive(IsUnlocked(EFeatureUnlock::Login03Days));
+  if (goDaily28) goDaily28->SetActive(IsUnlocked(EFeatureUnlock::Login28Days));
   if (imgRightBackground) imgRightBackground->GetNode().SetActive(AnyUnlockedRight());
 }
 
@@ -92,6 +112,8 @@ void UIMainMenuFeature::OnClickOpenInventory() {
 
 void UIMainMenuFeature::OnClickOpenQuest() { UIManager::Ins().OpenUI<CanvasQuest>(); }
 void UIMainMenuFeature::OnClickOpenDaily7() { UIManager::Ins().OpenUI<CanvasDailyLogin>(); }
+void UIMainMenuFeature::OnClickOpenDaily3() { UIManager::Ins().OpenUI<CanvasDaily3Login>(); }
+void UIMainMenuFeature::OnClickOpenDaily28() { UIManager::Ins().OpenUI<CanvasDaily28Login>(); }
 
 void UIMainMenuFeature::OnEnable() {
   CachedBehaviour::OnEnable();

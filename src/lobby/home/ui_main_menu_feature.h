@@ -1,7 +1,7 @@
 // The main menu's column of feature buttons beside the play area, each shown once its feature opens: the
-// quests (with a red dot while a quest, milestone or achievement can be claimed), the seven-day calendar (a
-// dot while its day or a milestone waits) and the bag; the other calendars, the lucky wheel and the enemy
-// codex come with their features.
+// quests (with a red dot while a quest, milestone or achievement can be claimed), the three login calendars
+// (a dot while the day, or on the seven-day one a milestone, waits) and the bag; the lucky wheel and the
+// enemy codex come with their features.
 #pragma once
 
 #include "engine/core/node.h"
@@ -25,6 +25,12 @@ class UIMainMenuFeature : public CachedBehaviour {
   ember::Ref<ember::ui::Button> btnDaily7;
   ember::Ref<ember::Node> goDaily7;
   ember::Ref<UINotification> daily7Notification;
+  ember::Ref<ember::ui::Button> btnDaily3;
+  ember::Ref<ember::Node> goDaily3;
+  ember::Ref<UINotification> daily3Notification;
+  ember::Ref<ember::ui::Button> btnDaily28;
+  ember::Ref<ember::Node> goDaily28;
+  ember::Ref<UINotification> daily28Notification;
   ember::Ref<ember::ui::Image> imgRightBackground;
 
   // Wires the buttons once, then reads every gate; called by the main menu's set-up.
@@ -35,6 +41,8 @@ class UIMainMenuFeature : public CachedBehaviour {
   void OnClickOpenInventory();
   void OnClickOpenQuest();
   void OnClickOpenDaily7();
+  void OnClickOpenDaily3();
+  void OnClickOpenDaily28();
   void OnBusEvent(FeatureUnlockEvent event);
 
   static void DescribeMore(ember::TypeInfo& info);

@@ -26,7 +26,6 @@ ember::Task<> CanvasShop::SetupSync() {
   const std::pair<EShopSectorType, ember::Ref<ember::Node>> order[] = {
       {EShopSectorType::DailyGift, dailyGiftSectorPrefab},
       {EShopSectorType::DailyItem, dailyItemSectorPrefab},
-      {EShopSectorType::BlackMarket, blackMarketSectorPrefab},
       {EShopSectorType::EnergyBundle, energySectorPrefab},
       {EShopSectorType::GoldBundle, goldSectorPrefab},
       {EShopSectorType::GemBundle, gemSectorPrefab}};

@@ -27,7 +27,6 @@ class CanvasShop : public UICanvas {
   ember::Ref<ember::Node> rectTfContainer;  // a column: sectors stack in the order they are made
   ember::Ref<ember::Node> dailyGiftSectorPrefab;
   ember::Ref<ember::Node> dailyItemSectorPrefab;
-  ember::Ref<ember::Node> blackMarketSectorPrefab;
   ember::Ref<ember::Node> energySectorPrefab;
   ember::Ref<ember::Node> goldSectorPrefab;
   ember::Ref<ember::Node> gemSectorPrefab;
@@ -42,7 +41,7 @@ class CanvasShop : public UICanvas {
   void UpdateScale();
 
   DESCRIBE(CanvasShop, UICanvas, scrollRect, rectTfContainer, dailyGiftSectorPrefab, dailyItemSectorPrefab,
-           blackMarketSectorPrefab, energySectorPrefab, goldSectorPrefab, gemSectorPrefab)
+           energySectorPrefab, goldSectorPrefab, gemSectorPrefab)
 
  protected:
   void OnDisable() override;

@@ -93,6 +93,7 @@ constexpr int kSlow = static_cast<int>(EEnemyStatus::Slowed);
 constexpr int kPoison = static_cast<int>(EEnemyStatus::Poisoned);
 constexpr int kKnock = static_cast<int>(EEnemyStatus::KnockedBack);
 constexpr int kBlast = static_cast<int>(EEnemyStatus::Exploded);
+constexpr int kPull = static_cast<int>(EEnemyStatus::Pulled);
 
 const std::vector<CastRow> kCast = {
     // The rain, the blast, the chill wave and the thunderbolt are skills whose strikes count as normal
@@ -224,6 +225,50 @@ const std::vector<CastRow> kCast = {
       {"NormalAttack", "ShellSeerShot"}},
      kSlow,
      kUlt | kNormal},
+    // The storm's blades and the darts' lightning hit as normal attacks.
+    {"phantom_blade",
+     {{"StormBlade", "StormBlade", false, 0.2},
+      {"ThunderBlade", "ThunderBlade", false, 0.4},
+      {"NormalAttack", "ThunderDart"}},
+     kStun,
+     kSkill | kNormal},
+    // The cyclones hit as normal attacks, the tornadoes and their burning ground as the ultimate.
+    {"soul_reaper",
+     {{"TornadoOfTorment", "TornadoOfTorment", false, 0.4},
+      {"SoulfireCleave", "SoulfireCleave", false, 0.2},
+      {"NormalAttack", "SoulReaperShot"}},
+     0,
+     kUlt | kSkill | kNormal},
+    // The plain lash hits as a passive, the lash over the box as a normal attack, the vortex's bolts as the
+    // ultimate; the vortex itself never hits.
+    {"warden",
+     {{"Maelstorm", "Maelstorm", false, 0.6},
+      {"ElectricBlast", "ElectricBlast", false, 0.85},
+      {"NormalAttack", "WardenWhip", false, 0.1}},
+     kStun | kSlow,
+     kUlt | kSkill | kNormal | kPassive},
+    // The dark shot's explosion hits as a passive; the black hole holds what it drags.
+    {"void_watcher",
+     {{"BlackHole", "VoidBlackHole", false, 1.0},
+      {"DarkWave", "DarkWave", false, 0.05},
+      {"NormalAttack", "VoidDarkShot"}},
+     kPull,
+     kUlt | kSkill | kNormal | kPassive},
+    // The ritual is channelled; its homing bolts hit as the ultimate, the tides' bursts as passives.
+    {"vladimir",
+     {{"BloodRitual", "BloodRitualShot", true, 0.3},
+      {"BloodTides", "BloodTidesShot", false, 0.1},
+      {"NormalAttack", "VladimirShot"}},
+     0,
+     kUlt | kNormal | kPassive},
+    // Only the globs deal damage: the gas, the breath and the swamp poison, strip armour and slow (a slow of
+    // the enemy's speed, not the status).
+    {"abyss_toxigon",
+     {{"PoisonSwamp", "PoisonSwamp", false, 0.8},
+      {"CorrosiveBreath", "CorrosiveBreath", false, 0.3},
+      {"NormalAttack", "ToxigonGlob"}},
+     kPoison,
+     kNormal},
 };
 
 std::filesystem::path Baked() {
@@ -600,13 +645,14 @@ TEST(CastExplosionTest, AnExplodingEnemyBurstsOnItsNeighbours) {
 // Each hero against the same crowd for a minute, at level 1 and fully upgraded: within its tier, none deals
 // more than twice or less than half the tier's median, unless holding enemies back or lifting others is its
 // job (its damage then sets no bar for the others either: Shell Seer's sigil sharpens every hero's aim and
-// her megastar fills her neighbours' mana); and at level 1 a merge pays, the median of a tier clearly above
-// three heroes of the tier below.
+// her megastar fills her neighbours' mana; Abyss Toxigon's breath strips armour for every hero's hits, his
+// swamp slows the crowd and, starred, quickens every hero's attacks); and at level 1 a merge pays, the median
+// of a tier clearly above three heroes of the tier below.
 TEST(CastBalanceTest, HeroesDealNearTheirTiersMedianAndAMergeIsWorthMaking) {
   if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   static const std::set<std::string> kControlOrSupport = {"cryo_slime",     "electro_slime",  "dagger_imp",
                                                           "glacier_spirit", "mother_arachne", "forge_twins",
-                                                          "shell_seer"};
+                                                          "shell_seer",     "abyss_toxigon"};
   for (const bool upgraded : {false, true}) {
     SCOPED_TRACE(upgraded ? "fully upgraded" : "level 1");
     std::map<HeroTier, std::vector<std::pair<std::string, double>>> dealt;

@@ -36,6 +36,17 @@ class SpecialScene : public TestEnemyRows, public HeroField {
     node.AddComponent<HeroAbilityEffectApplier>();
     return node.AddComponent<T>();
   }
+  // A template built in code for a pool entry: `T` with a damage dealer and an effect applier beside it, on
+  // a node switched off.
+  template <typename T>
+  T& TemplateOf(const char* name) {
+    ember::Node& node = scene->AddChild(name);
+    node.AddComponent<DamageDealerEnemyOneTime>();
+    node.AddComponent<HeroAbilityEffectApplier>();
+    T& component = node.AddComponent<T>();
+    node.SetActive(false);
+    return component;
+  }
   // Gone back to its pool, or, built outside any pool, gone.
   static bool Home(const ember::Ref<HeroAbilityDelivery>& delivery) {
     return !delivery || !delivery->GetNode().ActiveSelf();

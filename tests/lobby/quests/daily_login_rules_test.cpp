@@ -2,8 +2,11 @@
 // both before the day's claim (paid twice at once) and once after it, never twice a UTC day.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
+#include "lobby/quests/canvas_daily_login.h"
 #include "lobby/quests/daily_login_manager.h"
 #include "player/daily_login_calendar.h"
 #include "player/save_time.h"
@@ -40,6 +43,23 @@ TEST_F(LoginOffers, TheDaysClaimThenOneX2ThenNothingUntilTomorrow) {
   // A calendar that does not loop and has paid its last day offers no day, and no x2 on a later day.
   EXPECT_FALSE(offers(true).claimable);
   EXPECT_FALSE(offers(true).x2);
+}
+
+// The twenty-eight-day grid comes to rest with today's row below the viewport's middle, clamped to the
+// list's ends, and at the top when the whole grid fits.
+TEST(LoginCalendarScroll, TodaysRowRestsBelowTheMiddleWithinTheEnds) {
+  struct Case {
+    float content, view, row, offset, target;
+  };
+  for (const Case& c : std::vector<Case>{{2300, 1000, 165, 0, 0},
+                                         {2300, 1000, 817, 0, 317.0f / 1300},
+                                         {2300, 1000, 817, 100, 217.0f / 1300},
+                                         {2300, 1000, 2135, 0, 1},
+                                         {900, 1000, 600, 0, 0},
+                                         {1000, 1000, 600, 0, 0}}) {
+    EXPECT_FLOAT_EQ(CanvasDaily28Login::ScrollTarget(c.content, c.view, c.row, c.offset), c.target)
+        << c.content << " " << c.view << " " << c.row;
+  }
 }
 
 }  // namespace

@@ -141,11 +141,20 @@ std::optional<SidestepTarget> StartSidestep(EnemyActiveAbilityBase& ability, emb
 bool AffectedEnemies::Entry::StillSame() const { return enemy && enemy->LifeCount() == life; }
 
 bool AffectedEnemies::Contains(const EnemyControllerBase& enemy) const {
-  return std::any_of(entries_.begin(), entries_.end(),
-                     [&](const Entry& entry) { return entry.enemy.Get() == &enemy && entry.StillSame(); });
+  const auto it = index_.find(&enemy);
+  return it != index_.end() && it->second.enemy.Get() == &enemy && it->second.StillSame();
 }
 
-void AffectedEnemies::Add(EnemyControllerBase& enemy) { entries_.push_back({&enemy, enemy.LifeCount()}); }
+void AffectedEnemies::Add(EnemyControllerBase& enemy) {
+  const Entry entry{&enemy, &enemy, enemy.LifeCount()};
+  entries_.push_back(entry);
+  index_[&enemy] = entry;
+}
+
+void AffectedEnemies::Unindex(const Entry& entry) {
+  const auto it = index_.find(entry.key);
+  if (it != index_.end() && it->second.life == entry.life) index_.erase(it);
+}
 
 void AffectedEnemies::DropLeavers(const std::function<bool(EnemyControllerBase&)>& leaves,
                                   const std::function<void(EnemyControllerBase&)>& onLeave) {
@@ -154,6 +163,7 @@ void AffectedEnemies::DropLeavers(const std::function<bool(EnemyControllerBase&)
     const bool same = entry.StillSame();
     if (same && !leaves(*entry.enemy)) continue;
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+    Unindex(entry);
     if (same) onLeave(*entry.enemy);
   }
 }
@@ -161,6 +171,7 @@ void AffectedEnemies::DropLeavers(const std::function<bool(EnemyControllerBase&)
 void AffectedEnemies::Clear(const std::function<void(EnemyControllerBase&)>& onLeave) {
   const std::vector<Entry> entries = std::move(entries_);
   entries_.clear();
+  index_.clear();
   for (const Entry& entry : entries) {
     if (entry.StillSame()) onLeave(*entry.enemy);
   }
@@ -184,16 +195,22 @@ bool EnemyMeetsShape(const EnemyControllerBase& enemy, const Shape2D& shape) {
   return body.Intersects(shape);
 }
 
-std::vector<EnemyControllerBase*> EnemiesInArea(ActiveAbilityBase& ability) {
-  std::vector<EnemyControllerBase*> found;
+void ForEachEnemyInArea(ActiveAbilityBase& ability, const std::function<bool(EnemyControllerBase&)>& visit) {
   const Shape2D* shape = ability.abilityArea->GetRuntimeShape(&ability.GetNode());
-  if (!shape) return found;
+  if (!shape) return;
   const ember::Box bounds = shape->GetBounds();
   ForEachEnemyInBox((bounds.min + bounds.max) * 0.5f, bounds.max - bounds.min,
                     [&](EnemyControllerBase& enemy) {
-                      if (!enemy.IsDead() && EnemyMeetsShape(enemy, *shape)) found.push_back(&enemy);
-                      return true;
+                      return enemy.IsDead() || !EnemyMeetsShape(enemy, *shape) || visit(enemy);
                     });
+}
+
+std::vector<EnemyControllerBase*> EnemiesInArea(ActiveAbilityBase& ability) {
+  std::vector<EnemyControllerBase*> found;
+  ForEachEnemyInArea(ability, [&found](EnemyControllerBase& enemy) {
+    found.push_back(&enemy);
+    return true;
+  });
   return found;
 }
 

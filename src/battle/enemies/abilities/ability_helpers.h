@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "battle/abilities/ability_caster.h"
@@ -89,6 +90,8 @@ bool EnemyMeetsShape(const EnemyControllerBase& enemy, const Shape2D& shape);
 // Every present, living enemy in the ability's area, its caster included, in the battlefield space's order;
 // none without a space or an area.
 std::vector<EnemyControllerBase*> EnemiesInArea(ActiveAbilityBase& ability);
+// Calls `visit` for each living enemy in the ability's area until it answers false.
+void ForEachEnemyInArea(ActiveAbilityBase& ability, const std::function<bool(EnemyControllerBase&)>& visit);
 // Whether the enemy still stands in the ability's area (false without an area).
 bool IsInArea(ActiveAbilityBase& ability, const EnemyControllerBase& enemy);
 // The area's look, scaled to the area's Width and Height.
@@ -109,7 +112,8 @@ class HpWatch {
 bool HpAtOrBelowPercent(const EnemyControllerBase& enemy, float percent);
 
 // The enemies an area's effect is on, each with the life it began in: a pooled enemy serving a later life
-// is not the one that was affected, and its effect went with that life.
+// is not the one that was affected, and its effect went with that life. Asked for every enemy in the area
+// every frame, so the question is answered from an index, not by walking the list.
 class AffectedEnemies {
  public:
   bool Contains(const EnemyControllerBase& enemy) const;
@@ -125,10 +129,13 @@ class AffectedEnemies {
  private:
   struct Entry {
     ember::Ref<EnemyControllerBase> enemy;
+    const EnemyControllerBase* key = nullptr;  // where it was, kept after it is gone
     std::uint32_t life = 0;
     bool StillSame() const;
   };
-  std::vector<Entry> entries_;
+  void Unindex(const Entry& entry);
+  std::vector<Entry> entries_;  // in the order affected
+  std::unordered_map<const EnemyControllerBase*, Entry> index_;  // the newest entry of each
 };
 
 struct SidestepTarget {

@@ -135,12 +135,12 @@ void EnemyAbilityByMySide::OnUpdate() {
 }
 
 void EnemyAbilityByMySide::CheckEnemiesInArea() {
-  for (EnemyControllerBase* enemy : EnemiesInArea(*this)) {
-    if (IsAffected(*enemy)) continue;
-    _affectedEnemies.Add(*enemy);
-    ImpactWithEnemy(*enemy);
-    return;  // one newcomer a frame
-  }
+  ForEachEnemyInArea(*this, [this](EnemyControllerBase& enemy) {
+    if (IsAffected(enemy)) return true;
+    _affectedEnemies.Add(enemy);
+    ImpactWithEnemy(enemy);
+    return false;  // one newcomer a frame
+  });
 }
 
 void EnemyAbilityByMySide::CheckEnemiesOutOfArea() {

@@ -1,5 +1,5 @@
 // The two tutorials: the first one's battlefield, a reduced run screen, no artifacts.
-#include "battle/flow/mode_level_managers.h"
+#include "battle/flow/tutorial_level_manager.h"
 #include "battle/waves/mode_mob_managers.h"
 #include "foundation/game_modes.h"
 

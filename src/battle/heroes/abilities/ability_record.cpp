@@ -1,5 +1,6 @@
 #include "battle/heroes/abilities/ability_record.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -22,6 +23,7 @@ struct FieldOps {
   const ember::Codec* codec;
   void (*add)(void* into, const void* from);
   void (*assign)(void* into, const void* from);
+  void (*larger)(void* into, const void* from);
 };
 
 template <typename T>
@@ -43,8 +45,21 @@ void AssignInto(void* into, const void* from) {
 }
 
 template <typename T>
+void LargerInto(void* into, const void* from) {
+  T& value = *static_cast<T*>(into);
+  const T& row = *static_cast<const T*>(from);
+  if constexpr (std::is_same_v<T, float> || std::is_same_v<T, int>) {
+    value = std::max(value, row);
+  } else if constexpr (std::is_same_v<T, ember::Vec2>) {
+    value = {std::max(value.x, row.x), std::max(value.y, row.y)};
+  } else {
+    AddInto<T>(into, from);
+  }
+}
+
+template <typename T>
 FieldOps OpsOf() {
-  return {&ember::CodecOf<T>(), &AddInto<T>, &AssignInto<T>};
+  return {&ember::CodecOf<T>(), &AddInto<T>, &AssignInto<T>, &LargerInto<T>};
 }
 
 // The types record fields may have; a record with a field of another type is reported by
@@ -115,7 +130,11 @@ bool FoldUpgrade(AbilityData& record, const AbilityData& row) {
     const FieldOps& ops = OpsOrThrow(type, field);
     void* into = field.access(&record);
     const void* from = field.access(const_cast<AbilityData*>(&row));
-    (rule == UpgradeRule::Add ? ops.add : ops.assign)(into, from);
+    switch (rule) {
+      case UpgradeRule::Add: ops.add(into, from); break;
+      case UpgradeRule::Larger: ops.larger(into, from); break;
+      default: ops.assign(into, from); break;
+    }
   });
   return true;
 }

@@ -1,13 +1,15 @@
 // How a level or star unlock changes an ability's record, field by field. An upgrade row (AddData) folds
 // into the record by each described field's rule:
 //   Add        numbers and vectors add, a flag once set stays set, a list gains the row's entries after its
-//   own; Overwrite  the row's value replaces the record's (a later row must repeat it); Keep       the row's
-//   value is ignored.
-// Every field adds unless its record names it in UPGRADE_OVERWRITES or UPGRADE_KEEPS, written after the
-// record's DESCRIBE:
+//              own;
+//   Overwrite  the row's value replaces the record's (a later row must repeat it);
+//   Keep       the row's value is ignored;
+//   Larger     a number keeps the larger of the two (a vector, each component's); flags and lists add.
+// Every field adds unless its record names it in UPGRADE_OVERWRITES, UPGRADE_KEEPS or UPGRADE_TAKES_LARGER,
+// written after the record's DESCRIBE:
 //   DESCRIBE(IceFieldsData, AbilityData, cooldown, lifeTime, hasPassive, aoeScale)
 //   UPGRADE_OVERWRITES(hasPassive, aoeScale)
-// A replacing row (ModifyData) takes every field. So a new record is its fields and those two lists.
+// A replacing row (ModifyData) takes every field. So a new record is its fields and those lists.
 #pragma once
 
 #include <string>
@@ -20,7 +22,7 @@ namespace emberwall {
 
 class AbilityData;
 
-enum class UpgradeRule { Add, Keep, Overwrite };
+enum class UpgradeRule { Add, Keep, Overwrite, Larger };
 
 // The rule of `field` in records of `record`'s type (a base's rules hold for its subclasses).
 UpgradeRule UpgradeRuleOf(const ember::TypeInfo& record, std::string_view field);
@@ -55,3 +57,5 @@ int UpgradeFields(const Fields&...);
 #define UPGRADE_OVERWRITES(...) \
   UPGRADE_RULE_(::emberwall::UpgradeRule::Overwrite, upgrade_overwrites_, __VA_ARGS__)
 #define UPGRADE_KEEPS(...) UPGRADE_RULE_(::emberwall::UpgradeRule::Keep, upgrade_keeps_, __VA_ARGS__)
+#define UPGRADE_TAKES_LARGER(...) \
+  UPGRADE_RULE_(::emberwall::UpgradeRule::Larger, upgrade_takes_larger_, __VA_ARGS__)

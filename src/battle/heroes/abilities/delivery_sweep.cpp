@@ -63,6 +63,11 @@ void StrikeCircle(HeroAbilityDelivery& delivery, ember::Vec2 centre, float radiu
   }
 }
 
+void StrikeEach(HeroAbilityDelivery& delivery, const std::vector<EnemyControllerBase*>& enemies) {
+  const std::vector<ember::Ref<EnemyControllerBase>> kept(enemies.begin(), enemies.end());
+  for (const ember::Ref<EnemyControllerBase>& enemy : kept) delivery.StrikeInArea(enemy.Get());
+}
+
 void StrikeCone(HeroAbilityDelivery& delivery, const ember::Box& box, ember::Vec2 origin, float radius,
                 float angleDeg, ember::Vec2 direction) {
   for (const ember::Ref<EnemyControllerBase>& found : LiveEnemiesIn(box)) {

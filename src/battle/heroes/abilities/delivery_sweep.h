@@ -41,6 +41,10 @@ std::vector<ember::Ref<EnemyControllerBase>> LiveEnemiesOnField();
 // damage reset (skipped when the hero is gone).
 void StrikeWithDelivery(HeroAbilityDelivery& delivery, EnemyControllerBase& enemy);
 
+// Each of `enemies` struck once by the delivery as an area strikes (StrikeInArea), from a snapshot: a hit
+// that kills or spawns changes nothing in the list walked.
+void StrikeEach(HeroAbilityDelivery& delivery, const std::vector<EnemyControllerBase*>& enemies);
+
 // Every live enemy whose hit circle meets the cone at `origin` (radius, full opening, direction), found in
 // `box`, struck once by the delivery.
 void StrikeCone(HeroAbilityDelivery& delivery, const ember::Box& box, ember::Vec2 origin, float radius,

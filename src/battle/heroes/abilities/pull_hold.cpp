@@ -6,6 +6,7 @@
 #include "battle/combat/collision_geometry.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_status_applier.h"
+#include "battle/heroes/abilities/hero_ability_delivery.h"
 
 namespace emberwall {
 
@@ -52,6 +53,23 @@ void PullHold::Step(ember::Vec2 centre, ember::Vec2 area, const PullSpeeds& spee
     ember::Node& body = enemy->GetNode();
     body.SetWorldPosition(PullStep(body.WorldPosition(), centre, area, speeds, dt));
   }
+}
+
+bool PullHold::StepTicking(HeroAbilityDelivery& hole, ember::Vec2 area, const PullSpeeds& speeds,
+                           PullTicks& ticks, float dt, std::vector<EnemyControllerBase*>& heldAtEnd) {
+  ticks.life -= dt;
+  ticks.untilTick -= dt;
+  Step(hole.WorldPosition(), area, speeds, dt);
+  if (ticks.life > 0) {
+    if (ticks.untilTick <= 0) {
+      ticks.untilTick += ticks.interval;
+      StrikeEach(hole, Alive());
+    }
+    return true;
+  }
+  heldAtEnd = Alive();
+  ReleaseAll();
+  return false;
 }
 
 void PullHold::ReleaseAll() { held_.ReleaseAll(LetGo); }

@@ -12,6 +12,7 @@
 namespace emberwall {
 
 class EnemyControllerBase;
+class HeroAbilityDelivery;
 
 // How fast a pull drags: at the rim of its area and right at its centre, in units per second; speeds in
 // between follow the enemy's distance to the centre as a share of the area's radius in its direction.
@@ -25,6 +26,14 @@ struct PullSpeeds {
 ember::Vec2 PullStep(ember::Vec2 from, ember::Vec2 centre, ember::Vec2 area, const PullSpeeds& speeds,
                      float dt);
 
+// The clock of a hole that strikes what it holds on a tick: seconds of life left, seconds to the next tick
+// (0 or below: this frame) and the time between ticks.
+struct PullTicks {
+  float life = 0;
+  float untilTick = 0;
+  float interval = 0.5f;
+};
+
 class PullHold {
  public:
   // Starts an empty hold.
@@ -32,6 +41,12 @@ class PullHold {
   // One frame: takes the live enemies whose hit circle meets the ellipse of full size `area` about `centre`,
   // lets go of those it no longer meets, then drags every held one by PullStep.
   void Step(ember::Vec2 centre, ember::Vec2 area, const PullSpeeds& speeds, float dt);
+  // One frame of a hole that strikes what it holds on a tick: the clock runs down by dt and the hold steps
+  // about the hole; while life is left, a tick that falls due strikes every held enemy once with `hole`.
+  // Once the life is up it lets go of all and answers false, `heldAtEnd` the enemies it still held (for a
+  // closing burst: one that kills leaves no hold behind).
+  bool StepTicking(HeroAbilityDelivery& hole, ember::Vec2 area, const PullSpeeds& speeds, PullTicks& ticks,
+                   float dt, std::vector<EnemyControllerBase*>& heldAtEnd);
   // Lets go of every enemy still held; a second call lets go of nothing.
   void ReleaseAll();
   // The held enemies that are alive, in the order they came.

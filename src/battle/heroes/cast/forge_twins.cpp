@@ -240,12 +240,10 @@ void ForgeTwinsBlackHoleProjectile::RegisterMoreClips() {
 void ForgeTwinsBlackHoleProjectile::Setup(ember::Vec2 area, float tick, float life, float speedNear,
                                           float speedFar, float damage, float damageExplode) {
   areaActive = area;
-  tickInterval = tick;
-  lifeTime = life;
+  _ticks = {life, 0, tick};
   speeds = {speedNear, speedFar};
   damagePercent = damage;
   damagePercentExplode = damageExplode;
-  _tickTimer = 0;
   // The figure grows with the area the record gives; drawn standing on its lower edge, it is lowered by half
   // its height so that its centre is the black hole's.
   if (ember::anim::Skeleton* figure = skeletonController.skeletonAnimation.Get()) {
@@ -266,32 +264,16 @@ void ForgeTwinsBlackHoleProjectile::OnStartComplete() {
 }
 
 bool ForgeTwinsBlackHoleProjectile::ActFrame(float dt) {
-  lifeTime -= dt;
-  _tickTimer -= dt;
-  _affectedEnemies.Step(WorldPosition(), areaActive, speeds, dt);
-  if (lifeTime > 0) {
-    if (_tickTimer <= 0) {
-      _tickTimer += tickInterval;
-      CheckHit(_affectedEnemies.Alive());
-    }
-    return true;
-  }
-  // Let go first, then burst over those that were still held: a burst that kills leaves no hold behind.
-  const std::vector<EnemyControllerBase*> held = _affectedEnemies.Alive();
-  _affectedEnemies.ReleaseAll();
+  std::vector<EnemyControllerBase*> held;
+  if (_affectedEnemies.StepTicking(*this, areaActive, speeds, _ticks, dt, held)) return true;
   Explode(held);
   return false;
-}
-
-void ForgeTwinsBlackHoleProjectile::CheckHit(const std::vector<EnemyControllerBase*>& enemies) {
-  std::vector<ember::Ref<EnemyControllerBase>> kept(enemies.begin(), enemies.end());
-  for (const ember::Ref<EnemyControllerBase>& enemy : kept) StrikeInArea(enemy.Get());
 }
 
 void ForgeTwinsBlackHoleProjectile::Explode(const std::vector<EnemyControllerBase*>& enemies) {
   if (damagePercentExplode > 0)
     SetupDamageDealer(damagePercentExplode, 0, /*canCritical=*/false, EAbilityKind::Skill);
-  CheckHit(enemies);
+  StrikeEach(*this, enemies);
 }
 
 void ForgeTwinsBlackHoleProjectile::ReturnToPool() {

@@ -111,7 +111,7 @@ class ForgeTwinsBlackHoleProjectile : public HeroLoopingAreaDelivery {
   void Activate() override;
   void ReturnToPool() override;
   const KeptEnemies& AffectedEnemies() const { return _affectedEnemies.List(); }
-  float LifeTime() const { return lifeTime; }
+  float LifeTime() const { return _ticks.life; }
   ember::Vec2 AreaActive() const { return areaActive; }
 
   ember::Vec2 drawnArea{4, 2.5f};  // the area its figure shows at scale 1
@@ -123,16 +123,13 @@ class ForgeTwinsBlackHoleProjectile : public HeroLoopingAreaDelivery {
   bool ActFrame(float dt) override;
 
  private:
-  void CheckHit(const std::vector<EnemyControllerBase*>& enemies);
   void Explode(const std::vector<EnemyControllerBase*>& enemies);
 
   ember::Vec2 areaActive{0, 0};
-  float tickInterval = 0.5f;
-  float lifeTime = 0;
+  PullTicks _ticks;
   PullSpeeds speeds;
   float damagePercent = 0;
   float damagePercentExplode = 0;
-  float _tickTimer = 0;
   PullHold _affectedEnemies;
 
   DESCRIBE(ForgeTwinsBlackHoleProjectile, HeroLoopingAreaDelivery, drawnArea)

@@ -127,77 +127,14 @@ void HeroAbilityDarkRift::OnActivate() {
   rift->Activate();
 }
 
-void DarkRiftDelivery::Awake() {
-  HeroAbilityDelivery::Awake();
-  BindFigure(skeletonController, GetNode());
-}
-
-void DarkRiftDelivery::Init(HeroBase* hero, const EffectDataList& effectDataList) {
-  HeroAbilityDelivery::Init(hero, effectDataList);
-  SetupEffectApplier(effectDataList);
-  SetupDamageDealer(100, 0, /*canCritical=*/false, EAbilityKind::Skill);
-  ResetOwnerDamage();
-  _activated = false;
-  _hitThisCycle = false;
-  skeletonController.Init();
-  ember::Ref<DarkRiftDelivery> self(this);
-  skeletonController.RegisterAnimation(
-      STR_ANIM_NAME_SKILL, {},
-      [self] {
-        if (self) self->ReturnToPool();
-      },
-      [self](const std::string& name) {
-        if (self) self->OnSkillEvent(name);
-      });
-}
-
-void DarkRiftDelivery::SetDirection(bool isLeft) { GetNode().SetScale({isLeft ? -1.f : 1.f, 1.f}); }
-
 void DarkRiftDelivery::SetPercentScalar(float scalar) { _percentScalar = std::max(0.f, scalar); }
 
-void DarkRiftDelivery::Activate() {
-  if (_activated) return;
-  _activated = true;
-  _hitThisCycle = false;
-  if (skeletonController.State()) {
-    skeletonController.PlayAnimation(STR_ANIM_NAME_SKILL, false, 0, 1);
-    return;
-  }
-  // No figure to open: it strikes at once and closes.
-  OnSkillEvent(STR_ANIM_EVENT_HIT);
-  ReturnToPool();
-}
-
-ember::Vec2 DarkRiftDelivery::Center() const {
-  const float s = GetNode().Scale().y;
-  const ember::Vec2 at = WorldPosition();
-  return {at.x + offset.x * s, at.y + (area.y / 2 + offset.y) * s};
-}
-
-void DarkRiftDelivery::OnSkillEvent(const std::string& name) {
-  if (name != STR_ANIM_EVENT_HIT || _hitThisCycle) return;
-  _hitThisCycle = true;
-  const ember::Vec2 centre = Center();
-  for (const ember::Ref<EnemyControllerBase>& found : LiveEnemiesIn(ember::Box::Around(centre, area))) {
-    EnemyControllerBase* enemy = found.Get();
-    if (enemy && !enemy->IsDead() &&
-        CollisionGeometry::CircleVsRect(enemy->CenterPosition(), enemy->Size(), centre, area))
-      Strike(*enemy);
-  }
-}
-
-void DarkRiftDelivery::Strike(EnemyControllerBase& enemy) {
+void DarkRiftDelivery::Strike(EnemyControllerBase& enemy, int) {
   // One roll for this enemy, on the hero's plain damage: the critical multiplier applies once, where the
   // hit is dealt.
   SetupDamageDealer(_percentScalar * 100, 0, /*canCritical=*/true, EAbilityKind::Skill);
   AtLeastOne(*this);
   StrikeWithDelivery(*this, enemy);
-}
-
-void DarkRiftDelivery::ReturnToPool() {
-  _activated = false;
-  skeletonController.Clear();
-  HeroAbilityDelivery::ReturnToPool();
 }
 
 // ---- Shadow Devour

@@ -10,6 +10,7 @@
 #include "battle/heroes/abilities/hero_normal_attack_ability.h"
 #include "battle/heroes/abilities/hero_skill_ability.h"
 #include "battle/heroes/abilities/hero_ult_ability.h"
+#include "battle/heroes/abilities/hit_event_area_delivery.h"
 #include "battle/heroes/hero_base.h"
 #include "engine/async/task.h"
 #include "presentation/anim/skeleton_controller.h"
@@ -80,37 +81,22 @@ class HeroAbilityDarkRift : public HeroSkillAbility {
 // The rift: it strikes the rectangle standing on it once, on the first "hit" of its "skill" clip. Each
 // enemy struck rolls its own critical; the hit carries the hero's plain final damage at the rift's percent
 // (at least 1), so a critical is multiplied once, where the hit is dealt.
-class DarkRiftDelivery : public HeroAbilityDelivery {
+class DarkRiftDelivery : public HitEventAreaDelivery {
  public:
   static constexpr const char* STR_ANIM_NAME_SKILL = "skill";
-  static constexpr const char* STR_ANIM_EVENT_HIT = "hit";
 
-  ember::Vec2 area{2, 6};  // full size of the struck rectangle
-  ember::Vec2 offset{0, 0};
-  SkeletonController skeletonController;  // the figure under the delivery's node
-
-  void Init(HeroBase* hero, const EffectDataList& effectDataList) override;
-  using HeroAbilityDelivery::Init;
-  void Activate() override;
-  void SetDirection(bool isLeft);
+  DarkRiftDelivery() { area = {2, 6}; }
   void SetPercentScalar(float scalar);
-  void ReturnToPool() override;
-  // The centre of the rectangle, which rises from the rift.
-  ember::Vec2 Center() const;
-  // The strike of the first "hit"; later ones in the same cast do nothing.
-  void OnSkillEvent(const std::string& name);
 
-  DESCRIBE(DarkRiftDelivery, HeroAbilityDelivery, area, offset)
+  DESCRIBE(DarkRiftDelivery, HitEventAreaDelivery)
 
  protected:
-  void Awake() override;
+  const char* ClipName() const override { return STR_ANIM_NAME_SKILL; }
+  EAbilityKind StrikeKind() const override { return EAbilityKind::Skill; }
+  void Strike(EnemyControllerBase& enemy, int strike) override;
 
  private:
-  void Strike(EnemyControllerBase& enemy);
-
   float _percentScalar = 0;
-  bool _activated = false;
-  bool _hitThisCycle = false;
 };
 
 // ---- Shadow Devour: the ultimate

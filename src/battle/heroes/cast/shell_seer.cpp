@@ -188,72 +188,15 @@ void HeroAbilityMegastar::AdditionalBuff() {
   }
 }
 
-void MegastarDelivery::Awake() {
-  HeroAbilityDelivery::Awake();
-  BindFigure(skeletonController, GetNode());
-}
-
-void MegastarDelivery::Init(HeroBase* hero, const EffectDataList& effectDataList) {
-  HeroAbilityDelivery::Init(hero, effectDataList);
-  SetupEffectApplier(effectDataList);
-  SetupDamageDealer(100, 0, /*canCritical=*/false, EAbilityKind::Ultimate);
-  ResetOwnerDamage();
-  _activated = false;
-  _hitCount = 0;
-  skeletonController.Init();
-  ember::Ref<MegastarDelivery> self(this);
-  skeletonController.RegisterAnimation(
-      STR_ANIM_NAME_SKILL, {},
-      [self] {
-        if (self) self->ReturnToPool();
-      },
-      [self](const std::string& name) {
-        if (self) self->OnSkillEvent(name);
-      });
-}
-
-void MegastarDelivery::SetDirection(bool isLeft) { GetNode().SetScale({isLeft ? -1.f : 1.f, 1.f}); }
-
-void MegastarDelivery::Activate() {
-  if (_activated) return;
-  _activated = true;
-  _hitCount = 0;
-  if (skeletonController.State()) {
-    skeletonController.PlayAnimation(STR_ANIM_NAME_SKILL, false, 0, 1);
-    return;
-  }
-  // No figure to fall: both strikes land at once.
-  OnSkillEvent(STR_ANIM_EVENT_HIT);
-  OnSkillEvent(STR_ANIM_EVENT_HIT);
-  ReturnToPool();
-}
-
-void MegastarDelivery::OnSkillEvent(const std::string& name) {
-  if (name != STR_ANIM_EVENT_HIT || _hitCount >= 2) return;
-  const bool second = ++_hitCount == 2;
-  const float percent = second ? secondHitPercentScalar : firstHitPercentScalar;
-  const ember::Vec2 centre = WorldPosition();
-  for (const ember::Ref<EnemyControllerBase>& found : LiveEnemiesIn(ember::Box::Around(centre, area))) {
-    EnemyControllerBase* enemy = found.Get();
-    if (enemy && !enemy->IsDead() &&
-        CollisionGeometry::CircleVsRect(enemy->CenterPosition(), enemy->Size(), centre, area))
-      ImpactWithEnemy(*enemy, percent, second);
-  }
-}
-
-void MegastarDelivery::ImpactWithEnemy(EnemyControllerBase& enemy, float percent, bool applyEffects) {
-  SetupDamageDealer(percent, 0, /*canCritical=*/true, EAbilityKind::Ultimate);
+void MegastarDelivery::Strike(EnemyControllerBase& enemy, int strike) {
+  const bool second = strike == 2;
+  SetupDamageDealer(second ? secondHitPercentScalar : firstHitPercentScalar, 0, /*canCritical=*/true,
+                    EAbilityKind::Ultimate);
   if (damageDealer) damageDealer->InflictDamage(enemy);
-  if (applyEffects && !enemy.IsDestroying() && !enemy.IsDead()) {
+  if (second && !enemy.IsDestroying() && !enemy.IsDead()) {
     if (HeroAbilityEffectApplier* applier = effectApplier.Get()) applier->ApplyEffect(&enemy);
   }
   ResetOwnerDamage();
-}
-
-void MegastarDelivery::ReturnToPool() {
-  _activated = false;
-  skeletonController.Clear();
-  HeroAbilityDelivery::ReturnToPool();
 }
 
 }  // namespace emberwall

@@ -8,6 +8,7 @@
 #include "battle/heroes/abilities/hero_normal_attack_ability.h"
 #include "battle/heroes/abilities/hero_skill_ability.h"
 #include "battle/heroes/abilities/hero_ult_ability.h"
+#include "battle/heroes/abilities/hit_event_area_delivery.h"
 #include "battle/heroes/abilities/kept_enemy.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/projectiles/hero_projectile.h"
@@ -120,33 +121,24 @@ class HeroAbilityMegastar : public HeroUltAbility {
 
 // The megastar: it strikes its rectangle on the first two "hit" events of its "ult" clip, the second time
 // with its effects. Each enemy struck rolls its own critical on the hero's plain damage.
-class MegastarDelivery : public HeroAbilityDelivery {
+class MegastarDelivery : public HitEventAreaDelivery {
  public:
   static constexpr const char* STR_ANIM_NAME_SKILL = "ult";
-  static constexpr const char* STR_ANIM_EVENT_HIT = "hit";
 
-  ember::Vec2 area{10, 8};
-  SkeletonController skeletonController;  // the figure under the delivery's node
-  float firstHitPercentScalar = 0;        // percent
-  float secondHitPercentScalar = 0;       // percent
+  float firstHitPercentScalar = 0;   // percent
+  float secondHitPercentScalar = 0;  // percent
 
-  void Init(HeroBase* hero, const EffectDataList& effectDataList) override;
-  using HeroAbilityDelivery::Init;
-  void Activate() override;
-  void SetDirection(bool isLeft);
-  void ReturnToPool() override;
-  void OnSkillEvent(const std::string& name);
+  MegastarDelivery() { area = {10, 8}; }
+  // It strikes about its point.
+  ember::Vec2 Center() const override { return WorldPosition(); }
 
-  DESCRIBE(MegastarDelivery, HeroAbilityDelivery, area)
+  DESCRIBE(MegastarDelivery, HitEventAreaDelivery)
 
  protected:
-  void Awake() override;
-
- private:
-  void ImpactWithEnemy(EnemyControllerBase& enemy, float percent, bool applyEffects);
-
-  bool _activated = false;
-  int _hitCount = 0;
+  const char* ClipName() const override { return STR_ANIM_NAME_SKILL; }
+  EAbilityKind StrikeKind() const override { return EAbilityKind::Ultimate; }
+  int Strikes() const override { return 2; }
+  void Strike(EnemyControllerBase& enemy, int strike) override;
 };
 
 }  // namespace emberwall
