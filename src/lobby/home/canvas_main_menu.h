@@ -66,6 +66,7 @@ class CanvasMainMenu : public UICanvas {
   ember::Ref<UINotification> recruitNotification;
   ember::Ref<UINotification> chapterNotification;  // a wave reward to claim
   ember::Ref<UINotification> crownNotification;    // a crown reward to claim
+  ember::Ref<UINotification> dungeonNotification;  // a daily gate's quick clear left today
   // Double speed: the switch that opens its dialog, the ad mark on the play button, the first-time gift
   // badge and the label beside the switch.
   ember::Ref<UIToggleNoStateChange> tgSpeedGame;
