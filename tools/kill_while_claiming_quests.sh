@@ -4,6 +4,7 @@
 # again from the same ready save. After each kill the save must hold each claim whole or not at all: the
 # points only with the quest marked claimed, a chest marked paid only with its gold in the wallet, an
 # achievement step only with its gems, and nothing paid twice.
+# The driver plays faster than the clock on the wall: a round takes about a second, so the kills fall in it.
 # Usage: tools/kill_while_claiming_quests.sh [KILLS] (default 100); run after ./run --build or ./test.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -86,11 +87,12 @@ PY
 
 failed=0
 partial=0  # kills that left some claims on file but not all: the ones that came while claiming
+whole=0    # kills after every claim was on file
 for i in $(seq "$kills"); do
   cp "$ready" "$save"
   "$playtest" --data-dir "$data" "$work/claim.play" >/dev/null 2>&1 &
   pid=$!
-  sleep "$(awk -v seed="$RANDOM" 'BEGIN { srand(seed); printf "%.2f", 2 + rand() * 8 }')"
+  sleep "$(awk -v seed="$RANDOM" 'BEGIN { srand(seed); printf "%.3f", 0.2 + rand() * 0.9 }')"
   kill -9 "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   read -r claims problem <<<"$(state)"
@@ -100,10 +102,11 @@ for i in $(seq "$kills"); do
     continue
   fi
   ((claims > 0 && claims < 5)) && partial=$((partial + 1))
+  ((claims == 5)) && whole=$((whole + 1))
   if [[ "$problem" != ok ]]; then
     echo "kill $i: $claims claims on file, but ${problem//_/ }" >&2
     failed=$((failed + 1))
   fi
 done
-echo "$((kills - failed)) passed, $failed failed ($partial kills while claiming)"
+echo "$((kills - failed)) passed, $failed failed ($partial kills while claiming, $whole after the last claim)"
 ((failed == 0))
