@@ -6,7 +6,9 @@
 # before it. Not part of ./test; run after ./run --build or ./test.
 # Usage: tools/balance.sh [SEEDS] [ROW...]   (default 20 seeds; rows new, idle, 1_2, 1_3, 2_1, 2_2, midgame,
 # new_2_3, default all; and late_C_S or end_C_S, stage C-S with tests/saves/lategame.json, a player who has won
-# chapter 2, or endgame.json, one who has won chapter 4: late_3_1 ... end_5_3)
+# chapter 2, or endgame.json, one who has won chapter 4: late_3_1 ... end_5_3; and path_KIND_N, the blood path's
+# stage N, played from the dungeon hub on its free play, with tests/saves/KINDgame.json: path_mid_5,
+# path_late_5, path_end_8)
 # BALANCE_JOBS=N plays up to N rows side by side (default 1); BALANCE_VERBOSE=1 prints each run's line;
 # BALANCE_STATS=1 adds a table of each row's damage by hero tier, with the legion level it was dealt at.
 set -euo pipefail
@@ -89,8 +91,9 @@ progress_save 0.4 1 3 "$work/s1_3.json"
 progress_save 0.6 2 1 "$work/s2_1.json"
 progress_save 0.8 2 2 "$work/s2_2.json"
 
-# One run: from SAVE (or a new player), into the selected stage by the battle button, then autoplay.
-run_once() {  # SEED SAVE|- IDLE TAG
+# One run: from SAVE (or a new player), into the selected stage by the battle button, or with STAGE into that
+# blood-path stage from the dungeon hub, then autoplay.
+run_once() {  # SEED SAVE|- IDLE TAG [STAGE]
   local script="$work/run_$4_$1.play"
   {
     [[ "$2" != "-" ]] && echo "save $2"
@@ -100,7 +103,17 @@ run_once() {  # SEED SAVE|- IDLE TAG
     echo "until CanvasMainMenu/btnPlay 10"
     echo "wait 9"  # the walk to a newly opened chapter holds the lobby's taps for up to 8 s
     echo "tap-if CanvasUnlockFeature/btnClose"
-    echo "tap CanvasMainMenu/btnPlay"
+    if [[ -n "${5:-}" ]]; then
+      echo "tap CanvasMainMenu/btnDungeon"
+      echo "until CanvasDungeon/bloodPath/btnSelect 5"
+      echo "tap CanvasDungeon/bloodPath/btnSelect"
+      echo "until CanvasBloodPath/stage$5/btnSelect 5"
+      echo "tap CanvasBloodPath/stage$5/btnSelect"
+      echo "until CanvasBloodPathInfo/btnFreePlay 5"
+      echo "tap CanvasBloodPathInfo/btnFreePlay"
+    else
+      echo "tap CanvasMainMenu/btnPlay"
+    fi
     echo "until SceneGamePlay/GamePlay/MapBounds 15"
     echo "autoplay $3 ${BALANCE_STATS:+--stats} 1500"
     echo "tree SceneGamePlay/GamePlay/Board"
@@ -128,11 +141,11 @@ print("Mythic" if "Mythic" in seen else "Legend" if "Legend" in seen else "below
 ' "$ROOT/assets/tables/HeroBasicStatGlobalDataConfig.json"
 }
 
-row() {  # NAME LEVEL SAVE IDLE TAG
+row() {  # NAME LEVEL SAVE IDLE TAG [STAGE]
   local wins=0 total=0 seconds=0 won_seconds=0 won_high=0 breaks=()
   for seed in $(seq "$seeds"); do
     local line
-    line="$(run_once "$seed" "$3" "$4" "$5")"
+    line="$(run_once "$seed" "$3" "$4" "$5" "${6:-}")"
     [[ -n "${BALANCE_VERBOSE:-}" ]] && echo "$5 seed=$seed $line" >&2
     total=$((total + 1))
     local s="${line##*seconds=}"
@@ -176,6 +189,11 @@ row_named() {  # TAG
       local kind="${1%%_*}" stage="${1#*_}"
       stage_save "$ROOT/tests/saves/${kind}game.json" "${stage%_*}" "${stage#*_}" "$work/$1.json"
       row "tests/saves/${kind}game.json" "${stage/_/-}" "$work/$1.json" "" "$1"
+      ;;
+    path_mid_[1-9] | path_late_[1-9] | path_end_[1-9] | path_mid_1[0-5] | path_late_1[0-5] | path_end_1[0-5])
+      local rest="${1#path_}"
+      row "blood path, tests/saves/${rest%%_*}game.json" "bp ${rest#*_}" "$ROOT/tests/saves/${rest%%_*}game.json" "" \
+        "$1" "${rest#*_}"
       ;;
     *) echo "unknown row: $1" >&2 ;;
   esac

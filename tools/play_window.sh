@@ -42,6 +42,10 @@ tap CanvasMainMenu/btnPlay
 until SceneGamePlay/GamePlay/MapBounds 15
 wait 3
 where btnSpin
+autoplay --until CanvasInGameCard/content/cards/card1 600
+wait 1
+where CanvasInGameCard/content/cards/card1
+tap CanvasInGameCard/content/cards/card1
 autoplay 1200
 until CanvasWin/panel/buttons/btnContinue 15
 wait 1
@@ -58,7 +62,8 @@ tap CanvasUnlockFeature/btnClose
 wait 1
 tap-if CanvasUnlockFeature/btnClose
 until CanvasMapping/scrollRect/content/map/c2 10
-wait 5
+# The heroes' walk to the next stage holds taps for at most eight seconds.
+wait 9
 expect-no CanvasBlockRaycast
 where CanvasMainMenu/goRecruit/btnRecruit
 tap CanvasMainMenu/goRecruit/btnRecruit
@@ -107,9 +112,6 @@ SDL_VIDEODRIVER=offscreen "$playtest" --seed 1 "$work/lose.play" >>"$work/where.
   cat "$work/where.err" >&2
   exit 1
 }
-# The card screen on its own: its first card sits where it does in a run.
-printf 'wait 0.5\nwhere CanvasInGameCard/content/cards/card1\n' >"$work/card.play"
-SDL_VIDEODRIVER=offscreen "$playtest" --screen Canvas/InGame/InGameCard "$work/card.play" >>"$work/where.txt" 2>>"$work/where.err"
 # The places as shell words for the window's part: at_CanvasMainMenu_btnPlay="270 763".
 while read -r word node x y; do
   [[ "$word" == where ]] && printf 'at_%s="%s %s"\n' "$(tr -c 'A-Za-z0-9\n' _ <<<"$node")" "$x" "$y"

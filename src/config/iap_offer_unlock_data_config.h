@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/event_reward_entry.h"
 #include "engine/core/type_info.h"
 #include "engine/data/enum.h"
 
@@ -151,6 +152,35 @@ class IAPOfferUserLevelConditionDataConfig final : public IAPOfferUnlockConditio
   DESCRIBE(IAPOfferUserLevelConditionDataConfig, IAPOfferUnlockConditionDataConfig, requiredLevel)
 };
 
+// What an offer sells; its kind must match the offer's `iapType` (a mismatch sells nothing).
+class IAPOfferDataConfig : public ember::Record {
+ public:
+  virtual ~IAPOfferDataConfig() = default;
+  DESCRIBE(IAPOfferDataConfig, void)
+};
+
+// One reward entry per pack of a three-pack offer, in the order of the screen's packs.
+class BaseIAP3LevelDataConfig : public IAPOfferDataConfig {
+ public:
+  std::vector<EventRewardEntry> eventRewardEntries;
+  DESCRIBE(BaseIAP3LevelDataConfig, IAPOfferDataConfig, eventRewardEntries)
+};
+
+class IAPOfferChapterCompleteRewardDataConfig final : public BaseIAP3LevelDataConfig {
+ public:
+  std::string sprIcon;
+  DESCRIBE(IAPOfferChapterCompleteRewardDataConfig, BaseIAP3LevelDataConfig, sprIcon)
+};
+
+// The relay pack's chain, claimed in order.
+class RelayPackOfferDataConfig final : public IAPOfferDataConfig {
+ public:
+  static constexpr std::string_view SheetLoadName = "RelayPackOfferDataConfig";
+  const std::vector<EventRewardEntry>& ListIAPRelay() const { return listIAPRelay; }
+  std::vector<EventRewardEntry> listIAPRelay;
+  DESCRIBE(RelayPackOfferDataConfig, IAPOfferDataConfig, listIAPRelay)
+};
+
 struct IAPOfferUnlockDataConfig {
   std::string id;
   int priority = 0;
@@ -159,7 +189,13 @@ struct IAPOfferUnlockDataConfig {
   bool isDailyReset = false;
   float durationHours = 0;  // above 0: available that long from when its window opens
   std::shared_ptr<IAPOfferUnlockConditionDataConfig> condition;
+  std::shared_ptr<IAPOfferDataConfig> offerDataConfig;
 
+  // The offer data when it is a T (or derives from it), else null.
+  template <typename T>
+  const T* GetOfferData() const {
+    return dynamic_cast<const T*>(offerDataConfig.get());
+  }
   const std::string& ID() const { return id; }
   int Priority() const { return priority; }
   EIAPType IAPType() const { return iapType; }
@@ -173,7 +209,7 @@ struct IAPOfferUnlockDataConfig {
   }
 
   DESCRIBE(IAPOfferUnlockDataConfig, void, id, priority, iapType, disableAutoShowPopup, isDailyReset,
-           durationHours, condition)
+           durationHours, condition, offerDataConfig)
 };
 
 }  // namespace emberwall

@@ -17,6 +17,7 @@ bool IAPManager::PurchaseProduct(std::string product_id, ProductType product_typ
   request.product_id = product_id;
   request.type = product_type;
   if (price_) request.price = price_(product_id);
+  if (title_) request.title = title_(product_id);
   ember::Ref<IAPManager> self(*this);
   auto& store = ember::Engine::Current().Service<ember::platform::PlatformServices>().Purchases();
   store.Buy(std::move(request),

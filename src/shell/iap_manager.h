@@ -21,6 +21,8 @@ class IAPManager : public Singleton<IAPManager> {
 
   // The price the player reads on the store sheet for a product id; empty when unknown.
   void SetPriceLookup(std::function<std::string(std::string_view)> lookup) { price_ = std::move(lookup); }
+  // The product's name on the store sheet for a product id; empty when unknown (the sheet then shows the id).
+  void SetTitleLookup(std::function<std::string(std::string_view)> lookup) { title_ = std::move(lookup); }
   // Runs after a purchase whose reward was granted (the first-purchase offer's activation).
   void SetAfterGranted(std::function<void()> after) { after_granted_ = std::move(after); }
   // How the player is told of a failed or pending purchase: a toast, once the screens exist.
@@ -37,6 +39,7 @@ class IAPManager : public Singleton<IAPManager> {
   void Notify(std::string_view text) const;
 
   std::function<std::string(std::string_view)> price_;
+  std::function<std::string(std::string_view)> title_;
   std::function<void()> after_granted_;
   std::function<void(std::string_view)> notify_;
   bool active_ = false;

@@ -13,6 +13,8 @@
 #include "engine/data/templates.h"
 #include "engine/scene/sprite_renderer.h"
 #include "lobby/shop/battle_pass_manager.h"
+#include "lobby/shop/iap_3_level_manager.h"
+#include "lobby/shop/iap_offer_unlock_manager.h"
 #include "player/user_data_manager.h"
 #include "player/user_login_service.h"
 #include "player/user_setting_manager.h"
@@ -53,6 +55,8 @@ inline void PlaceStartupServices() {
   place.template operator()<UserSettingManager>();
   place.template operator()<UserLoginService>();
   place.template operator()<BattlePassManager>();
+  place.template operator()<IAPOfferUnlockManager>();
+  place.template operator()<IAP3LevelManager>();
   place.template operator()<SceneHandler>();
   place.template operator()<GameManager>();
   place.template operator()<AudioMixerManager>();

@@ -63,6 +63,7 @@ const std::vector<std::string>& Answers() {
       "CanvasUnlockCard/btnClosed",     // the chapter's new cards, seen
       "AdCard/btnClose",                // no ad is watched
       "CanvasFeatureTutorial/btnContinue",
+      "CanvasBloodPathRestriction/buttons/btnClose",  // the rolled restrictions, taken: no reroll ad
   };
   return answers;
 }

@@ -370,7 +370,11 @@ ember::Task<> GameManager::HandleGamePlayModeAsync(EGamePlayMode mode) {
 
   if (SceneHandler* handler = SceneHandler::Find()) handler->CompleteSceneLoadPresentation();
   // The level can start only once the service has prepared the run (a gate's starting heroes).
-  if (GameModeService* service = ModeService()) co_await service->PrepareRunAsync();
+  if (GameModeService* service = ModeService()) {
+    // An empty task has nothing to wait for: awaiting one is an error.
+    ember::Task<> prepared = service->PrepareRunAsync();
+    if (prepared.Valid()) co_await prepared;
+  }
   if (GameModeController* controller = GetGameModeController()) controller->Setup(levelManager.Get());
   if (GameModeService* service = ModeService(); service && levelManager) service->StartRun(*levelManager);
   if (mode == EGamePlayMode::Tutorial) TutorialGamePlay1Manager::Ins().Init();

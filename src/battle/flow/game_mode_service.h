@@ -19,7 +19,8 @@ class GameModeService {
   // The run's stat rules of this mode, installed on the run's services before the heroes are set up; null
   // when the mode changes no stat.
   virtual IInGameStatApplier* StatApplier() { return nullptr; }
-  // Awaited by the start-up before the level's start rule is armed: the level can start only after it.
+  // Awaited by the start-up before the level's start rule is armed: the level can start only after it. An
+  // empty task (the default) means nothing to wait for.
   virtual ember::Task<> PrepareRunAsync();
   // The start rule is armed: the service takes up the run.
   virtual void StartRun(LevelManager& level) {}

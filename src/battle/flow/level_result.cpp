@@ -7,6 +7,7 @@
 #include "battle/run/crown_missions.h"
 #include "config/campaign_crown_mission_global_data_config.h"
 #include "config/global_data_config_loader.h"
+#include "foundation/game_events.h"
 #include "lobby/quests/quest_manager.h"
 #include "player/infinity_tower_data.h"
 #include "player/user_campaign_data.h"
@@ -87,6 +88,7 @@ void LevelResult::SetGameModeCampaignResult(ELevelStatus status) {
     if (campaign && record) {
       record->WinCount.Set(record->WinCount.Value() + 1);
       record->ResetLoseStreak(chapter, sub_chapter);
+      GameEvents::Fire(CampaignChapterCompletedSignal(chapter, sub_chapter));
     }
     if (QuestManager* quests = QuestManager::Find()) {
       quests->NotifyDailyQuest(EDailyQuestTarget::ClearWave, maxWave, false);
@@ -96,6 +98,7 @@ void LevelResult::SetGameModeCampaignResult(ELevelStatus status) {
     if (campaign && record) {
       record->IncreaseLoseCount(chapter, sub_chapter);
       record->IncreaseLoseStreak(chapter, sub_chapter);
+      GameEvents::Fire(CampaignChapterLostSignal(chapter, sub_chapter, maxWave));
     }
   }
   // A first clear earns the crowns it met as much as a crown replay does: a won stage never shows its

@@ -1,10 +1,13 @@
 #include "battle/ui/ui_blood_path_debuff_views.h"
 
+#include "battle/flow/run_screens.h"
 #include "config/blood_path_global_data_config.h"
 #include "engine/core/node.h"
 #include "engine/core/type_info.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 
 namespace emberwall {
 
@@ -27,7 +30,10 @@ void UIBloodPathDebuffView::Setup(const BloodPathDebuffDataConfig* config) {
 }
 
 void UIBloodPathDebuffView::ShowDes() {
-  // TODO(blood-path): open CanvasInGameBloodPathDebuffInfo with ShowDescription(*_config, this slot's rect).
+  const ember::ui::Rect* slot = GetNode().GetComponent<ember::ui::Rect>();
+  if (!_config || !slot) return;
+  if (CanvasInGameBloodPathDebuffInfo* info = OpenRunScreen<CanvasInGameBloodPathDebuffInfo>())
+    info->ShowDescription(*_config, *slot);
 }
 
 void UIBloodPathDebuffViews::Setup(const std::vector<const BloodPathDebuffDataConfig*>& configs) {
@@ -36,6 +42,30 @@ void UIBloodPathDebuffViews::Setup(const std::vector<const BloodPathDebuffDataCo
     if (UIBloodPathDebuffView* view = uiBloodPathDebuffViews[i].Get())
       view->Setup(i < configs.size() ? configs[i] : nullptr);
   }
+}
+
+// ---- The description bubble
+
+void CanvasInGameBloodPathDebuffInfo::DescribeMore(ember::TypeInfo& info) {
+  using ember::detail::MakeField;
+  using C = CanvasInGameBloodPathDebuffInfo;
+  info.fields.push_back(MakeField<&C::rectTfContent>("rectTfContent"));
+  info.fields.push_back(MakeField<&C::txtReviveDescription>("txtReviveDescription"));
+  info.fields.push_back(MakeField<&C::_offset>("_offset"));
+}
+
+void CanvasInGameBloodPathDebuffInfo::ShowDescription(const BloodPathDebuffDataConfig& config,
+                                                      const ember::ui::Rect& sourceRect) {
+  if (ember::ui::Label* text = txtReviveDescription.Get()) text->SetText(config.GetDescription());
+  SetPosition(sourceRect);
+}
+
+void CanvasInGameBloodPathDebuffInfo::SetPosition(const ember::ui::Rect& sourceRect) {
+  ember::ui::Rect* content = rectTfContent.Get();
+  ember::Node* parent = content ? content->GetNode().Parent() : nullptr;
+  const ember::ui::Rect* area = parent ? parent->GetComponent<ember::ui::Rect>() : nullptr;
+  if (!content || !area) return;
+  PlaceBubble(*content, *area, sourceRect.UiBounds().Centre(), _offset);
 }
 
 }  // namespace emberwall

@@ -4,12 +4,16 @@
 
 #include <vector>
 
+#include "engine/core/math.h"
 #include "foundation/cached_behaviour.h"
+#include "presentation/screens/canvas_tooltip.h"
 #include "presentation/ui_custom_text.h"
 
 namespace ember::ui {
 class Button;
 class Image;
+class Label;
+class Rect;
 }  // namespace ember::ui
 
 namespace emberwall {
@@ -49,6 +53,20 @@ class UIBloodPathDebuffViews final : public CachedBehaviour {
   std::vector<const BloodPathDebuffDataConfig*> dataConfigs;
 
   DESCRIBE(UIBloodPathDebuffViews, CachedBehaviour, uiBloodPathDebuffViews)
+};
+
+// The bubble that says what a curse does, under the icon that was tapped.
+class CanvasInGameBloodPathDebuffInfo final : public CanvasTooltip {
+ public:
+  ember::Ref<ember::ui::Rect> rectTfContent;
+  ember::Ref<ember::ui::Label> txtReviveDescription;
+  ember::Vec2 _offset{0, -120};
+
+  void ShowDescription(const BloodPathDebuffDataConfig& config, const ember::ui::Rect& sourceRect);
+  void SetPosition(const ember::ui::Rect& sourceRect);
+
+  static void DescribeMore(ember::TypeInfo& info);
+  DESCRIBE(CanvasInGameBloodPathDebuffInfo, CanvasTooltip)
 };
 
 }  // namespace emberwall

@@ -81,6 +81,11 @@ void Rect::PlaceAt(const Box& box) {
 Vec2 Rect::UiToLocal(Vec2 ui_point) const { return GetNode().WorldTransform().Inverse().Apply(ui_point); }
 Vec2 Rect::LocalToUi(Vec2 local_point) const { return GetNode().WorldTransform().Apply(local_point); }
 
+Vec2 CentreOf(const Node& node) {
+  const Rect* rect = node.GetComponent<Rect>();
+  return rect ? rect->LocalToUi(rect->LocalRect().Centre()) : node.WorldPosition();
+}
+
 Box Rect::UiBounds() const {
   const Affine& world = GetNode().WorldTransform();
   Vec2 a = world.Apply(local_.min), b = world.Apply(local_.max);

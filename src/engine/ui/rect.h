@@ -77,4 +77,7 @@ class Rect final : public Component {
   DESCRIBE(Rect, Component, anchor, fill, margin, anchor_min, anchor_max, pivot, offset, size, ignore_layout)
 };
 
+// The middle of a node's rectangle in UI space, wherever its pivot sits; a node without one, its origin.
+Vec2 CentreOf(const Node& node);
+
 }  // namespace ember::ui

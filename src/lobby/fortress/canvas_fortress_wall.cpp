@@ -288,7 +288,7 @@ UIFortressWallNodeGroup* CanvasFortressWall::GetNodeGroupWithMajorNodeId(int id)
 
 ember::Vec2 CanvasFortressWall::GetMinorNodePositionById(int id) const {
   UIMinorFortressWallNode* node = WithId(minorNodes, id);
-  return node ? node->GetNode().WorldPosition() : ember::Vec2{};
+  return node ? ember::ui::CentreOf(node->GetNode()) : ember::Vec2{};
 }
 
 bool CanvasFortressWall::IsTheSameNode(const UIFortressWallNode* node) const {

@@ -61,7 +61,7 @@ void UIFortressWallNodeInfo::Start() {
 void UIFortressWallNodeInfo::OnClickLearnNode() { OnNodeUnlock.Invoke(); }
 
 ember::Vec2 UIFortressWallNodeInfo::UnlockPos() const {
-  if (btnUnlock) return btnUnlock->GetNode().WorldPosition();
+  if (btnUnlock) return ember::ui::CentreOf(btnUnlock->GetNode());
   ErrorReportingService::WatchCrashCandidate("UIFortressWallNodeInfo.UnlockPos",
                                              "Unlock button reference missing");
   return GetNode().WorldPosition();

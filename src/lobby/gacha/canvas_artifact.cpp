@@ -16,6 +16,7 @@
 #include "engine/core/node.h"
 #include "engine/data/clone.h"
 #include "engine/data/templates.h"
+#include "engine/ui/rect.h"
 #include "foundation/extension_text.h"
 #include "foundation/localization.h"
 #include "lobby/gacha/artifact_chest.h"
@@ -296,7 +297,7 @@ ember::Task<ember::Vec2> CanvasArtifact::ScrollToArtifactAsync(int id, ember::Ca
   co_await ember::NextFrame();
   if (token.IsCancelled() || !target) co_return ember::Vec2{};
   if (scrollRect) co_await ScrollToTargetAsync(target, tutorialScrollDuration, token).WithCancellation(token);
-  co_return target ? target->WorldPosition() : ember::Vec2{};
+  co_return target ? ember::ui::CentreOf(*target) : ember::Vec2{};
 }
 
 ember::Task<> CanvasArtifact::ScrollToTargetAsync(ember::Ref<ember::Node> target, float duration,
@@ -342,7 +343,7 @@ ember::Vec2 CanvasArtifact::GetArtifactHighlightSize(int id) const {
 }
 
 ember::Vec2 CanvasArtifact::CraftPos() const {
-  return btnCraft ? btnCraft->GetNode().WorldPosition() : ember::Vec2{};
+  return btnCraft ? ember::ui::CentreOf(btnCraft->GetNode()) : ember::Vec2{};
 }
 
 void CanvasArtifact::UpdateTextAdsRemain(int amount) {

@@ -11,6 +11,7 @@
 #include "config/sprite_global_data_config.h"
 #include "engine/anim/skeleton_instance.h"
 #include "engine/core/node.h"
+#include "engine/ui/rect.h"
 #include "foundation/extension_text.h"
 #include "lobby/gacha/artifact_chest.h"
 #include "player/user_artifact_data.h"
@@ -181,7 +182,7 @@ void CanvasArtifactInfo::PlayAnimUpgrade() {
 }
 
 ember::Vec2 CanvasArtifactInfo::UpgradePos() const {
-  return imgFill ? imgFill->GetNode().WorldPosition() : ember::Vec2{};
+  return imgFill ? ember::ui::CentreOf(imgFill->GetNode()) : ember::Vec2{};
 }
 
 // ---- Rates

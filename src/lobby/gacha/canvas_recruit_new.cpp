@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/error.h"
 #include "engine/core/node.h"
+#include "engine/ui/rect.h"
 #include "foundation/localization.h"
 #include "foundation/time_helper.h"
 #include "lobby/gacha/recruit_new_manager.h"
@@ -532,15 +533,15 @@ ember::Task<> CanvasRecruitNew::OpenRecruit(int run) {
 }
 
 ember::Vec2 CanvasRecruitNew::RecruitX1Position() const {
-  return btnRewardsRecruitX1 ? btnRewardsRecruitX1->GetNode().WorldPosition() : ember::Vec2{};
+  return btnRewardsRecruitX1 ? ember::ui::CentreOf(btnRewardsRecruitX1->GetNode()) : ember::Vec2{};
 }
 
 ember::Vec2 CanvasRecruitNew::RecruitX10Position() const {
-  return btnRewardsRecruitX10 ? btnRewardsRecruitX10->GetNode().WorldPosition() : ember::Vec2{};
+  return btnRewardsRecruitX10 ? ember::ui::CentreOf(btnRewardsRecruitX10->GetNode()) : ember::Vec2{};
 }
 
 ember::Vec2 CanvasRecruitNew::ClosePosition() const {
-  return btnClose ? btnClose->GetNode().WorldPosition() : ember::Vec2{};
+  return btnClose ? ember::ui::CentreOf(btnClose->GetNode()) : ember::Vec2{};
 }
 
 }  // namespace emberwall

@@ -209,7 +209,7 @@ UITabHome* CanvasHome::Tab(EFeature feature) const {
 
 ember::Vec2 CanvasHome::TabPos(EFeature feature) const {
   UITabHome* tab = Tab(feature);
-  return tab ? tab->WorldPosition() : GetNode().WorldPosition();
+  return tab ? ember::ui::CentreOf(tab->GetNode()) : GetNode().WorldPosition();
 }
 
 // After the tabs' width tweens and before the layout that places them.

@@ -34,6 +34,7 @@
 #include "lobby/quests/canvas_recon_reward.h"
 #include "lobby/quests/quest_manager.h"
 #include "lobby/shop/canvas_get_energy.h"
+#include "player/dungeon_gate_data.h"
 #include "player/game_resource.h"
 #include "player/user_campaign_data.h"
 #include "player/user_data.h"
@@ -132,6 +133,7 @@ void CanvasMainMenu::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(MakeField<&CanvasMainMenu::recruitNotification>("recruitNotification", true));
   info.fields.push_back(MakeField<&CanvasMainMenu::chapterNotification>("chapterNotification", true));
   info.fields.push_back(MakeField<&CanvasMainMenu::crownNotification>("crownNotification", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::dungeonNotification>("dungeonNotification", true));
   info.fields.push_back(MakeField<&CanvasMainMenu::tgSpeedGame>("tgSpeedGame", true));
   info.fields.push_back(MakeField<&CanvasMainMenu::goAds>("goAds", true));
   info.fields.push_back(MakeField<&CanvasMainMenu::goBonus>("goBonus", true));
@@ -216,6 +218,11 @@ void CanvasMainMenu::RefreshNotifications() {
   UserCampaignData* campaign = data ? data->CampaignData.get() : nullptr;
   show(chapterNotification, campaign && campaign->HasUnClaimedCampaignReward());
   show(crownNotification, campaign && campaign->HasUnClaimedCrownReward());
+  const bool gateClearLeft =
+      data &&
+      ((data->GoldenDwarfWarehouseData && data->GoldenDwarfWarehouseData->HasAvailableBliztChance()) ||
+       (data->SpellCasterArchivesData && data->SpellCasterArchivesData->HasAvailableBliztChance()));
+  show(dungeonNotification, IsUnlocked(EFeatureUnlock::GoldenDwarfWarehouse) && gateClearLeft);
 }
 
 // ---- Reward multiplier and cost

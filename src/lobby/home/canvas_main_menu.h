@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "foundation/big_number.h"
 #include "foundation/game_enums.h"
 #include "presentation/screens/ui_canvas.h"
@@ -65,6 +66,7 @@ class CanvasMainMenu : public UICanvas {
   ember::Ref<UINotification> recruitNotification;
   ember::Ref<UINotification> chapterNotification;  // a wave reward to claim
   ember::Ref<UINotification> crownNotification;    // a crown reward to claim
+  ember::Ref<UINotification> dungeonNotification;  // a daily gate's quick clear left today
   // Double speed: the switch that opens its dialog, the ad mark on the play button, the first-time gift
   // badge and the label beside the switch.
   ember::Ref<UIToggleNoStateChange> tgSpeedGame;
@@ -137,7 +139,7 @@ class CanvasMainMenu : public UICanvas {
 
  private:
   ember::Vec2 PositionOf(const ember::Ref<ember::Node>& node) const {
-    return node ? node->WorldPosition() : GetNode().WorldPosition();
+    return node ? ember::ui::CentreOf(*node) : GetNode().WorldPosition();
   }
   void OnFeatureUnlocked(FeatureUnlockEvent event);
   ember::Task<> PlayAsync();

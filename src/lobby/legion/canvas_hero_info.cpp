@@ -237,7 +237,7 @@ void CanvasHeroInfo::ClearRecipeInfo() {
 }
 
 ember::Vec2 CanvasHeroInfo::BtnUpgradePosition() const {
-  return btnUpgradePoint ? btnUpgradePoint->WorldPosition() : ember::Vec2{};
+  return btnUpgradePoint ? ember::ui::CentreOf(*btnUpgradePoint) : ember::Vec2{};
 }
 
 std::vector<std::string> CanvasHeroInfo::BuildNavigationHeroIds() {

@@ -1,5 +1,6 @@
 #include "lobby/legion/canvas_legion.h"
 
+#include "engine/ui/rect.h"
 #include "lobby/legion/ui_tab_legion.h"
 #include "lobby/legion/ui_tab_legion_mythic.h"
 #include "presentation/widgets/ui_button.h"
@@ -48,7 +49,7 @@ void CanvasLegion::ShowTabMythicTutorial() {
 }
 
 ember::Vec2 CanvasLegion::TabMythicPosition() const {
-  return tfTabMythic ? tfTabMythic->WorldPosition() : ember::Vec2{};
+  return tfTabMythic ? ember::ui::CentreOf(*tfTabMythic) : ember::Vec2{};
 }
 
 UILegionHeroSelector* CanvasLegion::GetHeroSelector(const std::string& hero_id) const {

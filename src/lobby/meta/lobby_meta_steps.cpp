@@ -3,14 +3,17 @@
 #include <algorithm>
 
 #include "battle/formulas.h"
+#include "config/fortress_wall_global_data_config.h"
 #include "config/global_data_config_loader.h"
 #include "engine/async/waits.h"
 #include "engine/async/when.h"
+#include "lobby/fortress/fortress_wall_manager.h"
 #include "lobby/home/canvas_home.h"
 #include "lobby/map/canvas_mapping.h"
 #include "lobby/meta/new_chapter_meta_step.h"
 #include "lobby/meta/progression_manager.h"
 #include "lobby/shop/iap_offer_unlock_manager.h"
+#include "player/fortress_wall_data.h"
 #include "player/mapping_main_data.h"
 #include "player/user_campaign_data.h"
 #include "player/user_data.h"
@@ -128,12 +131,52 @@ bool MainMenuTutorialMetaStep::IsDue(int number, const UserTutorialData& tutoria
   }
 }
 
+namespace {
+
+// The fortress wall's first minor node, which lobby tutorial 4 teaches to learn.
+constexpr int kTutorialMinorNode = 1;
+
+const FortressWallMinorNodeDataConfig* TutorialMinorNode() {
+  FortressWallManager* wall = FortressWallManager::Find();
+  if (!wall) return nullptr;
+  wall->EnsureConfigs();
+  for (const FortressWallMinorNodeDataConfig* node : wall->MinorNodeConfigs()) {
+    if (node && node->id == kTutorialMinorNode) return node;
+  }
+  return nullptr;
+}
+
+// Marks a lobby tutorial done that has nothing left to teach, and saves it.
+void MarkDone(UserDataManager& save, ember::Property<bool>& flag) {
+  flag.Set(true);
+  save.SaveUserData("RunAsync");
+}
+
+}  // namespace
+
 bool MainMenuTutorialMetaStep::ShouldRun() {
   UserDataManager* save = UserDataManager::Find();
   UserData* data = save ? save->GetUserData() : nullptr;
   if (!data || !data->TutorialData) return false;
+  UserTutorialData& tutorial = *data->TutorialData;
   const int level = data->ProfileData ? data->ProfileData->GetLevel() : 1;
-  return IsDue(number_, *data->TutorialData, level);
+  if (!IsDue(number_, tutorial, level)) return false;
+  // Lobby tutorial 1 ends by starting gameplay tutorial 2: once that is done, its flag is only missing by
+  // damage, and running it would reset the collection and the recruit counters for nothing.
+  if (number_ == 1 && tutorial.isCompletedGamePlayTutorial2.Value()) {
+    MarkDone(*save, tutorial.isCompletedMainMenuTutorial1);
+    return false;
+  }
+  if (number_ == 4) {
+    // A node already learned has been learned; one the wallet cannot pay waits until it can, or the
+    // learn button would lead nowhere.
+    if (data->FortressWallData && data->FortressWallData->HasMinorNode(kTutorialMinorNode)) {
+      MarkDone(*save, tutorial.isCompletedMainMenuTutorial4);
+      return false;
+    }
+    return FortressWallManager::CanAffordMinorNode(TutorialMinorNode());
+  }
+  return true;
 }
 
 ember::Task<> MainMenuTutorialMetaStep::RunAsync(ember::CancellationToken token) {

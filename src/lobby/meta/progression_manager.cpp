@@ -35,9 +35,10 @@ void ProgressionManager::RegisterSteps() {
   Register(std::make_shared<LevelUpMetaStep>());
   Register(std::make_shared<UnlockFeatureMetaStep>());
   Register(std::make_shared<NewChapterAnimationMetaStep>());
-  // TODO(tutorials): register MainMenuTutorial1MetaStep to MainMenuTutorial4MetaStep here, between the new
-  // chapter and the navigation, once the lobby tutorials' scripted steps exist; until then no tutorial
-  // holds the lobby.
+  Register(std::make_shared<MainMenuTutorial1MetaStep>());
+  Register(std::make_shared<MainMenuTutorial2MetaStep>());
+  Register(std::make_shared<MainMenuTutorial3MetaStep>());
+  Register(std::make_shared<MainMenuTutorial4MetaStep>());
   Register(std::make_shared<NavigationMetaStep>());
   Register(std::make_shared<IAPOfferUnlockMetaStep>());
 }

@@ -5,10 +5,9 @@
 
 namespace emberwall {
 
-// TODO(battle-pass): neutral until the battle pass keeps its seasons.
 // Whether the current season runs and its track `track_id` is not unlocked yet.
-inline bool CanPurchaseBattlePassTrack(const std::string& track_id) { return false; }
-// Unlocks a paid track, starting a season of `duration_days` when none runs.
-inline bool TryUnlockBattlePassTrack(const std::string& track_id, int duration_days) { return false; }
+bool CanPurchaseBattlePassTrack(const std::string& track_id);
+// Unlocks a paid track of the running season; the package's days never lengthen it.
+bool TryUnlockBattlePassTrack(const std::string& track_id, int duration_days);
 
 }  // namespace emberwall

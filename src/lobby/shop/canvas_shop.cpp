@@ -7,6 +7,7 @@
 #include "engine/data/clone.h"
 #include "engine/ui/rect.h"
 #include "foundation/error_reporting.h"
+#include "lobby/shop/canvas_membership_offer.h"
 #include "lobby/shop/shop_manager.h"
 #include "lobby/shop/ui_bundle_sectors.h"
 #include "lobby/shop/ui_daily_sectors.h"
@@ -20,6 +21,11 @@ void CanvasShop::OnInit() {
   SetupSync();
 }
 
+void CanvasShop::Open() {
+  UICanvas::Open();
+  if (ember::Node* card = battlePassCard.Get()) card->SetActive(true);
+}
+
 ember::Task<> CanvasShop::SetupSync() {
   ErrorReportingService::WatchCrashCandidate("CanvasShop.SetupSync", "Building shop sectors");
   ember::Ref<CanvasShop> self(*this);
@@ -28,7 +34,8 @@ ember::Task<> CanvasShop::SetupSync() {
       {EShopSectorType::DailyItem, dailyItemSectorPrefab},
       {EShopSectorType::EnergyBundle, energySectorPrefab},
       {EShopSectorType::GoldBundle, goldSectorPrefab},
-      {EShopSectorType::GemBundle, gemSectorPrefab}};
+      {EShopSectorType::GemBundle, gemSectorPrefab},
+      {EShopSectorType::MembershipOffer, membershipSectorPrefab}};
   try {
     for (const auto& [type, prefab] : order) {
       CanvasShop* shop = self.Get();
@@ -42,8 +49,14 @@ ember::Task<> CanvasShop::SetupSync() {
       } else if (auto* bundle = node.GetComponent<UIBundleSector>()) {
         shop->bundles_.emplace_back(*bundle);
         co_await bundle->SetupSync();
+      } else if (auto* memberships = node.GetComponent<UIBundleMembershipOfferSector>()) {
+        shop->memberships_ = *memberships;
+        co_await memberships->SetupSync();
       }
     }
+    // The battle pass's card closes the list.
+    if (CanvasShop* shop = self.Get(); shop && shop->battlePassCard && shop->rectTfContainer)
+      shop->battlePassCard->SetSiblingIndex(shop->rectTfContainer->ChildCount() - 1);
     co_await ember::NextFrame();
   } catch (...) {
     ErrorReportingService::RecordCurrentException("Shop", "Building shop sectors");
@@ -74,6 +87,7 @@ void CanvasShop::OnRefreshShop() {
     if (UIDailySectorBase* shown = sector.Get()) shown->Refresh();
   for (const auto& sector : bundles_)
     if (UIBundleSector* shown = sector.Get()) shown->Refresh();
+  if (UIBundleMembershipOfferSector* memberships = memberships_.Get()) memberships->Refresh();
 }
 
 void CanvasShop::UpdateScale() {

@@ -1,7 +1,8 @@
-// The shop tab: one vertical scroll of sectors, built once, one after another, when the screen first
-// starts, and scaled down (never up) to a screen narrower than its 1080-wide design. The scroll takes the
-// height the screen has, so a shorter screen shows less of it rather than smaller sectors. Other screens open
-// it, wait until it is ready and scroll it to a sector. A daily refresh re-reads every built sector.
+// The shop tab: one vertical scroll of sectors (the daily gifts and deals, the bundles and the memberships),
+// built once, one after another, when the screen first starts, and scaled down (never up) to a screen
+// narrower than its 1080-wide design. The scroll takes the height the screen has, so a shorter screen shows
+// less of it rather than smaller sectors. The battle pass's card closes the list. Other screens open it, wait
+// until it is ready and scroll it to a sector. A daily refresh re-reads every built sector.
 #pragma once
 
 #include <map>
@@ -16,6 +17,7 @@
 
 namespace emberwall {
 
+class UIBundleMembershipOfferSector;
 class UIBundleSector;
 class UIDailySectorBase;
 
@@ -26,12 +28,17 @@ class CanvasShop : public UICanvas {
   ember::Ref<ember::ui::ScrollView> scrollRect;
   ember::Ref<ember::Node> rectTfContainer;  // a column: sectors stack in the order they are made
   ember::Ref<ember::Node> dailyGiftSectorPrefab;
+  ember::Ref<ember::Node> membershipSectorPrefab;
   ember::Ref<ember::Node> dailyItemSectorPrefab;
   ember::Ref<ember::Node> energySectorPrefab;
   ember::Ref<ember::Node> goldSectorPrefab;
   ember::Ref<ember::Node> gemSectorPrefab;
+  // The battle pass's card below the sectors. It hides itself while the pass is closed and is switched on
+  // again every time the shop opens, so that it looks again.
+  ember::Ref<ember::Node> battlePassCard;
 
   void OnInit() override;
+  void Open() override;
   bool IsReady() const { return ready_; }
   // Completes when the sectors are built, or when their build failed, or when `token` is cancelled.
   ember::Task<> WaitUntilReadyAsync(ember::CancellationToken token);
@@ -40,8 +47,8 @@ class CanvasShop : public UICanvas {
   void OnRefreshShop();
   void UpdateScale();
 
-  DESCRIBE(CanvasShop, UICanvas, scrollRect, rectTfContainer, dailyGiftSectorPrefab, dailyItemSectorPrefab,
-           energySectorPrefab, goldSectorPrefab, gemSectorPrefab)
+  DESCRIBE(CanvasShop, UICanvas, scrollRect, rectTfContainer, dailyGiftSectorPrefab, membershipSectorPrefab,
+           dailyItemSectorPrefab, energySectorPrefab, goldSectorPrefab, gemSectorPrefab, battlePassCard)
 
  protected:
   void OnDisable() override;
@@ -52,6 +59,7 @@ class CanvasShop : public UICanvas {
   std::map<EShopSectorType, ember::Ref<ember::Node>> sectors_;
   std::vector<ember::Ref<UIDailySectorBase>> daily_;
   std::vector<ember::Ref<UIBundleSector>> bundles_;
+  ember::Ref<UIBundleMembershipOfferSector> memberships_;
   bool ready_ = false;
   bool failed_ = false;
 };

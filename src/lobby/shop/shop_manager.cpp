@@ -5,8 +5,10 @@
 #include "config/blood_path_global_data_config.h"
 #include "config/bundle_data_config.h"
 #include "config/global_data_config_loader.h"
+#include "foundation/localization.h"
 #include "foundation/string_tables.h"
 #include "lobby/shop/event_reward_entry_claimer.h"
+#include "lobby/shop/offer_packages.h"
 #include "lobby/shop/store_price.h"
 #include "player/blood_path_data.h"
 #include "player/shop_daily_gift_data.h"
@@ -42,17 +44,35 @@ void ShowRecap(const GameResourceList& granted) {
     recap->ShowRewardRecap(granted);
 }
 
-// The store price of one of the shop's rows, in the player's currency; empty for another product.
-std::string ShopProductPrice(std::string_view product_id) {
+// The shop's row that the store sells under this product id, or null.
+const EventRewardEntry* ShopProductRow(std::string_view product_id) {
   const ShopGlobalDataConfig* shop = ShopTable();
-  if (!shop) return {};
+  if (!shop) return nullptr;
   for (const auto* rows : {&shop->gemShop, &shop->goldShop, &shop->energyShop}) {
     for (const EventRewardEntry& row : *rows) {
       if (row.claimMethod == ClaimMethod::IAP && EventRewardEntryClaimer::GetIapProductId(&row) == product_id)
-        return StorePriceText(row.iapPrice, StringTables::Current().SelectedLocale().value_or("en"));
+        return &row;
     }
   }
-  return {};
+  return nullptr;
+}
+
+// The store price of one of the shop's rows or of an offer's package, in the player's currency; empty
+// for another product.
+std::string ShopProductPrice(std::string_view product_id) {
+  const EventRewardEntry* row = ShopProductRow(product_id);
+  return row ? StorePriceText(row->iapPrice, StringTables::Current().SelectedLocale().value_or("en"))
+             : OfferProductPrice(product_id);
+}
+
+// The name the store sheet gives one of the shop's rows: what it grants first ("1,200 Gems"); empty for
+// another product.
+std::string ShopProductTitle(std::string_view product_id) {
+  const EventRewardEntry* row = ShopProductRow(product_id);
+  if (!row || row->rewards.empty() || !row->rewards.front()) return {};
+  const GameResource& reward = *row->rewards.front();
+  return reward.GetAmount().RoundToInt().ToStringUI() + " " +
+         ExtensionLocalization::GetEnumString("ResourceType", reward.GetResourceType(), "");
 }
 
 const std::vector<std::shared_ptr<ShopDailyItemData>> kNoItems;
@@ -78,7 +98,10 @@ void ShopManager::Init() {
     UserLoginService::OnNewUtcDay(ember::Lifetime(*this),
                                   [this](DateTime date) { OnRefreshByNextDay(date); });
   }
-  if (IAPManager* store = IAPManager::Find()) store->SetPriceLookup(&ShopProductPrice);
+  if (IAPManager* store = IAPManager::Find()) {
+    store->SetPriceLookup(&ShopProductPrice);
+    store->SetTitleLookup(&ShopProductTitle);
+  }
   CheckRefreshedToday();
   RefreshBloodPath();
 }

@@ -28,6 +28,8 @@
 #include "lobby/quests/quest_manager.h"
 #include "lobby/quests/quest_tables.h"
 #include "lobby/shop/battle_pass_manager.h"
+#include "lobby/shop/iap_3_level_manager.h"
+#include "lobby/shop/iap_offer_unlock_manager.h"
 #include "platform/analytics.h"
 #include "platform/platform_services.h"
 #include "platform/store_services.h"
@@ -351,6 +353,9 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder, s
   node.AddComponent<AdsManager>();
   node.AddComponent<IAPManager>();
   node.AddComponent<BattlePassManager>();
+  // The offers outlive the lobby: a chapter is lost in a run, and offer windows end during one.
+  node.AddComponent<IAPOfferUnlockManager>();
+  node.AddComponent<IAP3LevelManager>();
   node.AddComponent<HapticManager>();
   auto& audio = node.AddComponent<AudioMixerManager>();
   audio.SetAudio(app.Sound());

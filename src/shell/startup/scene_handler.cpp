@@ -32,11 +32,16 @@ std::string SceneKindName(EGameScene scene) {
   return std::to_string(static_cast<int>(scene));
 }
 
-// TODO(tutorials): until the tutorials are built, a new player starts as one who has finished both
-// gameplay tutorials (the tutorial chapter won, so chapter 1 is open) with campaign 1-1 selected.
+// TODO(tutorials): until the gameplay tutorials are built, a new player starts as one who has finished
+// all the tutorials, the gameplay ones (the tutorial chapter won, so chapter 1 is open) and the lobby's,
+// with campaign 1-1 selected.
 void StartPastTheTutorials(UserData& data) {
   data.TutorialData->isCompletedGamePlayTutorial1.Set(true);
   data.TutorialData->isCompletedGamePlayTutorial2.Set(true);
+  data.TutorialData->isCompletedMainMenuTutorial1.Set(true);
+  data.TutorialData->isCompletedMainMenuTutorial2.Set(true);
+  data.TutorialData->isCompletedMainMenuTutorial3.Set(true);
+  data.TutorialData->isCompletedMainMenuTutorial4.Set(true);
   data.CampaignData->SetFinishedSubCampaignChapter(0, 1);
   data.CampaignData->SetFinishedSubCampaignChapter(0, 2);
   data.CampaignData->SelectSubChapter(1, 1);

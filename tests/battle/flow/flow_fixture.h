@@ -44,6 +44,11 @@ class FlowFixture {
     data_->CampaignData->SetFinishedSubCampaignChapter(0, 2);
     data_->TutorialData->isCompletedGamePlayTutorial1.Set(true);
     data_->TutorialData->isCompletedGamePlayTutorial2.Set(true);
+    // Past the lobby's lessons too: the lobby opens plain.
+    data_->TutorialData->isCompletedMainMenuTutorial1.Set(true);
+    data_->TutorialData->isCompletedMainMenuTutorial2.Set(true);
+    data_->TutorialData->isCompletedMainMenuTutorial3.Set(true);
+    data_->TutorialData->isCompletedMainMenuTutorial4.Set(true);
     data_->CampaignData->SelectSubChapter(1, 1);
     save_->SetData(data_);
     scene_ = &tables_.Engine().CreateScene("SceneGamePlay");

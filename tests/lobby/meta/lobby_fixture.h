@@ -31,11 +31,12 @@ struct LobbyFixture : ScreenFixture {
     return writes;
   }
 
-  LobbyFixture() {
+  // The small lobby tables, or the fixture folder `tables`.
+  explicit LobbyFixture(const std::string& tables = "lobby") {
     // The start-up's services on their node, and the lobby's managers as the lobby scene holds them.
     ember::Node& services = engine.Persistent().AddChild("Services");
     auto& loader = services.AddComponent<GlobalDataConfigLoader>();
-    loader.SetFolder(FixtureTables("lobby"));
+    loader.SetFolder(FixtureTables(tables));
     loader.Init();
     save = &services.AddComponent<UserDataManager>();
     services.AddComponent<GameManager>();

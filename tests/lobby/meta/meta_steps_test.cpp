@@ -61,6 +61,7 @@ struct FakeStep final : IMetaStep {
 };
 
 struct MetaStepsTest : LobbyFixture {
+  explicit MetaStepsTest(const std::string& tables = "lobby") : LobbyFixture(tables) {}
   ProgressionManager& Runner() { return ProgressionManager::Ins(); }
   std::vector<std::string> log;
   std::shared_ptr<FakeStep> Step(std::string id, int priority, bool should = true) {
@@ -253,32 +254,62 @@ TEST(LobbyTutorialStepsTest, EachTutorialIsDueByTheGameplayTutorialsAndTheLevel)
   EXPECT_FALSE(MainMenuTutorialMetaStep::IsDue(3, done, 5));
 }
 
-// A finished lobby tutorial is saved; the first and the last are marked done by their step, the other two
-// mark themselves from inside their own steps.
-TEST_F(MetaStepsTest, ALobbyTutorialStepSavesTheEndOfItsTutorialAndHoldsTheNavigationBack) {
+// The lobby with the tutorials' table, the wall's tree and the overlay's art.
+struct LobbyTutorialsTest : MetaStepsTest {
+  LobbyTutorialsTest() : MetaStepsTest("lobby_tutorials") {
+    if (const char* baked = std::getenv("EMBERWALL_ASSETS"))
+      engine.Service<ember::ui::UiSystem>().AddAtlas(
+          std::make_shared<ember::render::Atlas>(ember::render::Atlas::Load(baked, "ui")));
+  }
+};
+
+// A lobby tutorial's step begins it and waits for its end; the first and the last are marked done by their
+// step, the other two mark themselves from inside their own steps. Leaving the lobby during one leaves it
+// unmarked.
+TEST_F(LobbyTutorialsTest, ALobbyTutorialStepWaitsForItsTutorialAndSavesItsEnd) {
+  testing::ShippedTemplates().Instantiate("Canvas/TutorialMainMenu", shelf).SetActive(false);
   StartManager();
   ProgressionManager::Ins().SetRunNavigate(true);
-  const std::vector<MetaStepPtr> steps{
-      std::make_shared<MainMenuTutorial1MetaStep>(), std::make_shared<MainMenuTutorial2MetaStep>(),
-      std::make_shared<MainMenuTutorial3MetaStep>(), std::make_shared<MainMenuTutorial4MetaStep>()};
-  Profile().SetLevel(3);
-  std::vector<std::string> due;
-  for (const MetaStepPtr& step : steps) {
-    if (step->ShouldRun()) due.push_back(step->Id());
-  }
-  EXPECT_EQ(due, (std::vector<std::string>{"MainMenuTutorial1MetaStep", "MainMenuTutorial2MetaStep",
-                                           "MainMenuTutorial3MetaStep", "MainMenuTutorial4MetaStep"}));
-  for (const MetaStepPtr& step : steps) {
-    const int before = Writes();
-    step->RunAsync({});
-    EXPECT_GT(Writes(), before) << step->Id();
-  }
-  UserTutorialData& tutorial = *data->TutorialData;
-  EXPECT_TRUE(tutorial.isCompletedMainMenuTutorial1.Value());
-  EXPECT_FALSE(tutorial.isCompletedMainMenuTutorial2.Value());
-  EXPECT_FALSE(tutorial.isCompletedMainMenuTutorial3.Value());
-  EXPECT_TRUE(tutorial.isCompletedMainMenuTutorial4.Value());
+  data->TutorialData->isCompletedGamePlayTutorial2.Set(false);
+  auto step = std::make_shared<MainMenuTutorial1MetaStep>();
+  ASSERT_TRUE(step->ShouldRun());
+  ember::CancellationSource leave;
+  step->RunAsync(leave.Token());
   EXPECT_FALSE(ProgressionManager::Ins().RunNavigate());
+  const int before = Writes();
+  leave.Cancel();
+  EXPECT_FALSE(data->TutorialData->isCompletedMainMenuTutorial1.Value());
+  EXPECT_EQ(Writes(), before) << "a tutorial cut short is not saved";
+}
+
+// Lobby tutorial 1 ends by starting gameplay tutorial 2, so with that done its flag can only be missing by
+// damage: the step marks it and saves, and runs nothing, neither the lesson nor its reset of the collection.
+TEST_F(MetaStepsTest, LobbyTutorialOneIsMarkedWithoutRunningOnceGameplayTutorialTwoIsDone) {
+  StartManager();
+  auto step = std::make_shared<MainMenuTutorial1MetaStep>();
+  const int before = Writes();
+  EXPECT_FALSE(step->ShouldRun());
+  EXPECT_TRUE(data->TutorialData->isCompletedMainMenuTutorial1.Value());
+  EXPECT_GT(Writes(), before);
+}
+
+// Lobby tutorial 4 teaches learning the wall's node 1: a node already learned marks it done, and a price
+// out of reach puts it off, so its learn button never leads nowhere.
+TEST_F(LobbyTutorialsTest, WaitsForTheFirstNodesPriceAndIsMarkedWhenTheNodeIsLearned) {
+  StartManager();
+  Profile().SetLevel(3);
+  auto step = std::make_shared<MainMenuTutorial4MetaStep>();
+  auto& gold = *data->ResourceData->GetGameResource(EResourceType::Gold);
+  gold.SetAmount(499);
+  EXPECT_FALSE(step->ShouldRun()) << "node 1 costs 500 Gold";
+  EXPECT_FALSE(data->TutorialData->isCompletedMainMenuTutorial4.Value());
+  gold.SetAmount(500);
+  EXPECT_TRUE(step->ShouldRun());
+  data->FortressWallData->AddMinorNode(1);
+  const int before = Writes();
+  EXPECT_FALSE(step->ShouldRun());
+  EXPECT_TRUE(data->TutorialData->isCompletedMainMenuTutorial4.Value());
+  EXPECT_GT(Writes(), before);
 }
 
 }  // namespace

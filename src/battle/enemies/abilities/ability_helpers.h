@@ -134,7 +134,7 @@ class AffectedEnemies {
     bool StillSame() const;
   };
   void Unindex(const Entry& entry);
-  std::vector<Entry> entries_;  // in the order affected
+  std::vector<Entry> entries_;                                   // in the order affected
   std::unordered_map<const EnemyControllerBase*, Entry> index_;  // the newest entry of each
 };
 

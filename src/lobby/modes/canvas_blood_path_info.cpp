@@ -1,0 +1,258 @@
+#include "lobby/modes/canvas_blood_path_info.h"
+
+#include "config/blood_path_global_data_config.h"
+#include "config/global_data_config_loader.h"
+#include "engine/core/engine.h"
+#include "engine/core/type_info.h"
+#include "engine/data/clone.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
+#include "foundation/time_helper.h"
+#include "lobby/modes/canvas_blood_path.h"
+#include "lobby/modes/canvas_dungeon.h"
+#include "lobby/quests/quest_manager.h"
+#include "lobby/quests/rewarded_ad.h"
+#include "player/blood_path_data.h"
+#include "player/user_data_manager.h"
+#include "presentation/widgets/localize_string_event.h"
+#include "presentation/widgets/shown_resource.h"
+#include "presentation/widgets/ui_game_resource.h"
+#include "shell/startup/scene_handler.h"
+#include "shell/time_manager_utc.h"
+
+namespace emberwall {
+namespace {
+
+// The null-safe setters: a reference the template leaves out is skipped.
+void SetShown(const ember::Ref<ember::Node>& node, bool shown) {
+  if (ember::Node* live = node.Get()) live->SetActive(shown);
+}
+template <typename T>
+void SetShown(const ember::Ref<T>& ref, bool shown) {
+  if (T* live = ref.Get()) live->GetNode().SetActive(shown);
+}
+void SetInteractable(const ember::Ref<ember::ui::Button>& button, bool on) {
+  if (ember::ui::Button* live = button.Get()) live->SetInteractable(on);
+}
+void SetCount(const ember::Ref<ember::ui::Label>& label, int remaining, int perDay) {
+  if (ember::ui::Label* live = label.Get())
+    live->SetText(
+        LocalizeStringEvent::Format("{0}/{1}", {std::to_string(remaining), std::to_string(perDay)}));
+}
+
+}  // namespace
+
+void CanvasBloodPathInfo::DescribeMore(ember::TypeInfo& info) {
+  using ember::detail::MakeField;
+  using C = CanvasBloodPathInfo;
+  info.fields.push_back(MakeField<&C::btnClose>("btnClose"));
+  info.fields.push_back(MakeField<&C::btnSubClose>("btnSubClose"));
+  info.fields.push_back(MakeField<&C::btnFreePlay>("btnFreePlay", true));
+  info.fields.push_back(MakeField<&C::btnAdsPlay>("btnAdsPlay", true));
+  info.fields.push_back(MakeField<&C::uiGameResourcePrefab>("uiGameResourcePrefab"));
+  info.fields.push_back(MakeField<&C::tfResourceContainer>("tfResourceContainer"));
+  info.fields.push_back(MakeField<&C::imgBoss>("imgBoss"));
+  info.fields.push_back(MakeField<&C::txtBossName>("txtBossName"));
+  info.fields.push_back(MakeField<&C::txtFreeCount>("txtFreeCount", true));
+  info.fields.push_back(MakeField<&C::txtAdsCount>("txtAdsCount", true));
+  info.fields.push_back(MakeField<&C::txtAdsRestoreTime>("txtAdsRestoreTime", true));
+  info.fields.push_back(MakeField<&C::goAdsEnough>("goAdsEnough", true));
+  info.fields.push_back(MakeField<&C::goAdsNotEnough>("goAdsNotEnough", true));
+  info.fields.push_back(MakeField<&C::chapterInfoLse>("chapterInfoLse"));
+}
+
+BloodPathData* CanvasBloodPathInfo::GetBloodPathData() { return CanvasDungeon::GetBloodPathData(); }
+
+const BloodPathGlobalDataConfig* CanvasBloodPathInfo::GetBloodPathGlobalDataConfig() {
+  return GlobalDataConfigLoader::Exists() ? GlobalDataConfigLoader::Ins().BloodPathConfig() : nullptr;
+}
+
+void CanvasBloodPathInfo::OnInit() {
+  UICanvas::OnInit();
+  ember::Lifetime life(*this);
+  for (const ember::Ref<ember::ui::Button>& close : {btnClose, btnSubClose}) {
+    if (ember::ui::Button* live = close.Get()) {
+      live->onClick.Clear();
+      live->onClick.Add(life, [this] { CloseDirectly(); });
+    }
+  }
+  if (ember::ui::Button* free = btnFreePlay.Get()) {
+    free->onClick.Clear();
+    free->onClick.Add(life, [this] { OnClickFreePlay(); });
+  }
+  if (ember::ui::Button* ads = btnAdsPlay.Get()) {
+    ads->onClick.Clear();
+    ads->onClick.Add(life, [this] { OnClickAdsPlay(); });
+  }
+}
+
+void CanvasBloodPathInfo::Setup(int chapterId, std::shared_ptr<BloodPathSubChapterData> data,
+                                const std::string& bossId) {
+  _bloodPathSubChapterData = std::move(data);
+  _chapterId = chapterId;
+  _subChapterId = _bloodPathSubChapterData ? _bloodPathSubChapterData->id : 0;
+  const BloodPathGlobalDataConfig* table = GetBloodPathGlobalDataConfig();
+  _dataConfig = table ? table->GetBloodPathSubChapterDataConfig(_chapterId, _subChapterId) : nullptr;
+  if (LocalizeStringEvent* info = chapterInfoLse.Get()) {
+    info->ShowInOwnLabel(*this);
+    info->SetArguments({std::to_string(_chapterId), std::to_string(_subChapterId)});
+    info->RefreshString();
+  }
+  const bool first = _bloodPathSubChapterData && !_bloodPathSubChapterData->isFinishedFirstTime;
+  const GameResourceList rewards =
+      table ? table->GetBloodPathSubChapterRewards(_chapterId, _subChapterId, first) : GameResourceList{};
+  if (ember::ui::Image* boss = imgBoss.Get()) boss->SetSprite(UIBloodPathSubChapter::BossAvatar(bossId));
+  if (ember::ui::Label* name = txtBossName.Get()) name->SetText(UIBloodPathSubChapter::BossName(bossId));
+  // The pop-up is kept between openings: only this sub-chapter's rewards may show.
+  ClearRewards();
+  if (uiGameResourcePrefab && tfResourceContainer) {
+    for (const GameResourcePtr& reward : rewards) {
+      if (!reward) continue;
+      ember::Node& made = ember::Clone(*uiGameResourcePrefab, *tfResourceContainer);
+      made.SetActive(true);
+      if (auto* cell = made.GetComponent<UIGameResource>()) {
+        cell->Setup(ShownResourceOf(*reward));
+        rewardCells_.push_back(cell);
+      }
+    }
+  }
+  RefreshPlayCount();
+}
+
+void CanvasBloodPathInfo::ClearRewards() {
+  if (ember::Node* container = tfResourceContainer.Get()) {
+    for (std::size_t i = container->ChildCount(); i-- > 0;) {
+      ember::Node& cell = container->Child(i);
+      cell.SetActive(false);
+      cell.Destroy();
+    }
+  }
+  rewardCells_.clear();
+}
+
+std::size_t CanvasBloodPathInfo::RewardCellCount() const {
+  std::size_t alive = 0;
+  for (const ember::Ref<UIGameResource>& cell : rewardCells_)
+    if (cell) ++alive;
+  return alive;
+}
+
+void CanvasBloodPathInfo::RefreshPlayCount() {
+  BloodPathData* data = GetBloodPathData();
+  const BloodPathGlobalDataConfig* table = GetBloodPathGlobalDataConfig();
+  if (!data || !table) return;
+  data->TryResetDaily(table->freePlayPerDay, table->adsPlayPerDay);
+  const bool hasFree = data->HasFreePlay();
+  const bool hasAds = data->HasAdsPlay();
+  const bool freeOn = hasFree && table->freePlayPerDay > 0;
+  const bool adsShown = !hasFree && table->adsPlayPerDay >= 1;
+  SetShown(btnFreePlay, freeOn);
+  SetInteractable(btnFreePlay, freeOn && !_isStartingBloodPath);
+  SetShown(btnAdsPlay, adsShown);
+  SetInteractable(btnAdsPlay, adsShown && hasAds && !_isStartingBloodPath);
+  SetCount(txtFreeCount, data->freePlayRemaining, table->freePlayPerDay);
+  SetShown(txtAdsCount, hasAds);
+  SetCount(txtAdsCount, data->adsPlayRemaining, table->adsPlayPerDay);
+  SetShown(goAdsEnough, hasAds);
+  SetShown(goAdsNotEnough, adsShown && !hasAds);
+  SetShown(txtAdsRestoreTime, adsShown && !hasAds);
+  UpdateAdsRestoreTime();
+}
+
+void CanvasBloodPathInfo::Update() {
+  UICanvas::Update();
+  _adsRestoreTimeUpdateTimer -= static_cast<float>(ember::Engine::Current().Time().unscaled_delta);
+  if (_adsRestoreTimeUpdateTimer > 0) return;
+  _adsRestoreTimeUpdateTimer = 1;
+  UpdateAdsRestoreTime();
+}
+
+void CanvasBloodPathInfo::UpdateAdsRestoreTime() {
+  ember::ui::Label* label = txtAdsRestoreTime.Get();
+  if (!label || !label->GetNode().ActiveInHierarchy()) return;
+  label->SetText(TimeHelperUtc::FormatCountdown(TimeManagerUTC::UntilNextDay()));
+}
+
+void CanvasBloodPathInfo::OnEnable() {
+  UICanvas::OnEnable();
+  TimeManagerUTC* clock = TimeManagerUTC::Find();
+  if (!clock) return;
+  day_listener_ = std::make_shared<int>(0);
+  clock->OnNewUtcDay(ember::Lifetime(day_listener_), [this](DateTime) { OnNewUtcDay(); });
+}
+
+void CanvasBloodPathInfo::OnDisable() {
+  day_listener_.reset();
+  UICanvas::OnDisable();
+}
+
+void CanvasBloodPathInfo::OnNewUtcDay() {
+  BloodPathData* data = GetBloodPathData();
+  const BloodPathGlobalDataConfig* table = GetBloodPathGlobalDataConfig();
+  if (data && table && data->TryResetDaily(table->freePlayPerDay, table->adsPlayPerDay)) {
+    if (UserDataManager* save = UserDataManager::Find()) save->SaveUserData("OnNewUtcDay");
+  }
+  RefreshPlayCount();
+}
+
+void CanvasBloodPathInfo::OnClickFreePlay() {
+  if (_isStartingBloodPath) return;
+  BloodPathData* data = GetBloodPathData();
+  const BloodPathGlobalDataConfig* table = GetBloodPathGlobalDataConfig();
+  if (!data || !table) return;
+  data->TryResetDaily(table->freePlayPerDay, table->adsPlayPerDay);
+  if (data->TryConsumeFreePlay()) {
+    PlayBloodPath();
+  } else {
+    RefreshPlayCount();
+  }
+}
+
+void CanvasBloodPathInfo::OnClickAdsPlay() {
+  if (_isStartingBloodPath) return;
+  BloodPathData* data = GetBloodPathData();
+  const BloodPathGlobalDataConfig* table = GetBloodPathGlobalDataConfig();
+  if (!data || !table) return;
+  data->TryResetDaily(table->freePlayPerDay, table->adsPlayPerDay);
+  if (data->HasFreePlay() || !data->HasAdsPlay()) {
+    RefreshPlayCount();
+    return;
+  }
+  ShowPlayAd();
+}
+
+void CanvasBloodPathInfo::ShowPlayAd() {
+  ember::Ref<CanvasBloodPathInfo> self(this);
+  ShowRewardedAd(self, _isShowingPlayAd, "blood_path_play", [self] {
+    if (self) self->ClaimPlayAdReward();
+  });
+}
+
+void CanvasBloodPathInfo::ClaimPlayAdReward() {
+  BloodPathData* data = GetBloodPathData();
+  if (!data || !data->TryConsumeAdsPlay()) {
+    RefreshPlayCount();
+    return;
+  }
+  if (QuestManager* quests = QuestManager::Find()) {
+    quests->NotifyDailyQuest(EDailyQuestTarget::WatchAds, 1, true);
+    quests->NotifyWeeklyQuest(EWeeklyQuestTarget::WatchAds, 1, true);
+    quests->NotifyAchievement(EAchievementTarget::WatchAds, 1, true);
+  }
+  PlayBloodPath();
+}
+
+void CanvasBloodPathInfo::PlayBloodPath() {
+  if (_isStartingBloodPath) return;
+  _isStartingBloodPath = true;
+  SetInteractable(btnFreePlay, false);
+  SetInteractable(btnAdsPlay, false);
+  if (BloodPathData* data = GetBloodPathData()) data->SetSelectedChapter(_chapterId, _subChapterId);
+  // The play just taken is written before the run starts: leaving the run cannot give it back.
+  if (UserDataManager* save = UserDataManager::Find()) save->SaveUserData("PlayBloodPath");
+  if (SceneHandler* scenes = SceneHandler::Find())
+    scenes->LoadScene(EGameScene::GamePlay, ELoadSceneType::Transition, EGamePlayMode::BloodPath);
+}
+
+}  // namespace emberwall

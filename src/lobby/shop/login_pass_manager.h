@@ -1,0 +1,52 @@
+// The login passes' rules: a bought pass pays one reward per period (a UTC day, an ISO week from Monday
+// 00:00 UTC, or once) while it lasts. Its definition is a row of the package reward table, the player's state
+// a record of the save's `LoginPassData`. ClaimPrevious passes keep every earlier unclaimed period claimable
+// and pay them together; CurrentOnly passes pay the current period alone, and a period left unclaimed is
+// missed for good. Nothing here throws: a missing save, definition or record answers period 1, NotClaimable
+// or false, and every claim is saved at once.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "player/game_resource.h"
+#include "player/reward_status.h"
+
+namespace emberwall {
+
+struct EventPackageEntry;
+struct LoginPassData;
+struct LoginPassDailyReward;
+class UserLoginPass;
+class UserLoginPassData;
+
+class LoginPassManager {
+ public:
+  using OnClaimed = std::function<void(const GameResourceList& granted)>;
+
+  // The save section, made when missing; null without a save.
+  static UserLoginPassData* Data();
+  // The definition an event package's first login-pass entry names; null without one.
+  static const LoginPassData* GetData(const EventPackageEntry* package);
+  static bool IsValid(const LoginPassData* config);
+  // The player's record of a valid definition; never made here.
+  static UserLoginPass* GetPass(const LoginPassData* config);
+  static bool IsActive(const LoginPassData* config);
+  static bool IsExpired(const LoginPassData* config);
+  static bool CanPurchase(const LoginPassData* config) { return IsValid(config) && !IsActive(config); }
+
+  static int GetCurrentPeriod(const LoginPassData* config);
+  static int GetCurrentDay(const LoginPassData* config) { return GetCurrentPeriod(config); }
+  // Week 1 is the whole ISO week of the activation day.
+  static int GetCurrentUtcWeekPeriod(int activated_day_index, int current_day_index);
+  // The Monday of that day's ISO week.
+  static int GetUtcIsoWeekStartDayIndex(int day_index);
+  static bool CanClaimPeriod(const LoginPassData* config, int current_period, int period);
+  static bool CanClaim(const LoginPassData* config);
+  static ERewardStatus GetDayStatus(const LoginPassData* config, int period);
+  static bool TryClaim(const LoginPassData* config, const OnClaimed& on_claimed = {});
+  // The row shown: the current period's while active, else period 1's; period 1's when that has none.
+  static const LoginPassDailyReward* GetDisplayReward(const LoginPassData* config);
+};
+
+}  // namespace emberwall
