@@ -77,6 +77,16 @@ void QuestManager::Init() {
   enemySlainProgressManager_.Init();
   UserLoginService::OnNewUtcWeek(ember::Lifetime(*this), [this](DateTime at) { SetNewWeeklyQuest(at); });
   UserLoginService::OnNewUtcDay(ember::Lifetime(*this), [this](DateTime at) { SetNewDailyQuest(at); });
+  // Gems spent anywhere count for their achievement; the charge that spent them asks for the save.
+  if (gemsSpent_) GameEvents::OnResourceConsumed().Remove(gemsSpent_);
+  gemsSpent_ = GameEvents::OnResourceConsumed().Add([this](const ResourceConsumedSignal& spent) {
+    if (spent.resourceType == EResourceType::Gem)
+      NotifyAchievement(EAchievementTarget::SpendGem, spent.amount.ToInt(), false);
+  });
+}
+
+QuestManager::~QuestManager() {
+  if (gemsSpent_) GameEvents::OnResourceConsumed().Remove(gemsSpent_);
 }
 
 void QuestManager::NotifyDailyQuest(EDailyQuestTarget target, int amount, bool save_data) {

@@ -13,6 +13,7 @@
 #include "config/quest_enums.h"
 #include "engine/core/event.h"
 #include "foundation/date_time.h"
+#include "foundation/game_events.h"
 #include "foundation/singleton.h"
 #include "lobby/quests/achievement_manager.h"
 #include "lobby/quests/daily_quest_manager.h"
@@ -26,6 +27,8 @@ class QuestHost;
 
 class QuestManager : public Singleton<QuestManager> {
  public:
+  ~QuestManager() override;
+
   // Raised synchronously, after the records changed; each bool says whether a reward waits.
   static ember::Event<bool>& OnQuestUpdated();
   static ember::Event<bool>& OnDailyQuestUpdated();
@@ -95,6 +98,8 @@ class QuestManager : public Singleton<QuestManager> {
   WeeklyQuestManager weeklyQuestManager_;
   AchievementManager achievementManager_;
   EnemySlainProgressManager enemySlainProgressManager_;
+  // Counts the gems the wallet pays out, wherever the game spends them.
+  SignalEvent<ResourceConsumedSignal>::Handle gemsSpent_;
 
   DESCRIBE(QuestManager, ember::Component)
 };

@@ -76,6 +76,21 @@ TEST_F(Achievements, TheSaveFollowsTheTablesLengthByPosition) {
   EXPECT_EQ(host->achievements.achievements[1]->step, 0);
 }
 
+TEST_F(Achievements, GemsSpentAnywhereCountOnceAndOtherChargesDoNot) {
+  tables->achievements.push_back({104, EAchievementTarget::SpendGem, {{0, 100, nullptr}, {1, 500, nullptr}}});
+  NewPlayer(0);
+  Start();
+  GameEvents::Fire(ResourceConsumedSignal(EResourceType::Gem, BigNumber(60)));
+  GameEvents::Fire(ResourceConsumedSignal(EResourceType::Gold, BigNumber(5000)));
+  EXPECT_EQ(host->achievements.achievements[2]->currentProgress, 60);
+  // A restarted manager follows the charges alone: the old one no longer counts them too.
+  Restart();
+  GameEvents::Fire(ResourceConsumedSignal(EResourceType::Gem, BigNumber(50)));
+  const auto gems = host->achievements.achievements[2];
+  EXPECT_EQ(gems->currentProgress, 110);
+  EXPECT_EQ(gems->status, EQuestStatus::Completed);
+}
+
 class Codex : public QuestWorld {
  protected:
   void SetUp() override {
