@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "battle/flow/run_screens.h"
 #include "battle/run/in_game_card_manager.h"
 #include "config/global_data_config_loader.h"
@@ -78,6 +80,11 @@ void UICardBuffList::DescribeMore(ember::TypeInfo& info) {
 
 void UICardBuffList::OnEnable() {
   CachedBehaviour::OnEnable();
+  setupPending_ = true;
+}
+
+void UICardBuffList::LateUpdate() {
+  if (!std::exchange(setupPending_, false)) return;
   Setup();
 }
 

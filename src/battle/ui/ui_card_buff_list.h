@@ -79,11 +79,15 @@ class UICardBuffList final : public CachedBehaviour {
 
  protected:
   void OnEnable() override;
+  void LateUpdate() override;
   void OnDisable() override;
   void OnDestroy() override;
 
  private:
   std::vector<ember::Ref<CardBuffCell>> cardBuffs;
+  // The cells are laid out once the whole screen is on: while it is being switched on, a cell just switched
+  // on is not yet on in the hierarchy, and the pool would hand the same cell out for the next card.
+  bool setupPending_ = false;
 
  public:
   static void DescribeMore(ember::TypeInfo& info);
