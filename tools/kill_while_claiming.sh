@@ -5,15 +5,7 @@
 # shop counted, the gold gained 5,000 for each, the gift paid once at most, and no holding below 0.
 # Usage: tools/kill_while_claiming.sh [KILLS] (default 100); run after ./run --build or ./test.
 set -euo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-kills="${1:-100}"
-playtest="${PLAYTEST:-$ROOT/build/release/playtest}"
-export EMBERWALL_ASSETS="${EMBERWALL_ASSETS:-$ROOT/build/release/assets}" SDL_AUDIODRIVER=dummy
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-data="$work/data"
-mkdir -p "$data"
-save="$data/userdata.json"
+source "$(dirname "${BASH_SOURCE[0]}")/kill_common.sh" 100 "$@"
 
 # A new player, saved once in the lobby; then the wallet is filled so that the buying never runs dry.
 {
@@ -84,8 +76,7 @@ last_packs=0
 for i in $(seq "$kills"); do
   "$playtest" --data-dir "$data" "$work/buy.play" >/dev/null 2>&1 &
   pid=$!
-  sleep "$(awk -v seed="$RANDOM" 'BEGIN { srand(seed); printf "%.2f", 3 + rand() * 4 }')"
-  kill -9 "$pid" 2>/dev/null || true
+  kill_within 3 4 "$pid"
   wait "$pid" 2>/dev/null || true
   read -r packs gems gold gift_key gift_paid <<<"$(state)"
   if [[ "$packs" == unreadable ]]; then

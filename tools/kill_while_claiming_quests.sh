@@ -7,16 +7,8 @@
 # The driver plays faster than the clock on the wall: a round takes about a second, so the kills fall in it.
 # Usage: tools/kill_while_claiming_quests.sh [KILLS] (default 100); run after ./run --build or ./test.
 set -euo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-kills="${1:-100}"
-playtest="${PLAYTEST:-$ROOT/build/release/playtest}"
-export EMBERWALL_ASSETS="${EMBERWALL_ASSETS:-$ROOT/build/release/assets}" SDL_AUDIODRIVER=dummy
+source "$(dirname "${BASH_SOURCE[0]}")/kill_common.sh" 100 "$@"
 ready="$ROOT/tests/play/saves/quests_ready.json"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-data="$work/data"
-mkdir -p "$data"
-save="$data/userdata.json"
 
 # The claims, as a player taps them; each claim's recap is tapped away when it shows.
 {
@@ -92,8 +84,7 @@ for i in $(seq "$kills"); do
   cp "$ready" "$save"
   "$playtest" --data-dir "$data" "$work/claim.play" >/dev/null 2>&1 &
   pid=$!
-  sleep "$(awk -v seed="$RANDOM" 'BEGIN { srand(seed); printf "%.3f", 0.2 + rand() * 0.9 }')"
-  kill -9 "$pid" 2>/dev/null || true
+  kill_within 0.2 0.9 "$pid"
   wait "$pid" 2>/dev/null || true
   read -r claims problem <<<"$(state)"
   if [[ "$claims" == unreadable ]]; then

@@ -6,15 +6,7 @@
 # gold, gems, keys and scrolls), and a deluxe purchase that was recorded must have opened its track.
 # Usage: tools/kill_while_pass_claiming.sh [KILLS] (default 100); run after ./run --build or ./test.
 set -euo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-kills="${1:-100}"
-playtest="${PLAYTEST:-$ROOT/build/release/playtest}"
-export EMBERWALL_ASSETS="${EMBERWALL_ASSETS:-$ROOT/build/release/assets}" SDL_AUDIODRIVER=dummy
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-data="$work/data"
-mkdir -p "$data"
-save="$data/userdata.json"
+source "$(dirname "${BASH_SOURCE[0]}")/kill_common.sh" 100 "$@"
 base="$work/base.json"
 
 python3 - "$ROOT/tests/play/saves/battle_pass_ready.json" "$base" <<'PY'
@@ -100,8 +92,7 @@ for i in $(seq "$kills"); do
   cp "$base" "$save"
   "$playtest" --data-dir "$data" "$work/claim.play" >/dev/null 2>&1 &
   pid=$!
-  sleep "$(awk -v seed="$RANDOM" 'BEGIN { srand(seed); printf "%.2f", 0.5 + rand() * 1.6 }')"
-  kill -9 "$pid" 2>/dev/null || true
+  kill_within 0.5 1.6 "$pid"
   wait "$pid" 2>/dev/null || true
   read -r levels mismatch recorded opened <<<"$(state)"
   if [[ "$levels" == unreadable ]]; then

@@ -5,14 +5,7 @@
 # JSON), and the game must reach the lobby with it: the switch as the save left it, not a new player's
 # save in its place. Usage: tools/kill_while_saving.sh [KILLS] (default 200); run after ./run --build or ./test.
 set -euo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-kills="${1:-200}"
-playtest="${PLAYTEST:-$ROOT/build/release/playtest}"
-export EMBERWALL_ASSETS="${EMBERWALL_ASSETS:-$ROOT/build/release/assets}" SDL_AUDIODRIVER=dummy
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-data="$work/data"
-mkdir -p "$data"
+source "$(dirname "${BASH_SOURCE[0]}")/kill_common.sh" 200 "$@"
 
 # The flicking: into the settings, then the music switch a few hundred times, each change a save.
 {
@@ -27,7 +20,6 @@ mkdir -p "$data"
     echo "wait 2.5"  # past the save's debounce, so that each change is written
   done
 } >"$work/flick.play"
-save="$data/userdata.json"
 
 # The music switch as the save holds it: true, false, "none" without a save, "unreadable" for a cut one.
 music_in_save() {
@@ -48,8 +40,7 @@ saved_once=0
 for i in $(seq "$kills"); do
   "$playtest" --data-dir "$data" "$work/flick.play" >/dev/null 2>&1 &
   pid=$!
-  sleep "$(awk -v seed="$RANDOM" 'BEGIN { srand(seed); printf "%.2f", 0.8 + rand() * 2.5 }')"
-  kill -9 "$pid" 2>/dev/null || true
+  kill_within 0.8 2.5 "$pid"
   wait "$pid" 2>/dev/null || true
   music="$(music_in_save)"
   if [[ "$music" == unreadable || ("$music" == none && $saved_once == 1) ]]; then

@@ -34,8 +34,7 @@ void UserInGameData::Initialize() {
 
 void UserInGameData::SetStartingCoin() {
   InGameResource& coins = GetInGameResource(EInGameResourceType::Coin);
-  // TODO(run-orchestration): the blood path's StartingCoin rule; until its mode service lands, the run's
-  // installed stat rule stands in for it.
+  // A mode's rules on the run's starting coins (the blood path's curse of little capital) are stat rules.
   int value = InGameServiceManager::Ins().ApplyIntStat(EStatKey::StartingCoin, coins.GetAmount().ToInt());
   coins.Amount.Set(BigNumber(value));
 }

@@ -141,7 +141,7 @@ std::string GolemChallengeManager::GetCurrentGolemId() const {
 const EnemyBasicStatDataConfig* GolemChallengeManager::GetGolemStatDataConfig(const std::string& id) const {
   const GolemChallengeGlobalDataConfig* config = Config();
   if (!config) return nullptr;
-  // TODO(gameplay-tutorial-2): the second tutorial's own golem stat row.
+  // TODO(gameplay-tutorials): the second tutorial's own golem stat row.
   if (PlayMode() == EGamePlayMode::Tutorial2) return nullptr;
   // The challenge wave's own mode type picks the stat set; without a wave, the Normal one.
   EModeType mode =

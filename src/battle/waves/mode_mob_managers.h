@@ -8,7 +8,7 @@
 
 namespace emberwall {
 
-// TODO(waves): the spawners of the other modes; until they are built they spawn nothing.
+// TODO(dungeon-gates): the gates' spawners; until they are built they spawn nothing.
 class GoldenDwarfMobManager : public MobManager {
   DESCRIBE(GoldenDwarfMobManager, MobManager)
 };

@@ -209,7 +209,7 @@ void CanvasQuickRecon::ClaimReconAdsReward() {
 void CanvasQuickRecon::OnClickReconEnergy() {
   ReconData* recon = Recon();
   if (!recon || !recon->TryConsumeQuickReconEnergy()) {
-    // TODO(shop): the energy offer opens here once its screen is built.
+    // Out of energy for a quick recon: the energy offer.
     if (IsScreenBuilt<CanvasGetEnergy>()) UIManager::Ins().OpenUI<CanvasGetEnergy>();
     return;
   }
