@@ -23,8 +23,10 @@ export EMBERWALL_ASSETS="${EMBERWALL_ASSETS:-$ROOT/build/release/assets}" SDL_AU
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# A new player's save, made by the game itself, then moved on to a later stage with nothing else changed.
-"$playtest" --data-dir "$work/new" "$ROOT/tests/play/to_lobby.play" >/dev/null 2>&1
+# The save of a player who has just finished the tutorials, then moved on to a later stage with nothing else
+# changed.
+mkdir -p "$work/new"
+cp "$ROOT/tests/play/saves/plain_lobby.json" "$work/new/userdata.json"
 stage_save() {  # SAVE CHAPTER SUB OUT: SAVE with every stage before CHAPTER-SUB won and that one selected
   python3 - "$1" "$2" "$3" "$4" <<'PY'
 import copy, json, sys
