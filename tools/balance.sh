@@ -125,7 +125,7 @@ run_once() {  # SEED SAVE|- IDLE TAG [STAGE]
     [[ "$2" != "-" ]] && echo "save $2"
     echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 15"
     echo "wait 2"
-    for _ in 1 2 3 4; do echo "tap-if CanvasUnlockFeature/btnClose"; echo "tap-if CanvasLevelUp/btnClaim"; done
+    for _ in 1 2 3 4; do echo "wait 0.5"; echo "tap-if CanvasUnlockFeature/btnClose"; echo "tap-if CanvasLevelUp/btnClaim"; done
     echo "until CanvasMainMenu/btnPlay 10"
     echo "wait 9"  # the walk to a newly opened chapter holds the lobby's taps for up to 8 s
     echo "tap-if CanvasUnlockFeature/btnClose"
