@@ -117,28 +117,38 @@ first_save() {  # CHAPTER SUB OUT
 first_name=("" "new" "chapter 1 won" "tests/saves/lategame.json" "chapter 3 won (late to end, half)"
   "tests/saves/endgame.json")
 
-# One run: from SAVE (or a new player), into the selected stage by the battle button, or with STAGE into that
-# blood-path stage from the dungeon hub, then autoplay.
+# From SAVE's lobby, past its pop-ups, by the battle button (or with STAGE, the dungeon hub's blood path).
+lobby_to_run() {  # SAVE [STAGE]
+  echo "save $1"
+  echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 15"
+  echo "wait 2"
+  for _ in 1 2 3 4; do echo "wait 0.5"; echo "tap-if CanvasUnlockFeature/btnClose"; echo "tap-if CanvasLevelUp/btnClaim"; done
+  echo "until CanvasMainMenu/btnPlay 10"
+  echo "wait 9"  # the walk to a newly opened chapter holds the lobby's taps for up to 8 s
+  echo "tap-if CanvasUnlockFeature/btnClose"
+  if [[ -n "${2:-}" ]]; then
+    echo "tap CanvasMainMenu/btnDungeon"
+    echo "until CanvasDungeon/bloodPath/btnSelect 5"
+    echo "tap CanvasDungeon/bloodPath/btnSelect"
+    echo "until CanvasBloodPath/stage$2/btnSelect 5"
+    echo "tap CanvasBloodPath/stage$2/btnSelect"
+    echo "until CanvasBloodPathInfo/btnFreePlay 5"
+    echo "tap CanvasBloodPathInfo/btnFreePlay"
+  else
+    echo "tap CanvasMainMenu/btnPlay"
+  fi
+}
+
+# One run: from SAVE, into the selected stage by the battle button, or with STAGE into that blood-path stage
+# from the dungeon hub, then autoplay. From a new player ("-"), the first gameplay tutorial and what the lobby
+# shows after it are played by taps on the way into 1-1.
 run_once() {  # SEED SAVE|- IDLE TAG [STAGE]
   local script="$work/run_$4_$1.play"
   {
-    [[ "$2" != "-" ]] && echo "save $2"
-    echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 15"
-    echo "wait 2"
-    for _ in 1 2 3 4; do echo "wait 0.5"; echo "tap-if CanvasUnlockFeature/btnClose"; echo "tap-if CanvasLevelUp/btnClaim"; done
-    echo "until CanvasMainMenu/btnPlay 10"
-    echo "wait 9"  # the walk to a newly opened chapter holds the lobby's taps for up to 8 s
-    echo "tap-if CanvasUnlockFeature/btnClose"
-    if [[ -n "${5:-}" ]]; then
-      echo "tap CanvasMainMenu/btnDungeon"
-      echo "until CanvasDungeon/bloodPath/btnSelect 5"
-      echo "tap CanvasDungeon/bloodPath/btnSelect"
-      echo "until CanvasBloodPath/stage$5/btnSelect 5"
-      echo "tap CanvasBloodPath/stage$5/btnSelect"
-      echo "until CanvasBloodPathInfo/btnFreePlay 5"
-      echo "tap CanvasBloodPathInfo/btnFreePlay"
+    if [[ "$2" == "-" ]]; then
+      echo "include $ROOT/tests/play/start_run.play"
     else
-      echo "tap CanvasMainMenu/btnPlay"
+      lobby_to_run "$2" "${5:-}"
     fi
     echo "until SceneGamePlay/GamePlay/MapBounds 15"
     echo "autoplay $3 ${BALANCE_STATS:+--stats} 1500"
@@ -200,8 +210,8 @@ row() {  # NAME LEVEL SAVE IDLE TAG [STAGE]
 
 row_named() {  # TAG
   case "$1" in
-    new) row "new" "1-1" - "" new ;;
-    idle) row "new, --idle" "1-1" - "--idle" idle ;;
+    new) row "new, through the tutorials" "1-1" - "" new ;;
+    idle) row "new, through the tutorials, --idle" "1-1" - "--idle" idle ;;
     1_2) row "1-1 won" "1-2" "$work/s1_2.json" "" 1_2 ;;
     1_3) row "1-1 and 1-2 won" "1-3" "$work/s1_3.json" "" 1_3 ;;
     2_1) row "chapter 1 won" "2-1" "$work/s2_1.json" "" 2_1 ;;
