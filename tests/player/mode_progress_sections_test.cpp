@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "config/map_global_data_config.h"
 #include "player/blood_path_data.h"
 #include "player/boss_raid_data.h"
+#include "player/boss_raid_repair.h"
 #include "player/boss_raid_rotation.h"
 #include "player/dungeon_gate_data.h"
 #include "player/fortress_wall_data.h"
@@ -231,6 +233,39 @@ TEST_F(ModeSections, TheRaidBossChangesEachIsoWeekInTurnAndHoldsForTheWholeWeek)
   EXPECT_EQ(std::set<std::string>(weeks.begin(), weeks.begin() + 3).size(), 3u);
   for (int day = 1; day < 7; ++day) EXPECT_EQ(WeeklyRaidBossId(raid, monday + day), weeks[0]) << day;
   EXPECT_NE(WeeklyRaidBossId(raid, monday - 1), weeks[0]) << "the Sunday before is last week's";
+}
+
+// A damaged or out-of-range raid section is brought back into range; a sound one is left as it is.
+TEST_F(ModeSections, ADamagedRaidSectionIsRepairedAndASoundOneLeftAlone) {
+  raid.freePlayPerDay = 3;
+  raid.adsPlayPerDay = 2;
+  BossRaidData sound;
+  sound.stageSaveData = std::make_shared<BossRaidDifficultySaveData>(2);
+  sound.stageSaveData->highestDamagePercent = 40;
+  sound.selectedStage = 2;
+  sound.selectedBossId = "lava_titan";
+  sound.freePlayRemaining = 3;
+  sound.adsPlayRemaining = 0;
+  EXPECT_FALSE(RepairBossRaidData(sound, &raid));
+  EXPECT_FALSE(RepairBossRaidData(sound, nullptr));
+  BossRaidData none;
+  none.selectedBossId = "lava_titan";
+  EXPECT_FALSE(RepairBossRaidData(none, &raid)) << "no record stands for stage 1 unplayed";
+
+  BossRaidData damaged;
+  damaged.stageSaveData = std::make_shared<BossRaidDifficultySaveData>(-4);
+  damaged.stageSaveData->highestDamagePercent = 250;
+  damaged.selectedStage = 0;
+  damaged.selectedBossId = "magma_wyrm";
+  damaged.freePlayRemaining = -1;
+  damaged.adsPlayRemaining = 99;
+  EXPECT_TRUE(RepairBossRaidData(damaged, &raid));
+  EXPECT_EQ(damaged.stageSaveData->stage, 1);
+  EXPECT_EQ(damaged.stageSaveData->highestDamagePercent, 100);
+  EXPECT_EQ(damaged.selectedStage, 1);
+  EXPECT_EQ(damaged.selectedBossId, "lava_titan") << "a boss the table does not know becomes the week's";
+  EXPECT_EQ(damaged.freePlayRemaining, 0);
+  EXPECT_EQ(damaged.adsPlayRemaining, 2);
 }
 
 }  // namespace
