@@ -9,9 +9,12 @@
 # chapter 2, or endgame.json, one who has won chapter 4: late_3_1 ... end_5_3; first_C_S, stage C-S's first win
 # with the save of the chapter before (first_1_1 ... first_5_3); and path_KIND_N, the blood path's
 # stage N, played from the dungeon hub on its free play, with tests/saves/KINDgame.json: path_mid_5,
-# path_late_5, path_end_8; and raid_KIND or raid_KIND_idle, the boss raid's stage 1 on its free play from the
+# path_late_5, path_end_8; raid_KIND or raid_KIND_idle, the boss raid's stage 1 on its free play from the
 # dungeon hub with tests/saves/KINDgame.json, the raid opened for it, by autoplay or --idle: the share of the
-# week's boss taken, middle and best, and the milestones reached, in a table of their own)
+# week's boss taken, middle and best, and the milestones reached, in a table of their own; gate_dwarf_KIND and
+# gate_caster_KIND, the gates a player of tests/saves/KINDgame.json clears in five runs of the golden dwarf
+# warehouse or the spell caster archives from gate 1; tower_KIND, the floors such a player reaches in one climb
+# of the infinity tower, the middle and the best of the seeds)
 # BALANCE_JOBS=N plays up to N rows side by side (default 1); BALANCE_VERBOSE=1 prints each run's line;
 # BALANCE_STATS=1 adds a table of each row's damage by hero tier, with the legion level it was dealt at.
 set -euo pipefail
@@ -253,6 +256,64 @@ json.dump(save, open(sys.argv[2], "w"))
 PY
 }
 
+# The furthest a player gets in a gate ladder or the tower: one number a seed from the save the runs leave.
+climb_once() {  # SEED SAVE TAG SETUP... : the commands that start one run, then how many runs
+  local seed="$1" save="$2" tag="$3" runs="$4" pointer="$5"
+  shift 5
+  local script="$work/climb_${tag}_$seed.play"
+  {
+    echo "save $save"
+    echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 15"
+    echo "wait 9"
+    for _ in 1 2 3 4; do echo "tap-if CanvasUnlockFeature/btnClose"; echo "tap-if CanvasLevelUp/btnClaim"; done
+    for _ in $(seq "$runs"); do
+      printf '%s\n' "$@"
+      echo "until SceneGamePlay/GamePlay/MapBounds 15"
+      echo "autoplay 3000"
+      echo "wait 2"
+      echo "tap-if CanvasWin/buttons/btnContinue"
+      echo "tap-if CanvasLose/buttons/btnContinue"
+      echo "until SceneLobby/Lobby/Main 30"
+      echo "wait 3"
+    done
+  } >"$script"
+  "$playtest" --seed "$seed" --data-dir "$work/data_${tag}_$seed" "$script" >/dev/null 2>&1 || true
+  python3 -c 'import json, sys
+d = json.load(open(sys.argv[1]))
+for key in sys.argv[2].strip("/").split("/"): d = d[key]
+print(d)' "$work/data_${tag}_$seed/userdata.json" "$pointer" 2>/dev/null || echo 0
+  rm -rf "$work/data_${tag}_$seed" "$script"
+}
+
+climb_row() {  # NAME LEVEL SAVE TAG RUNS POINTER OFFSET SETUP...
+  local name="$1" level="$2" save="$3" tag="$4" runs="$5" pointer="$6" offset="$7"
+  shift 7
+  local reached=()
+  for seed in $(seq "$seeds"); do
+    local got
+    got="$(climb_once "$seed" "$save" "$tag" "$runs" "$pointer" "$@")"
+    [[ "$got" =~ ^[0-9]+$ ]] || got=0
+    got=$((got - offset))
+    ((got < 0)) && got=0
+    [[ -n "${BALANCE_VERBOSE:-}" ]] && echo "$tag seed=$seed reached=$got" >&2
+    reached+=("$got")
+  done
+  local sorted
+  mapfile -t sorted < <(printf '%s\n' "${reached[@]}" | sort -n)
+  printf '| %-36s | %-5s | middle %d, best %d, least %d of %d seeds |\n' "$name" "$level" \
+    "${sorted[$((${#sorted[@]} / 2))]}" "${sorted[-1]}" "${sorted[0]}" "${#sorted[@]}"
+}
+
+gate_steps() {  # BANNER SCREEN
+  echo "tap CanvasMainMenu/btnDungeon"
+  echo "until CanvasDungeon/tabDaily/hit 5"
+  echo "tap CanvasDungeon/tabDaily/hit"
+  echo "until CanvasDungeon/$1/btnSelect 5"
+  echo "tap CanvasDungeon/$1/btnSelect"
+  echo "until $2/goChallenge/btnChallenge 5"
+  echo "tap $2/goChallenge/btnChallenge"
+}
+
 row_named() {  # TAG
   case "$1" in
     new) row "new, through the tutorials" "1-1" - "" new ;;
@@ -286,6 +347,25 @@ row_named() {  # TAG
       [[ "$rest" == *_idle ]] && idle="--idle"
       raid_save "${rest%_idle}" "$work/$1.json"
       raid_row "tests/saves/${rest%_idle}game.json${idle:+, --idle}" "$work/$1.json" "$idle" "$1"
+      ;;
+    gate_dwarf_mid | gate_dwarf_late | gate_dwarf_end | gate_caster_mid | gate_caster_late | gate_caster_end)
+      local rest="${1#gate_}" banner screen section
+      if [[ "$rest" == dwarf_* ]]; then
+        banner=goldenDwarf screen=CanvasGoldenDwarfWarehouse section=GoldenDwarfWarehouseData
+      else
+        banner=spellCaster screen=CanvasSpellCasterArchives section=SpellCasterArchivesData
+      fi
+      local steps
+      mapfile -t steps < <(gate_steps "$banner" "$screen")
+      climb_row "${rest%%_*} gates in 5 runs, ${rest#*_}game.json" "gate" \
+        "$ROOT/tests/saves/${rest#*_}game.json" "$1" 5 "/$section/lastGateId" 1 "${steps[@]}"
+      ;;
+    tower_mid | tower_late | tower_end)
+      local kind="${1#tower_}"
+      climb_row "tower floors, ${kind}game.json" "tower" "$ROOT/tests/saves/${kind}game.json" "$1" 1 \
+        "/InfinityTowerData/bestFloor" 0 "tap CanvasMainMenu/btnDungeon" \
+        "until CanvasDungeon/infinityTower/btnSelect 5" "tap CanvasDungeon/infinityTower/btnSelect" \
+        "until CanvasInfinityTower/panel/btnPlay 5" "tap CanvasInfinityTower/panel/btnPlay"
       ;;
     *) echo "unknown row: $1" >&2 ;;
   esac
