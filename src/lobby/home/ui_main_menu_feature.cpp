@@ -1,5 +1,8 @@
 #include "lobby/home/ui_main_menu_feature.h"
 
+#include "foundation/game_events.h"
+#include "lobby/gacha/canvas_lucky_wheel_new.h"
+#include "lobby/gacha/lw_manager.h"
 #include "lobby/home/canvas_inventory.h"
 #include "lobby/meta/feature_unlock_manager.h"
 #include "lobby/quests/canvas_daily_login.h"
@@ -39,11 +42,16 @@ void UIMainMenuFeature::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(MakeField<&UIMainMenuFeature::btnDaily28>("btnDaily28", true));
   info.fields.push_back(MakeField<&UIMainMenuFeature::goDaily28>("goDaily28", true));
   info.fields.push_back(MakeField<&UIMainMenuFeature::daily28Notification>("daily28Notification", true));
+  info.fields.push_back(MakeField<&UIMainMenuFeature::btnLuckyWheel>("btnLuckyWheel", true));
+  info.fields.push_back(MakeField<&UIMainMenuFeature::goLuckyWheel>("goLuckyWheel", true));
+  info.fields.push_back(
+      MakeField<&UIMainMenuFeature::luckyWheelNotification>("luckyWheelNotification", true));
   info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenInventory));
   info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenQuest));
   info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenDaily7));
   info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenDaily3));
   info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenDaily28));
+  info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenLuckyWheel));
 }
 
 void UIMainMenuFeature::Setup() {
@@ -69,7 +77,17 @@ void UIMainMenuFeature::Setup() {
     for (ember::Event<>* rebuilt :
          {&QuestManager::OnDailyQuestRefreshed(), &QuestManager::OnWeeklyQuestRefreshed()})
       rebuilt->Add(ember::Lifetime(*this), [this] { RefreshNotifications(); });
-    // TODO(quests): the lucky wheel and the enemy codex, with their red dots.
+    if (ember::ui::Button* button = btnLuckyWheel.Get())
+      button->onClick.Add(*this, &UIMainMenuFeature::OnClickOpenLuckyWheel);
+    // The wheel's dot takes the flag of its last signal, as the wheel posts one after every change.
+    notify_handle_ =
+        GameEvents::OnNotify().Add([self = ember::Ref<UIMainMenuFeature>(this)](NotifySignal signal) {
+          UIMainMenuFeature* menu = self.Get();
+          if (!menu || signal.type != ENotifyType::LuckyWheel) return;
+          if (UINotification* dot = menu->luckyWheelNotification.Get())
+            dot->ShowNotification(signal.isNotify);
+        });
+    // TODO(quests): the enemy codex, with its red dot.
   }
   RefreshNotifications();
   ApplyFeatureGates();
@@ -88,13 +106,15 @@ void UIMainMenuFeature::RefreshNotifications() {
     dot->ShowNotification(calendars && calendars->HasUnClaimedReward3());
   if (UINotification* dot = daily28Notification.Get())
     dot->ShowNotification(calendars && calendars->HasUnClaimedReward28());
+  LwManager* wheel = LwManager::Find();
+  if (UINotification* dot = luckyWheelNotification.Get()) dot->ShowNotification(wheel && wheel->IsNotify());
 }
 
 bool UIMainMenuFeature::AnyUnlockedRight() {
-  // TODO(quests): also the lucky wheel and the enemy codex.
+  // TODO(quests): also the enemy codex.
   return IsUnlocked(EFeatureUnlock::Bag) || IsUnlocked(EFeatureUnlock::Quest) ||
          IsUnlocked(EFeatureUnlock::Login07Days) || IsUnlocked(EFeatureUnlock::Login03Days) ||
-         IsUnlocked(EFeatureUnlock::Login28Days);
+         IsUnlocked(EFeatureUnlock::Login28Days) || IsUnlocked(EFeatureUnlock::WheelOfFortune);
 }
 
 void UIMainMenuFeature::ApplyFeatureGates() {
@@ -103,6 +123,7 @@ void UIMainMenuFeature::ApplyFeatureGates() {
   if (goDaily7) goDaily7->SetActive(IsUnlocked(EFeatureUnlock::Login07Days));
   if (goDaily3) goDaily3->SetActive(IsUnlocked(EFeatureUnlock::Login03Days));
   if (goDaily28) goDaily28->SetActive(IsUnlocked(EFeatureUnlock::Login28Days));
+  if (goLuckyWheel) goLuckyWheel->SetActive(IsUnlocked(EFeatureUnlock::WheelOfFortune));
   if (imgRightBackground) imgRightBackground->GetNode().SetActive(AnyUnlockedRight());
 }
 
@@ -114,6 +135,7 @@ void UIMainMenuFeature::OnClickOpenQuest() { UIManager::Ins().OpenUI<CanvasQuest
 void UIMainMenuFeature::OnClickOpenDaily7() { UIManager::Ins().OpenUI<CanvasDailyLogin>(); }
 void UIMainMenuFeature::OnClickOpenDaily3() { UIManager::Ins().OpenUI<CanvasDaily3Login>(); }
 void UIMainMenuFeature::OnClickOpenDaily28() { UIManager::Ins().OpenUI<CanvasDaily28Login>(); }
+void UIMainMenuFeature::OnClickOpenLuckyWheel() { UIManager::Ins().OpenUI<CanvasLuckyWheelNew>(); }
 
 void UIMainMenuFeature::OnEnable() {
   CachedBehaviour::OnEnable();
@@ -125,11 +147,18 @@ void UIMainMenuFeature::OnDisable() {
   CachedBehaviour::OnDisable();
 }
 
+void UIMainMenuFeature::OnDestroy() {
+  if (notify_handle_) GameEvents::OnNotify().Remove(notify_handle_);
+  CachedBehaviour::OnDestroy();
+}
+
 void UIMainMenuFeature::OnBusEvent(FeatureUnlockEvent event) {
   if (imgRightBackground) imgRightBackground->GetNode().SetActive(AnyUnlockedRight());
   if (event.feature == EFeatureUnlock::Bag && goBag) goBag->SetActive(IsUnlocked(EFeatureUnlock::Bag));
   if (event.feature == EFeatureUnlock::Quest && goQuest)
     goQuest->SetActive(IsUnlocked(EFeatureUnlock::Quest));
+  if (event.feature == EFeatureUnlock::WheelOfFortune && goLuckyWheel)
+    goLuckyWheel->SetActive(IsUnlocked(EFeatureUnlock::WheelOfFortune));
 }
 
 }  // namespace emberwall
