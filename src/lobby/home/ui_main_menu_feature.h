@@ -1,7 +1,8 @@
 // The main menu's column of feature buttons beside the play area, each shown once its feature opens: the
 // quests (with a red dot while a quest, milestone or achievement can be claimed), the three login calendars
-// (a dot while the day, or on the seven-day one a milestone, waits), the bag and the lucky wheel (a dot while
-// a spin is paid for or a free or ad sale waits); the enemy codex comes with its feature.
+// (a dot while the day, or on the seven-day one a milestone, waits), the enemy codex (a dot while a discovery
+// or a kill step waits), the bag and the lucky wheel (a dot while a spin is paid for or a free or ad sale
+// waits).
 #pragma once
 
 #include <functional>
@@ -35,6 +36,9 @@ class UIMainMenuFeature : public CachedBehaviour {
   ember::Ref<ember::ui::Button> btnDaily28;
   ember::Ref<ember::Node> goDaily28;
   ember::Ref<UINotification> daily28Notification;
+  ember::Ref<ember::ui::Button> btnEnemyCodex;
+  ember::Ref<ember::Node> goEnemyCodex;
+  ember::Ref<UINotification> codexNotification;
   ember::Ref<ember::ui::Image> imgRightBackground;
   ember::Ref<ember::ui::Button> btnLuckyWheel;
   ember::Ref<ember::Node> goLuckyWheel;
@@ -50,6 +54,7 @@ class UIMainMenuFeature : public CachedBehaviour {
   void OnClickOpenDaily7();
   void OnClickOpenDaily3();
   void OnClickOpenDaily28();
+  void OnClickOpenEnemyCodex();
   void OnClickOpenLuckyWheel();
   void OnBusEvent(FeatureUnlockEvent event);
 
