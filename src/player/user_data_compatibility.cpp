@@ -244,6 +244,7 @@ bool UserDataCompatibility::PrepareForRuntime(UserData& data, const ember::Json*
   changed |= EnsureSection(data.HeroLevelResetData, save_object, "HeroLevelResetData");
   changed |= EnsureSection(data.IAPData, save_object, "IAPData", [](UserIAPData&) {});
   changed |= EnsureSection(data.NewIAPData, save_object, "NewIAPData");
+  changed |= EnsureSection(data.LWNewData, save_object, "LWNewData", set_up("LWNewData"));
   changed |= NormalizeRuntimeFields(data);
   int before = data.Version;
   try {
