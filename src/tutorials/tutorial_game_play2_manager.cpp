@@ -2,14 +2,12 @@
 
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/flow/game_manager.h"
+#include "battle/ui/in_run_tutorials.h"
 #include "battle/waves/tutorial_mob_manager.h"
 #include "config/global_data_config_loader.h"
 #include "config/hero_basic_stat_global_data_config.h"
 #include "config/tutorial_game_play_global_data_config_v2.h"
 #include "engine/core/error.h"
-#include "player/user_data.h"
-#include "player/user_data_manager.h"
-#include "player/user_tutorial_data.h"
 #include "tutorials/tutorial_game_play2_steps.h"
 
 namespace emberwall {
@@ -21,17 +19,11 @@ const TutorialGamePlayGlobalDataConfigV2* Config() {
   return tables ? tables->TutorialGamePlayV2Config() : nullptr;
 }
 
-bool SavedAsDone() {
-  UserDataManager* users = UserDataManager::Find();
-  UserData* data = users ? users->GetUserData() : nullptr;
-  return data && data->TutorialData && data->TutorialData->isCompletedGamePlayTutorial2.Value();
-}
-
 }  // namespace
 
 bool TutorialGamePlay2Manager::IsTutorialRun() {
   const GameManager* game = GameManager::Find();
-  return game && game->GamePlayMode() == EGamePlayMode::Tutorial2 && !SavedAsDone();
+  return game && game->GamePlayMode() == EGamePlayMode::Tutorial2 && !IsGamePlayTutorial2Done();
 }
 
 TutorialGamePlay2Manager* TutorialGamePlay2Manager::Live() { return IsTutorialRun() ? Find() : nullptr; }
