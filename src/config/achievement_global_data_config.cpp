@@ -73,16 +73,7 @@ BigNumber AchievementGlobalDataConfig::GetTargetAmount(EAchievementTarget target
 
 namespace {
 
-bool IsReported(EAchievementTarget target) {
-  switch (target) {
-    case EAchievementTarget::None:
-    case EAchievementTarget::ReachPlayerLevel:
-    case EAchievementTarget::CompleteInGameMissions:
-    case EAchievementTarget::ReachTotalArtifactLevel:
-    case EAchievementTarget::ReachTotalMythicLegionLevel: return false;
-    default: return true;
-  }
-}
+bool IsReported(EAchievementTarget target) { return target != EAchievementTarget::None; }
 
 }  // namespace
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "config/global_data_config_loader.h"
 #include "engine/core/ascii_case.h"
 #include "engine/data/codecs.h"
 #include "engine/data/json.h"
+#include "player/boss_raid_repair.h"
 #include "player/infinity_tower_data.h"
 #include "player/user_data.h"
 #include "player/user_data_migrator.h"
@@ -295,6 +297,9 @@ bool UserDataCompatibility::NormalizeRuntimeFields(UserData& data) {
   if (auto& shop = data.ShopData) changed |= shop->Normalize();
   if (auto& login = data.DailyLoginData) changed |= login->Normalize();
   if (auto& path = data.BloodPathData) changed |= path->Normalize();
+  if (auto& raid = data.BossRaidData)
+    changed |= RepairBossRaidData(
+        *raid, GlobalDataConfigLoader::Exists() ? GlobalDataConfigLoader::Ins().BossRaidConfig() : nullptr);
   if (auto& map = data.MappingMainData) changed |= map->Normalize();
   if (auto& wall = data.FortressWallData) changed |= wall->Normalize();
   if (auto& offers = data.NewIAPData) changed |= offers->Normalize();

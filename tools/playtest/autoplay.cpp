@@ -17,12 +17,14 @@
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
+#include "battle/flow/modes/boss_raid_manager.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/run/hero_manager.h"
 #include "battle/run/hero_statistical_manager.h"
 #include "battle/run/in_game_spin_manager.h"
 #include "battle/ui/canvas_infinity_tower_tradeoff.h"
 #include "battle/ui/canvas_mythic_recipe.h"
+#include "battle/ui/canvas_select_legion.h"
 #include "battle/ui/ui_notify_mythic_hero_can_merge.h"
 #include "battle/wall/player_wall_controller.h"
 #include "battle/waves/mob_manager.h"
@@ -212,6 +214,47 @@ bool Runner::AnswerTradeoff(const Command& command) {
   return true;
 }
 
+// The raid's legion selection: with the round's quota open, the candidate of the highest tier (the week's
+// buffed element first among equals, then the player's level of it, then the leftmost); with it full,
+// confirm, or in the last round the battle. True while the screen is up, so nothing else is tapped under it.
+bool Runner::AnswerLegionSelection(const Command& command) {
+  const Engine& engine = app_->GetEngine();
+  if (!FindNode(engine, "CanvasSelectLegion")) return false;
+  const auto* raid = emberwall::BossRaidManager::Find();
+  if (!raid) return true;
+  if (raid->IsMaxSelectedLegion()) {
+    if (!TryTap(command, "CanvasSelectLegion/btnBattle")) TryTap(command, "CanvasSelectLegion/btnConfirm");
+    return true;
+  }
+  const auto* heroes = emberwall::GlobalDataConfigLoader::Ins().HeroStatConfig();
+  auto* save = emberwall::UserDataManager::Find();
+  emberwall::UserData* data = save ? save->GetUserData() : nullptr;
+  auto score = [&](const std::string& id) {
+    const auto* row = heroes ? heroes->GetBasicStatById(id) : nullptr;
+    int level = 0;
+    if (data && data->LegionData) {
+      if (auto record = data->LegionData->GetLegionSaveDataByIdNoFallback(id); record && record->isUnlocked)
+        level = record->level;
+    }
+    const int tier = row ? static_cast<int>(row->tier) : 0;
+    const int element = row && row->element == raid->BuffedElementType() ? 1 : 0;
+    return tier * 10000 + element * 1000 + level;
+  };
+  Node* best = nullptr;
+  int best_score = -1;
+  for (Node* node : FindNodes(engine, "CanvasSelectLegion/UIPreSelectLegion")) {
+    auto* card = node->GetComponent<emberwall::UIPreSelectLegion>();
+    if (!card || card->IsSelected() || card->Id().empty()) continue;
+    const int value = score(card->Id());
+    if (value > best_score) {
+      best = node;
+      best_score = value;
+    }
+  }
+  if (best) TryTap(command, best->Path() + "/btnSelect");
+  return true;
+}
+
 bool Runner::TapMythicSummon(const Command& command) {
   Engine& engine = app_->GetEngine();
   for (Node* node : FindNodes(engine, "UINotifyMythicHeroCanMerge")) {
@@ -304,6 +347,7 @@ void Runner::Autoplay(const Command& command) {
     for (const std::string& answer : Answers()) answered = answered || TryTap(command, answer);
     answered = answered || AnswerBossReward(command);
     answered = answered || AnswerTradeoff(command);
+    answered = answered || AnswerLegionSelection(command);
     if (!answered && level && !level->IsEndgame()) {
       emberwall::InGameSpinManager* spins = emberwall::InGameSpinManager::Find();
       bool free_left = spins && spins->GetFreeSpinCount() > 0;

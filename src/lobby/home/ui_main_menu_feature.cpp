@@ -1,11 +1,16 @@
 #include "lobby/home/ui_main_menu_feature.h"
 
+#include "config/global_data_config_loader.h"
 #include "lobby/home/canvas_inventory.h"
 #include "lobby/meta/feature_unlock_manager.h"
 #include "lobby/quests/canvas_daily_login.h"
+#include "lobby/quests/canvas_enemy_codex_new.h"
 #include "lobby/quests/canvas_quest.h"
 #include "lobby/quests/daily_login_manager.h"
 #include "lobby/quests/quest_manager.h"
+#include "player/enemy_codex_data.h"
+#include "player/user_data.h"
+#include "player/user_data_manager.h"
 #include "player/user_login_service.h"
 #include "player/user_tutorial_data.h"
 #include "presentation/screens/ui_manager.h"
@@ -18,6 +23,17 @@ namespace {
 bool IsUnlocked(EFeatureUnlock feature) {
   UserTutorialData* tutorial = FeatureUnlockManager::TutorialData();
   return tutorial && tutorial->IsFeatureUnlocked(feature);
+}
+
+// A golem's, or any other listed enemy's, discovery or kill step waits.
+bool CodexRewardWaits() {
+  UserDataManager* save = UserDataManager::Find();
+  UserData* data = save ? save->GetUserData() : nullptr;
+  const EnemyCodexGlobalDataConfig* codex =
+      GlobalDataConfigLoader::Exists() ? GlobalDataConfigLoader::Ins().EnemyCodexConfig() : nullptr;
+  if (!data || !data->EnemyCodexData || !codex) return false;
+  return data->EnemyCodexData->HasUnClaimedGolemRewards(*codex) ||
+         data->EnemyCodexData->HasUnClaimedEnemyRewards(*codex);
 }
 
 }  // namespace
@@ -39,11 +55,15 @@ void UIMainMenuFeature::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(MakeField<&UIMainMenuFeature::btnDaily28>("btnDaily28", true));
   info.fields.push_back(MakeField<&UIMainMenuFeature::goDaily28>("goDaily28", true));
   info.fields.push_back(MakeField<&UIMainMenuFeature::daily28Notification>("daily28Notification", true));
+  info.fields.push_back(MakeField<&UIMainMenuFeature::btnEnemyCodex>("btnEnemyCodex", true));
+  info.fields.push_back(MakeField<&UIMainMenuFeature::goEnemyCodex>("goEnemyCodex", true));
+  info.fields.push_back(MakeField<&UIMainMenuFeature::codexNotification>("codexNotification", true));
   info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenInventory));
   info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenQuest));
   info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenDaily7));
   info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenDaily3));
   info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenDaily28));
+  info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenEnemyCodex));
 }
 
 void UIMainMenuFeature::Setup() {
@@ -69,7 +89,13 @@ void UIMainMenuFeature::Setup() {
     for (ember::Event<>* rebuilt :
          {&QuestManager::OnDailyQuestRefreshed(), &QuestManager::OnWeeklyQuestRefreshed()})
       rebuilt->Add(ember::Lifetime(*this), [this] { RefreshNotifications(); });
-    // TODO(quests): the lucky wheel and the enemy codex, with their red dots.
+    if (ember::ui::Button* button = btnEnemyCodex.Get())
+      button->onClick.Add(*this, &UIMainMenuFeature::OnClickOpenEnemyCodex);
+    for (auto* codex_changed :
+         {&QuestManager::OnEnemySlainProgressUpdated(), &QuestManager::OnClaimedEnemyProgressRewards()})
+      codex_changed->Add(ember::Lifetime(*this),
+                         [this](bool, const std::string&) { RefreshNotifications(); });
+    // TODO(quests): the lucky wheel, with its red dot.
   }
   RefreshNotifications();
   ApplyFeatureGates();
@@ -88,13 +114,14 @@ void UIMainMenuFeature::RefreshNotifications() {
     dot->ShowNotification(calendars && calendars->HasUnClaimedReward3());
   if (UINotification* dot = daily28Notification.Get())
     dot->ShowNotification(calendars && calendars->HasUnClaimedReward28());
+  if (UINotification* dot = codexNotification.Get()) dot->ShowNotification(CodexRewardWaits());
 }
 
 bool UIMainMenuFeature::AnyUnlockedRight() {
-  // TODO(quests): also the lucky wheel and the enemy codex.
+  // TODO(quests): also the lucky wheel.
   return IsUnlocked(EFeatureUnlock::Bag) || IsUnlocked(EFeatureUnlock::Quest) ||
          IsUnlocked(EFeatureUnlock::Login07Days) || IsUnlocked(EFeatureUnlock::Login03Days) ||
-         IsUnlocked(EFeatureUnlock::Login28Days);
+         IsUnlocked(EFeatureUnlock::Login28Days) || IsUnlocked(EFeatureUnlock::EnemyCodex);
 }
 
 void UIMainMenuFeature::ApplyFeatureGates() {
@@ -103,6 +130,7 @@ void UIMainMenuFeature::ApplyFeatureGates() {
   if (goDaily7) goDaily7->SetActive(IsUnlocked(EFeatureUnlock::Login07Days));
   if (goDaily3) goDaily3->SetActive(IsUnlocked(EFeatureUnlock::Login03Days));
   if (goDaily28) goDaily28->SetActive(IsUnlocked(EFeatureUnlock::Login28Days));
+  if (goEnemyCodex) goEnemyCodex->SetActive(IsUnlocked(EFeatureUnlock::EnemyCodex));
   if (imgRightBackground) imgRightBackground->GetNode().SetActive(AnyUnlockedRight());
 }
 
@@ -114,6 +142,9 @@ void UIMainMenuFeature::OnClickOpenQuest() { UIManager::Ins().OpenUI<CanvasQuest
 void UIMainMenuFeature::OnClickOpenDaily7() { UIManager::Ins().OpenUI<CanvasDailyLogin>(); }
 void UIMainMenuFeature::OnClickOpenDaily3() { UIManager::Ins().OpenUI<CanvasDaily3Login>(); }
 void UIMainMenuFeature::OnClickOpenDaily28() { UIManager::Ins().OpenUI<CanvasDaily28Login>(); }
+void UIMainMenuFeature::OnClickOpenEnemyCodex() {
+  if (CanvasEnemyCodexNew* codex = UIManager::Ins().OpenUI<CanvasEnemyCodexNew>()) codex->SetData();
+}
 
 void UIMainMenuFeature::OnEnable() {
   CachedBehaviour::OnEnable();
@@ -130,6 +161,8 @@ void UIMainMenuFeature::OnBusEvent(FeatureUnlockEvent event) {
   if (event.feature == EFeatureUnlock::Bag && goBag) goBag->SetActive(IsUnlocked(EFeatureUnlock::Bag));
   if (event.feature == EFeatureUnlock::Quest && goQuest)
     goQuest->SetActive(IsUnlocked(EFeatureUnlock::Quest));
+  if (event.feature == EFeatureUnlock::EnemyCodex && goEnemyCodex)
+    goEnemyCodex->SetActive(IsUnlocked(EFeatureUnlock::EnemyCodex));
 }
 
 }  // namespace emberwall

@@ -1,7 +1,7 @@
 // The main menu's column of feature buttons beside the play area, each shown once its feature opens: the
 // quests (with a red dot while a quest, milestone or achievement can be claimed), the three login calendars
-// (a dot while the day, or on the seven-day one a milestone, waits) and the bag; the lucky wheel and the
-// enemy codex come with their features.
+// (a dot while the day, or on the seven-day one a milestone, waits), the enemy codex (a dot while a discovery
+// or a kill step waits) and the bag; the lucky wheel comes with its feature.
 #pragma once
 
 #include "engine/core/node.h"
@@ -31,6 +31,9 @@ class UIMainMenuFeature : public CachedBehaviour {
   ember::Ref<ember::ui::Button> btnDaily28;
   ember::Ref<ember::Node> goDaily28;
   ember::Ref<UINotification> daily28Notification;
+  ember::Ref<ember::ui::Button> btnEnemyCodex;
+  ember::Ref<ember::Node> goEnemyCodex;
+  ember::Ref<UINotification> codexNotification;
   ember::Ref<ember::ui::Image> imgRightBackground;
 
   // Wires the buttons once, then reads every gate; called by the main menu's set-up.
@@ -43,6 +46,7 @@ class UIMainMenuFeature : public CachedBehaviour {
   void OnClickOpenDaily7();
   void OnClickOpenDaily3();
   void OnClickOpenDaily28();
+  void OnClickOpenEnemyCodex();
   void OnBusEvent(FeatureUnlockEvent event);
 
   static void DescribeMore(ember::TypeInfo& info);

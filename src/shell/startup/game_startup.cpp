@@ -34,15 +34,19 @@
 #include "platform/platform_services.h"
 #include "platform/store_services.h"
 #include "player/enemy_codex_data.h"
+#include "player/save_time.h"
 #include "player/section_host.h"
 #include "player/time_out_data.h"
 #include "player/user_achievement_data.h"
+#include "player/user_artifact_data.h"
 #include "player/user_daily_quest_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_iap_data.h"
 #include "player/user_legion_data.h"
+#include "player/user_login_data.h"
 #include "player/user_login_service.h"
+#include "player/user_profile_data.h"
 #include "player/user_resource.h"
 #include "player/user_setting_data.h"
 #include "player/user_setting_manager.h"
@@ -161,6 +165,27 @@ class LiveQuestHost final : public QuestHost {
     UIManager* screens = UIManager::Find();
     if (CanvasRewardRecap* recap = screens ? screens->OpenUI<CanvasRewardRecap>() : nullptr)
       recap->ShowRewardRecap(items);
+  }
+  QuestStanding Standing() override {
+    QuestStanding standing;
+    UserData& data = Data();
+    if (data.ProfileData) standing.playerLevel = data.ProfileData->GetLevel();
+    if (data.ArtifactData) {
+      for (const ArtifactSaveDataPtr& artifact : data.ArtifactData->GetArtifactDataList())
+        if (artifact && artifact->isUnlocked) standing.totalArtifactLevel += artifact->level;
+    }
+    if (data.LegionData) {
+      for (const LegionSaveDataPtr& hero : data.LegionData->GetLegionDataList())
+        if (hero && hero->isUnlocked && hero->tier == HeroTier::Mythic)
+          standing.totalMythicLevel += hero->level;
+    }
+    const int today = DayIndexUtc(TimeManagerUTC::UtcNow());
+    standing.loginDaysThisWeek = 1;  // today, registered or not yet
+    if (data.UserLoginData) {
+      for (int day : data.UserLoginData->loginDayIndexList)
+        if (day != today && SameIsoWeek(day, today)) ++standing.loginDaysThisWeek;
+    }
+    return standing;
   }
 
  private:
