@@ -37,9 +37,10 @@ try:
     def held(save):
         out = {}
         for item in save["ResourceData"]["gameResources"]:
-            amount = item["Amount"]
-            v = amount.get("Value", amount)
-            out[item["ResourceType"]] = v["v"] * 1000 ** v["m"]
+            # A written save wraps each value in its observable form; a hand-made one does not.
+            kind, amount = (x.get("Value", x) if isinstance(x, dict) else x
+                            for x in (item["ResourceType"], item["Amount"]))
+            out[kind] = amount["v"] * 1000 ** amount["m"]
         return out
     kinds = {"Gold": 1, "Gem": 2, "KeyGacha": 6, "Scroll": 12}
     relay = next(o for o in table["offers"] if o["iapType"] == "PackRelay")

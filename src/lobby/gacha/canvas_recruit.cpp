@@ -268,7 +268,7 @@ void CanvasRecruit::Open() {
   UICanvas::Open();
   SetStatus(ERecruitStatus::None);
   PlayAnimationIdle();
-  if (UIManager* screens = UIManager::Find()) {
+  if (UIManager* screens = UIManager::Find(); screens && screens->HasScreen<CanvasResource>()) {
     if (CanvasResource* bar = screens->OpenUI<CanvasResource>())
       bar->SetVisibleResourceType({_resourceTypePrice, EResourceType::Gold, EResourceType::Gem}, false);
   }

@@ -394,9 +394,9 @@ bool IAPOfferUnlockManager::IsOfferAvailableForPurchase(const IAPOfferUnlockData
   switch (config->iapType) {
     case EIAPType::PackRelay: return HasClaimableRelayPack(config);
     case EIAPType::FirstPurchase: return LoginPassManager::CanClaim(GetFirstPurchasePackageEntry(config));
-    // Its passes stay claimable once all are bought, or what was paid for could not be claimed.
-    case EIAPType::NewMythicOffer:
-      return HasPurchasableIapPackage(config) || HasClaimableLoginPassReward(config);
+    // Listed while a pass is for sale; a bought pass can be bought again while it runs, so it stays listed
+    // for the days it pays.
+    case EIAPType::NewMythicOffer: return HasPurchasableIapPackage(config);
     // The battle pass and the memberships sell through their own screens.
     case EIAPType::BattlePass:
     case EIAPType::RemoveAdsMember:

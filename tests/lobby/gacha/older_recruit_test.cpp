@@ -51,6 +51,12 @@ class OlderRecruitTest : public ::testing::Test {
   void Hold(EResourceType type, int amount) {
     save->GetUserData()->ResourceData->GetGameResource(type)->SetAmount(amount);
   }
+  // Opened as the game opens it: its set-up runs in the frame after.
+  CanvasRecruit* Open() {
+    auto* screen = shelf.manager->OpenUI<CanvasRecruit>();
+    tables.Engine().Frame(1.0 / 60);
+    return screen;
+  }
   int DragonPieces() {
     LegionSaveDataPtr record = save->GetUserData()->LegionData->GetLegionSaveDataByIdNoFallback("dragon");
     return record ? record->GetPieces() : -1;
@@ -98,7 +104,7 @@ TEST_F(OlderRecruitTest, TheExtraDrawsNeverPickAGraveTwiceInASeries) {
 
 TEST_F(OlderRecruitTest, AnX10DrawPaysTenPricesOnceAndGrantsTenTimesTheBundleMerged) {
   Hold(EResourceType::Scroll, 60);
-  auto* screen = shelf.manager->OpenUI<CanvasRecruit>();
+  CanvasRecruit* screen = Open();
   ASSERT_NE(screen, nullptr);
   ASSERT_EQ(DragonPieces(), -1);  // never held
   screen->OnClickRecruit(10);
@@ -136,7 +142,7 @@ TEST_F(OlderRecruitTest, PiecesOfALowerTierNeverUnlockTheirHero) {
   auto& table = const_cast<RecruitRewardTable&>(*tables.Loader().RewardTableConfig());
   table.entries[1].heroTier = HeroTier::Common;
   Hold(EResourceType::Scroll, 5);
-  auto* screen = shelf.manager->OpenUI<CanvasRecruit>();
+  CanvasRecruit* screen = Open();
   screen->OnClickRecruit(1);
   EXPECT_EQ(Held(EResourceType::Scroll), 0);
   EXPECT_FALSE(save->GetUserData()->LegionData->HasUnlockHero("squire"));
