@@ -1,5 +1,7 @@
 #include "battle/run/sub_chapter_buffs.h"
 
+#include <utility>
+
 #include "battle/heroes/hero_buff_condition.h"
 #include "battle/heroes/hero_buffs.h"
 #include "battle/run/hero_buff_manager.h"
@@ -16,38 +18,34 @@ std::shared_ptr<HeroBuffConditionHeroElement> SubChapterBuffDebuffEffectBase::Ge
                                                                    : ElementType::None);
 }
 
+std::shared_ptr<HeroBuffBase> MakeHeroBuffOfKind(EBossRaidBuffEffectType kind,
+                                                 std::shared_ptr<HeroBuffConditionBase> condition,
+                                                 float value, bool worldDamageBuff) {
+  switch (kind) {
+    case EBossRaidBuffEffectType::AttackDamage:
+      return std::make_shared<HeroBuffAttackDamagePercent>(std::move(condition), value, worldDamageBuff);
+    case EBossRaidBuffEffectType::AttackSpeed:
+      return std::make_shared<HeroBuffAttackSpeedPercent>(std::move(condition), value);
+    case EBossRaidBuffEffectType::CriticalChance:
+      return std::make_shared<HeroBuffCritChancePercent>(std::move(condition), value);
+    case EBossRaidBuffEffectType::CriticalDamageMul:
+      return std::make_shared<HeroBuffCritDamageMulPercent>(std::move(condition), value);
+    case EBossRaidBuffEffectType::AbilityCooldownReduction:
+      return std::make_shared<HeroBuffAbilityCooldownReductionPercent>(std::move(condition), value);
+    case EBossRaidBuffEffectType::MpRegen:
+      return std::make_shared<HeroBuffMpRegenPercent>(std::move(condition), value);
+    case EBossRaidBuffEffectType::MaxMpReduction:
+      return std::make_shared<HeroBuffMaxMpReductionPercent>(std::move(condition), value);
+    default: return nullptr;
+  }
+}
+
 void SubChapterBuffDebuffEffectBase::Active() {
   const auto* params = GetParams<FloatValueChapterBuffParams>();
   if (!params) return;
-  std::shared_ptr<HeroBuffConditionBase> condition = GetElementCondition();
-  float value = params->value;
-  std::shared_ptr<HeroBuffBase> buff;
-  switch (buffEffectType) {
-    case EBossRaidBuffEffectType::AttackDamage:
-      // Not a world buff: an element-conditioned damage change is of kind More.
-      buff = std::make_shared<HeroBuffAttackDamagePercent>(condition, value, false);
-      break;
-    case EBossRaidBuffEffectType::AttackSpeed:
-      buff = std::make_shared<HeroBuffAttackSpeedPercent>(condition, value);
-      break;
-    case EBossRaidBuffEffectType::CriticalChance:
-      buff = std::make_shared<HeroBuffCritChancePercent>(condition, value);
-      break;
-    case EBossRaidBuffEffectType::CriticalDamageMul:
-      buff = std::make_shared<HeroBuffCritDamageMulPercent>(condition, value);
-      break;
-    case EBossRaidBuffEffectType::AbilityCooldownReduction:
-      buff = std::make_shared<HeroBuffAbilityCooldownReductionPercent>(condition, value);
-      break;
-    case EBossRaidBuffEffectType::MpRegen:
-      buff = std::make_shared<HeroBuffMpRegenPercent>(condition, value);
-      break;
-    case EBossRaidBuffEffectType::MaxMpReduction:
-      buff = std::make_shared<HeroBuffMaxMpReductionPercent>(condition, value);
-      break;
-    default: return;
-  }
-  HeroBuffManager::Ins().AddPermaBuff(buff, true);
+  // Not a world buff: an element-conditioned damage change is of kind More.
+  if (auto buff = MakeHeroBuffOfKind(buffEffectType, GetElementCondition(), params->value, false))
+    HeroBuffManager::Ins().AddPermaBuff(buff, true);
 }
 
 std::unique_ptr<SubChapterBuffDebuffEffectBase> SubChapterBuffDebuffFactory::Create(

@@ -11,7 +11,15 @@
 
 namespace emberwall {
 
+class HeroBuffBase;
+class HeroBuffConditionBase;
 class HeroBuffConditionHeroElement;
+
+// The permanent Percent hero buff of a kind 1..7 with that value (null for any other kind). A damage buff
+// that is a world buff writes Percent even under an element condition; one that is not writes More.
+std::shared_ptr<HeroBuffBase> MakeHeroBuffOfKind(EBossRaidBuffEffectType kind,
+                                                 std::shared_ptr<HeroBuffConditionBase> condition,
+                                                 float value, bool worldDamageBuff);
 
 class SubChapterBuffDebuffEffectBase {
  public:
