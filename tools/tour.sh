@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the screenshot tours (tests/play/tour.play, then each screen family's own tour_*.play: the shop, the
-# first tutorial, the exchange and the login calendars, the passes and memberships, the lucky wheel) at both
-# phone shapes and in the four languages, into
+# first tutorial, the exchange and the login calendars, the passes and memberships, the lucky wheel, the
+# offers, and the screens no button opens) at both phone shapes and in the four languages, into
 # build/shots/<size>-<locale>/, and makes one contact sheet of each set beside it (<size>-<locale>.png) for a
 # quick look; then every boss's fights at the first shape, into
 # build/shots/bosses/. The seed is the tour test's. Not part of ./test; run after ./run --build or ./test.
@@ -20,7 +20,9 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 # The screen families' tours, after the main one.
-families=(tour_shop tour_tutorial tour_exchange tour_pass tour_wheel)
+families=(tour_shop tour_tutorial tour_exchange tour_pass tour_wheel tour_offers)
+# The screens no button opens, each over the lobby (tour_offers_closed.play), photographed as c_NAME.png.
+closed=(Canvas/Recruit Canvas/MonthlyPremium)
 
 tour() {  # SIZE LOCALE
   local name="$1-$2" out="$ROOT/build/shots/$1-$2"
@@ -28,6 +30,10 @@ tour() {  # SIZE LOCALE
   if (cd "$work/$name" && "$playtest" --seed 2 --size "$1" --locale "$2" "$ROOT/tests/play/tour.play" &&
     for family in "${families[@]}"; do
       "$playtest" --size "$1" --locale "$2" "$ROOT/tests/play/$family.play" || exit 1
+    done &&
+    for screen in "${closed[@]}"; do
+      "$playtest" --size "$1" --locale "$2" --screen "$screen" "$ROOT/tests/play/tour_offers_closed.play" &&
+        mv build/shots/closed_screen.png "build/shots/c_${screen##*/}.png" || exit 1
     done) \
     >"$work/$name.log" 2>&1; then
     echo "$name: $(ls "$work/$name/build/shots" | wc -l) shots"

@@ -77,6 +77,11 @@ TABLE_RULE(OffersSellWhatTheirScreensShow) {
           report.Problem(kFile, entry_at + ".maxClaimCount",
                          "counts are for life: a daily offer would be sold out after its first day");
       }
+    } else if (offer.iapType == EIAPType::FirstPurchase || offer.iapType == EIAPType::NewMythicOffer) {
+      // Every store purchase activates the first-purchase pass again, and the new mythic offer's passes
+      // are claimed while it is listed: neither may end with a window or a day.
+      if (offer.HasDurationLimit() || offer.isDailyReset)
+        report.Problem(kFile, at + ".durationHours", "expected no window and no daily reset for its passes");
     } else if (offer.iapType == EIAPType::PackRelay) {
       ++relays;
       const auto* relay = offer.GetOfferData<RelayPackOfferDataConfig>();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "config/global_data_config_reader.h"
+#include "config/hero_basic_stat_global_data_config.h"
 #include "config/recruit_reward_config.h"
 #include "config/table_checks.h"
 
@@ -56,6 +57,28 @@ TABLE_RULE(ShownRecruitRatesAreRolled) {
           fmt::format("expected an entry for {}, which the recruit draws", ember::EnumName(row.heroTier)));
     }
   }
+}
+
+// The older recruit draws hero pieces from these entries: each tier they use needs a hero of that tier among
+// `heroIds`, or its draws give nothing, and a draw must cost something.
+TABLE_RULE(OlderRecruitCanGiveEveryTier) {
+  const auto* table = tables.Get<RecruitRewardTable>("RewardTable");
+  const auto* heroes = tables.Get<HeroBasicStatGlobalDataConfig>("HeroBasicStatGlobalDataConfig");
+  if (!table || !heroes) return;
+  for (std::size_t i = 0; i < table->entries.size(); ++i) {
+    const RecruitRewardEntry& entry = table->entries[i];
+    if (!entry.IsLegion()) continue;
+    bool listed = false;
+    for (const HeroBasicStatDataConfig* row : heroes->GetAllHeroStatDataConfigWithTier(entry.heroTier)) {
+      for (const std::string& id : table->heroIds) listed |= row && row->id == id;
+    }
+    if (!listed) {
+      report.Problem(kFile, Place("entries", i, "heroTier"),
+                     fmt::format("expected a {} hero in heroIds", ember::EnumName(entry.heroTier)));
+    }
+  }
+  if (table->price <= BigNumber(0) || table->resourceTypePrice == EResourceType::None)
+    report.Problem(kFile, "price", "expected a price above 0 in a resource");
 }
 
 }  // namespace emberwall

@@ -31,6 +31,7 @@
 #include "platform/links.h"
 #include "platform/platform_services.h"
 #include "player/user_data_manager.h"
+#include "presentation/screens/ui_manager.h"
 #include "shell/platform_screens.h"
 #include "shell/startup/game_startup.h"
 
@@ -39,6 +40,9 @@ namespace {
 
 constexpr const char* kSaveFile = "userdata.json";
 constexpr double kDefaultUntil = 10;  // seconds
+
+// A game screen's template, which opens over the lobby rather than in place of the game.
+bool IsLobbyScreen(std::string_view screen) { return screen.starts_with("Canvas/"); }
 
 // The value a JSON pointer (/player/gold, with ~1 for '/' and ~0 for '~') names, or null when there is none.
 // Returns false when `pointer` is not a pointer at all.
@@ -237,7 +241,8 @@ void Runner::Start() {
   emberwall::InstallDesktopPlatform(app_->GetEngine(), app_->GetTemplates(), data_path_);
   app_->GetEngine().Service<platform::PlatformServices>().SetLinks(std::make_shared<LoggedLinks>());
   if (options_.templates) AddTemplates(*options_.templates);
-  if (options_.screen.empty()) {
+  lobby_screen_opened_ = false;
+  if (options_.screen.empty() || IsLobbyScreen(options_.screen)) {
     emberwall::StartGame(*app_, data_path_, options_.locale);
   } else {
     app_->ShowScreen(options_.screen);
@@ -274,9 +279,25 @@ void Runner::EnsureStarted(const Command& command) {
 void Runner::Frames(const Command& command, int count) {
   for (int i = 0; i < count; ++i) {
     app_->Step();
+    OpenLobbyScreen(command);
     CheckReports(command);
     if (app_->QuitRequested()) throw ScriptError(command, "the game quit");
   }
+}
+
+void Runner::OpenLobbyScreen(const Command& command) {
+  if (lobby_screen_opened_ || !IsLobbyScreen(options_.screen)) return;
+  // The lobby is up once its home screen shows; the screen is made from its template on the screens' main
+  // layer, as the lobby's own are, and opened.
+  emberwall::UIManager* screens = emberwall::UIManager::Find();
+  if (!screens || !FindNode(app_->GetEngine(), "CanvasHome")) return;
+  lobby_screen_opened_ = true;
+  Node* layer = screens->GetCanvasParent(emberwall::ECanvasType::Main);
+  Node* made = layer ? &app_->GetTemplates().Instantiate(options_.screen, *layer) : nullptr;
+  auto* screen = made ? made->GetComponent<emberwall::UICanvas>() : nullptr;
+  if (!screen) throw ScriptError(command, "no screen in the template " + options_.screen);
+  screen->Setup();
+  screen->Open();
 }
 
 void Runner::CheckReports(const Command& command) {

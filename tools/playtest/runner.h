@@ -36,7 +36,9 @@ struct RunOptions {
   int width = 540, height = 960;
   std::filesystem::path assets;
   bool window = false;  // a real window on the display instead of a hidden one
-  // More templates, as if they were shipped (test screens), and the one to open in place of the title.
+  // More templates, as if they were shipped (test screens), and the one to open in place of the title. A
+  // game screen (Canvas/...) opens over the lobby instead, once the game has started and reached it: the
+  // way to screens that no control opens.
   std::optional<std::filesystem::path> templates;
   std::string screen;
   std::string locale;  // the player's language from login on ("ja", "ko-KR"); empty keeps the saved one
@@ -65,6 +67,7 @@ class Runner {
   void AddTemplates(const std::filesystem::path& folder);
   void Frames(const Command& command, int count);
   void CheckReports(const Command& command);
+  void OpenLobbyScreen(const Command& command);
 
   void Until(const Command& command);
   void Expect(const Command& command, bool present);
@@ -117,6 +120,7 @@ class Runner {
   std::vector<std::string> reports_;
   // Errors the script said the game will report: one that holds any of these is shown, not a failure.
   std::vector<std::string> expected_reports_;
+  bool lobby_screen_opened_ = false;  // the game screen of `screen`, once per start
 };
 
 }  // namespace ember::playtest

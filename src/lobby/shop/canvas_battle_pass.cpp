@@ -14,6 +14,7 @@
 #include "foundation/time_helper.h"
 #include "lobby/shop/battle_pass_manager.h"
 #include "lobby/shop/event_package.h"
+#include "lobby/shop/iap_offer_unlock_manager.h"
 #include "lobby/shop/offer_packages.h"
 #include "player/user_battle_pass_data.h"
 #include "player/user_resource_manager.h"
@@ -626,9 +627,11 @@ void UIBattlePassOffer::OnEnable() {
 
 void UIBattlePassOffer::Refresh() {
   BattlePassManager* pass = Pass();
-  // TODO(offers): also open while the pass's offer is unlocked, once offers keep their unlocks; until then
-  // every valid pass is open and the card's first showing starts its season.
-  const bool open = pass && (BattlePassManager::IsValid(data_) || pass->HasActiveSeason(data_));
+  // Open while the pass's offer is unlocked, or while a season it started runs on; the card's first showing
+  // of an open pass starts its season.
+  IAPOfferUnlockManager* offers = IAPOfferUnlockManager::Find();
+  const bool unlocked = offers && offers->IsOfferUnlocked(EIAPType::BattlePass);
+  const bool open = pass && BattlePassManager::IsValid(data_) && (unlocked || pass->HasActiveSeason(data_));
   GetNode().SetActive(open);
   if (!open) return;
   BattlePassExpHeader{txtLevel, txtExp, sliderExp}.Show(data_);

@@ -12,13 +12,17 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "engine/ui/skeleton_graphic.h"
 #include "foundation/cached_behaviour.h"
 #include "foundation/date_time.h"
+#include "lobby/shop/reward_cells.h"
+#include "lobby/shop/ui_login_pass_package.h"
 #include "presentation/screens/ui_canvas.h"
+#include "presentation/widgets/ui_game_resource.h"
 
 namespace emberwall {
 
-class UIGameResource;
+struct EventPackageEntry;
 
 class BaseIapPopUpCanvas : public UICanvas {
  public:
@@ -70,7 +74,7 @@ class UIIAP : public CachedBehaviour {
 
  private:
   const EventRewardEntry* entry_ = nullptr;
-  std::vector<ember::Ref<ember::Node>> cells_;
+  RewardCells cells_;
 };
 
 class CanvasBaseIAP3Level : public CanvasBaseIAPOffer {
@@ -91,6 +95,8 @@ class CanvasBaseIAP3Level : public CanvasBaseIAPOffer {
   void UpdateTimerText();
 
   static std::string ValueText(const EventRewardEntry* entry);
+  // "250%", "33.33%"; empty for none.
+  static std::string ValueText(float value);
 
   DESCRIBE(CanvasBaseIAP3Level, CanvasBaseIAPOffer, listButton, txtPrices, listPack, goTimer, txtTime,
            txtValue)
@@ -147,5 +153,88 @@ class CanvasStarUpOffer : public CanvasBaseIAP3Level {
 class CanvasMythicOffer : public CanvasBaseIAP3Level {
   DESCRIBE(CanvasMythicOffer, CanvasBaseIAP3Level)
 };
+
+// The new mythic hero's offer: login passes sold as packages, one shown at a time by its tab, each bought
+// and claimed in its own widget.
+class CanvasNewMythicOffer final : public CanvasBaseIAPOffer {
+ public:
+  std::vector<ember::Ref<ember::ui::Button>> listButton;
+  std::vector<ember::Ref<ember::ui::Label>> txtPrices;
+  std::vector<ember::Ref<UILoginPassPackage>> listPack;
+  ember::Ref<ember::ui::Label> txtValue;
+  ember::Ref<ember::ui::Button> btnPreview;
+  std::string previewHeroId;  // the mythic hero the preview shows
+
+  void OnInit() override;
+  void SetupOffer(const IAPOfferUnlockDataConfig* offer) override;
+  int PackCount() const { return static_cast<int>(listPack.size()); }
+  const EventPackageEntry* GetPackEntry(int index) const;
+  void ShowPack(int index);
+  int ShownPack() const { return shown_; }
+
+  DESCRIBE(CanvasNewMythicOffer, CanvasBaseIAPOffer, listButton, txtPrices, listPack, txtValue, btnPreview,
+           previewHeroId)
+
+ private:
+  void SetupStats(const std::vector<EventPackageEntry>* entries);
+
+  std::vector<const EventPackageEntry*> _packEntries;
+  int shown_ = 0;
+};
+
+// The first-purchase offer: its rewards; before the first store purchase a way to the shop, after it the
+// claim of its one-time pass.
+class CanvasFirstPurchase final : public CanvasBaseIAPOffer {
+ public:
+  ember::Ref<ember::ui::Button> btnSubClose;
+  ember::Ref<ember::ui::Button> btnShopNow;
+  ember::Ref<ember::ui::Button> btnClaim;
+  ember::Ref<ember::ui::Button> btnPreview;
+  std::vector<ember::Ref<UIGameResource>> spawnedRewards;
+
+  void OnInit() override;
+  void Open() override;
+  const EventPackageEntry* GetPackageEntry() const;
+  void Refresh();
+  void RefreshRewards();
+  // The hero of the first reward that is a hero or its pieces; empty without one.
+  std::string GetPreviewHeroId() const;
+  void OnClickClaimReward();
+  void OnClickRedirectToShop();
+  void OnClickPreview();
+
+  DESCRIBE(CanvasFirstPurchase, CanvasBaseIAPOffer, btnSubClose, btnShopNow, btnClaim, btnPreview,
+           spawnedRewards)
+
+ protected:
+  void OnOfferSetup(const IAPOfferUnlockDataConfig* offer) override { Refresh(); }
+};
+
+// A mythic hero shown moving: its figure plays its clips in turn, with its name.
+class CanvasMythicPreview final : public UICanvas {
+ public:
+  ember::Ref<ember::ui::Button> btnClose;
+  ember::Ref<ember::ui::Button> btnSubClose;
+  ember::Ref<ember::ui::SkeletonGraphic> rigHero;
+  ember::Ref<ember::ui::Label> txtName;
+
+  void OnInit() override;
+  void BackKey() override { CloseDirectly(); }
+  void CloseDirectly() override;
+  void PlayMythicPreview(const std::string& heroId);
+  void StopMythicPreview();
+  const std::string& ShownHero() const { return hero_; }
+
+  DESCRIBE(CanvasMythicPreview, UICanvas, btnClose, btnSubClose, rigHero, txtName)
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  std::string hero_;
+};
+
+// Opens the preview of a mythic hero; nothing for an empty id.
+void OpenMythicPreview(const std::string& heroId);
 
 }  // namespace emberwall

@@ -55,9 +55,7 @@ void UIRelayPack::SetDirection(ERelayDirection direction) {
 }
 
 void UIRelayPack::Refresh() {
-  for (const auto& cell : cells_)
-    if (ember::Node* node = cell.Get()) node->Destroy();
-  cells_.clear();
+  cells_.Clear();
   if (!entry_) return;
   RelayPackManager* manager = RelayPackManager::Find();
   const int claims = manager ? manager->GetClaimCount(entry_) : 0;
@@ -79,15 +77,7 @@ void UIRelayPack::Refresh() {
     }
   }
   Update();
-  if (tfRewardsContainer && uiRewardPrefab) {
-    for (const GameResourcePtr& reward : entry_->rewards) {
-      if (!reward || reward->IsType(EResourceType::None)) continue;
-      ember::Node& node = ember::Clone(*uiRewardPrefab, *tfRewardsContainer);
-      node.SetActive(true);
-      if (UIGameResource* cell = node.GetComponent<UIGameResource>()) cell->Setup(ShownResourceOf(*reward));
-      cells_.emplace_back(node);
-    }
-  }
+  cells_.Show(entry_->rewards, uiRewardPrefab, tfRewardsContainer.Get());
 }
 
 // The claim state follows the wallet: a price the player reaches opens the button without a reopening.

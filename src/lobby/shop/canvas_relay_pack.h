@@ -48,7 +48,7 @@ class UIRelayPack : public CachedBehaviour {
 
  private:
   const EventRewardEntry* entry_ = nullptr;
-  std::vector<ember::Ref<ember::Node>> cells_;
+  RewardCells cells_;
 };
 
 class UIRelayPacks : public CachedBehaviour {

@@ -10,6 +10,7 @@
 #include "lobby/shop/canvas_membership_offer.h"
 #include "lobby/shop/shop_manager.h"
 #include "lobby/shop/ui_bundle_sectors.h"
+#include "lobby/shop/ui_chapter_complete_sector.h"
 #include "lobby/shop/ui_daily_sectors.h"
 
 namespace emberwall {
@@ -24,12 +25,17 @@ void CanvasShop::OnInit() {
 void CanvasShop::Open() {
   UICanvas::Open();
   if (ember::Node* card = battlePassCard.Get()) card->SetActive(true);
+  // Offers may have been unlocked since the sectors were built (the lobby builds the shop early).
+  if (ready_) {
+    if (UIBundleChapterCompleteSector* chapters = chapters_.Get()) chapters->Refresh();
+  }
 }
 
 ember::Task<> CanvasShop::SetupSync() {
   ErrorReportingService::WatchCrashCandidate("CanvasShop.SetupSync", "Building shop sectors");
   ember::Ref<CanvasShop> self(*this);
   const std::pair<EShopSectorType, ember::Ref<ember::Node>> order[] = {
+      {EShopSectorType::WavePass, chapterSectorPrefab},
       {EShopSectorType::DailyGift, dailyGiftSectorPrefab},
       {EShopSectorType::DailyItem, dailyItemSectorPrefab},
       {EShopSectorType::EnergyBundle, energySectorPrefab},
@@ -49,6 +55,9 @@ ember::Task<> CanvasShop::SetupSync() {
       } else if (auto* bundle = node.GetComponent<UIBundleSector>()) {
         shop->bundles_.emplace_back(*bundle);
         co_await bundle->SetupSync();
+      } else if (auto* chapters = node.GetComponent<UIBundleChapterCompleteSector>()) {
+        shop->chapters_ = *chapters;
+        co_await chapters->SetupSync();
       } else if (auto* memberships = node.GetComponent<UIBundleMembershipOfferSector>()) {
         shop->memberships_ = *memberships;
         co_await memberships->SetupSync();
@@ -88,6 +97,7 @@ void CanvasShop::OnRefreshShop() {
   for (const auto& sector : bundles_)
     if (UIBundleSector* shown = sector.Get()) shown->Refresh();
   if (UIBundleMembershipOfferSector* memberships = memberships_.Get()) memberships->Refresh();
+  if (UIBundleChapterCompleteSector* chapters = chapters_.Get()) chapters->Refresh();
 }
 
 void CanvasShop::UpdateScale() {

@@ -17,6 +17,7 @@
 
 namespace emberwall {
 
+class UIBundleChapterCompleteSector;
 class UIBundleMembershipOfferSector;
 class UIBundleSector;
 class UIDailySectorBase;
@@ -26,7 +27,8 @@ class CanvasShop : public UICanvas {
   static constexpr float DESIGN_WIDTH = 1080;
 
   ember::Ref<ember::ui::ScrollView> scrollRect;
-  ember::Ref<ember::Node> rectTfContainer;  // a column: sectors stack in the order they are made
+  ember::Ref<ember::Node> rectTfContainer;      // a column: sectors stack in the order they are made
+  ember::Ref<ember::Node> chapterSectorPrefab;  // the chapter-complete offers, first
   ember::Ref<ember::Node> dailyGiftSectorPrefab;
   ember::Ref<ember::Node> membershipSectorPrefab;
   ember::Ref<ember::Node> dailyItemSectorPrefab;
@@ -47,8 +49,9 @@ class CanvasShop : public UICanvas {
   void OnRefreshShop();
   void UpdateScale();
 
-  DESCRIBE(CanvasShop, UICanvas, scrollRect, rectTfContainer, dailyGiftSectorPrefab, membershipSectorPrefab,
-           dailyItemSectorPrefab, energySectorPrefab, goldSectorPrefab, gemSectorPrefab, battlePassCard)
+  DESCRIBE(CanvasShop, UICanvas, scrollRect, rectTfContainer, chapterSectorPrefab, dailyGiftSectorPrefab,
+           membershipSectorPrefab, dailyItemSectorPrefab, energySectorPrefab, goldSectorPrefab,
+           gemSectorPrefab, battlePassCard)
 
  protected:
   void OnDisable() override;
@@ -60,6 +63,7 @@ class CanvasShop : public UICanvas {
   std::vector<ember::Ref<UIDailySectorBase>> daily_;
   std::vector<ember::Ref<UIBundleSector>> bundles_;
   ember::Ref<UIBundleMembershipOfferSector> memberships_;
+  ember::Ref<UIBundleChapterCompleteSector> chapters_;
   bool ready_ = false;
   bool failed_ = false;
 };

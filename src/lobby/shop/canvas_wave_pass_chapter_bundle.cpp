@@ -46,18 +46,10 @@ void CanvasWavePassChapterBundle::SetupBundle(int chapterId) {
   _currentChapterId = chapterId;
   const WavePassBundleGlobalDataConfig* passes = WavePassConfig();
   _config = passes ? passes->GetWavePassBundleByChapterId(chapterId) : nullptr;
-  ClearRewards();
   const CampaignChapterGlobalDataConfig* campaign = CampaignConfig();
-  if (campaign && rewardPrefab && rewardContainer) {
-    for (const GameResourcePtr& item :
-         UserResourceManager::MergeAllResources(campaign->GetPremiumRewards(chapterId))) {
-      if (!item) continue;
-      ember::Node& node = ember::Clone(*rewardPrefab, *rewardContainer);
-      node.SetActive(true);
-      if (auto* cell = node.GetComponent<UIGameResource>()) cell->Setup(ShownResourceOf(*item));
-      cells_.emplace_back(node);
-    }
-  }
+  cells_.Show(campaign ? UserResourceManager::MergeAllResources(campaign->GetPremiumRewards(chapterId))
+                       : GameResourceList{},
+              rewardPrefab, rewardContainer.Get());
   // Without a bundle row the price and chapter texts stay as they were, and a purchase does nothing.
   if (!_config) return;
   const UserIAPData* iap = IAPData();
@@ -86,16 +78,9 @@ void CanvasWavePassChapterBundle::OnClickPurchase() {
   CloseDirectly();
 }
 
-void CanvasWavePassChapterBundle::ClearRewards() {
-  for (const auto& cell : cells_) {
-    if (ember::Node* live = cell.Get()) live->Destroy();
-  }
-  cells_.clear();
-}
-
 void CanvasWavePassChapterBundle::CloseDirectly() {
   UICanvas::CloseDirectly();
-  ClearRewards();
+  cells_.Clear();
 }
 
 }  // namespace emberwall

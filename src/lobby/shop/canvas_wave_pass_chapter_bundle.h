@@ -7,6 +7,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "lobby/shop/reward_cells.h"
 #include "presentation/screens/ui_canvas.h"
 #include "presentation/widgets/localize_string_event.h"
 
@@ -37,7 +38,7 @@ class CanvasWavePassChapterBundle : public UICanvas {
   void SetupBundle(int chapterId);
   void SetChapter();
   void OnClickPurchase();
-  int RewardCount() const { return static_cast<int>(cells_.size()); }
+  int RewardCount() const { return static_cast<int>(cells_.Count()); }
 
   static UserIAPData* IAPData();
   static const CampaignChapterGlobalDataConfig* CampaignConfig();
@@ -47,11 +48,9 @@ class CanvasWavePassChapterBundle : public UICanvas {
            btnOutsideClick, btnPurchase, rewardPrefab, rewardContainer)
 
  private:
-  void ClearRewards();
-
   int _currentChapterId = 0;
   const WavePassBundleDataConfig* _config = nullptr;
-  std::vector<ember::Ref<ember::Node>> cells_;
+  RewardCells cells_;
 };
 
 }  // namespace emberwall

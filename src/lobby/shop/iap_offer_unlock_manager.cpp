@@ -10,8 +10,11 @@
 #include "lobby/gacha/canvas_talent_gacha.h"
 #include "lobby/shop/canvas_offers.h"
 #include "lobby/shop/canvas_relay_pack.h"
+#include "lobby/shop/event_package.h"
 #include "lobby/shop/event_reward_entry_claimer.h"
 #include "lobby/shop/iap_3_level_manager.h"
+#include "lobby/shop/login_pass_manager.h"
+#include "lobby/shop/offer_packages.h"
 #include "lobby/shop/relay_pack_manager.h"
 #include "player/user_campaign_data.h"
 #include "player/user_data.h"
@@ -21,6 +24,7 @@
 #include "player/user_profile_data.h"
 #include "player/user_tutorial_data.h"
 #include "presentation/screens/ui_manager.h"
+#include "shell/iap_manager.h"
 #include "shell/time_manager_utc.h"
 
 namespace emberwall {
@@ -127,6 +131,12 @@ void IAPOfferUnlockManager::Init() {
     }
     self->TryUnlockAvailableOffers();
   });
+  // Every granted store purchase may be the first: it activates the first-purchase pass.
+  if (IAPManager* store = IAPManager::Find()) {
+    store->SetAfterGranted([self] {
+      if (self) self->TryActivateFirstPurchasePackage();
+    });
+  }
   chapter_lost_ = GameEvents::OnCampaignChapterLost().Add([self](CampaignChapterLostSignal signal) {
     if (self) self->OnCampaignChapterLost(signal);
   });
@@ -206,8 +216,11 @@ void IAPOfferUnlockManager::Changed(std::string_view reason) {
 bool IAPOfferUnlockManager::CanUnlock(const IAPOfferUnlockDataConfig* config) {
   UserNewIAPData* data = IAPData();
   if (!IsValid(config) || !data) return false;
-  // The first-purchase offer waits for its pass, which no store purchase activates yet.
-  if (config->iapType == EIAPType::FirstPurchase) return false;
+  // The first-purchase offer waits for its pass, which the first store purchase activates.
+  if (config->iapType == EIAPType::FirstPurchase) {
+    const EventPackageEntry* entry = GetFirstPurchasePackageEntry(config);
+    if (!LoginPassManager::IsActive(entry) || LoginPassManager::HasClaimed(entry)) return false;
+  }
   return config->iapType != EIAPType::ChapterRescue && !IsAvailable(*config, *data) &&
          !IsWindowExpired(*config, *data) && Satisfied(*config);
 }
@@ -380,9 +393,11 @@ bool IAPOfferUnlockManager::IsOfferAvailableForPurchase(const IAPOfferUnlockData
     return false;
   switch (config->iapType) {
     case EIAPType::PackRelay: return HasClaimableRelayPack(config);
-    // The login pass, the battle pass and the memberships sell through their own screens.
-    case EIAPType::FirstPurchase:
-    case EIAPType::NewMythicOffer:
+    case EIAPType::FirstPurchase: return LoginPassManager::CanClaim(GetFirstPurchasePackageEntry(config));
+    // Listed while a pass is for sale; a bought pass can be bought again while it runs, so it stays listed
+    // for the days it pays.
+    case EIAPType::NewMythicOffer: return HasPurchasableIapPackage(config);
+    // The battle pass and the memberships sell through their own screens.
     case EIAPType::BattlePass:
     case EIAPType::RemoveAdsMember:
     case EIAPType::GrowthUpMembership:
@@ -535,6 +550,8 @@ BaseIapPopUpCanvas* IAPOfferUnlockManager::OpenOfferCanvas(const IAPOfferUnlockD
     case EIAPType::StarUpOffer: screen = Open<CanvasStarUpOffer>(); break;
     case EIAPType::MythicOffer: screen = Open<CanvasMythicOffer>(); break;
     case EIAPType::PackRelay: screen = Open<CanvasRelayPack>(); break;
+    case EIAPType::FirstPurchase: screen = Open<CanvasFirstPurchase>(); break;
+    case EIAPType::NewMythicOffer: screen = Open<CanvasNewMythicOffer>(); break;
     default:
       ember::LogWarning(fmt::format("Unsupported IAP offer canvas: {0}", ember::EnumName(offer->iapType)));
       return nullptr;
@@ -546,7 +563,57 @@ BaseIapPopUpCanvas* IAPOfferUnlockManager::OpenOfferCanvas(const IAPOfferUnlockD
 BaseIapPopUpCanvas* IAPOfferUnlockManager::TryOpenOfferCanvas(EIAPType type) {
   EnsureInitialized();
   const IAPOfferUnlockDataConfig* offer = TryGetFirstAvailableOfferForPurchase(type);
+  // The first-purchase screen opens while its offer is unlocked, to invite to the shop before a purchase.
+  if (!offer && type == EIAPType::FirstPurchase) offer = TryGetFirstUnlockedOffer(type);
   return offer ? OpenOfferCanvas(offer) : nullptr;
+}
+
+// ---- Packages
+
+const std::vector<EventPackageEntry>* IAPOfferUnlockManager::PackagesOf(
+    const IAPOfferUnlockDataConfig* config) {
+  return config ? OfferPackagesConfig::PackagesOf(config->iapType) : nullptr;
+}
+
+const EventPackageEntry* IAPOfferUnlockManager::GetFirstPurchasePackageEntry(
+    const IAPOfferUnlockDataConfig* config) {
+  const std::vector<EventPackageEntry>* packages = PackagesOf(config);
+  return packages && !packages->empty() ? &packages->front() : nullptr;
+}
+
+bool IAPOfferUnlockManager::HasPurchasableIapPackage(const IAPOfferUnlockDataConfig* config) {
+  const std::vector<EventPackageEntry>* packages = PackagesOf(config);
+  EventPackageManager* manager = EventPackageManager::Find();
+  if (!packages || !manager) return false;
+  return std::ranges::any_of(*packages, [manager](const EventPackageEntry& package) {
+    return package.claimMethod == ClaimMethod::IAP &&
+           !EventPackageEntryClaimer::GetIapProductId(&package).empty() &&
+           manager->CanActivatePackage(&package);
+  });
+}
+
+bool IAPOfferUnlockManager::HasClaimableLoginPassReward(const IAPOfferUnlockDataConfig* config) {
+  const std::vector<EventPackageEntry>* packages = PackagesOf(config);
+  if (!packages) return false;
+  return std::ranges::any_of(
+      *packages, [](const EventPackageEntry& package) { return LoginPassManager::CanClaim(&package); });
+}
+
+bool IAPOfferUnlockManager::TryActivateFirstPurchasePackage() {
+  EnsureInitialized();
+  const IAPOfferUnlockDataConfig* offer = nullptr;
+  for (const auto* config : unlockConfigs) {
+    if (config->iapType == EIAPType::FirstPurchase) {
+      offer = config;
+      break;
+    }
+  }
+  const bool activated = LoginPassManager::TryActivate(GetFirstPurchasePackageEntry(offer));
+  if (activated) {
+    TryUnlock(offer);
+    OnOfferAvailabilityChanged().Invoke();
+  }
+  return activated;
 }
 
 // ---- Chapter rescue

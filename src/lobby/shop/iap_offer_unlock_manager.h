@@ -22,6 +22,7 @@
 namespace emberwall {
 
 class BaseIapPopUpCanvas;
+struct EventPackageEntry;
 struct EventRewardEntry;
 class UserNewIAPData;
 
@@ -68,6 +69,14 @@ class IAPOfferUnlockManager : public Singleton<IAPOfferUnlockManager> {
     return static_cast<int>(type) >= 12 && static_cast<int>(type) <= 15;
   }
   std::vector<const IAPOfferUnlockDataConfig*> GetAllIAPChapterCompleteUnlock();
+  // The event packages an offer of a package kind sells (the packages table's offer of its kind).
+  static const std::vector<EventPackageEntry>* PackagesOf(const IAPOfferUnlockDataConfig* config);
+  static const EventPackageEntry* GetFirstPurchasePackageEntry(const IAPOfferUnlockDataConfig* config);
+  static bool HasPurchasableIapPackage(const IAPOfferUnlockDataConfig* config);
+  static bool HasClaimableLoginPassReward(const IAPOfferUnlockDataConfig* config);
+  // After every granted store purchase: activates the first-purchase pass once, and unlocks its offer when
+  // its condition holds.
+  bool TryActivateFirstPurchasePackage();
   // When the offer's window ends; false for an offer without a limit or whose window has not started.
   static bool TryGetWindowEnd(const IAPOfferUnlockDataConfig& config, DateTime& end_utc);
 

@@ -4,6 +4,7 @@
 
 #include "config/global_data_config_loader.h"
 #include "config/package_reward_datas_config.h"
+#include "engine/core/error.h"
 #include "lobby/shop/event_package.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
@@ -140,6 +141,27 @@ const LoginPassDailyReward* LoginPassManager::GetDisplayReward(const LoginPassDa
   const int period = IsActive(config) ? GetCurrentPeriod(config) : 1;
   const LoginPassDailyReward* row = config->GetRewardByPeriod(period);
   return row ? row : config->GetRewardByPeriod(1);
+}
+
+bool LoginPassManager::HasClaimed(const EventPackageEntry* package) {
+  const LoginPassData* config = GetData(package);
+  const UserLoginPass* pass = GetPass(config);
+  return pass && pass->HasClaimedPeriod(GetCurrentPeriod(config));
+}
+
+GameResourceList LoginPassManager::GetRewards(const EventPackageEntry* package) {
+  const LoginPassDailyReward* row = GetDisplayReward(GetData(package));
+  return row ? row->rewards : GameResourceList{};
+}
+
+bool LoginPassManager::TryActivate(const EventPackageEntry* package) {
+  const LoginPassData* config = GetData(package);
+  if (!IsValid(config)) {
+    if (package) ember::LogWarning("Login pass activation failed: missing package target id.");
+    return false;
+  }
+  // The applier saves what it applied.
+  return !IsActive(config) && EventPackageEntryApplier::Apply(package);
 }
 
 }  // namespace emberwall

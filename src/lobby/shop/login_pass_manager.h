@@ -47,6 +47,20 @@ class LoginPassManager {
   static bool TryClaim(const LoginPassData* config, const OnClaimed& on_claimed = {});
   // The row shown: the current period's while active, else period 1's; period 1's when that has none.
   static const LoginPassDailyReward* GetDisplayReward(const LoginPassData* config);
+
+  // ---- By package: the pass its first login-pass entry names.
+  static bool IsActive(const EventPackageEntry* package) { return IsActive(GetData(package)); }
+  static bool CanClaim(const EventPackageEntry* package) { return CanClaim(GetData(package)); }
+  // Whether the current period of the package's pass is claimed.
+  static bool HasClaimed(const EventPackageEntry* package);
+  // What the package's pass shows: its display row's rewards.
+  static GameResourceList GetRewards(const EventPackageEntry* package);
+  static bool TryClaim(const EventPackageEntry* package, const OnClaimed& on_claimed = {}) {
+    return TryClaim(GetData(package), on_claimed);
+  }
+  // Activates the package (its pass for its days) unless its pass is active already; saved at once. False
+  // when nothing was activated.
+  static bool TryActivate(const EventPackageEntry* package);
 };
 
 }  // namespace emberwall

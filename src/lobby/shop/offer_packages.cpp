@@ -119,6 +119,11 @@ TABLE_RULE(OfferPackagesSellWhatTheyName) {
         report.Problem(file, at + ".claimMethod", "an ad package can never be claimed");
       if (!first || first->durationDays == 0)
         report.Problem(file, at + ".packageEntries", "expected a first entry of some days");
+      // The first purchase gives its one-time pass once and for good: a timed one would pay again after
+      // every later purchase.
+      if (offer.iapType == EIAPType::FirstPurchase &&
+          (!dynamic_cast<const PackageLoginPassEntry*>(first) || !first->IsPermanent()))
+        report.Problem(file, at + ".packageEntries", "expected first a login-pass entry for good (-1 days)");
       if (offer.iapType != EIAPType::BattlePass) continue;
       const auto* track = dynamic_cast<const PackageBattlePassEntry*>(first);
       if (package.claimMethod != ClaimMethod::IAP) report.Problem(file, at + ".claimMethod", "expected IAP");

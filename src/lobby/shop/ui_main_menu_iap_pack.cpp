@@ -3,6 +3,7 @@
 #include "engine/core/node.h"
 #include "lobby/shop/canvas_offers.h"
 #include "lobby/shop/iap_offer_unlock_manager.h"
+#include "lobby/shop/login_pass_manager.h"
 #include "player/user_login_service.h"
 
 namespace emberwall {
@@ -10,7 +11,11 @@ namespace emberwall {
 bool UIOfferButton::ShouldShow() const {
   IAPOfferUnlockManager* offers = IAPOfferUnlockManager::Find();
   if (!offers) return false;
-  if (kind == EIAPType::FirstPurchase) return offers->IsOfferUnlocked(kind);
+  // The gift shows from its unlock, before any purchase, until it is claimed.
+  if (kind == EIAPType::FirstPurchase) {
+    const IAPOfferUnlockDataConfig* offer = offers->TryGetFirstUnlockedOffer(kind);
+    return offer && !LoginPassManager::HasClaimed(IAPOfferUnlockManager::GetFirstPurchasePackageEntry(offer));
+  }
   return offers->IsOfferAvailableForPurchase(kind);
 }
 

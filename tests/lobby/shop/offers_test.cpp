@@ -133,6 +133,29 @@ TEST_F(Offers, ARelayClaimIsSavedWithItsRewards) {
   EXPECT_FALSE(save->IsDirty()) << "the granted gold waits for no later save";
 }
 
+// No write holds a step's count without its rewards, so a game that dies between two writes loses nothing.
+TEST_F(Offers, NoRelayWriteHoldsAClaimWithoutItsRewards) {
+  auto writes = std::make_shared<std::vector<std::string>>();
+  auto lock = std::make_shared<std::mutex>();
+  save->SetFileWriterForTesting([writes, lock](const std::string&, std::string_view text) {
+    std::lock_guard hold(*lock);
+    writes->emplace_back(text);
+  });
+  RelayPackOfferDataConfig chain;
+  chain.listIAPRelay = {Step("a", 1)};
+  relay->LoadData(&chain);
+  ASSERT_TRUE(relay->TryClaim(&chain.listIAPRelay[0], nullptr));
+  save->WaitForWrites();
+  std::lock_guard hold(*lock);
+  int counted = 0;
+  for (const std::string& text : *writes) {
+    if (text.find("\"claimCount\":1") == std::string::npos) continue;
+    ++counted;
+    EXPECT_NE(text.find("\"v\":100.0"), std::string::npos) << "a write holds the count but not the gold";
+  }
+  EXPECT_GE(counted, 1);
+}
+
 // A purchase started before the offer rules load the chain again still grants, once.
 TEST_F(Offers, AReloadDuringARelayPurchaseKeepsIt) {
   RelayPackOfferDataConfig chain;
