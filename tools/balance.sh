@@ -24,10 +24,19 @@ export EMBERWALL_ASSETS="${EMBERWALL_ASSETS:-$ROOT/build/release/assets}" SDL_AU
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# The save of a player who has just finished the tutorials, then moved on to a later stage with nothing else
-# changed.
-mkdir -p "$work/new"
-cp "$ROOT/tests/play/saves/plain_lobby.json" "$work/new/userdata.json"
+# A new player's save, made by the game itself as the player goes through the tutorials by taps to the lobby,
+# then moved on to a later stage with nothing else changed.
+"$playtest" --data-dir "$work/new" "$ROOT/tests/play/to_lobby.play" >/dev/null 2>&1
+# The same player once the lobby's lessons are behind them, which every later stage's player is: the base of
+# the saves below. (The lessons' own steps, an artifact crafted and the wall's first node, are not in it.)
+python3 - "$work/new/userdata.json" "$work/new_done.json" <<'PY'
+import json, sys
+save = json.load(open(sys.argv[1]))
+for name, flag in save["TutorialData"].items():
+    if name.startswith("isCompleted"):  # in the game's observable form, {"Value": ...}
+        flag["Value"] = flag["CurrentValue"] = True
+json.dump(save, open(sys.argv[2], "w"))
+PY
 stage_save() {  # SAVE CHAPTER SUB OUT: SAVE with every stage before CHAPTER-SUB won and that one selected
   python3 - "$1" "$2" "$3" "$4" <<'PY'
 import copy, json, sys
@@ -52,7 +61,7 @@ campaign.update(ChapterId=chapter, SelectedChapter=chapter, SelectedSubChapter=s
 json.dump(save, open(out, "w"))
 PY
 }
-stage_save "$work/new/userdata.json" 2 3 "$work/new_2_3.json"
+stage_save "$work/new_done.json" 2 3 "$work/new_2_3.json"
 
 # A player partway from the save FROM to the save TO (SHARE of the way), who spent their pay as TO did: each
 # hero's level, star and pieces that share of the way from FROM's to TO's, that share of the heroes TO
@@ -94,7 +103,7 @@ PY
 }
 # A player who has won SHARE of the five stages that tests/saves/midgame.json has won, from a new player's save.
 progress_save() {  # SHARE CHAPTER SUB OUT
-  between_save "$work/new/userdata.json" "$ROOT/tests/saves/midgame.json" "$@"
+  between_save "$work/new_done.json" "$ROOT/tests/saves/midgame.json" "$@"
 }
 progress_save 0.2 1 2 "$work/s1_2.json"
 progress_save 0.4 1 3 "$work/s1_3.json"
@@ -107,7 +116,7 @@ progress_save 0.8 2 2 "$work/s2_2.json"
 between_save "$ROOT/tests/saves/lategame.json" "$ROOT/tests/saves/endgame.json" 0.5 4 1 "$work/chapter3_won.json"
 first_save() {  # CHAPTER SUB OUT
   case "$1" in
-    1) stage_save "$work/new/userdata.json" "$1" "$2" "$3" ;;
+    1) stage_save "$work/new_done.json" "$1" "$2" "$3" ;;
     2) stage_save "$work/s2_1.json" "$1" "$2" "$3" ;;
     3) stage_save "$ROOT/tests/saves/lategame.json" "$1" "$2" "$3" ;;
     4) stage_save "$work/chapter3_won.json" "$1" "$2" "$3" ;;
@@ -117,28 +126,41 @@ first_save() {  # CHAPTER SUB OUT
 first_name=("" "new" "chapter 1 won" "tests/saves/lategame.json" "chapter 3 won (late to end, half)"
   "tests/saves/endgame.json")
 
-# One run: from SAVE (or a new player), into the selected stage by the battle button, or with STAGE into that
-# blood-path stage from the dungeon hub, then autoplay.
-run_once() {  # SEED SAVE|- IDLE TAG [STAGE]
+# The lobby's taps into the run: its pop-ups closed, then the battle button, or with STAGE the dungeon hub's
+# blood path and that stage's free play.
+run_lobby() {  # [STAGE]
+  echo "wait 2"
+  for _ in 1 2 3 4; do echo "tap-if CanvasUnlockFeature/btnClose"; echo "tap-if CanvasLevelUp/btnClaim"; done
+  echo "until CanvasMainMenu/btnPlay 10"
+  echo "wait 9"  # the walk to a newly opened chapter holds the lobby's taps for up to 8 s
+  echo "tap-if CanvasUnlockFeature/btnClose"
+  if [[ -n "${1:-}" ]]; then
+    echo "tap CanvasMainMenu/btnDungeon"
+    echo "until CanvasDungeon/bloodPath/btnSelect 5"
+    echo "tap CanvasDungeon/bloodPath/btnSelect"
+    echo "until CanvasBloodPath/stage$1/btnSelect 5"
+    echo "tap CanvasBloodPath/stage$1/btnSelect"
+    echo "until CanvasBloodPathInfo/btnFreePlay 5"
+    echo "tap CanvasBloodPathInfo/btnFreePlay"
+  else
+    echo "tap CanvasMainMenu/btnPlay"
+  fi
+}
+
+# One run: from SAVE, into the selected stage by the battle button, or with STAGE into that blood-path stage
+# from the dungeon hub, then autoplay. A new player's save takes the lobby's lesson on the way, as the game
+# leads a new player from the tutorials into 1-1 (tests/play/start_run.play from the legion's lesson on).
+run_once() {  # SEED SAVE IDLE TAG [STAGE]
   local script="$work/run_$4_$1.play"
   {
-    [[ "$2" != "-" ]] && echo "save $2"
+    echo "save $2"
     echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 15"
-    echo "wait 2"
-    for _ in 1 2 3 4; do echo "tap-if CanvasUnlockFeature/btnClose"; echo "tap-if CanvasLevelUp/btnClaim"; done
-    echo "until CanvasMainMenu/btnPlay 10"
-    echo "wait 9"  # the walk to a newly opened chapter holds the lobby's taps for up to 8 s
-    echo "tap-if CanvasUnlockFeature/btnClose"
-    if [[ -n "${5:-}" ]]; then
-      echo "tap CanvasMainMenu/btnDungeon"
-      echo "until CanvasDungeon/bloodPath/btnSelect 5"
-      echo "tap CanvasDungeon/bloodPath/btnSelect"
-      echo "until CanvasBloodPath/stage$5/btnSelect 5"
-      echo "tap CanvasBloodPath/stage$5/btnSelect"
-      echo "until CanvasBloodPathInfo/btnFreePlay 5"
-      echo "tap CanvasBloodPathInfo/btnFreePlay"
+    if [[ "$2" == "$work/new/userdata.json" ]]; then
+      echo "wait 2"
+      echo "tap-if CanvasUnlockFeature/btnClose"
+      sed -n "/^# The legion's lesson/,\$p" "$ROOT/tests/play/start_run.play"
     else
-      echo "tap CanvasMainMenu/btnPlay"
+      run_lobby "${5:-}"
     fi
     echo "until SceneGamePlay/GamePlay/MapBounds 15"
     echo "autoplay $3 ${BALANCE_STATS:+--stats} 1500"
@@ -200,8 +222,8 @@ row() {  # NAME LEVEL SAVE IDLE TAG [STAGE]
 
 row_named() {  # TAG
   case "$1" in
-    new) row "new" "1-1" - "" new ;;
-    idle) row "new, --idle" "1-1" - "--idle" idle ;;
+    new) row "new" "1-1" "$work/new/userdata.json" "" new ;;
+    idle) row "new, --idle" "1-1" "$work/new/userdata.json" "--idle" idle ;;
     1_2) row "1-1 won" "1-2" "$work/s1_2.json" "" 1_2 ;;
     1_3) row "1-1 and 1-2 won" "1-3" "$work/s1_3.json" "" 1_3 ;;
     2_1) row "chapter 1 won" "2-1" "$work/s2_1.json" "" 2_1 ;;
