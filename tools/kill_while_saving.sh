@@ -11,6 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/kill_common.sh" 200 "$@"
 {
   echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 15"
   echo "until CanvasUnlockFeature/btnClose 5"
+  echo "wait 0.5"
   echo "tap CanvasUnlockFeature/btnClose"
   echo "until CanvasMainMenu/btnSetting 5"
   echo "tap CanvasMainMenu/btnSetting"

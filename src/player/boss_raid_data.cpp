@@ -1,8 +1,10 @@
 #include "player/boss_raid_data.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "config/boss_raid_global_data_config.h"
+#include "player/boss_raid_repair.h"
 #include "player/boss_raid_rotation.h"
 #include "player/play_counters.h"
 #include "player/section_host.h"
@@ -24,6 +26,31 @@ void BossRaidData::Initialize(const BossRaidGlobalDataConfig& raid) {
   // A new save has its first weekly reset on the next Monday.
   lastWeeklyResetDayIndex = TimeManagerUTC::ToDayIndexUtc();
   lastDailyPlayDayIndex = -1;
+}
+
+bool RepairBossRaidData(BossRaidData& data, const BossRaidGlobalDataConfig* raid) {
+  bool changed = false;
+  auto repair = [&changed](int& value, int low, int high) {
+    const int mended = std::clamp(value, low, std::max(low, high));
+    changed |= mended != value;
+    value = mended;
+  };
+  // A missing record stands for stage 1 unplayed, as every reader takes it.
+  if (data.stageSaveData) {
+    repair(data.stageSaveData->stage, 1, std::numeric_limits<int>::max());
+    repair(data.stageSaveData->highestDamagePercent, 0, 100);
+  }
+  repair(data.selectedStage, 1, std::numeric_limits<int>::max());
+  const int freePerDay = raid ? raid->freePlayPerDay : std::numeric_limits<int>::max();
+  const int adsPerDay = raid ? raid->adsPlayPerDay : std::numeric_limits<int>::max();
+  repair(data.freePlayRemaining, 0, freePerDay);
+  repair(data.adsPlayRemaining, 0, adsPerDay);
+  if (raid && !raid->bossRaidInfoDataConfigs.empty() &&
+      !raid->GetBossRaidInfoDataConfig(data.selectedBossId)) {
+    data.selectedBossId = WeeklyRaidBossId(*raid, TimeManagerUTC::ToDayIndexUtc());
+    changed = true;
+  }
+  return changed;
 }
 
 bool BossRaidData::TryResetDaily(int free_play_per_day, int ads_play_per_day) {

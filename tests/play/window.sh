@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# window.sh EMBERWALL: the game opens a real window under a virtual X server, goes through start-up to a new
-# player's first tutorial, refuses a second copy on the same data folder, and quits cleanly on SIGTERM with its
-# save written.
+# window.sh EMBERWALL: the game opens a real window under a virtual X server, goes through start-up into a new
+# player's first tutorial run, refuses a second copy on the same data folder, and quits cleanly on SIGTERM with its save written.
 # Skipped (exit 77) when no X server can start.
 set -u
 game=$1
@@ -25,7 +24,7 @@ xvfb-run -a -s "-screen 0 720x1280x24" bash -c '
     grep -q "Completed: SceneGamePlay" "$data/log" && break
     sleep 0.2
   done
-  grep -q "Completed: SceneGamePlay" "$data/log" || { echo "start-up did not reach the first tutorial:"; cat "$data/log"; exit 1; }
+  grep -q "Completed: SceneGamePlay" "$data/log" || { echo "start-up did not reach the first run:"; cat "$data/log"; exit 1; }
   if "$game" --data-dir "$data" >"$data/second" 2>&1; then echo "a second copy ran on a locked folder"; exit 1; fi
   grep -q "another copy" "$data/second" || { echo "the second copy did not say why:"; cat "$data/second"; exit 1; }
   kill -TERM $pid
@@ -33,7 +32,7 @@ xvfb-run -a -s "-screen 0 720x1280x24" bash -c '
   code=$?
   [[ $code -eq 0 ]] || { echo "exit code $code after SIGTERM"; cat "$data/log"; exit 1; }
   grep -q "local-player" "$data/userdata.json" || { echo "no save after SIGTERM"; exit 1; }
-  echo "window opened, reached the first tutorial, refused a second copy, quit cleanly with the save written"
+  echo "window opened, reached the first run, refused a second copy, quit cleanly with the save written"
 ' _ "$game" "$data"
 status=$?
 exit $status

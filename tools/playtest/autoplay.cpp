@@ -17,15 +17,19 @@
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
+#include "battle/flow/modes/boss_raid_level_manager.h"
+#include "battle/flow/modes/boss_raid_manager.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/run/hero_manager.h"
 #include "battle/run/hero_statistical_manager.h"
 #include "battle/run/in_game_spin_manager.h"
 #include "battle/ui/canvas_infinity_tower_tradeoff.h"
 #include "battle/ui/canvas_mythic_recipe.h"
+#include "battle/ui/canvas_select_legion.h"
 #include "battle/ui/ui_notify_mythic_hero_can_merge.h"
 #include "battle/wall/player_wall_controller.h"
 #include "battle/waves/mob_manager.h"
+#include "config/boss_raid_global_data_config.h"
 #include "config/global_data_config_loader.h"
 #include "config/hero_basic_stat_global_data_config.h"
 #include "config/infinity_tower_global_data_config.h"
@@ -139,6 +143,18 @@ class BossWatch {
   double shortest_ = -1;
 };
 
+// A raid's end: the share of the boss it took and how many of the stage's milestones that share reaches.
+void PrintRaid(const emberwall::BossRaidLevelManager& raid) {
+  const int percent = raid.SettledDamagePercent();
+  int reached = 0;
+  const auto* table = emberwall::GlobalDataConfigLoader::Ins().BossRaidConfig();
+  if (const auto* row = table ? table->GetRewardDataConfig(raid.GetChapterId()) : nullptr) {
+    for (const auto& milestone : row->stageRewardDataConfigs)
+      reached += milestone.hpPercent <= percent ? 1 : 0;
+  }
+  std::cout << "raid_damage=" << percent << " raid_milestones=" << reached << "\n";
+}
+
 bool ResultShows(const Engine& engine) {
   return FindNode(engine, "CanvasWin") || FindNode(engine, "CanvasLose");
 }
@@ -209,6 +225,47 @@ bool Runner::AnswerTradeoff(const Command& command) {
     }
   }
   if (best) TryTap(command, best->Path() + "/root");
+  return true;
+}
+
+// The raid's legion selection: with the round's quota open, the candidate of the highest tier (the week's
+// buffed element first among equals, then the player's level of it, then the leftmost); with it full,
+// confirm, or in the last round the battle. True while the screen is up, so nothing else is tapped under it.
+bool Runner::AnswerLegionSelection(const Command& command) {
+  const Engine& engine = app_->GetEngine();
+  if (!FindNode(engine, "CanvasSelectLegion")) return false;
+  const auto* raid = emberwall::BossRaidManager::Find();
+  if (!raid) return true;
+  if (raid->IsMaxSelectedLegion()) {
+    if (!TryTap(command, "CanvasSelectLegion/btnBattle")) TryTap(command, "CanvasSelectLegion/btnConfirm");
+    return true;
+  }
+  const auto* heroes = emberwall::GlobalDataConfigLoader::Ins().HeroStatConfig();
+  auto* save = emberwall::UserDataManager::Find();
+  emberwall::UserData* data = save ? save->GetUserData() : nullptr;
+  auto score = [&](const std::string& id) {
+    const auto* row = heroes ? heroes->GetBasicStatById(id) : nullptr;
+    int level = 0;
+    if (data && data->LegionData) {
+      if (auto record = data->LegionData->GetLegionSaveDataByIdNoFallback(id); record && record->isUnlocked)
+        level = record->level;
+    }
+    const int tier = row ? static_cast<int>(row->tier) : 0;
+    const int element = row && row->element == raid->BuffedElementType() ? 1 : 0;
+    return tier * 10000 + element * 1000 + level;
+  };
+  Node* best = nullptr;
+  int best_score = -1;
+  for (Node* node : FindNodes(engine, "CanvasSelectLegion/UIPreSelectLegion")) {
+    auto* card = node->GetComponent<emberwall::UIPreSelectLegion>();
+    if (!card || card->IsSelected() || card->Id().empty()) continue;
+    const int value = score(card->Id());
+    if (value > best_score) {
+      best = node;
+      best_score = value;
+    }
+  }
+  if (best) TryTap(command, best->Path() + "/btnSelect");
   return true;
 }
 
@@ -291,6 +348,7 @@ void Runner::Autoplay(const Command& command) {
                   << level->TotalWave() << " seconds=" << static_cast<long>(std::lround(played)) << "\n";
         if (bosses.Shortest() >= 0)
           std::cout << "boss_break=" << static_cast<long>(std::lround(bosses.Shortest())) << "\n";
+        if (const auto* raid = dynamic_cast<const emberwall::BossRaidLevelManager*>(level)) PrintRaid(*raid);
         if (stats) PrintHeroStats(merges);
         return;
       }
@@ -304,6 +362,7 @@ void Runner::Autoplay(const Command& command) {
     for (const std::string& answer : Answers()) answered = answered || TryTap(command, answer);
     answered = answered || AnswerBossReward(command);
     answered = answered || AnswerTradeoff(command);
+    answered = answered || AnswerLegionSelection(command);
     if (!answered && level && !level->IsEndgame()) {
       emberwall::InGameSpinManager* spins = emberwall::InGameSpinManager::Find();
       bool free_left = spins && spins->GetFreeSpinCount() > 0;

@@ -93,6 +93,8 @@ class Runner {
   bool AnswerBossReward(const Command& command);
   // In autoplay.cpp: takes a trade-off of the tower's choice when it is up: false when it is not.
   bool AnswerTradeoff(const Command& command);
+  // The raid's legion selection: the round's best candidates, then confirm or battle.
+  bool AnswerLegionSelection(const Command& command);
   // In autoplay.cpp: taps a mythic summon the board can make now; closes a recipe screen that has none.
   bool TapMythicSummon(const Command& command);
 
