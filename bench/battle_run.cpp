@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <system_error>
 
 #include "battle/board/map_bounds_manager.h"
 #include "battle/enemies/abilities/elite_abilities.h"
@@ -129,6 +130,13 @@ BattleRun::BattleRun(bool real_clock) : rng_(std::make_unique<Random>(7)) {
   data_path_ = pattern;
   data_ = platform::DataFolder::Open(data_path_, error_);
   if (!data_) return;
+  // A player past the tutorials, whose start leads to the lobby rather than into the first tutorial.
+  std::error_code copied;
+  std::filesystem::copy_file(EMBERWALL_BENCH_SAVE, data_path_ / "userdata.json", copied);
+  if (copied) {
+    error_ = std::string("cannot copy the save ") + EMBERWALL_BENCH_SAVE + ": " + copied.message();
+    return;
+  }
   SetLogSink({
       .line =
           [this](LogLevel level, std::string_view text) {

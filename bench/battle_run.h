@@ -1,9 +1,9 @@
 // The real game for the battle benchmarks: the app on a hidden window (a GL context, so that textures and
-// glyph pages have their ids), started from an empty data folder, through the lobby into the campaign's
-// first level, with the board filled from the shipped hero templates and a crowd of live enemies kept on
-// the field. Its frame is the game's own frame plus the drawing's processor side: the frame's lists
-// gathered and batched, without the GPU. Its sound is mixed on the sound device's thread, as the game's is,
-// on a device that plays to nowhere.
+// glyph pages have their ids), started from a data folder holding only a save past the tutorials, through
+// the lobby into the campaign's first level, with the board filled from the shipped hero templates and a
+// crowd of live enemies kept on the field. Its frame is the game's own frame plus the drawing's processor
+// side: the frame's lists gathered and batched, without the GPU. Its sound is mixed on the sound device's
+// thread, as the game's is, on a device that plays to nowhere.
 #pragma once
 
 #include <cstdint>

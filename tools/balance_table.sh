@@ -5,7 +5,8 @@
 # also tells how long a won run takes, how many won runs ended with a Legend or a Mythic on the board and how
 # soon the stage's boss breaks a full wall. Not part of ./test; run after ./run --build or ./test, with the
 # unit tests built (for the roster).
-# Usage: tools/balance_table.sh [SEEDS]   (default 20; BALANCE_JOBS, at most 4 here, rows side by side)
+# Usage: tools/balance_table.sh [SEEDS]   (default 20; BALANCE_JOBS, at most 4 here, rows side by side; the
+# modes' runs are long, so the whole table takes an hour or more at 20 seeds and four jobs)
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seeds="${1:-20}"
@@ -18,7 +19,11 @@ first_rows=(first_1_2 first_1_3 first_2_2 first_2_3)
 for chapter in 3 4 5; do
   for sub in 1 2 3; do first_rows+=("first_${chapter}_${sub}"); done
 done
+# The modes, each with the mid, late and end saves: the blood path, the boss raid (and idle), the two gate
+# ladders and the infinity tower.
 mode_rows=(path_mid_5 path_late_5 path_end_8)
+for kind in mid late end; do mode_rows+=("raid_$kind" "raid_${kind}_idle"); done
+for kind in mid late end; do mode_rows+=("gate_dwarf_$kind" "gate_caster_$kind" "tower_$kind"); done
 
 echo "Campaign and modes, $seeds seeds a row (first_C_S: the save of the chapter before C-S)"
 echo
