@@ -9,7 +9,12 @@
 # chapter 2, or endgame.json, one who has won chapter 4: late_3_1 ... end_5_3; first_C_S, stage C-S's first win
 # with the save of the chapter before (first_1_1 ... first_5_3); and path_KIND_N, the blood path's
 # stage N, played from the dungeon hub on its free play, with tests/saves/KINDgame.json: path_mid_5,
-# path_late_5, path_end_8)
+# path_late_5, path_end_8; raid_KIND or raid_KIND_idle, the boss raid's stage 1 on its free play from the
+# dungeon hub with tests/saves/KINDgame.json, the raid opened for it, by autoplay or --idle: the share of the
+# week's boss taken, middle and best, and the milestones reached, in a table of their own; gate_dwarf_KIND and
+# gate_caster_KIND, the gates a player of tests/saves/KINDgame.json clears in five runs of the golden dwarf
+# warehouse or the spell caster archives from gate 1; tower_KIND, the floors such a player reaches in one climb
+# of the infinity tower, the middle and the best of the seeds)
 # BALANCE_JOBS=N plays up to N rows side by side (default 1); BALANCE_VERBOSE=1 prints each run's line;
 # BALANCE_STATS=1 adds a table of each row's damage by hero tier, with the legion level it was dealt at.
 set -euo pipefail
@@ -117,7 +122,8 @@ first_save() {  # CHAPTER SUB OUT
 first_name=("" "new" "chapter 1 won" "tests/saves/lategame.json" "chapter 3 won (late to end, half)"
   "tests/saves/endgame.json")
 
-# From SAVE's lobby, past its pop-ups, by the battle button (or with STAGE, the dungeon hub's blood path).
+# From SAVE's lobby, past its pop-ups, by the battle button (or with STAGE, the dungeon hub's blood-path stage,
+# or its boss raid for "raid").
 lobby_to_run() {  # SAVE [STAGE]
   echo "save $1"
   echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 15"
@@ -126,7 +132,14 @@ lobby_to_run() {  # SAVE [STAGE]
   echo "until CanvasMainMenu/btnPlay 10"
   echo "wait 9"  # the walk to a newly opened chapter holds the lobby's taps for up to 8 s
   echo "tap-if CanvasUnlockFeature/btnClose"
-  if [[ -n "${2:-}" ]]; then
+  if [[ "${2:-}" == raid ]]; then
+    echo "tap CanvasMainMenu/btnDungeon"
+    echo "until CanvasDungeon/bossRaid/btnSelect 5"
+    echo "tap CanvasDungeon/bossRaid/btnSelect"
+    echo "until CanvasBossRaid/btnFreePlay 5"
+    echo "wait 1"
+    echo "tap CanvasBossRaid/btnFreePlay"
+  elif [[ -n "${2:-}" ]]; then
     echo "tap CanvasMainMenu/btnDungeon"
     echo "until CanvasDungeon/bloodPath/btnSelect 5"
     echo "tap CanvasDungeon/bloodPath/btnSelect"
@@ -161,7 +174,9 @@ run_once() {  # SEED SAVE|- IDLE TAG [STAGE]
   line="$(grep -o 'result=.*' <<<"$out" || echo "result=error")"
   local boss
   boss="$(grep -o 'boss_break=[0-9]*' <<<"$out" || echo "boss_break=-")"
-  echo "$line top=$(best_tier <<<"$out") $boss"
+  local raid
+  raid="$(grep -o 'raid_damage=.*' <<<"$out" || true)"
+  echo "$line top=$(best_tier <<<"$out") $boss $raid"
   rm -rf "$work/data_$4_$1" "$script"
 }
 
@@ -208,6 +223,97 @@ row() {  # NAME LEVEL SAVE IDLE TAG [STAGE]
     "$wins" "$total" "$mean" "$won_mean" "$won_high" "$wins" "$boss"
 }
 
+# A raid row: the share of the boss each run took (middle and best) and the milestones it reached.
+raid_row() {  # NAME SAVE IDLE TAG
+  local damages=() milestones=0 total=0
+  for seed in $(seq "$seeds"); do
+    local line
+    line="$(run_once "$seed" "$2" "$3" "$4" raid)"
+    [[ -n "${BALANCE_VERBOSE:-}" ]] && echo "$4 seed=$seed $line" >&2
+    total=$((total + 1))
+    local d="${line##*raid_damage=}" m="${line##*raid_milestones=}"
+    d="${d%% *}" m="${m%% *}"
+    [[ "$d" =~ ^[0-9]+$ ]] || d=0
+    [[ "$m" =~ ^[0-9]+$ ]] || m=0
+    damages+=("$d")
+    milestones=$((milestones + m))
+  done
+  local sorted
+  mapfile -t sorted < <(printf '%s\n' "${damages[@]}" | sort -n)
+  printf 'raid | %-40s | %3d %% / %3d %% | %d.%d | %d/%d |\n' "$1" "${sorted[$((total / 2))]}" "${sorted[$((total - 1))]}" \
+    $((milestones / total)) $((10 * milestones / total % 10)) "$(printf '%s\n' "${damages[@]}" | awk '$1 >= 25' | wc -l)" "$total"
+}
+
+# A copy of tests/saves/KINDgame.json with the boss raid open.
+raid_save() {  # KIND OUT
+  python3 - "$ROOT/tests/saves/$1game.json" "$2" <<'PY'
+import json, sys
+save = json.load(open(sys.argv[1]))
+features = save["TutorialData"]["unlockedFeatures"]
+if 20 not in features:
+    features.append(20)
+json.dump(save, open(sys.argv[2], "w"))
+PY
+}
+
+# The furthest a player gets in a gate ladder or the tower: one number a seed from the save the runs leave.
+climb_once() {  # SEED SAVE TAG SETUP... : the commands that start one run, then how many runs
+  local seed="$1" save="$2" tag="$3" runs="$4" pointer="$5"
+  shift 5
+  local script="$work/climb_${tag}_$seed.play"
+  {
+    echo "save $save"
+    echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 15"
+    echo "wait 9"
+    for _ in 1 2 3 4; do echo "tap-if CanvasUnlockFeature/btnClose"; echo "tap-if CanvasLevelUp/btnClaim"; done
+    for _ in $(seq "$runs"); do
+      printf '%s\n' "$@"
+      echo "until SceneGamePlay/GamePlay/MapBounds 15"
+      echo "autoplay 3000"
+      echo "wait 2"
+      echo "tap-if CanvasWin/buttons/btnContinue"
+      echo "tap-if CanvasLose/buttons/btnContinue"
+      echo "until SceneLobby/Lobby/Main 30"
+      echo "wait 3"
+    done
+  } >"$script"
+  "$playtest" --seed "$seed" --data-dir "$work/data_${tag}_$seed" "$script" >/dev/null 2>&1 || true
+  python3 -c 'import json, sys
+d = json.load(open(sys.argv[1]))
+for key in sys.argv[2].strip("/").split("/"): d = d[key]
+print(d)' "$work/data_${tag}_$seed/userdata.json" "$pointer" 2>/dev/null || echo 0
+  rm -rf "$work/data_${tag}_$seed" "$script"
+}
+
+climb_row() {  # NAME LEVEL SAVE TAG RUNS POINTER OFFSET SETUP...
+  local name="$1" level="$2" save="$3" tag="$4" runs="$5" pointer="$6" offset="$7"
+  shift 7
+  local reached=()
+  for seed in $(seq "$seeds"); do
+    local got
+    got="$(climb_once "$seed" "$save" "$tag" "$runs" "$pointer" "$@")"
+    [[ "$got" =~ ^[0-9]+$ ]] || got=0
+    got=$((got - offset))
+    ((got < 0)) && got=0
+    [[ -n "${BALANCE_VERBOSE:-}" ]] && echo "$tag seed=$seed reached=$got" >&2
+    reached+=("$got")
+  done
+  local sorted
+  mapfile -t sorted < <(printf '%s\n' "${reached[@]}" | sort -n)
+  printf '| %-36s | %-5s | middle %d, best %d, least %d of %d seeds |\n' "$name" "$level" \
+    "${sorted[$((${#sorted[@]} / 2))]}" "${sorted[-1]}" "${sorted[0]}" "${#sorted[@]}"
+}
+
+gate_steps() {  # BANNER SCREEN
+  echo "tap CanvasMainMenu/btnDungeon"
+  echo "until CanvasDungeon/tabDaily/hit 5"
+  echo "tap CanvasDungeon/tabDaily/hit"
+  echo "until CanvasDungeon/$1/btnSelect 5"
+  echo "tap CanvasDungeon/$1/btnSelect"
+  echo "until $2/goChallenge/btnChallenge 5"
+  echo "tap $2/goChallenge/btnChallenge"
+}
+
 row_named() {  # TAG
   case "$1" in
     new) row "new, through the tutorials" "1-1" - "" new ;;
@@ -236,6 +342,31 @@ row_named() {  # TAG
       row "blood path, tests/saves/${rest%%_*}game.json" "bp ${rest#*_}" "$ROOT/tests/saves/${rest%%_*}game.json" "" \
         "$1" "${rest#*_}"
       ;;
+    raid_mid | raid_late | raid_end | raid_mid_idle | raid_late_idle | raid_end_idle)
+      local rest="${1#raid_}" idle=""
+      [[ "$rest" == *_idle ]] && idle="--idle"
+      raid_save "${rest%_idle}" "$work/$1.json"
+      raid_row "tests/saves/${rest%_idle}game.json${idle:+, --idle}" "$work/$1.json" "$idle" "$1"
+      ;;
+    gate_dwarf_mid | gate_dwarf_late | gate_dwarf_end | gate_caster_mid | gate_caster_late | gate_caster_end)
+      local rest="${1#gate_}" banner screen section
+      if [[ "$rest" == dwarf_* ]]; then
+        banner=goldenDwarf screen=CanvasGoldenDwarfWarehouse section=GoldenDwarfWarehouseData
+      else
+        banner=spellCaster screen=CanvasSpellCasterArchives section=SpellCasterArchivesData
+      fi
+      local steps
+      mapfile -t steps < <(gate_steps "$banner" "$screen")
+      climb_row "${rest%%_*} gates in 5 runs, ${rest#*_}game.json" "gate" \
+        "$ROOT/tests/saves/${rest#*_}game.json" "$1" 5 "/$section/lastGateId" 1 "${steps[@]}"
+      ;;
+    tower_mid | tower_late | tower_end)
+      local kind="${1#tower_}"
+      climb_row "tower floors, ${kind}game.json" "tower" "$ROOT/tests/saves/${kind}game.json" "$1" 1 \
+        "/InfinityTowerData/bestFloor" 0 "tap CanvasMainMenu/btnDungeon" \
+        "until CanvasDungeon/infinityTower/btnSelect 5" "tap CanvasDungeon/infinityTower/btnSelect" \
+        "until CanvasInfinityTower/panel/btnPlay 5" "tap CanvasInfinityTower/panel/btnPlay"
+      ;;
     *) echo "unknown row: $1" >&2 ;;
   esac
 }
@@ -248,7 +379,13 @@ done
 wait || true
 echo "| Player                               | Level | Wins          | mean run | mean win | wins with Legend+ | boss breaks a wall, quickest / middle |"
 echo "|---|---|---|---|---|---|---|"
-for tag in "${rows[@]}"; do cat "$work/row_$tag.txt"; done
+for tag in "${rows[@]}"; do grep -v '^raid | ' "$work/row_$tag.txt" || true; done
+if cat "$work"/row_*.txt | grep -q '^raid | '; then
+  echo
+  echo "| Boss raid, stage 1                        | boss taken, middle / best | milestones a run | runs past the first |"
+  echo "|---|---|---|---|"
+  for tag in "${rows[@]}"; do grep '^raid | ' "$work/row_$tag.txt" | sed 's/^raid //' || true; done
+fi
 [[ -n "${BALANCE_STATS:-}" ]] || exit 0
 echo
 echo "| Row | merges a run | Common | Rare | Epic | Legend | Mythic |"

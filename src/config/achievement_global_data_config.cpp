@@ -73,6 +73,7 @@ BigNumber AchievementGlobalDataConfig::GetTargetAmount(EAchievementTarget target
 
 namespace {
 
+// Every target but None is reported: the levels and login days as standings, the rest as events.
 bool IsReported(EAchievementTarget target) { return target != EAchievementTarget::None; }
 
 }  // namespace

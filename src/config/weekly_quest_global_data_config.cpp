@@ -21,7 +21,7 @@ std::optional<int> WeeklyQuestGlobalDataConfig::GetWeeklyQuestConfigTargetAmount
 TABLE_RULE(WeeklyQuestBoard) {
   const auto* quests = tables.Get<WeeklyQuestGlobalDataConfig>("WeeklyQuestGlobalDataConfig");
   if (!quests) return;
-  // Every weekly target is counted where it happens.
+  // Every weekly target is reported (None is refused on its own).
   auto reported = [](EWeeklyQuestTarget) { return true; };
   CheckQuestTable(report, "WeeklyQuestGlobalDataConfig.json", "weeklyQuestDataConfigs",
                   quests->weeklyQuestDataConfigs, "weeklyQuestProgressStepDataConfigs",

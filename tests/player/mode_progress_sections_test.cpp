@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,12 +10,15 @@
 #include "config/map_global_data_config.h"
 #include "player/blood_path_data.h"
 #include "player/boss_raid_data.h"
+#include "player/boss_raid_repair.h"
 #include "player/boss_raid_rotation.h"
 #include "player/dungeon_gate_data.h"
 #include "player/fortress_wall_data.h"
 #include "player/infinity_tower_data.h"
 #include "player/mapping_main_data.h"
 #include "player/section_fixture.h"
+#include "player/user_data.h"
+#include "player/user_data_compatibility.h"
 #include "shell/time_manager_utc.h"
 
 namespace emberwall {
@@ -70,6 +74,23 @@ TEST_F(ModeSections, DailyPlaysResetOnAnyOtherUtcDay) {
   EXPECT_TRUE(archives.TryResetDaily(2));
   archives.SetPassedGate();
   EXPECT_EQ(archives.lastGateId, 2);
+}
+
+TEST_F(ModeSections, ADamagedGateSectionFightsGateOneAndHasNoQuickClearBelowNone) {
+  auto data = std::make_shared<UserData>();
+  data->Initialize();
+  data->GoldenDwarfWarehouseData->lastGateId = 0;
+  data->GoldenDwarfWarehouseData->bliztChanceRemain.Set(-3);
+  data->SpellCasterArchivesData->lastGateId = -7;
+  data->SpellCasterArchivesData->bliztChanceRemain.Set(1);
+  EXPECT_TRUE(UserDataCompatibility::NormalizeRuntimeFields(*data));
+  EXPECT_EQ(data->GoldenDwarfWarehouseData->lastGateId, 1);
+  EXPECT_EQ(data->GoldenDwarfWarehouseData->bliztChanceRemain.Value(), 0);
+  EXPECT_EQ(data->SpellCasterArchivesData->lastGateId, 1);
+  EXPECT_EQ(data->SpellCasterArchivesData->bliztChanceRemain.Value(), 1) << "a sound count is kept";
+  data->SpellCasterArchivesData->lastGateId = 9;
+  EXPECT_FALSE(UserDataCompatibility::NormalizeRuntimeFields(*data)) << "a sound section is left as it is";
+  EXPECT_EQ(data->SpellCasterArchivesData->lastGateId, 9);
 }
 
 TEST_F(ModeSections, ARaidStageOpensOnlyAfterTheOneBeforeItFell) {
@@ -231,6 +252,39 @@ TEST_F(ModeSections, TheRaidBossChangesEachIsoWeekInTurnAndHoldsForTheWholeWeek)
   EXPECT_EQ(std::set<std::string>(weeks.begin(), weeks.begin() + 3).size(), 3u);
   for (int day = 1; day < 7; ++day) EXPECT_EQ(WeeklyRaidBossId(raid, monday + day), weeks[0]) << day;
   EXPECT_NE(WeeklyRaidBossId(raid, monday - 1), weeks[0]) << "the Sunday before is last week's";
+}
+
+// A damaged or out-of-range raid section is brought back into range; a sound one is left as it is.
+TEST_F(ModeSections, ADamagedRaidSectionIsRepairedAndASoundOneLeftAlone) {
+  raid.freePlayPerDay = 3;
+  raid.adsPlayPerDay = 2;
+  BossRaidData sound;
+  sound.stageSaveData = std::make_shared<BossRaidDifficultySaveData>(2);
+  sound.stageSaveData->highestDamagePercent = 40;
+  sound.selectedStage = 2;
+  sound.selectedBossId = "lava_titan";
+  sound.freePlayRemaining = 3;
+  sound.adsPlayRemaining = 0;
+  EXPECT_FALSE(RepairBossRaidData(sound, &raid));
+  EXPECT_FALSE(RepairBossRaidData(sound, nullptr));
+  BossRaidData none;
+  none.selectedBossId = "lava_titan";
+  EXPECT_FALSE(RepairBossRaidData(none, &raid)) << "no record stands for stage 1 unplayed";
+
+  BossRaidData damaged;
+  damaged.stageSaveData = std::make_shared<BossRaidDifficultySaveData>(-4);
+  damaged.stageSaveData->highestDamagePercent = 250;
+  damaged.selectedStage = 0;
+  damaged.selectedBossId = "magma_wyrm";
+  damaged.freePlayRemaining = -1;
+  damaged.adsPlayRemaining = 99;
+  EXPECT_TRUE(RepairBossRaidData(damaged, &raid));
+  EXPECT_EQ(damaged.stageSaveData->stage, 1);
+  EXPECT_EQ(damaged.stageSaveData->highestDamagePercent, 100);
+  EXPECT_EQ(damaged.selectedStage, 1);
+  EXPECT_EQ(damaged.selectedBossId, "lava_titan") << "a boss the table does not know becomes the week's";
+  EXPECT_EQ(damaged.freePlayRemaining, 0);
+  EXPECT_EQ(damaged.adsPlayRemaining, 2);
 }
 
 }  // namespace

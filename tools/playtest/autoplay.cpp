@@ -17,6 +17,7 @@
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
+#include "battle/flow/modes/boss_raid_level_manager.h"
 #include "battle/flow/modes/boss_raid_manager.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/run/hero_manager.h"
@@ -28,6 +29,7 @@
 #include "battle/ui/ui_notify_mythic_hero_can_merge.h"
 #include "battle/wall/player_wall_controller.h"
 #include "battle/waves/mob_manager.h"
+#include "config/boss_raid_global_data_config.h"
 #include "config/global_data_config_loader.h"
 #include "config/hero_basic_stat_global_data_config.h"
 #include "config/infinity_tower_global_data_config.h"
@@ -140,6 +142,18 @@ class BossWatch {
   double lost_ = 0;
   double shortest_ = -1;
 };
+
+// A raid's end: the share of the boss it took and how many of the stage's milestones that share reaches.
+void PrintRaid(const emberwall::BossRaidLevelManager& raid) {
+  const int percent = raid.SettledDamagePercent();
+  int reached = 0;
+  const auto* table = emberwall::GlobalDataConfigLoader::Ins().BossRaidConfig();
+  if (const auto* row = table ? table->GetRewardDataConfig(raid.GetChapterId()) : nullptr) {
+    for (const auto& milestone : row->stageRewardDataConfigs)
+      reached += milestone.hpPercent <= percent ? 1 : 0;
+  }
+  std::cout << "raid_damage=" << percent << " raid_milestones=" << reached << "\n";
+}
 
 bool ResultShows(const Engine& engine) {
   return FindNode(engine, "CanvasWin") || FindNode(engine, "CanvasLose");
@@ -334,6 +348,7 @@ void Runner::Autoplay(const Command& command) {
                   << level->TotalWave() << " seconds=" << static_cast<long>(std::lround(played)) << "\n";
         if (bosses.Shortest() >= 0)
           std::cout << "boss_break=" << static_cast<long>(std::lround(bosses.Shortest())) << "\n";
+        if (const auto* raid = dynamic_cast<const emberwall::BossRaidLevelManager*>(level)) PrintRaid(*raid);
         if (stats) PrintHeroStats(merges);
         return;
       }

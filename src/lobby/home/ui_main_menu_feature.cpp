@@ -1,6 +1,9 @@
 #include "lobby/home/ui_main_menu_feature.h"
 
 #include "config/global_data_config_loader.h"
+#include "foundation/game_events.h"
+#include "lobby/gacha/canvas_lucky_wheel_new.h"
+#include "lobby/gacha/lw_manager.h"
 #include "lobby/home/canvas_inventory.h"
 #include "lobby/meta/feature_unlock_manager.h"
 #include "lobby/quests/canvas_daily_login.h"
@@ -58,12 +61,17 @@ void UIMainMenuFeature::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(MakeField<&UIMainMenuFeature::btnEnemyCodex>("btnEnemyCodex", true));
   info.fields.push_back(MakeField<&UIMainMenuFeature::goEnemyCodex>("goEnemyCodex", true));
   info.fields.push_back(MakeField<&UIMainMenuFeature::codexNotification>("codexNotification", true));
+  info.fields.push_back(MakeField<&UIMainMenuFeature::btnLuckyWheel>("btnLuckyWheel", true));
+  info.fields.push_back(MakeField<&UIMainMenuFeature::goLuckyWheel>("goLuckyWheel", true));
+  info.fields.push_back(
+      MakeField<&UIMainMenuFeature::luckyWheelNotification>("luckyWheelNotification", true));
   info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenInventory));
   info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenQuest));
   info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenDaily7));
   info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenDaily3));
   info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenDaily28));
   info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenEnemyCodex));
+  info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenLuckyWheel));
 }
 
 void UIMainMenuFeature::Setup() {
@@ -95,7 +103,16 @@ void UIMainMenuFeature::Setup() {
          {&QuestManager::OnEnemySlainProgressUpdated(), &QuestManager::OnClaimedEnemyProgressRewards()})
       codex_changed->Add(ember::Lifetime(*this),
                          [this](bool, const std::string&) { RefreshNotifications(); });
-    // TODO(quests): the lucky wheel, with its red dot.
+    if (ember::ui::Button* button = btnLuckyWheel.Get())
+      button->onClick.Add(*this, &UIMainMenuFeature::OnClickOpenLuckyWheel);
+    // The wheel's dot takes the flag of its last signal, as the wheel posts one after every change.
+    notify_handle_ =
+        GameEvents::OnNotify().Add([self = ember::Ref<UIMainMenuFeature>(this)](NotifySignal signal) {
+          UIMainMenuFeature* menu = self.Get();
+          if (!menu || signal.type != ENotifyType::LuckyWheel) return;
+          if (UINotification* dot = menu->luckyWheelNotification.Get())
+            dot->ShowNotification(signal.isNotify);
+        });
   }
   RefreshNotifications();
   ApplyFeatureGates();
@@ -115,13 +132,15 @@ void UIMainMenuFeature::RefreshNotifications() {
   if (UINotification* dot = daily28Notification.Get())
     dot->ShowNotification(calendars && calendars->HasUnClaimedReward28());
   if (UINotification* dot = codexNotification.Get()) dot->ShowNotification(CodexRewardWaits());
+  LwManager* wheel = LwManager::Find();
+  if (UINotification* dot = luckyWheelNotification.Get()) dot->ShowNotification(wheel && wheel->IsNotify());
 }
 
 bool UIMainMenuFeature::AnyUnlockedRight() {
-  // TODO(quests): also the lucky wheel.
   return IsUnlocked(EFeatureUnlock::Bag) || IsUnlocked(EFeatureUnlock::Quest) ||
          IsUnlocked(EFeatureUnlock::Login07Days) || IsUnlocked(EFeatureUnlock::Login03Days) ||
-         IsUnlocked(EFeatureUnlock::Login28Days) || IsUnlocked(EFeatureUnlock::EnemyCodex);
+         IsUnlocked(EFeatureUnlock::Login28Days) || IsUnlocked(EFeatureUnlock::EnemyCodex) ||
+         IsUnlocked(EFeatureUnlock::WheelOfFortune);
 }
 
 void UIMainMenuFeature::ApplyFeatureGates() {
@@ -131,6 +150,7 @@ void UIMainMenuFeature::ApplyFeatureGates() {
   if (goDaily3) goDaily3->SetActive(IsUnlocked(EFeatureUnlock::Login03Days));
   if (goDaily28) goDaily28->SetActive(IsUnlocked(EFeatureUnlock::Login28Days));
   if (goEnemyCodex) goEnemyCodex->SetActive(IsUnlocked(EFeatureUnlock::EnemyCodex));
+  if (goLuckyWheel) goLuckyWheel->SetActive(IsUnlocked(EFeatureUnlock::WheelOfFortune));
   if (imgRightBackground) imgRightBackground->GetNode().SetActive(AnyUnlockedRight());
 }
 
@@ -145,6 +165,7 @@ void UIMainMenuFeature::OnClickOpenDaily28() { UIManager::Ins().OpenUI<CanvasDai
 void UIMainMenuFeature::OnClickOpenEnemyCodex() {
   if (CanvasEnemyCodexNew* codex = UIManager::Ins().OpenUI<CanvasEnemyCodexNew>()) codex->SetData();
 }
+void UIMainMenuFeature::OnClickOpenLuckyWheel() { UIManager::Ins().OpenUI<CanvasLuckyWheelNew>(); }
 
 void UIMainMenuFeature::OnEnable() {
   CachedBehaviour::OnEnable();
@@ -156,6 +177,11 @@ void UIMainMenuFeature::OnDisable() {
   CachedBehaviour::OnDisable();
 }
 
+void UIMainMenuFeature::OnDestroy() {
+  if (notify_handle_) GameEvents::OnNotify().Remove(notify_handle_);
+  CachedBehaviour::OnDestroy();
+}
+
 void UIMainMenuFeature::OnBusEvent(FeatureUnlockEvent event) {
   if (imgRightBackground) imgRightBackground->GetNode().SetActive(AnyUnlockedRight());
   if (event.feature == EFeatureUnlock::Bag && goBag) goBag->SetActive(IsUnlocked(EFeatureUnlock::Bag));
@@ -163,6 +189,8 @@ void UIMainMenuFeature::OnBusEvent(FeatureUnlockEvent event) {
     goQuest->SetActive(IsUnlocked(EFeatureUnlock::Quest));
   if (event.feature == EFeatureUnlock::EnemyCodex && goEnemyCodex)
     goEnemyCodex->SetActive(IsUnlocked(EFeatureUnlock::EnemyCodex));
+  if (event.feature == EFeatureUnlock::WheelOfFortune && goLuckyWheel)
+    goLuckyWheel->SetActive(IsUnlocked(EFeatureUnlock::WheelOfFortune));
 }
 
 }  // namespace emberwall

@@ -176,6 +176,9 @@ void CanvasBossRaid::OnInit() {
   Wire(btnFreePlay, life, [this] { OnClickFreePlay(); });
   Wire(btnAdsPlay, life, [this] { OnClickAdsPlay(); });
   Wire(btNextChallenge, life, [this] { OnClickNextChallenge(); });
+  for (const ember::Ref<LocalizeStringEvent>& text : {normalRef, lseSkillEffect}) {
+    if (LocalizeStringEvent* live = text.Get()) live->ShowInOwnLabel(life);
+  }
   if (const BossRaidData* data = GetBossRaidData()) {
     _bossId = data->selectedBossId;
     _selectedStage = data->selectedStage;
@@ -268,8 +271,9 @@ void CanvasBossRaid::SetupDifficulty() {
   BossRaidData* data = GetBossRaidData();
   _rewardDataConfig = table ? table->GetRewardDataConfig(_selectedStage) : nullptr;
   if (!_rewardDataConfig || !data) return;
+  // The stage stands under the name, in its own caption.
   if (ember::ui::Label* name = txtBossName.Get())
-    name->SetText(fmt::format("{} {}", EnemyBasicStatGlobalDataConfig::GetNameById(_bossId), _selectedStage));
+    name->SetText(EnemyBasicStatGlobalDataConfig::GetNameById(_bossId));
   SetupLocalizeDifficulty();
   _stageSaveData =
       data->stageSaveData && data->stageSaveData->stage == _selectedStage ? data->stageSaveData : nullptr;

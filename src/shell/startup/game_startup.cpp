@@ -280,7 +280,8 @@ std::string ActiveGameScene() {
 
 // The glyphs that texts of the game show inline: <sprite index=0> a critical hit, 7 a run coin, 10 spirit,
 // 16 a buff, and the resources' own tags (ToRichTextTag): 1 gold, 2 energy, 3 gems, 4 devil stones, 5 an ad,
-// 6 keys, 9 scrolls, 11 potions, 12 fortune tokens, 13 crowns, 14 blood stones, 15 blood tickets.
+// 6 keys, 9 scrolls, 11 potions, 12 the compass (the lucky wheel's spin price, and the first wheel's tokens,
+// whose tag it is), 13 crowns, 14 blood stones, 15 blood tickets.
 void UseTextGlyphs(ember::Engine& engine) {
   std::vector<std::string> glyphs(17);
   glyphs[0] = "icon/stat/critical";
@@ -294,7 +295,7 @@ void UseTextGlyphs(ember::Engine& engine) {
   glyphs[9] = "icon/resource/scroll";
   glyphs[10] = "icon/resource/spirit";
   glyphs[11] = "icon/resource/potion";
-  glyphs[12] = "icon/resource/ticket";
+  glyphs[12] = "icon/resource/compass";
   glyphs[13] = "icon/resource/crown";
   glyphs[14] = "icon/resource/blood_stone";
   glyphs[15] = "icon/resource/blood_ticket";

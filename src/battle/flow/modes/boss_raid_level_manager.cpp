@@ -135,6 +135,7 @@ void BossRaidLevelManager::SaveBossRaidProgress(int bossDamagePercent) {
 ember::Task<> BossRaidLevelManager::EndLevelAsync() {
   SetLevelResult();
   const int percent = GetBossDamagePercent();
+  _settledPercent = percent;
   DetermineRewards(percent);
   if (levelStatus != ELevelStatus::Win && levelStatus != ELevelStatus::Lose)
     throw std::out_of_range("levelStatus");

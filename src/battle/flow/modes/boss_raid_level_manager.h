@@ -42,6 +42,8 @@ class BossRaidLevelManager : public LevelManager {
   void SaveBossRaidProgress(int bossDamagePercent);
   const GameResourceList& EndGameRewards() const { return *_endGameRewards; }
   int PreviousBest() const { return _previousBest; }
+  // The share of the boss this raid took, as its end settled it; -1 before the end.
+  int SettledDamagePercent() const { return _settledPercent; }
 
   DESCRIBE(BossRaidLevelManager, LevelManager, timeDelayShowWinResult, timeDelayShowLoseResult)
 
@@ -55,6 +57,7 @@ class BossRaidLevelManager : public LevelManager {
   int _selectedStage = 1;
   int _previousBest = 0;  // the stage's best damage when the raid began
   int _weekOfStart = -1;  // the save's weekly reset day when the raid began
+  int _settledPercent = -1;
   std::shared_ptr<GameResourceList> _endGameRewards = std::make_shared<GameResourceList>();
 };
 
