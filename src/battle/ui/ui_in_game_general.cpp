@@ -114,12 +114,15 @@ void UIInGameGeneral::OnSpawned() {
     ember::LogError("[UIInGameGeneral] Feature button references are incomplete");
     return;
   }
-  // In the gameplay tutorials' runs the lucky and mythic buttons stay hidden until the second tutorial shows
-  // them.
+  // In the gameplay tutorials' runs the spin button stays hidden until the first tutorial shows it, the lucky
+  // and mythic buttons until the second does.
   if (IsTutorialRunBeforeFeatureButtons()) {
     btnLucky->GetNode().SetActive(false);
     btnMythic->GetNode().SetActive(false);
   }
+  if (const GameManager* game = GameManager::Find();
+      game && game->IsGameMode(EGamePlayMode::Tutorial) && !IsGamePlayTutorial1Done())
+    btnSpin->GetNode().SetActive(false);
   _spawned = true;
   _spinLock = machine->OnSpinInteractableChanged.Add(*this, &UIInGameGeneral::SetSpinInteractable);
   _isSpinLocked = machine->IsSpinning();
@@ -371,7 +374,10 @@ void UIInGameGeneral::EnableSpinButton(bool enable) {
   if (ember::ui::Button* button = btnSpin.Get()) button->SetInteractable(enable);
 }
 void UIInGameGeneral::ShowFakeSpin(bool show) { Show(goSpinFake, show); }
-void UIInGameGeneral::PlaySpinButtonUnlock() { PlayInstant(fbSpinUnlock); }
+void UIInGameGeneral::PlaySpinButtonUnlock() {
+  btnSpin->GetNode().SetActive(true);
+  PlayInstant(fbSpinUnlock);
+}
 void UIInGameGeneral::EnableSpinButton() { PlayInstant(fbSpinEnable); }
 
 ember::Vec2 UIInGameGeneral::ButtonMythicPosition() const {
