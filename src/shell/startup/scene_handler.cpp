@@ -32,25 +32,6 @@ std::string SceneKindName(EGameScene scene) {
   return std::to_string(static_cast<int>(scene));
 }
 
-// TODO(gameplay-tutorials): until the second gameplay tutorial is built, a new player starts as one who has
-// played it; the first gameplay tutorial and the lobby's lessons come as they would.
-void StartPastTheSecondTutorial(UserData& data) { data.TutorialData->isCompletedGamePlayTutorial2.Set(true); }
-
-// TODO(gameplay-tutorials): winning the second gameplay tutorial is what opens chapter 1 and selects 1-1; a
-// player marked as having played it gets that on the way to the lobby, once the first one is won.
-void OpenChapterOnePastTheSecondTutorial() {
-  UserDataManager* save = UserDataManager::Find();
-  UserData* data = save ? save->GetUserData() : nullptr;
-  if (!data || !data->TutorialData || !data->CampaignData) return;
-  const UserTutorialData& tutorial = *data->TutorialData;
-  if (!tutorial.isCompletedGamePlayTutorial1.Value() || !tutorial.isCompletedGamePlayTutorial2.Value())
-    return;
-  UserCampaignData& campaign = *data->CampaignData;
-  if (!campaign.ChapterId || campaign.ChapterId->Value() != 0) return;
-  campaign.SetFinishedSubCampaignChapter(0, 2);
-  save->SaveUserData("OpenChapterOne");
-}
-
 }  // namespace
 
 const char* GetSceneName(EGameScene scene) {
@@ -147,7 +128,6 @@ ember::Task<bool> SceneHandler::StartLocalGameAsync() {
       data = std::make_shared<UserData>();
       set_stage("Initializing local player data");
       data->Initialize();
-      StartPastTheSecondTutorial(*data);
     }
     set_stage("Assigning local player");
     data->OwnerPlayerId = kLocalPlayer;
@@ -250,7 +230,6 @@ ember::Task<> SceneHandler::LoadSceneAsync(EGameScene scene, ELoadSceneType type
     current_scene_name_ = name;
     ErrorReportingService::WatchCrashCandidate("SceneHandler.CoLoadScene", "Before activating " + name);
     co_await ember::DelayRealtime(addition_load_time_);
-    if (scene == EGameScene::Lobby) OpenChapterOnePastTheSecondTutorial();
     if (SwapScene(name)) {
       if (scene != EGameScene::GamePlay) CompleteSceneLoadPresentation();
       ErrorReportingService::Log("[SceneLoading] Completed: " + name);
