@@ -129,21 +129,10 @@ bool LuckyWheelController::SpinOnce(int forced_index, float forced_jitter, ELwEl
   const float duration = maxDuration > minDuration ? rng.Range(minDuration, maxDuration) : minDuration;
   PlaySound(wheelSpinning, WHEEL_SPINNING_DURATION / std::max(duration, 0.01f));
   if (spin_tween_.Active()) spin_tween_.Kill(false);
-  const float current = root->Rotation();
-  const float end = LwController::EndAngle(current, index, count_, jitter, turns, isClockwise);
-  ember::Ref<ember::Node> turned(*root);
-  spin_tween_ =
-      ember::TweenFloat(ember::Lifetime(*this), current, end, std::max(duration, 0.0f), [turned](float a) {
-        if (ember::Node* node = turned.Get()) node->SetRotation(a);
-      });
-  ember::Ease ease = ember::Ease::OutCubic;
-  if (!curves.empty()) {
-    const std::size_t pick = curvePickMode == CurvePickMode::ByIndex
-                                 ? static_cast<std::size_t>(std::clamp(curveIndex, 0, int(curves.size()) - 1))
-                                 : static_cast<std::size_t>(rng.Below(curves.size()));
-    ember::ParseEase(curves[pick], ease);
-  }
-  spin_tween_.SetEase(ease).OnComplete([this, element_type] { EndSpin(element_type); });
+  const float end = LwController::EndAngle(root->Rotation(), index, count_, jitter, turns, isClockwise);
+  spin_tween_ = LwController::StartTurn(*this, *root, end, duration,
+                                        LwController::GetActiveCurve(curves, curvePickMode, curveIndex));
+  spin_tween_.OnComplete([this, element_type] { EndSpin(element_type); });
   return true;
 }
 

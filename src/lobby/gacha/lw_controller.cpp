@@ -90,6 +90,28 @@ float LwController::EndAngle(float current, int index, int count, float jitter, 
   return current + delta + 360.0f * turns * (clockwise ? -1.0f : 1.0f);
 }
 
+ember::Ease LwController::GetActiveCurve(const std::vector<std::string>& curves, CurvePickMode mode,
+                                         int index) {
+  ember::Ease ease = ember::Ease::OutCubic;
+  if (curves.empty()) return ease;
+  const std::size_t pick =
+      mode == CurvePickMode::ByIndex
+          ? static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(curves.size()) - 1))
+          : static_cast<std::size_t>(ember::Engine::Current().Rng().Below(curves.size()));
+  ember::ParseEase(curves[pick], ease);
+  return ease;
+}
+
+ember::Tween LwController::StartTurn(ember::Component& owner, ember::Node& root, float end, float duration,
+                                     ember::Ease ease) {
+  ember::Ref<ember::Node> turned(root);
+  return ember::TweenFloat(ember::Lifetime(owner), root.Rotation(), end, std::max(duration, 0.0f),
+                           [turned](float angle) {
+                             if (ember::Node* node = turned.Get()) node->SetRotation(angle);
+                           })
+      .SetEase(ease);
+}
+
 float LwController::JitterRange(int count, float clamp_deg) {
   if (count < 1) return 0;
   const float m = 360.0f / static_cast<float>(count) * 0.5f - std::max(clamp_deg, 0.0f);
@@ -113,20 +135,9 @@ bool LwController::SpinToIndex(int index) {
   const float duration = d1 > d0 ? rng.Range(d0, d1) : d0;
   Play(fbStartSpin);
   PlaySound(wheelSpinning, WheelSpinningDuration / std::max(duration, 0.01f));
-  const float current = Root().Rotation();
-  const float end = EndAngle(current, current_index_, Count(), jitter, turns, isClockwise);
-  ember::Ref<ember::Node> turned(Root());
-  spin_tween_ = ember::TweenFloat(ember::Lifetime(*this), current, end, duration, [turned](float angle) {
-    if (ember::Node* node = turned.Get()) node->SetRotation(angle);
-  });
-  ember::Ease ease = ember::Ease::OutCubic;
-  if (!curves.empty()) {
-    const std::size_t pick = curvePickMode == CurvePickMode::ByIndex
-                                 ? static_cast<std::size_t>(std::clamp(curveIndex, 0, int(curves.size()) - 1))
-                                 : static_cast<std::size_t>(rng.Below(curves.size()));
-    ember::ParseEase(curves[pick], ease);
-  }
-  spin_tween_.SetEase(ease).OnComplete([this] { CompleteSpin(); });
+  const float end = EndAngle(Root().Rotation(), current_index_, Count(), jitter, turns, isClockwise);
+  spin_tween_ = StartTurn(*this, Root(), end, duration, GetActiveCurve(curves, curvePickMode, curveIndex));
+  spin_tween_.OnComplete([this] { CompleteSpin(); });
   return true;
 }
 

@@ -84,6 +84,11 @@ class LwController : public UIViewOf<std::vector<LwCellData>> {
   static float Normalize360(float degrees);
   // The angle the root turns to for cell `index` of `count`, with `jitter` and `turns` whole turns.
   static float EndAngle(float current, int index, int count, float jitter, int turns, bool clockwise);
+  // The easing of a spin: the curve by index or at random, out-cubic without curves.
+  static ember::Ease GetActiveCurve(const std::vector<std::string>& curves, CurvePickMode mode, int index);
+  // Turns `root` to `end` degrees over `duration` seconds, the whole way round (no shortest path).
+  static ember::Tween StartTurn(ember::Component& owner, ember::Node& root, float end, float duration,
+                                ember::Ease ease);
   // How far off its centre a cell of `count` may stop: half a cell less the clamp, or 0 when the clamp takes
   // it all.
   static float JitterRange(int count, float clamp_deg);
