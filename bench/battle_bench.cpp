@@ -10,6 +10,7 @@
 #include <chrono>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "alloc_counter.h"
@@ -144,29 +145,31 @@ void BM_ConeHitTestAmong200(benchmark::State& state) {
 }
 BENCHMARK(BM_ConeHitTestAmong200);
 
-// Frames timed one by one, so that the 99th percentile can be told. With a boss, the great boss stands at
-// the raid spawn point in place of `crowdInPlace` of the crowd.
-void RunBattle(benchmark::State& state, int enemies, const char* boss = nullptr, int crowdInPlace = 0) {
-  ember::bench::BattleRun run;
-  if (!run.Ok()) return state.SkipWithError(run.Error().c_str());
-  if (!run.EnterRun()) return state.SkipWithError(("the run did not start: " + run.TakeReports()).c_str());
-  const int heroes = run.FillBoard();
-  if (heroes == 0) return state.SkipWithError("no hero could be placed");
+// A run made ready for timing: board `board` filled, a wall that holds, double speed, the crowd the
+// bench's own (with a boss, the great boss at the raid spawn point among it), and warmed up. `error` is empty
+// when it worked, else it says why not.
+struct Prepared {
+  std::string error;
+  int heroes = 0;
+  int warm_up = 0;
+};
+
+Prepared PrepareBattle(ember::bench::BattleRun& run, int enemies, int board, const char* boss) {
+  Prepared out;
+  if (!run.EnterRun()) return {"the run did not start: " + run.TakeReports()};
+  out.heroes = run.FillBoard(board);
+  if (out.heroes == 0) return {"no hero could be placed"};
   run.HoldTheWall();
   run.SetSpeed(2);
   // The crowd is the bench's: the level's waves stop where they are, and the top-up keeps N on the field.
-  if (!run.HoldTheWaves()) return state.SkipWithError("the level's waves could not be held");
-  if (boss) {
-    if (!run.SpawnBoss(boss)) return state.SkipWithError("the boss could not be spawned");
-    enemies -= crowdInPlace - 1;  // the boss counts among the living
-  }
+  if (!run.HoldTheWaves()) return {"the level's waves could not be held"};
+  if (boss && !run.SpawnBoss(boss)) return {"the boss could not be spawned"};
   // Timed after a warm-up, so that the figures are of steady play: the crowd walks down to the wall, and the
   // pools of hit sparks, damage numbers and deliveries grow to what this crowd needs. Warm once the objects
   // alive have set no new high for two seconds of frames, or after thirty seconds.
   constexpr int kSteadyFrames = 120, kMostWarmUpFrames = 1800;
   std::size_t most_objects = 0;
-  int warm_up = 0;
-  for (int since_high = 0; since_high < kSteadyFrames && warm_up < kMostWarmUpFrames; ++warm_up) {
+  for (int since_high = 0; since_high < kSteadyFrames && out.warm_up < kMostWarmUpFrames; ++out.warm_up) {
     run.KeepEnemiesAlive(enemies);
     run.Frame();
     const std::size_t objects = ember::Object::LiveCount();
@@ -174,33 +177,74 @@ void RunBattle(benchmark::State& state, int enemies, const char* boss = nullptr,
     most_objects = std::max(most_objects, objects);
   }
   run.KeepEnemiesAlive(enemies);
-  std::vector<double> frames;
+  return out;
+}
+
+// Frames timed one by one, so that the 99th percentile can be told, over `boards` boards in turn (each a run
+// of its own, the timed frames shared out among them; 0 for as many as field the whole roster). With a boss,
+// the boss stands in place of `crowdInPlace` of the crowd.
+void RunBattle(benchmark::State& state, int enemies, const char* boss = nullptr, int crowdInPlace = 0,
+               int boards = 1) {
+  ember::bench::BattleRun run;
+  if (!run.Ok()) return state.SkipWithError(run.Error().c_str());
+  if (boss) enemies -= crowdInPlace - 1;  // the boss counts among the living
+  Prepared prepared = PrepareBattle(run, enemies, 0, boss);
+  if (!prepared.error.empty()) return state.SkipWithError(prepared.error.c_str());
+  if (boards == 0) boards = run.BoardsForRoster();
+  const std::size_t per_board =
+      static_cast<std::size_t>(state.max_iterations) / static_cast<std::size_t>(boards);
+  std::vector<double> frames, board_means;
   frames.reserve(static_cast<std::size_t>(state.max_iterations));
   std::size_t draw_calls = 0, quads = 0, alive = 0;
+  double board_sum = 0;
+  int board = 0;
+  std::string error;
   const std::uint64_t allocations = ember::bench::AllocationCount();
+  std::uint64_t setup_allocations = 0;
   for (auto _ : state) {
+    if (frames.size() == per_board * static_cast<std::size_t>(board + 1) && board + 1 < boards) {
+      // The next board, in a run of its own: untimed, and its allocations left out.
+      const std::uint64_t before = ember::bench::AllocationCount();
+      board_means.push_back(board_sum / static_cast<double>(per_board));
+      board_sum = 0;
+      ++board;
+      if (!run.LeaveRun()) error = "the lobby did not come back";
+      if (error.empty()) error = PrepareBattle(run, enemies, board, boss).error;
+      setup_allocations += ember::bench::AllocationCount() - before;
+      if (!error.empty()) break;
+    }
     alive += static_cast<std::size_t>(run.EnemiesAlive());  // the crowd this frame plays against
     const auto start = std::chrono::steady_clock::now();
     const ember::render::FrameStats stats = run.Frame();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(seconds);
     frames.push_back(seconds);
+    board_sum += seconds;
     draw_calls = std::max(draw_calls, stats.draw_calls);
     quads = std::max(quads, stats.quads);
     run.KeepEnemiesAlive(enemies);  // outside the frame: the field stays full
   }
+  if (!error.empty()) return state.SkipWithError(error.c_str());
+  board_means.push_back(board_sum /
+                        static_cast<double>(frames.size() - per_board * static_cast<std::size_t>(board)));
   std::sort(frames.begin(), frames.end());
   const std::size_t p99 = std::min(frames.size() - 1, frames.size() * 99 / 100);
   state.counters["p99_ms"] = frames[p99] * 1000;
   state.counters["draw_calls"] = static_cast<double>(draw_calls);
   state.counters["quads"] = static_cast<double>(quads);
-  state.counters["heroes"] = heroes;
-  state.counters["warm_up_frames"] = warm_up;
+  state.counters["heroes"] = prepared.heroes;
+  // How many of the roster's heroes fought, and how many it has.
+  state.counters["hero_kinds"] = static_cast<double>(run.KindsPlaced());
+  state.counters["roster"] = static_cast<double>(run.RosterSize());
+  if (boards > 1)
+    state.counters["worst_board_ms"] = *std::max_element(board_means.begin(), board_means.end()) * 1000;
+  state.counters["warm_up_frames"] = prepared.warm_up;
   // 1 when the sound is mixed on a device's thread, as in the game; 0 when the frame moves it on itself.
   state.counters["sound_thread"] = run.App().Sound() && run.App().Sound()->HasDevice() ? 1 : 0;
   state.counters["alive"] = static_cast<double>(alive) / static_cast<double>(frames.size());
   state.counters["allocs_per_frame"] =
-      static_cast<double>(ember::bench::AllocationCount() - allocations) / static_cast<double>(frames.size());
+      static_cast<double>(ember::bench::AllocationCount() - allocations - setup_allocations) /
+      static_cast<double>(frames.size());
   if (std::string reports = run.TakeReports(); !reports.empty())
     state.SetLabel("reported: " + reports.substr(0, 200));
 }
@@ -210,6 +254,16 @@ BENCHMARK(Battle)->Arg(200)->Arg(800)->Iterations(600)->UseManualTime()->Unit(be
 // Battle/200 with the elder tree on the field in place of 10 of the crowd.
 void BattleBoss(benchmark::State& state) { RunBattle(state, 200, "elder_tree", 10); }
 BENCHMARK(BattleBoss)->Name("Battle/Boss")->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Battle/200 with every hero of the roster on the field: the 18 cells hold fewer kinds than the roster has,
+// so boards in turn field them all, each for its share of the timed frames; `worst_board_ms` is the slowest
+// board's mean.
+void BattleRoster(benchmark::State& state) { RunBattle(state, 200, nullptr, 0, 0); }
+BENCHMARK(BattleRoster)
+    ->Name("Battle/Roster")
+    ->Iterations(600)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace emberwall

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "battle/board/map_bounds_manager.h"
@@ -212,26 +213,63 @@ bool BattleRun::LeaveRun() {
   return FramesUntil([this] { return InLobby(*app_); }, 30);
 }
 
-int BattleRun::FillBoard() {
+namespace {
+
+// How many of the board's cells each tier takes: the tiers in turn, from Common up.
+std::map<HeroTier, std::size_t> CellsByTier() {
+  std::map<HeroTier, std::size_t> cells;
+  for (int cell = 0; cell < kCells; ++cell) ++cells[kTiers[cell % 5]];
+  return cells;
+}
+
+}  // namespace
+
+std::map<HeroTier, std::vector<std::string>> BattleRun::RosterByTier() const {
   using namespace emberwall;
-  HeroManager& heroes = HeroManager::Ins();
+  HeroManager* heroes = HeroManager::Find();
   const GeneralGlobalDataConfig* general = GlobalDataConfigLoader::Ins().GeneralConfig();
   const HeroBasicStatGlobalDataConfig* table = GlobalDataConfigLoader::Ins().HeroStatConfig();
-  if (!general || !table) return 0;
   std::map<HeroTier, std::vector<std::string>> byTier;
+  if (!heroes || !general || !table) return byTier;
   for (const std::string& id : general->availableHeroIds) {
-    if (heroes.GetHeroToSummonById(id)) byTier[table->GetHeroTierById(id)].push_back(id);
+    if (heroes->GetHeroToSummonById(id)) byTier[table->GetHeroTierById(id)].push_back(id);
   }
+  return byTier;
+}
+
+int BattleRun::BoardsForRoster() const {
+  const std::map<HeroTier, std::size_t> cells = CellsByTier();
+  std::size_t boards = 1;
+  for (const auto& [tier, ids] : RosterByTier())
+    boards = std::max(boards, (ids.size() + cells.at(tier) - 1) / cells.at(tier));
+  return static_cast<int>(boards);
+}
+
+std::size_t BattleRun::RosterSize() const {
+  std::size_t size = 0;
+  for (const auto& [tier, ids] : RosterByTier()) size += ids.size();
+  return size;
+}
+
+int BattleRun::FillBoard(int board) {
+  using namespace emberwall;
+  HeroManager& heroes = HeroManager::Ins();
+  const std::map<HeroTier, std::vector<std::string>> byTier = RosterByTier();
+  if (byTier.empty()) return 0;
   heroes.AddMaxHeroCanSummon(kCells * 3);
+  // Board N starts each tier where board N - 1 left off, so that boards in turn field the whole roster.
   std::map<HeroTier, std::size_t> next;
+  for (const auto& [tier, count] : CellsByTier()) next[tier] = static_cast<std::size_t>(board) * count;
   int placed = 0;
   for (int cell = 0, turn = 0; cell < kCells && turn < kCells * 5; ++turn) {
     const HeroTier tier = kTiers[turn % 5];
-    const std::vector<std::string>& ids = byTier[tier];
-    if (ids.empty()) continue;
-    const HeroManager::Hero prefab = heroes.GetHeroToSummonById(ids[next[tier]++ % ids.size()]);
+    const auto ids = byTier.find(tier);
+    if (ids == byTier.end() || ids->second.empty()) continue;
+    const std::string& id = ids->second[next[tier]++ % ids->second.size()];
+    const HeroManager::Hero prefab = heroes.GetHeroToSummonById(id);
     const int copies = tier < HeroTier::Legend ? 3 : 1;
     for (int i = 0; i < copies; ++i) placed += heroes.SummonHero(prefab, heroes.summonStartPos) ? 1 : 0;
+    kinds_placed_.insert(id);
     ++cell;
   }
   Frames(90);  // the trails land and the heroes show

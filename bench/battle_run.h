@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,7 +29,8 @@ class DataFolder;
 
 namespace emberwall {
 class EnemyControllerBase;
-}
+enum class HeroTier : int;
+}  // namespace emberwall
 
 namespace ember::bench {
 
@@ -52,9 +55,14 @@ class BattleRun {
   // Back to the lobby, as the pause screen's leave does: true once the lobby shows again.
   bool LeaveRun();
   // The 18 cells, each with heroes of one template, the tiers taken in turn from Common up (three copies
-  // below Legend): every hero of the hero table that has a template, so the board grows with the cast.
-  // Returns how many heroes it placed.
-  int FillBoard();
+  // below Legend), from the heroes of the roster that have a template, so the board grows with the cast.
+  // Board 0 takes each tier's first heroes, each later board the next ones, so that BoardsForRoster()
+  // boards in turn field every hero. Returns how many heroes it placed.
+  int FillBoard(int board = 0);
+  int BoardsForRoster() const;
+  // Every hero kind any board of this app has fielded, and how many the roster has.
+  std::size_t KindsPlaced() const { return kinds_placed_.size(); }
+  std::size_t RosterSize() const;
   // A wall that never falls, and the run at the given speed.
   void HoldTheWall();
   void SetSpeed(float speed);
@@ -83,7 +91,10 @@ class BattleRun {
   std::unique_ptr<platform::DataFolder> data_;
   std::unique_ptr<app::App> app_;
   std::unique_ptr<Random> rng_;
+  std::map<emberwall::HeroTier, std::vector<std::string>> RosterByTier() const;
+
   std::vector<std::string> enemy_ids_;
+  std::set<std::string> kinds_placed_;
   std::vector<std::string> reports_;
   std::string error_;
   double first_frame_seconds_ = 0;

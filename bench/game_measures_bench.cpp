@@ -101,9 +101,11 @@ void ScreensFirstOpen(benchmark::State& state) {
 }
 BENCHMARK(ScreensFirstOpen)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Twenty runs in one process, each a full board against 200 enemies for ten seconds of frames.
+// Twenty runs in one process, each a full board against 200 enemies for ten seconds of frames, and after
+// each two seconds of the lobby: the resident memory at the end of each run and of each stay in the lobby.
 void BattleMemory(benchmark::State& state) {
-  std::vector<double> rss;
+  std::vector<double> rss, lobby;
+  const auto megabytes = [] { return static_cast<double>(ResidentBytes()) / (1024.0 * 1024.0); };
   for (auto _ : state) {
     BattleRun run;
     if (!run.Ok()) return state.SkipWithError(run.Error().c_str());
@@ -116,8 +118,10 @@ void BattleMemory(benchmark::State& state) {
         run.KeepEnemiesAlive(200);
         run.Frame();
       }
-      rss.push_back(static_cast<double>(ResidentBytes()) / (1024.0 * 1024.0));
+      rss.push_back(megabytes());
       if (!run.LeaveRun()) return state.SkipWithError("the lobby did not come back");
+      run.Frames(120);
+      lobby.push_back(megabytes());
     }
     state.SetIterationTime(1);
   }
@@ -125,6 +129,8 @@ void BattleMemory(benchmark::State& state) {
   state.counters["rss_run2_mb"] = rss[1];
   state.counters["rss_run20_mb"] = rss.back();
   state.counters["growth_2_to_20_pct"] = (rss.back() - rss[1]) / rss[1] * 100;
+  state.counters["lobby_rss_max_mb"] = *std::max_element(lobby.begin(), lobby.end());
+  state.counters["lobby_growth_2_to_20_pct"] = (lobby.back() - lobby[1]) / lobby[1] * 100;
 }
 BENCHMARK(BattleMemory)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -6,11 +6,15 @@
 # before it. Not part of ./test; run after ./run --build or ./test.
 # Usage: tools/balance.sh [SEEDS] [ROW...]   (default 20 seeds; rows new, idle, 1_2, 1_3, 2_1, 2_2, midgame,
 # new_2_3, default all; and late_C_S or end_C_S, stage C-S with tests/saves/lategame.json, a player who has won
-# chapter 2, or endgame.json, one who has won chapter 4: late_3_1 ... end_5_3; and path_KIND_N, the blood path's
+# chapter 2, or endgame.json, one who has won chapter 4: late_3_1 ... end_5_3; first_C_S, stage C-S's first win
+# with the save of the chapter before (first_1_1 ... first_5_3); and path_KIND_N, the blood path's
 # stage N, played from the dungeon hub on its free play, with tests/saves/KINDgame.json: path_mid_5,
-# path_late_5, path_end_8; and raid_KIND or raid_KIND_idle, the boss raid's stage 1 on its free play from the
+# path_late_5, path_end_8; raid_KIND or raid_KIND_idle, the boss raid's stage 1 on its free play from the
 # dungeon hub with tests/saves/KINDgame.json, the raid opened for it, by autoplay or --idle: the share of the
-# week's boss taken, middle and best, and the milestones reached, in a table of their own)
+# week's boss taken, middle and best, and the milestones reached, in a table of their own; gate_dwarf_KIND and
+# gate_caster_KIND, the gates a player of tests/saves/KINDgame.json clears in five runs of the golden dwarf
+# warehouse or the spell caster archives from gate 1; tower_KIND, the floors such a player reaches in one climb
+# of the infinity tower, the middle and the best of the seeds)
 # BALANCE_JOBS=N plays up to N rows side by side (default 1); BALANCE_VERBOSE=1 prints each run's line;
 # BALANCE_STATS=1 adds a table of each row's damage by hero tier, with the legion level it was dealt at.
 set -euo pipefail
@@ -25,8 +29,10 @@ export EMBERWALL_ASSETS="${EMBERWALL_ASSETS:-$ROOT/build/release/assets}" SDL_AU
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# A new player's save, made by the game itself, then moved on to a later stage with nothing else changed.
-"$playtest" --data-dir "$work/new" "$ROOT/tests/play/to_lobby.play" >/dev/null 2>&1
+# The save of a player who has just finished the tutorials, then moved on to a later stage with nothing else
+# changed.
+mkdir -p "$work/new"
+cp "$ROOT/tests/play/saves/plain_lobby.json" "$work/new/userdata.json"
 stage_save() {  # SAVE CHAPTER SUB OUT: SAVE with every stage before CHAPTER-SUB won and that one selected
   python3 - "$1" "$2" "$3" "$4" <<'PY'
 import copy, json, sys
@@ -53,21 +59,21 @@ PY
 }
 stage_save "$work/new/userdata.json" 2 3 "$work/new_2_3.json"
 
-# A player who has won SHARE of the five stages that tests/saves/midgame.json has won, and spent their pay as
-# that save did: each hero's level, star and pieces that share of the way from the new player's to midgame's,
-# that share of the heroes midgame recruited (in its order), of its wall nodes, its artifacts and its profile
-# levels; then the stage CHAPTER-SUB selected, every stage before it won.
-progress_save() {  # SHARE CHAPTER SUB OUT
-  python3 - "$work/new/userdata.json" "$ROOT/tests/saves/midgame.json" "$1" "$work/progress.json" <<'PY'
+# A player partway from the save FROM to the save TO (SHARE of the way), who spent their pay as TO did: each
+# hero's level, star and pieces that share of the way from FROM's to TO's, that share of the heroes TO
+# recruited beyond FROM's (in its order), of the wall nodes and artifacts it added and of its profile levels;
+# then the stage CHAPTER-SUB selected, every stage before it won.
+between_save() {  # FROM TO SHARE CHAPTER SUB OUT
+  python3 - "$1" "$2" "$3" "$work/between.json" <<'PY'
 import copy, json, sys
-new, mid = json.load(open(sys.argv[1])), json.load(open(sys.argv[2]))
+old, mid = json.load(open(sys.argv[1])), json.load(open(sys.argv[2]))
 share, out = float(sys.argv[3]), sys.argv[4]
 part = lambda n: int(n * share + 0.5)
 # The game writes some fields in their observable form, {"Value": ...}; the sums read the value.
 plain = lambda v: v["Value"] if isinstance(v, dict) and "Value" in v else v
 toward = lambda a, b: plain(a) + part(plain(b) - plain(a))
 save = copy.deepcopy(mid)
-start = {h["id"]: h for h in new["LegionData"]["legionDataList"] if h.get("isUnlocked")}
+start = {h["id"]: h for h in old["LegionData"]["legionDataList"] if h.get("isUnlocked")}
 recruited = [h for h in mid["LegionData"]["legionDataList"] if h["id"] not in start]
 kept = {h["id"] for h in recruited[:part(len(recruited))]} | set(start)
 heroes = []
@@ -78,50 +84,84 @@ for h in mid["LegionData"]["legionDataList"]:
     heroes.append(dict(h, level=toward(was["level"], h["level"]), star=toward(was["star"], h["star"]),
                        pieces=toward(was["pieces"], h["pieces"])))
 save["LegionData"]["legionDataList"] = heroes
-wall = save["FortressWallData"]
-wall["minorNodes"] = wall["minorNodes"][:part(len(wall["minorNodes"]))]
-wall["majorNodes"] = wall["majorNodes"][:part(len(wall["majorNodes"]))]
+wall, old_wall = save["FortressWallData"], old.get("FortressWallData", {})
+for nodes in ("minorNodes", "majorNodes"):
+    wall[nodes] = wall[nodes][:toward(len(old_wall.get(nodes, [])), len(wall[nodes]))]
 artifacts = save["ArtifactData"]["artifactDataList"]
-save["ArtifactData"]["artifactDataList"] = [dict(a, level=toward(1, a["level"])) for a in artifacts[:part(len(artifacts))]]
-save["ProfileData"].update(level=toward(new["ProfileData"]["level"], mid["ProfileData"]["level"]), currentExp=0)
+old_levels = {a["id"]: a["level"] for a in old.get("ArtifactData", {}).get("artifactDataList", [])}
+kept_artifacts = artifacts[:toward(len(old_levels), len(artifacts))]
+save["ArtifactData"]["artifactDataList"] = [dict(a, level=toward(old_levels.get(a["id"], 1), a["level"]))
+                                            for a in kept_artifacts]
+save["ProfileData"].update(level=toward(old["ProfileData"]["level"], mid["ProfileData"]["level"]), currentExp=0)
 json.dump(save, open(out, "w"))
 PY
-  stage_save "$work/progress.json" "$2" "$3" "$4"
+  stage_save "$work/between.json" "$4" "$5" "$6"
+}
+# A player who has won SHARE of the five stages that tests/saves/midgame.json has won, from a new player's save.
+progress_save() {  # SHARE CHAPTER SUB OUT
+  between_save "$work/new/userdata.json" "$ROOT/tests/saves/midgame.json" "$@"
 }
 progress_save 0.2 1 2 "$work/s1_2.json"
 progress_save 0.4 1 3 "$work/s1_3.json"
 progress_save 0.6 2 1 "$work/s2_1.json"
 progress_save 0.8 2 2 "$work/s2_2.json"
 
-# One run: from SAVE (or a new player), into the selected stage by the battle button, or with STAGE into that
-# blood-path stage from the dungeon hub, then autoplay.
+# The player of the chapter before a stage, for its first win: a new player in chapter 1, one who has just won
+# chapter 1 in chapter 2, tests/saves/lategame.json in chapter 3, a player halfway from it to
+# tests/saves/endgame.json (one who has just won chapter 3) in chapter 4, endgame.json in chapter 5.
+between_save "$ROOT/tests/saves/lategame.json" "$ROOT/tests/saves/endgame.json" 0.5 4 1 "$work/chapter3_won.json"
+first_save() {  # CHAPTER SUB OUT
+  case "$1" in
+    1) stage_save "$work/new/userdata.json" "$1" "$2" "$3" ;;
+    2) stage_save "$work/s2_1.json" "$1" "$2" "$3" ;;
+    3) stage_save "$ROOT/tests/saves/lategame.json" "$1" "$2" "$3" ;;
+    4) stage_save "$work/chapter3_won.json" "$1" "$2" "$3" ;;
+    5) stage_save "$ROOT/tests/saves/endgame.json" "$1" "$2" "$3" ;;
+  esac
+}
+first_name=("" "new" "chapter 1 won" "tests/saves/lategame.json" "chapter 3 won (late to end, half)"
+  "tests/saves/endgame.json")
+
+# From SAVE's lobby, past its pop-ups, by the battle button (or with STAGE, the dungeon hub's blood-path stage,
+# or its boss raid for "raid").
+lobby_to_run() {  # SAVE [STAGE]
+  echo "save $1"
+  echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 15"
+  echo "wait 2"
+  for _ in 1 2 3 4; do echo "wait 0.5"; echo "tap-if CanvasUnlockFeature/btnClose"; echo "tap-if CanvasLevelUp/btnClaim"; done
+  echo "until CanvasMainMenu/btnPlay 10"
+  echo "wait 9"  # the walk to a newly opened chapter holds the lobby's taps for up to 8 s
+  echo "tap-if CanvasUnlockFeature/btnClose"
+  if [[ "${2:-}" == raid ]]; then
+    echo "tap CanvasMainMenu/btnDungeon"
+    echo "until CanvasDungeon/bossRaid/btnSelect 5"
+    echo "tap CanvasDungeon/bossRaid/btnSelect"
+    echo "until CanvasBossRaid/btnFreePlay 5"
+    echo "wait 1"
+    echo "tap CanvasBossRaid/btnFreePlay"
+  elif [[ -n "${2:-}" ]]; then
+    echo "tap CanvasMainMenu/btnDungeon"
+    echo "until CanvasDungeon/bloodPath/btnSelect 5"
+    echo "tap CanvasDungeon/bloodPath/btnSelect"
+    echo "until CanvasBloodPath/stage$2/btnSelect 5"
+    echo "tap CanvasBloodPath/stage$2/btnSelect"
+    echo "until CanvasBloodPathInfo/btnFreePlay 5"
+    echo "tap CanvasBloodPathInfo/btnFreePlay"
+  else
+    echo "tap CanvasMainMenu/btnPlay"
+  fi
+}
+
+# One run: from SAVE, into the selected stage by the battle button, or with STAGE into that blood-path stage
+# from the dungeon hub, then autoplay. From a new player ("-"), the first gameplay tutorial and what the lobby
+# shows after it are played by taps on the way into 1-1.
 run_once() {  # SEED SAVE|- IDLE TAG [STAGE]
   local script="$work/run_$4_$1.play"
   {
-    [[ "$2" != "-" ]] && echo "save $2"
-    echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 15"
-    echo "wait 2"
-    for _ in 1 2 3 4; do echo "tap-if CanvasUnlockFeature/btnClose"; echo "tap-if CanvasLevelUp/btnClaim"; done
-    echo "until CanvasMainMenu/btnPlay 10"
-    echo "wait 9"  # the walk to a newly opened chapter holds the lobby's taps for up to 8 s
-    echo "tap-if CanvasUnlockFeature/btnClose"
-    if [[ "${5:-}" == raid ]]; then
-      echo "tap CanvasMainMenu/btnDungeon"
-      echo "until CanvasDungeon/bossRaid/btnSelect 5"
-      echo "tap CanvasDungeon/bossRaid/btnSelect"
-      echo "until CanvasBossRaid/btnFreePlay 5"
-      echo "wait 1"
-      echo "tap CanvasBossRaid/btnFreePlay"
-    elif [[ -n "${5:-}" ]]; then
-      echo "tap CanvasMainMenu/btnDungeon"
-      echo "until CanvasDungeon/bloodPath/btnSelect 5"
-      echo "tap CanvasDungeon/bloodPath/btnSelect"
-      echo "until CanvasBloodPath/stage$5/btnSelect 5"
-      echo "tap CanvasBloodPath/stage$5/btnSelect"
-      echo "until CanvasBloodPathInfo/btnFreePlay 5"
-      echo "tap CanvasBloodPathInfo/btnFreePlay"
+    if [[ "$2" == "-" ]]; then
+      echo "include $ROOT/tests/play/start_run.play"
     else
-      echo "tap CanvasMainMenu/btnPlay"
+      lobby_to_run "$2" "${5:-}"
     fi
     echo "until SceneGamePlay/GamePlay/MapBounds 15"
     echo "autoplay $3 ${BALANCE_STATS:+--stats} 1500"
@@ -216,10 +256,68 @@ json.dump(save, open(sys.argv[2], "w"))
 PY
 }
 
+# The furthest a player gets in a gate ladder or the tower: one number a seed from the save the runs leave.
+climb_once() {  # SEED SAVE TAG SETUP... : the commands that start one run, then how many runs
+  local seed="$1" save="$2" tag="$3" runs="$4" pointer="$5"
+  shift 5
+  local script="$work/climb_${tag}_$seed.play"
+  {
+    echo "save $save"
+    echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 15"
+    echo "wait 9"
+    for _ in 1 2 3 4; do echo "tap-if CanvasUnlockFeature/btnClose"; echo "tap-if CanvasLevelUp/btnClaim"; done
+    for _ in $(seq "$runs"); do
+      printf '%s\n' "$@"
+      echo "until SceneGamePlay/GamePlay/MapBounds 15"
+      echo "autoplay 3000"
+      echo "wait 2"
+      echo "tap-if CanvasWin/buttons/btnContinue"
+      echo "tap-if CanvasLose/buttons/btnContinue"
+      echo "until SceneLobby/Lobby/Main 30"
+      echo "wait 3"
+    done
+  } >"$script"
+  "$playtest" --seed "$seed" --data-dir "$work/data_${tag}_$seed" "$script" >/dev/null 2>&1 || true
+  python3 -c 'import json, sys
+d = json.load(open(sys.argv[1]))
+for key in sys.argv[2].strip("/").split("/"): d = d[key]
+print(d)' "$work/data_${tag}_$seed/userdata.json" "$pointer" 2>/dev/null || echo 0
+  rm -rf "$work/data_${tag}_$seed" "$script"
+}
+
+climb_row() {  # NAME LEVEL SAVE TAG RUNS POINTER OFFSET SETUP...
+  local name="$1" level="$2" save="$3" tag="$4" runs="$5" pointer="$6" offset="$7"
+  shift 7
+  local reached=()
+  for seed in $(seq "$seeds"); do
+    local got
+    got="$(climb_once "$seed" "$save" "$tag" "$runs" "$pointer" "$@")"
+    [[ "$got" =~ ^[0-9]+$ ]] || got=0
+    got=$((got - offset))
+    ((got < 0)) && got=0
+    [[ -n "${BALANCE_VERBOSE:-}" ]] && echo "$tag seed=$seed reached=$got" >&2
+    reached+=("$got")
+  done
+  local sorted
+  mapfile -t sorted < <(printf '%s\n' "${reached[@]}" | sort -n)
+  printf '| %-36s | %-5s | middle %d, best %d, least %d of %d seeds |\n' "$name" "$level" \
+    "${sorted[$((${#sorted[@]} / 2))]}" "${sorted[-1]}" "${sorted[0]}" "${#sorted[@]}"
+}
+
+gate_steps() {  # BANNER SCREEN
+  echo "tap CanvasMainMenu/btnDungeon"
+  echo "until CanvasDungeon/tabDaily/hit 5"
+  echo "tap CanvasDungeon/tabDaily/hit"
+  echo "until CanvasDungeon/$1/btnSelect 5"
+  echo "tap CanvasDungeon/$1/btnSelect"
+  echo "until $2/goChallenge/btnChallenge 5"
+  echo "tap $2/goChallenge/btnChallenge"
+}
+
 row_named() {  # TAG
   case "$1" in
-    new) row "new" "1-1" - "" new ;;
-    idle) row "new, --idle" "1-1" - "--idle" idle ;;
+    new) row "new, through the tutorials" "1-1" - "" new ;;
+    idle) row "new, through the tutorials, --idle" "1-1" - "--idle" idle ;;
     1_2) row "1-1 won" "1-2" "$work/s1_2.json" "" 1_2 ;;
     1_3) row "1-1 and 1-2 won" "1-3" "$work/s1_3.json" "" 1_3 ;;
     2_1) row "chapter 1 won" "2-1" "$work/s2_1.json" "" 2_1 ;;
@@ -234,6 +332,11 @@ row_named() {  # TAG
       stage_save "$ROOT/tests/saves/${kind}game.json" "${stage%_*}" "${stage#*_}" "$work/$1.json"
       row "tests/saves/${kind}game.json" "${stage/_/-}" "$work/$1.json" "" "$1"
       ;;
+    first_[1-5]_[1-3])
+      local stage="${1#first_}"
+      first_save "${stage%_*}" "${stage#*_}" "$work/$1.json"
+      row "${first_name[${stage%_*}]}" "${stage/_/-}" "$work/$1.json" "" "$1"
+      ;;
     path_mid_[1-9] | path_late_[1-9] | path_end_[1-9] | path_mid_1[0-5] | path_late_1[0-5] | path_end_1[0-5])
       local rest="${1#path_}"
       row "blood path, tests/saves/${rest%%_*}game.json" "bp ${rest#*_}" "$ROOT/tests/saves/${rest%%_*}game.json" "" \
@@ -244,6 +347,25 @@ row_named() {  # TAG
       [[ "$rest" == *_idle ]] && idle="--idle"
       raid_save "${rest%_idle}" "$work/$1.json"
       raid_row "tests/saves/${rest%_idle}game.json${idle:+, --idle}" "$work/$1.json" "$idle" "$1"
+      ;;
+    gate_dwarf_mid | gate_dwarf_late | gate_dwarf_end | gate_caster_mid | gate_caster_late | gate_caster_end)
+      local rest="${1#gate_}" banner screen section
+      if [[ "$rest" == dwarf_* ]]; then
+        banner=goldenDwarf screen=CanvasGoldenDwarfWarehouse section=GoldenDwarfWarehouseData
+      else
+        banner=spellCaster screen=CanvasSpellCasterArchives section=SpellCasterArchivesData
+      fi
+      local steps
+      mapfile -t steps < <(gate_steps "$banner" "$screen")
+      climb_row "${rest%%_*} gates in 5 runs, ${rest#*_}game.json" "gate" \
+        "$ROOT/tests/saves/${rest#*_}game.json" "$1" 5 "/$section/lastGateId" 1 "${steps[@]}"
+      ;;
+    tower_mid | tower_late | tower_end)
+      local kind="${1#tower_}"
+      climb_row "tower floors, ${kind}game.json" "tower" "$ROOT/tests/saves/${kind}game.json" "$1" 1 \
+        "/InfinityTowerData/bestFloor" 0 "tap CanvasMainMenu/btnDungeon" \
+        "until CanvasDungeon/infinityTower/btnSelect 5" "tap CanvasDungeon/infinityTower/btnSelect" \
+        "until CanvasInfinityTower/panel/btnPlay 5" "tap CanvasInfinityTower/panel/btnPlay"
       ;;
     *) echo "unknown row: $1" >&2 ;;
   esac

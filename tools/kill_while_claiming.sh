@@ -7,10 +7,13 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/kill_common.sh" 100 "$@"
 
-# A new player, saved once in the lobby; then the wallet is filled so that the buying never runs dry.
+# A player past the tutorials, saved once in the lobby; then the wallet is filled so that the buying never
+# runs dry.
 {
+  echo "save $ROOT/tests/play/saves/plain_lobby.json"
   echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 15"
   echo "until CanvasUnlockFeature/btnClose 5"
+  echo "wait 0.5"
   echo "tap CanvasUnlockFeature/btnClose"
   echo "wait 3"
   echo "restart"

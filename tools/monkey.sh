@@ -64,6 +64,20 @@ PY
 # What the last bake wrote: it changes when a bake changed the content.
 bake_stamp() { cat "$EMBERWALL_ASSETS"/.stamps/*.txt 2>/dev/null | md5sum | cut -d' ' -f1; }
 
+# The game started again on what the monkey left: it must reach the first tutorial's run while that tutorial
+# is not done, else the lobby. Writes the script beside SCRIPT and prints its path.
+started_again() {  # DATA SCRIPT
+  local again="${2%.play}.again.play" done
+  done="$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["TutorialData"]["isCompletedGamePlayTutorial1"]["Value"])' \
+    "$1/userdata.json" 2>/dev/null || echo False)"
+  if [[ "$done" == True ]]; then
+    echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 30" >"$again"
+  else
+    echo "until SceneGamePlay/TutorialLevelManager 30" >"$again"
+  fi
+  echo "$again"
+}
+
 # One run: START is "new" or a save file. Writes "seed start verdict seconds lowest" to its result file.
 run_one() {  # SEED START
   local seed=$1 start=$2 name tag data script log verdict began
@@ -73,23 +87,24 @@ run_one() {  # SEED START
   script="$work/$tag.play"
   log="$work/$tag.log"
   mkdir -p "$data"
+  # A new player's monkey starts once the first tutorial's guide has spoken, and taps its way through.
   {
     if [[ "$start" == new ]]; then
-      echo "include $ROOT/tests/play/to_lobby.play"
+      echo "until SceneGamePlay/TutorialLevelManager 30"
+      echo "until CanvasTutorialGamePlayV2/goTutor 15"
     else
       echo "save $start"
       echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 30"
     fi
     echo "monkey $actions"
-    echo "restart"
-    echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 30"
   } >"$script"
   began=$SECONDS
   local try baked
   for try in 1 2; do
     rm -rf "$data" && mkdir -p "$data"
     baked="$(bake_stamp)"
-    if "$PLAYTEST" --seed "$seed" --data-dir "$data" "$script" >"$log" 2>&1; then
+    if "$PLAYTEST" --seed "$seed" --data-dir "$data" "$script" >"$log" 2>&1 &&
+      "$PLAYTEST" --seed "$seed" --data-dir "$data" "$(started_again "$data" "$script")" >>"$log" 2>&1; then
       verdict=held
     else
       verdict="FAILED: $(grep -m1 -E '^playtest: |ERROR: (Address|Leak)Sanitizer|runtime error' "$log" | cut -c1-140)"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Plays the real game in its own window under a virtual X server, with real mouse clicks (xdotool), from an empty
-# data folder to a hero's level-up that is paid for, as a new player gets there: through the loading and the
-# lobby's first pop-up into a run of 1-1, played to its end by spins and by taking the first card each time the
+# Plays the real game in its own window under a virtual X server, with real mouse clicks (xdotool), from the save
+# of a player who has just finished the tutorials to a hero's level-up that is paid for: through the loading and
+# the lobby's first pop-up into a run of 1-1, played to its end by spins and by taking the first card each time the
 # cards for the run are offered (the game's analytics tell when the run has ended, and how); past the result
 # screen and, after a win, the second level's screen and what it opens; then the recruit button, its free recruit
 # and ten more with the scrolls a new player is given, which bring hero pieces (each new hero's pop-up tapped away
@@ -30,7 +30,7 @@ started=$SECONDS
 
 # Where each button sits at 540x960, found by playing the same way headless.
 cat >"$work/where.play" <<EOF
-include $ROOT/tests/play/to_lobby.play
+include $ROOT/tests/play/plain_lobby.play
 until CanvasUnlockFeature/btnClose 5
 wait 1
 where CanvasUnlockFeature/btnClose
@@ -101,7 +101,7 @@ SDL_VIDEODRIVER=offscreen "$playtest" --seed 1 "$work/where.play" >"$work/where.
 }
 # A lost run's way out: the same run left to itself.
 cat >"$work/lose.play" <<EOF
-include $ROOT/tests/play/start_run.play
+include $ROOT/tests/play/plain_run.play
 autoplay --idle 1200
 until CanvasLose/panel/buttons/btnContinue 15
 wait 1
@@ -159,11 +159,14 @@ done <"$out.candidates"
 exit 1
 PROBE
 
-xvfb-run -a -s "-screen 0 540x960x24" bash -s "$game" "$work" "$shots" "$limit" "$playtest" <<'PLAY'
-game=$1 work=$2 shots=$3 limit=$4 playtest=$5
+xvfb-run -a -s "-screen 0 540x960x24" bash -s "$game" "$work" "$shots" "$limit" "$playtest" \
+  "$ROOT/tests/play/saves/plain_lobby.json" <<'PLAY'
+game=$1 work=$2 shots=$3 limit=$4 playtest=$5 plain=$6
 source "$work/at.sh"
 data="$work/data"
 log="$work/game.log"
+# The window starts past the tutorials, which it does not play by clicks yet.
+mkdir -p "$data" && cp "$plain" "$data/userdata.json"
 "$game" --data-dir "$data" >"$log" 2>&1 &
 pid=$!
 fail() { echo "play_window: $*"; tail -20 "$log"; kill "$pid" 2>/dev/null; exit 1; }

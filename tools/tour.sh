@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the screenshot tours (tests/play/tour.play, then each screen family's own tour_*.play: the shop, the
-# first tutorial, the exchange and the login calendars, the passes and memberships) at both phone shapes and in the four languages, into
+# first tutorial, the exchange and the login calendars, the passes and memberships, the lucky wheel) at both
+# phone shapes and in the four languages, into
 # build/shots/<size>-<locale>/, and makes one contact sheet of each set beside it (<size>-<locale>.png) for a
 # quick look; then every boss's fights at the first shape, into
 # build/shots/bosses/. The seed is the tour test's. Not part of ./test; run after ./run --build or ./test.
@@ -19,7 +20,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 # The screen families' tours, after the main one.
-families=(tour_shop tour_tutorial tour_exchange tour_pass)
+families=(tour_shop tour_tutorial tour_exchange tour_pass tour_wheel)
 
 tour() {  # SIZE LOCALE
   local name="$1-$2" out="$ROOT/build/shots/$1-$2"

@@ -5,7 +5,7 @@
 
 #include "battle/flow/campaign_level_manager.h"
 #include "battle/flow/game_manager.h"
-#include "battle/flow/mode_level_managers.h"
+#include "battle/flow/level_manager.h"
 #include "battle/flow/modes/blood_path_level_manager.h"
 #include "config/blood_path_global_data_config.h"
 #include "config/global_data_config_loader.h"

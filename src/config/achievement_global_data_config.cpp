@@ -73,16 +73,8 @@ BigNumber AchievementGlobalDataConfig::GetTargetAmount(EAchievementTarget target
 
 namespace {
 
-bool IsReported(EAchievementTarget target) {
-  switch (target) {
-    case EAchievementTarget::None:
-    case EAchievementTarget::ReachPlayerLevel:
-    case EAchievementTarget::CompleteInGameMissions:
-    case EAchievementTarget::ReachTotalArtifactLevel:
-    case EAchievementTarget::ReachTotalMythicLegionLevel: return false;
-    default: return true;
-  }
-}
+// Every target but None is reported: the levels and login days as standings, the rest as events.
+bool IsReported(EAchievementTarget target) { return target != EAchievementTarget::None; }
 
 }  // namespace
 

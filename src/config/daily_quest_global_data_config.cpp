@@ -23,10 +23,8 @@ int DailyQuestGlobalDataConfig::GetDailyQuestConfigTargetAmount(EDailyQuestTarge
 TABLE_RULE(DailyQuestBoard) {
   const auto* quests = tables.Get<DailyQuestGlobalDataConfig>("DailyQuestGlobalDataConfig");
   if (!quests) return;
-  // Nothing reports a daily login, and only an unreachable screen a second recruit.
-  auto reported = [](EDailyQuestTarget target) {
-    return target != EDailyQuestTarget::Login && target != EDailyQuestTarget::RecruitLegionOnceMore;
-  };
+  // Only an unreachable screen reports a second recruit.
+  auto reported = [](EDailyQuestTarget target) { return target != EDailyQuestTarget::RecruitLegionOnceMore; };
   CheckQuestTable(report, "DailyQuestGlobalDataConfig.json", "dailyQuestDataConfigs",
                   quests->dailyQuestDataConfigs, "dailyQuestRewardDataConfigs",
                   quests->dailyQuestRewardDataConfigs, reported);

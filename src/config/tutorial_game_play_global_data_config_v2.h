@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/enemy_basic_stat_global_data_config.h"
 #include "config/global_data_config.h"
 #include "config/tutorial_rows.h"
 #include "engine/core/math.h"
@@ -89,6 +90,7 @@ class TutorialGamePlayGlobalDataConfigV2 final : public GlobalDataConfig {
   std::string dialogStep43;
   std::string dialogStep46;
   float delayCompleteTutorial = 0;
+  EnemyBasicStatDataConfig golemStatConfig;  // the second tutorial's golem
 
   std::string_view SheetLoadName() const override { return "TutorialGamePlayGlobalDataConfigV2"; }
 
@@ -162,6 +164,8 @@ class TutorialGamePlayGlobalDataConfigV2 final : public GlobalDataConfig {
     info.fields.push_back(
         ember::detail::MakeField<&TutorialGamePlayGlobalDataConfigV2::delayCompleteTutorial>(
             "delayCompleteTutorial"));
+    info.fields.push_back(
+        ember::detail::MakeField<&TutorialGamePlayGlobalDataConfigV2::golemStatConfig>("golemStatConfig"));
   }
 
   DESCRIBE(TutorialGamePlayGlobalDataConfigV2, void, minStopDistance, maxStopDistance, delayNextStep, goSubBg,

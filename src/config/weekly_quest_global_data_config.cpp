@@ -21,8 +21,8 @@ std::optional<int> WeeklyQuestGlobalDataConfig::GetWeeklyQuestConfigTargetAmount
 TABLE_RULE(WeeklyQuestBoard) {
   const auto* quests = tables.Get<WeeklyQuestGlobalDataConfig>("WeeklyQuestGlobalDataConfig");
   if (!quests) return;
-  // Nothing reports a login.
-  auto reported = [](EWeeklyQuestTarget target) { return target != EWeeklyQuestTarget::Login; };
+  // Every weekly target is reported (None is refused on its own).
+  auto reported = [](EWeeklyQuestTarget) { return true; };
   CheckQuestTable(report, "WeeklyQuestGlobalDataConfig.json", "weeklyQuestDataConfigs",
                   quests->weeklyQuestDataConfigs, "weeklyQuestProgressStepDataConfigs",
                   quests->weeklyQuestProgressStepDataConfigs, reported);

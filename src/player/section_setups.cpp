@@ -1,6 +1,6 @@
-// How the collection, shop and mode sections are set up for a new player, or when a file lacks them: from the
-// tables of the live loader. Without a loader, or without a table a section needs, the section keeps what
-// its constructor made, and the screens that use it fill it later.
+// How the collection, shop, mode and lucky-wheel sections are set up for a new player, or when a file lacks
+// them: from the tables of the live loader. Without a loader, or without a table a section needs, the section
+// keeps what its constructor made, and the screens that use it fill it later.
 #include <optional>
 
 #include "config/artifact_global_data_config.h"
@@ -10,6 +10,7 @@
 #include "config/general_global_data_config.h"
 #include "config/global_data_config_loader.h"
 #include "config/hero_basic_stat_global_data_config.h"
+#include "config/lw_new_global_data_config.h"
 #include "config/map_global_data_config.h"
 #include "config/shop_global_data_config.h"
 #include "config/user_global_data_config.h"
@@ -64,6 +65,12 @@ void SetUpMap(UserData& data) {
   if (const auto* map = Live(&GlobalDataConfigLoader::MapConfig)) data.MappingMainData->Initialize(*map);
 }
 
+// A new player's lucky wheel is in its first period from the start.
+void SetUpLuckyWheel(UserData& data) {
+  if (const auto* wheel = Live(&GlobalDataConfigLoader::LWNewConfig))
+    data.LWNewData->Reset(wheel->ResetTime(), wheel->AlignToStartOfDayUtc());
+}
+
 [[maybe_unused]] const bool kRegistered = [] {
   auto& setups = UserData::SectionSetups();
   setups["LegionData"] = &SetUpLegion;
@@ -72,6 +79,7 @@ void SetUpMap(UserData& data) {
   setups["BloodPathData"] = &SetUpBloodPath;
   setups["BossRaidData"] = &SetUpBossRaid;
   setups["MappingMainData"] = &SetUpMap;
+  setups["LWNewData"] = &SetUpLuckyWheel;
   return true;
 }();
 

@@ -44,7 +44,8 @@ UserData::UserData()
       FortressWallData(std::make_shared<emberwall::FortressWallData>()),
       HeroLevelResetData(std::make_shared<UserHeroLevelResetData>()),
       IAPData(std::make_shared<UserIAPData>()),
-      NewIAPData(std::make_shared<UserNewIAPData>()) {}
+      NewIAPData(std::make_shared<UserNewIAPData>()),
+      LWNewData(std::make_shared<emberwall::LWNewData>()) {}
 
 std::map<std::string, std::function<void(UserData&)>, std::less<>>& UserData::SectionSetups() {
   static std::map<std::string, std::function<void(UserData&)>, std::less<>> setups;
@@ -94,6 +95,7 @@ void UserData::Initialize() {
     step("FortressWallData", [&] { FortressWallData->Initialize(); });
     step("HeroLevelResetData", [&] { HeroLevelResetData->Initialize(); });
     step("NewIAPData", [&] { NewIAPData->Initialize(); });
+    step("LWNewData", [&] { RunSectionSetup("LWNewData", *this); });
   } catch (const std::exception& error) {
     throw std::runtime_error("[UserData] Initialize failed at stage '" + stage + "': " + error.what());
   }

@@ -22,6 +22,7 @@
 #include "player/enemy_codex_data.h"
 #include "player/fortress_wall_data.h"
 #include "player/infinity_tower_data.h"
+#include "player/lw_new_data.h"
 #include "player/mapping_main_data.h"
 #include "player/new_enemy_data.h"
 #include "player/recon_data.h"
@@ -112,6 +113,7 @@ class UserData {
   std::shared_ptr<UserHeroLevelResetData> HeroLevelResetData;
   std::shared_ptr<UserIAPData> IAPData;
   std::shared_ptr<UserNewIAPData> NewIAPData;
+  std::shared_ptr<emberwall::LWNewData> LWNewData;
 
  private:
   bool runtime_normalized_ = false;
@@ -122,7 +124,8 @@ class UserData {
            UserRecruitData, TimeOutData, ReconData, RelayPackData, ActivityData, LoginPassData,
            BattlePassData, EventPackageData, PrivilegePackData, LegionData, ArtifactData, ShopData,
            DailyLoginData, BloodPathData, BossRaidData, GoldenDwarfWarehouseData, SpellCasterArchivesData,
-           InfinityTowerData, MappingMainData, FortressWallData, HeroLevelResetData, IAPData, NewIAPData)
+           InfinityTowerData, MappingMainData, FortressWallData, HeroLevelResetData, IAPData, NewIAPData,
+           LWNewData)
 };
 
 // The registered setup of the section `key`, when there is one.

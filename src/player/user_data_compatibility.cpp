@@ -8,6 +8,7 @@
 #include "engine/data/codecs.h"
 #include "engine/data/json.h"
 #include "player/boss_raid_repair.h"
+#include "player/dungeon_gate_data.h"
 #include "player/infinity_tower_data.h"
 #include "player/user_data.h"
 #include "player/user_data_migrator.h"
@@ -45,6 +46,20 @@ bool MendUtf8(std::string& text) {
   }
   if (bad) text = std::move(mended);
   return bad;
+}
+
+// A damaged gate section: no gate below 1 (there is nothing to fight there) and no quick clears below none.
+bool NormalizeGate(DungeonGateData& gate) {
+  bool changed = false;
+  if (gate.lastGateId < 1) {
+    gate.lastGateId = 1;
+    changed = true;
+  }
+  if (gate.bliztChanceRemain.Value() < 0) {
+    gate.bliztChanceRemain.Set(0);
+    changed = true;
+  }
+  return changed;
 }
 
 void MendStrings(ember::Json& json) {
@@ -229,6 +244,7 @@ bool UserDataCompatibility::PrepareForRuntime(UserData& data, const ember::Json*
   changed |= EnsureSection(data.HeroLevelResetData, save_object, "HeroLevelResetData");
   changed |= EnsureSection(data.IAPData, save_object, "IAPData", [](UserIAPData&) {});
   changed |= EnsureSection(data.NewIAPData, save_object, "NewIAPData");
+  changed |= EnsureSection(data.LWNewData, save_object, "LWNewData", set_up("LWNewData"));
   changed |= NormalizeRuntimeFields(data);
   int before = data.Version;
   try {
@@ -304,6 +320,8 @@ bool UserDataCompatibility::NormalizeRuntimeFields(UserData& data) {
   if (auto& wall = data.FortressWallData) changed |= wall->Normalize();
   if (auto& offers = data.NewIAPData) changed |= offers->Normalize();
   if (auto& tower = data.InfinityTowerData) changed |= tower->Normalize();
+  if (auto& dwarf = data.GoldenDwarfWarehouseData) changed |= NormalizeGate(*dwarf);
+  if (auto& archives = data.SpellCasterArchivesData) changed |= NormalizeGate(*archives);
   return changed;
 }
 

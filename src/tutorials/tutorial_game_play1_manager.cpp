@@ -1,7 +1,5 @@
 #include "tutorials/tutorial_game_play1_manager.h"
 
-#include <glm/geometric.hpp>
-
 #include <algorithm>
 #include <memory>
 
@@ -13,7 +11,6 @@
 #include "battle/heroes/hero_ability_caster.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/run/hero_manager.h"
-#include "battle/wall/player_wall_controller.h"
 #include "battle/waves/mode_mob_managers.h"
 #include "config/global_data_config_loader.h"
 #include "config/tutorial_game_play_global_data_config_v2.h"
@@ -100,106 +97,30 @@ TutorialMobManager* TutorialGamePlay1Manager::GetActiveMobManager() {
   return mobManager.Get();
 }
 
-void TutorialGamePlay1Manager::RemoveInvalidCachedEnemies() {
-  std::erase_if(cachedEnemies, [](const ember::Ref<EnemyControllerBase>& enemy) { return !enemy; });
-  std::erase_if(_enemyStopDistances, [](const auto& entry) { return !entry.first; });
-}
-
-void TutorialGamePlay1Manager::CacheEnemy(EnemyControllerBase* enemy) {
-  if (!enemy) return;
-  const ember::Ref<EnemyControllerBase> ref(enemy);
-  if (std::find(cachedEnemies.begin(), cachedEnemies.end(), ref) == cachedEnemies.end())
-    cachedEnemies.push_back(ref);
-}
-
 bool TutorialGamePlay1Manager::AreAllEnemiesDead() {
-  RemoveInvalidCachedEnemies();
+  cachedEnemies.RemoveGone();
   TutorialMobManager* mob = GetActiveMobManager();
-  if (cachedEnemies.empty())
+  if (!cachedEnemies.Any())
     return mob && mob->IsFullySpawned() && !mob->IsSpawning() && mob->GetAllEnemyAliveAmount() < 1;
   if (mob && !mob->IsFullySpawned()) return false;
-  return std::all_of(cachedEnemies.begin(), cachedEnemies.end(),
-                     [](const ember::Ref<EnemyControllerBase>& enemy) { return enemy->IsDead(); });
-}
-
-bool TutorialGamePlay1Manager::AreAllEnemiesIdling() {
-  RemoveInvalidCachedEnemies();
-  if (cachedEnemies.empty()) return false;
-  return std::all_of(
-      cachedEnemies.begin(), cachedEnemies.end(),
-      [](const ember::Ref<EnemyControllerBase>& enemy) { return enemy->IsStaticState() || enemy->IsDead(); });
+  return cachedEnemies.AllDead();
 }
 
 void TutorialGamePlay1Manager::KillAllEnemies() {
   if (AreAllEnemiesDead()) return;
   // A kill can start the next wave's spawns: walk a copy.
-  const std::vector<ember::Ref<EnemyControllerBase>> cached = cachedEnemies;
+  const std::vector<ember::Ref<EnemyControllerBase>> cached = cachedEnemies.Enemies();
   for (const ember::Ref<EnemyControllerBase>& ref : cached) {
     if (EnemyControllerBase* enemy = ref.Get(); enemy && !enemy->IsDead()) enemy->Kill();
   }
   ClearCachedEnemies();
 }
 
-void TutorialGamePlay1Manager::ClearCachedEnemies() {
-  cachedEnemies.clear();
-  _enemyStopDistances.clear();
-}
-
-float TutorialGamePlay1Manager::GetOrAssignStopDistance(const EnemyControllerBase& enemy) {
-  const ember::Ref<EnemyControllerBase> ref(const_cast<EnemyControllerBase&>(enemy));
-  if (auto found = _enemyStopDistances.find(ref); found != _enemyStopDistances.end()) return found->second;
-  const TutorialGamePlayGlobalDataConfigV2* config = Config();
-  const float distance = config ? config->GetRandomStopDistance(ember::Engine::Current().Rng()) : 0;
-  _enemyStopDistances.emplace(ref, distance);
-  return distance;
-}
-
-void TutorialGamePlay1Manager::CheckStopMovingDistance() {
-  if (cachedEnemies.empty()) return;
-  LevelManager* level = LevelManager::Find();
-  const PlayerWallController* wall = level ? level->PlayerWall() : nullptr;
-  if (!wall) return;
-  const ember::Vec2 wallPosition = wall->GetNode().WorldPosition();
-  const std::vector<ember::Ref<EnemyControllerBase>> cached = cachedEnemies;
-  for (const ember::Ref<EnemyControllerBase>& ref : cached) {
-    EnemyControllerBase* enemy = ref.Get();
-    if (!enemy || enemy->IsDead() || !enemy->IsPresent()) continue;
-    const float stop = GetOrAssignStopDistance(*enemy);
-    const ember::Vec2 offset = enemy->GetNode().WorldPosition() - wallPosition;
-    if (glm::length(offset) <= stop && !enemy->IsStaticState()) enemy->ChangeStaticState();
-  }
-}
-
-namespace {
-
-template <typename Change>
-void ChangeEach(const std::vector<ember::Ref<EnemyControllerBase>>& cached, Change change) {
-  const std::vector<ember::Ref<EnemyControllerBase>> copy = cached;
-  for (const ember::Ref<EnemyControllerBase>& ref : copy) {
-    if (EnemyControllerBase* enemy = ref.Get(); enemy && !enemy->IsDead()) change(*enemy);
-  }
-}
-
-}  // namespace
-
-void TutorialGamePlay1Manager::EnemiesChangeToMoveState() {
-  ChangeEach(cachedEnemies, [](EnemyControllerBase& enemy) { enemy.ChangeMoveState(); });
-}
-void TutorialGamePlay1Manager::EnemiesChangeToAttackState() {
-  ChangeEach(cachedEnemies, [](EnemyControllerBase& enemy) { enemy.ChangeAttackState(); });
-}
-void TutorialGamePlay1Manager::EnemiesChangeToIdleState() {
-  ChangeEach(cachedEnemies, [](EnemyControllerBase& enemy) { enemy.ChangeIdleState(); });
-}
-void TutorialGamePlay1Manager::EnemiesChangeToStaticState() {
-  ChangeEach(cachedEnemies, [](EnemyControllerBase& enemy) { enemy.ChangeStaticState(); });
-}
-
 // ---- Heroes
 
 void TutorialGamePlay1Manager::BossDisappear() {
-  if (cachedEnemies.empty()) return;
-  const std::vector<ember::Ref<EnemyControllerBase>> cached = cachedEnemies;
+  if (!cachedEnemies.Any()) return;
+  const std::vector<ember::Ref<EnemyControllerBase>> cached = cachedEnemies.Enemies();
   for (const ember::Ref<EnemyControllerBase>& ref : cached) {
     EnemyControllerBase* enemy = ref.Get();
     if (!enemy) continue;

@@ -5,7 +5,6 @@
 // player has done what a step asks.
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "config/tutorial_rows.h"
 #include "engine/async/cancellation.h"
 #include "foundation/singleton.h"
+#include "tutorials/tutorial_enemy_cache.h"
 #include "tutorials/tutorial_step_runner.h"
 
 namespace emberwall {
@@ -60,22 +60,24 @@ class TutorialGamePlay1Manager final : public Singleton<TutorialGamePlay1Manager
   bool IsNotFixedSpinResult() const;
 
   // ---- The scripted waves' enemies
-  void CacheEnemy(EnemyControllerBase* enemy);
-  bool AreEnemiesCached() const { return !cachedEnemies.empty(); }
-  const std::vector<ember::Ref<EnemyControllerBase>>& CachedEnemies() const { return cachedEnemies; }
+  void CacheEnemy(EnemyControllerBase* enemy) { cachedEnemies.Cache(enemy); }
+  bool AreEnemiesCached() const { return cachedEnemies.Any(); }
+  const std::vector<ember::Ref<EnemyControllerBase>>& CachedEnemies() const {
+    return cachedEnemies.Enemies();
+  }
   // With none cached: the wave spawner has spawned its whole wave and nothing lives. Else every cached
   // enemy is dead, once the wave is fully spawned.
   bool AreAllEnemiesDead();
   // Every cached enemy is frozen or dead; false with none cached.
-  bool AreAllEnemiesIdling();
+  bool AreAllEnemiesIdling() { return cachedEnemies.AllIdling(); }
   void KillAllEnemies();
-  void ClearCachedEnemies();
+  void ClearCachedEnemies() { cachedEnemies.Clear(); }
   // Freezes the cached enemies that came within their stop distance of the wall.
-  void CheckStopMovingDistance();
-  void EnemiesChangeToMoveState();
-  void EnemiesChangeToAttackState();
-  void EnemiesChangeToIdleState();
-  void EnemiesChangeToStaticState();
+  void CheckStopMovingDistance() { cachedEnemies.CheckStopMovingDistance(); }
+  void EnemiesChangeToMoveState() { cachedEnemies.ChangeToMoveState(); }
+  void EnemiesChangeToAttackState() { cachedEnemies.ChangeToAttackState(); }
+  void EnemiesChangeToIdleState() { cachedEnemies.ChangeToIdleState(); }
+  void EnemiesChangeToStaticState() { cachedEnemies.ChangeToStaticState(); }
 
   // ---- Heroes
   // The dragon lord leaves: its come-out, and every hero stands still. Nothing with no enemy cached.
@@ -97,16 +99,13 @@ class TutorialGamePlay1Manager final : public Singleton<TutorialGamePlay1Manager
 
  private:
   TutorialMobManager* GetActiveMobManager();
-  void RemoveInvalidCachedEnemies();
-  float GetOrAssignStopDistance(const EnemyControllerBase& enemy);
 
   TutorialStepRunner runner_{TutorialStepRunner::Nesting::Refuse};
   ETutorialSession currentSession = ETutorialSession::None;
   std::vector<std::string> heroIds;
   int heroIdIndex = 0;
   int firstSpinCount = 0;
-  std::vector<ember::Ref<EnemyControllerBase>> cachedEnemies;
-  std::map<ember::Ref<EnemyControllerBase>, float> _enemyStopDistances;
+  TutorialEnemyCache cachedEnemies;
   ember::Ref<TutorialMobManager> mobManager;
 };
 

@@ -41,6 +41,7 @@
 #include "presentation/screens/ui_manager.h"
 #include "tutorials/canvas_tutorial_game_play_v2.h"
 #include "tutorials/canvas_tutorial_highlight_world_space.h"
+#include "tutorials/game_play_tutorial_screens.h"
 #include "tutorials/tutorial_game_play1_manager.h"
 
 namespace emberwall::TutorialGamePlayTut1 {
@@ -48,21 +49,10 @@ namespace emberwall::TutorialGamePlayTut1 {
 namespace {
 
 using RoutineOwner = ember::Ref<ember::Component>;
+using namespace GamePlayTutorial;
 
-constexpr std::string_view TUTORIAL_TEXT_TABLE = "TutorialGamePlay";
-
-const TutorialGamePlayGlobalDataConfigV2& Config() {
-  return *GlobalDataConfigLoader::Ins().TutorialGamePlayV2Config();
-}
 TutorialGamePlay1Manager& Manager() { return TutorialGamePlay1Manager::Ins(); }
 
-// ---- The screens the steps drive
-
-CanvasTutorialGamePlayV2* Overlay() { return GetRunScreen<CanvasTutorialGamePlayV2>(); }
-CanvasTutorialGamePlayV2* OpenOverlay() { return OpenRunScreen<CanvasTutorialGamePlayV2>(); }
-void CloseOverlay() {
-  if (UIManager* screens = UIManager::Find()) screens->CloseUI<CanvasTutorialGamePlayV2>();
-}
 CanvasTutorialHighlightWorldSpace* BoardOverlay() {
   return GetRunScreen<CanvasTutorialHighlightWorldSpace>();
 }
@@ -72,56 +62,6 @@ CanvasTutorialHighlightWorldSpace* OpenBoardOverlay() {
 void CloseBoardOverlay() {
   if (UIManager* screens = UIManager::Find()) screens->CloseUI<CanvasTutorialHighlightWorldSpace>();
 }
-CanvasGamePlay* GamePlay() { return GetRunScreen<CanvasGamePlay>(); }
-void PauseWaveTimer(bool paused) {
-  if (CanvasNotificationInGame* notices = GetRunScreen<CanvasNotificationInGame>())
-    notices->PauseCounter(paused);
-}
-void SpinButton(bool on) {
-  if (CanvasGamePlay* screen = GamePlay()) screen->EnableInteractButtonSpin(on);
-}
-void LightSweep(bool on) {
-  if (CanvasGamePlay* screen = GamePlay()) on ? screen->PlayLightSweep() : screen->StopLightSweep();
-}
-ember::Vec2 SpinPosition() {
-  CanvasGamePlay* screen = GamePlay();
-  return screen ? screen->GetSpinTutorialPosition() : ember::Vec2(0, 0);
-}
-TutorialLevelManager* Level() {
-  GameManager* game = GameManager::Find();
-  return game ? dynamic_cast<TutorialLevelManager*>(game->GetLevelManager()) : nullptr;
-}
-
-std::string Witch(std::size_t index) {
-  const std::vector<std::string>& sprites = Config().witchSprites;
-  return index < sprites.size() ? sprites[index] : std::string();
-}
-
-// The guide says the table's dialog `field` (in the player's language; the table's text is the English) in
-// the right bubble at tutor position `position` with portrait `witch`.
-void Say(std::string_view field, const std::string& dialog, int position, std::size_t witch) {
-  if (CanvasTutorialGamePlayV2* overlay = OpenOverlay())
-    overlay->ShowTutor(ExtensionLocalization::GetString(TUTORIAL_TEXT_TABLE, field, dialog),
-                       Config().GetTutorPositionById(position), Witch(witch), false);
-}
-
-void HandAtSpin(CanvasTutorialGamePlayV2* overlay) {
-  if (overlay) overlay->EnableHandPoint(true, SpinPosition(), Config().GetHandPlacementById(4), true);
-}
-
-void HideHand(CanvasTutorialGamePlayV2* overlay) {
-  if (overlay) overlay->EnableHandPoint(false, {0, 0}, {0, 0}, false);
-}
-
-void GrantCurrentWaveRewards() {
-  const TutorialLevelManager* level = Level();
-  const EnemyWaveDataConfig* wave = level ? level->WaveDataConfig() : nullptr;
-  if (!wave || !wave->waveRewards) return;
-  if (UserInGameResourceManager* resources = UserInGameResourceManager::Find())
-    resources->EarnRewardAfterWave(&*wave->waveRewards);
-}
-
-double RealNow() { return ember::Engine::Current().Time().unscaled_time; }
 
 // ---- Step 0: wave 1 walks in and stops short of the wall
 
@@ -579,16 +519,6 @@ class SwapHeroPositionTutorial final : public TutorialStep {
 
 // ---- Steps 15 and 16: the run plays on by itself
 
-TutorialMobManager* Mobs() {
-  GameManager* game = GameManager::Find();
-  return game ? dynamic_cast<TutorialMobManager*>(game->GetMobManager()) : nullptr;
-}
-
-bool IsCurrentWaveCleared() {
-  const TutorialMobManager* mobs = Mobs();
-  return !mobs || (!mobs->IsSpawning() && mobs->GetAllEnemyAliveAmount() < 1);
-}
-
 class SpawnWavesTutorial final : public TutorialStep {
  public:
   explicit SpawnWavesTutorial(std::vector<int> waves)
@@ -597,7 +527,9 @@ class SpawnWavesTutorial final : public TutorialStep {
     _waveIndex = 0;
     Manager().ClearCachedEnemies();
     if (Level() && Mobs() && !waveToSpawn.empty()) {
-      Run(SpawnWavesAsync(Owner(), this));
+      Run(PlayWaves(
+          Owner(), this, &waveToSpawn, &_waveIndex, [] { Manager().ClearCachedEnemies(); },
+          [this] { Manager().TryCompleteStep(this); }));
       return;
     }
     ember::LogWarning("SpawnWavesTutorial: Missing level/mob manager or wave list.");
@@ -606,37 +538,6 @@ class SpawnWavesTutorial final : public TutorialStep {
   void OnStepComplete() override {}
 
  private:
-  static ember::Task<> SpawnWavesAsync(RoutineOwner owner, SpawnWavesTutorial* step) {
-    while (step->_waveIndex < static_cast<int>(step->waveToSpawn.size())) {
-      if (step->StepToken().IsCancelled()) co_return;
-      Manager().ClearCachedEnemies();
-      TutorialLevelManager* level = Level();
-      if (!level) {
-        ember::LogWarning("SpawnWavesTutorial: TutorialLevelManager is missing.");
-        Manager().TryCompleteStep(step);
-        co_return;
-      }
-      level->SpawnEnemyWave(step->waveToSpawn[static_cast<std::size_t>(step->_waveIndex)]);
-      co_await ember::NextFrame();
-      if (step->_waveIndex + 1 < static_cast<int>(step->waveToSpawn.size())) {
-        const TutorialLevelManager* current = Level();
-        const EnemyWaveDataConfig* wave = current ? current->WaveDataConfig() : nullptr;
-        const double until = ember::Engine::Current().Time().time + (wave ? wave->GetTimeToNextWave() : 0);
-        co_await ember::WaitUntil(
-            [until] { return IsCurrentWaveCleared() || ember::Engine::Current().Time().time >= until; });
-        if (step->StepToken().IsCancelled()) co_return;
-        GrantCurrentWaveRewards();
-        ++step->_waveIndex;
-        continue;
-      }
-      co_await ember::WaitUntil([] { return IsCurrentWaveCleared(); });
-      if (step->StepToken().IsCancelled()) co_return;
-      GrantCurrentWaveRewards();
-      Manager().TryCompleteStep(step);
-      co_return;
-    }
-  }
-
   std::vector<int> waveToSpawn;
   int _waveIndex = 0;
 };

@@ -3,6 +3,7 @@
 #include "config/global_data_config_loader.h"
 #include "config/hero_basic_stat_global_data_config.h"
 #include "config/recruit_reward_config.h"
+#include "config/tutorial_game_play_global_data_config_v2.h"
 #include "config/tutorial_main_menu_global_data_config.h"
 #include "config/user_global_data_config.h"
 #include "lobby/gacha/canvas_recruit_new.h"
@@ -11,6 +12,7 @@
 #include "player/user_data_manager.h"
 #include "player/user_legion_data.h"
 #include "player/user_recruit_data.h"
+#include "player/user_resource.h"
 #include "presentation/screens/ui_manager.h"
 #include "shell/time_manager_utc.h"
 #include "tutorials/canvas_tutorial_main_menu.h"
@@ -206,6 +208,13 @@ void TutorialMainMenu1Manager::BeforeBegin() {
   if (data->UserRecruitData && recruit)
     data->UserRecruitData->TutResetData(recruit->recruitAdsInitial, recruit->recruitFreeInitial,
                                         TimeManagerUTC::ToDayIndexUtc());
+  // A lesson started over after its recruit was paid (the game left between the two) has had that recruit's
+  // heroes taken back: the first tutorial's scrolls come back with them, or the lesson would point at a
+  // recruit that cannot be paid.
+  const TutorialGamePlayGlobalDataConfigV2* first = tables ? tables->TutorialGamePlayV2Config() : nullptr;
+  if (recruit && first && recruit->resourceConsume &&
+      !UserResource::IsEnoughResource(recruit->resourceConsume))
+    UserResource::AddGameResource(EResourceType::Scroll, first->GetTut1RewardToReset(EResourceType::Scroll));
 }
 
 }  // namespace emberwall

@@ -76,6 +76,17 @@ bool TutorialStepRunner::CompleteCurrentStepIf(std::string_view name) {
   return true;
 }
 
+bool TutorialStepRunner::SkipTo(std::string_view name) {
+  for (int index = index_ + 1; index < StepCount(); ++index) {
+    if (steps_[static_cast<std::size_t>(index)]->Name() != name) continue;
+    CancelAndDisposeStepToken();
+    index_ = index;
+    StartCurrentStep();
+    return true;
+  }
+  return false;
+}
+
 void TutorialStepRunner::Cancel() {
   CancelAndDisposeStepToken();
   current_ = nullptr;

@@ -40,6 +40,9 @@ class TutorialStepRunner {
   bool TryCompleteStep(const TutorialStep* step);
   // Completes when the current step is of the named class; answers whether it was.
   bool CompleteCurrentStepIf(std::string_view name);
+  // Leaves the current step (its token cancelled, OnStepComplete not called) for the first later step of
+  // the named class and starts it; answers whether there was one (else nothing changes).
+  bool SkipTo(std::string_view name);
   // Stops where it stands: no current step, its token cancelled, OnStepComplete not called.
   void Cancel();
   // Cancels and drops the current step's token source and listener lifetime.

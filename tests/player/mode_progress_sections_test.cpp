@@ -17,6 +17,8 @@
 #include "player/infinity_tower_data.h"
 #include "player/mapping_main_data.h"
 #include "player/section_fixture.h"
+#include "player/user_data.h"
+#include "player/user_data_compatibility.h"
 #include "shell/time_manager_utc.h"
 
 namespace emberwall {
@@ -72,6 +74,23 @@ TEST_F(ModeSections, DailyPlaysResetOnAnyOtherUtcDay) {
   EXPECT_TRUE(archives.TryResetDaily(2));
   archives.SetPassedGate();
   EXPECT_EQ(archives.lastGateId, 2);
+}
+
+TEST_F(ModeSections, ADamagedGateSectionFightsGateOneAndHasNoQuickClearBelowNone) {
+  auto data = std::make_shared<UserData>();
+  data->Initialize();
+  data->GoldenDwarfWarehouseData->lastGateId = 0;
+  data->GoldenDwarfWarehouseData->bliztChanceRemain.Set(-3);
+  data->SpellCasterArchivesData->lastGateId = -7;
+  data->SpellCasterArchivesData->bliztChanceRemain.Set(1);
+  EXPECT_TRUE(UserDataCompatibility::NormalizeRuntimeFields(*data));
+  EXPECT_EQ(data->GoldenDwarfWarehouseData->lastGateId, 1);
+  EXPECT_EQ(data->GoldenDwarfWarehouseData->bliztChanceRemain.Value(), 0);
+  EXPECT_EQ(data->SpellCasterArchivesData->lastGateId, 1);
+  EXPECT_EQ(data->SpellCasterArchivesData->bliztChanceRemain.Value(), 1) << "a sound count is kept";
+  data->SpellCasterArchivesData->lastGateId = 9;
+  EXPECT_FALSE(UserDataCompatibility::NormalizeRuntimeFields(*data)) << "a sound section is left as it is";
+  EXPECT_EQ(data->SpellCasterArchivesData->lastGateId, 9);
 }
 
 TEST_F(ModeSections, ARaidStageOpensOnlyAfterTheOneBeforeItFell) {

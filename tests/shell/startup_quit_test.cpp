@@ -43,8 +43,11 @@ void ForgetTemplates() {
   ItemFlyToSlotController::UseTemplates(nullptr);
 }
 
-// The real game on a window-less app over the baked assets, started and stepped until the lobby shows.
+// The real game on a window-less app over the baked assets, started on the save of a player past the
+// tutorials and stepped until the lobby shows.
 std::unique_ptr<ember::app::App> OpenGameAtLobby(const char* assets, const fs::path& folder) {
+  fs::copy_file(fs::path(EMBERWALL_TEST_SAVES).parent_path() / "play" / "saves" / "plain_lobby.json",
+                folder / "userdata.json");
   ember::app::AppSetup setup;
   setup.window = ember::app::WindowKind::kVirtual;
   setup.assets = assets;

@@ -13,6 +13,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "player/save_fixture.h"
+#include "player/user_campaign_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_tutorial_data.h"
@@ -101,6 +102,23 @@ struct StartupTest : ::testing::Test {
   void Frames(double seconds) {
     for (double t = 0; t < seconds; t += 0.1) engine.Frame(0.1);
   }
+  // A save of a player who has finished every tutorial, whose start-up goes to the lobby.
+  void SavePastTheTutorials() {
+    auto data = std::make_shared<UserData>();
+    data->Initialize();
+    UserTutorialData& tutorial = *data->TutorialData;
+    for (ember::Property<bool>* flag :
+         {&tutorial.isCompletedGamePlayTutorial1, &tutorial.isCompletedGamePlayTutorial2,
+          &tutorial.isCompletedMainMenuTutorial1, &tutorial.isCompletedMainMenuTutorial2,
+          &tutorial.isCompletedMainMenuTutorial3, &tutorial.isCompletedMainMenuTutorial4})
+      flag->Set(true);
+    // Its first lobby has shown the unlocks that the tutorials bring.
+    tutorial.unlockedFeatures = {EFeatureUnlock::Lobby, EFeatureUnlock::Recruit, EFeatureUnlock::Legion};
+    data->CampaignData->SetFinishedSubCampaignChapter(0, 1);
+    data->CampaignData->SetFinishedSubCampaignChapter(0, 2);
+    UserDataManager::Ins().SetData(data);
+    UserDataManager::Ins().SaveUserDataLocal();
+  }
   // The start-up up to the first scene: the automatic login runs from the login screen.
   void StartUp() {
     handler->RunStartupAsync();
@@ -125,7 +143,7 @@ struct StartupTest : ::testing::Test {
   std::optional<ember::Task<bool>> login_attempt;
 };
 
-TEST_F(StartupTest, FirstRunLogsInStartsServicesInOrderAndOpensTheLobby) {
+TEST_F(StartupTest, FirstRunLogsInStartsServicesInOrderAndStartsTheFirstTutorial) {
   StartUp();
   EXPECT_FALSE(login) << "the automatic login hides the login screen";
   EXPECT_TRUE(startup_loading);
@@ -137,15 +155,29 @@ TEST_F(StartupTest, FirstRunLogsInStartsServicesInOrderAndOpensTheLobby) {
                 started.end());
   EXPECT_EQ(started, (std::vector<std::string>{"tables", "settings", "audio", "quests", "utc",
                                                "login service", "game mode"}));
-  // Until the tutorials are built a new player has finished them, so the lobby comes first.
-  EXPECT_EQ(status, "Loading SceneLobby...");
-  EXPECT_TRUE(UserDataManager::Ins().GetUserData()->TutorialData->isCompletedGamePlayTutorial1.Value());
+  // A new player starts in the first gameplay tutorial, not in the lobby.
+  EXPECT_EQ(status, "Loading SceneGamePlay...");
+  EXPECT_FALSE(UserDataManager::Ins().GetUserData()->TutorialData->isCompletedGamePlayTutorial1.Value());
 
+  Frames(4.5);
+  ember::Node* run = engine.FindScene("SceneGamePlay");
+  ASSERT_NE(run, nullptr);
+  EXPECT_TRUE(run->ActiveInHierarchy());
+  EXPECT_FALSE(Has("build SceneLobby"));
+  EXPECT_EQ(handler->CurrentScene(), EGameScene::GamePlay);
+  EXPECT_EQ(GameManager::Ins().GameState(), EGameState::GamePlay);
+  EXPECT_EQ(GameManager::Ins().GamePlayMode(), EGamePlayMode::Tutorial);
+  EXPECT_FALSE(handler->IsLoading());
+}
+
+TEST_F(StartupTest, PlayerPastTheTutorialsOpensTheLobby) {
+  SavePastTheTutorials();
+  StartUp();
+  EXPECT_EQ(status, "Loading SceneLobby...");
   Frames(4.5);
   ember::Node* lobby = engine.FindScene("SceneLobby");
   ASSERT_NE(lobby, nullptr);
   EXPECT_TRUE(lobby->ActiveInHierarchy());
-  EXPECT_TRUE(Has("build SceneLobby"));
   EXPECT_EQ(handler->CurrentScene(), EGameScene::Lobby);
   EXPECT_EQ(GameManager::Ins().GameState(), EGameState::MainMenu);
   EXPECT_FALSE(startup_loading) << "the loading screen comes down once the lobby is routed";
@@ -192,10 +224,11 @@ TEST_F(StartupTest, FailingServiceNamesItsStageAndLetsTheLoginTryAgain) {
   fail = false;
   handler->StartAutomaticLogin();
   Frames(5);
-  EXPECT_NE(engine.FindScene("SceneLobby"), nullptr);
+  EXPECT_NE(engine.FindScene("SceneGamePlay"), nullptr);
 }
 
 TEST_F(StartupTest, LoadWaitsInRealTimeRefusesASecondLoadAndTheRoutingClearsThePause) {
+  SavePastTheTutorials();
   StartUp();
   Frames(4.5);
   ember::Ref<ember::Node> lobby(engine.FindScene("SceneLobby"));
@@ -226,6 +259,7 @@ TEST_F(StartupTest, LoadWaitsInRealTimeRefusesASecondLoadAndTheRoutingClearsTheP
 }
 
 TEST_F(StartupTest, GameplayWithNoModeFollowsTheTutorialProgress) {
+  SavePastTheTutorials();
   StartUp();
   Frames(4.5);
   struct Case {

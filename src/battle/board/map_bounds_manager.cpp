@@ -6,6 +6,7 @@
 #include "config/blood_path_global_data_config.h"
 #include "config/boss_raid_global_data_config.h"
 #include "config/campaign_chapter_global_data_config.h"
+#include "config/dungeon_gate_global_data_config.h"
 #include "config/global_data_config_loader.h"
 #include "config/infinity_tower_global_data_config.h"
 #include "config/tutorial_game_play_global_data_config_v2.h"
@@ -74,10 +75,18 @@ void MapBoundsManager::SetupBackground(EGamePlayMode mode) {
       SetupCampaignTableBackground(chapter, sub_chapter, campaign_sub());
       return;
     }
-    case EGamePlayMode::GoldenDwarfWarehouse:
-    case EGamePlayMode::SpellCasterArchives:
-      // TODO(boss-gates): the gate's fog sprite and background, then the campaign sub-background, fog shown.
+    case EGamePlayMode::GoldenDwarfWarehouse: {
+      const GoldenDwarfWarehouseGlobalDataConfig* gate = tables().GoldenDwarfConfig();
+      SetupGateBackground(gate ? gate->sprFog : std::string(), gate ? gate->goBg : std::string(),
+                          campaign_sub());
       return;
+    }
+    case EGamePlayMode::SpellCasterArchives: {
+      const SpellCasterArchivesGlobalDataConfig* gate = tables().SpellCasterArchivesConfig();
+      SetupGateBackground(gate ? gate->sprFog : std::string(), gate ? gate->goBg : std::string(),
+                          campaign_sub());
+      return;
+    }
     case EGamePlayMode::InfinityTower: {
       // The tower's background pair; the fog stays as the scene has it.
       const InfinityTowerGlobalDataConfig* tower = tables().InfinityTowerConfig();
@@ -100,6 +109,14 @@ void MapBoundsManager::SetupBackground(EGamePlayMode mode) {
     }
   }
   throw std::out_of_range("mode");
+}
+
+void MapBoundsManager::SetupGateBackground(const std::string& fog, const std::string& background,
+                                           const std::string& sub_background) {
+  SetFogSprite(fog);
+  InstantiateBackground(background);
+  InstantiateSubBackground(sub_background);
+  EnableFogOfWar(true);
 }
 
 void MapBoundsManager::SetupCampaignTableBackground(int chapter, int sub_chapter,

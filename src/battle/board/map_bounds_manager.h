@@ -83,6 +83,9 @@ class MapBoundsManager final : public Singleton<MapBoundsManager> {
   void SetupCampaignTableBackground(int chapter, int sub_chapter, const std::string& sub_background);
   void InstantiateBackground(const std::string& path);
   void InstantiateSubBackground(const std::string& path);
+  // A dungeon gate: its fog picture and battlefield, the campaign's sub-background, the fog shown.
+  void SetupGateBackground(const std::string& fog, const std::string& background,
+                           const std::string& sub_background);
   void SetFogSprite(const std::string& sprite);
 
   std::vector<ember::Ref<ember::Node>> goBgs_;

@@ -11,6 +11,7 @@
 #include "battle/enemies/major_enemy_stat_modifier.h"
 #include "battle/enemies/move_component.h"
 #include "battle/flow/game_manager.h"
+#include "battle/flow/modes/blood_path_manager.h"
 #include "battle/modifiers/enemy_ability_modifier_pipeline.h"
 #include "battle/modifiers/enemy_stat_modifier_pipeline.h"
 #include "battle/wall/player_wall_controller.h"
@@ -75,9 +76,14 @@ void EnemyBossCommon::PostSlain() {
 
 void EnemyBossCommon::BloodPathRevenge() {
   const GameManager* game = GameManager::Find();
-  if (!game || game->GamePlayMode() != EGamePlayMode::BloodPath || !PlayerWall()) return;
-  // TODO(blood-path): with the Revenge debuff the wall takes ApplyIntStat(Revenge) of its maximum; the
-  // blood path's debuffs and stat rules come with that mode.
+  PlayerWallController* wall = PlayerWall();
+  if (!game || game->GamePlayMode() != EGamePlayMode::BloodPath || !wall) return;
+  BloodPathManager* path = BloodPathManager::Find();
+  if (!path || !path->HasDebuff(EBloodPathDebuff::Revenge)) return;
+  const int damage = path->ApplyIntStat(EStatKey::Revenge, wall->MaxHp().ToInt());
+  const ember::Vec2 centre =
+      wall->tfCenterPoint ? wall->tfCenterPoint->WorldPosition() : wall->WorldPosition();
+  wall->TakeDamage(DamageInfo(static_cast<float>(damage), centre, false));
 }
 
 // ---- Campaign boss

@@ -61,6 +61,7 @@
 #include "presentation/screens/ui_manager.h"
 #include "shell/startup/scene_handler.h"
 #include "tutorials/tutorial_game_play1_manager.h"
+#include "tutorials/tutorial_game_play2_manager.h"
 
 namespace emberwall {
 
@@ -97,13 +98,13 @@ std::string ChapterMusicOf(const LevelManager* level) {
   return chapter ? chapter->acGamePlay : std::string();
 }
 
+}  // namespace
+
 float DefaultGamePlaySpeed() {
   const auto* general =
       GlobalDataConfigLoader::Exists() ? GlobalDataConfigLoader::Ins().GeneralConfig() : nullptr;
   return general ? general->defaultGamePlaySpeed : 1;
 }
-
-}  // namespace
 
 void GameManager::SetTemplates(ember::Templates* templates) { TemplatesSlot() = templates; }
 
@@ -378,6 +379,7 @@ ember::Task<> GameManager::HandleGamePlayModeAsync(EGamePlayMode mode) {
   if (GameModeController* controller = GetGameModeController()) controller->Setup(levelManager.Get());
   if (GameModeService* service = ModeService(); service && levelManager) service->StartRun(*levelManager);
   if (mode == EGamePlayMode::Tutorial) TutorialGamePlay1Manager::Ins().Init();
+  if (mode == EGamePlayMode::Tutorial2) TutorialGamePlay2Manager::Ins().Init();
   SetGameSpeed(DefaultGamePlaySpeed());
 }
 

@@ -36,6 +36,9 @@ struct GameModeRecord;
 struct GameModeRuleDataConfig;
 enum class EGameScene;
 
+// The run's speed as the general table sets it, 1 without the table.
+float DefaultGamePlaySpeed();
+
 class GameManager : public Singleton<GameManager> {
  public:
   static constexpr std::string_view STR_LEVEL_MANAGER_PATH = "Manager/Level/";

@@ -122,6 +122,10 @@ void LevelResult::SetCampaignCrownMissions(ELevelStatus status) {
   if (crownMissions.empty()) return;
   std::vector<bool> met;
   for (const auto& mission : crownMissions) met.push_back(mission->CheckComplete());
+  if (QuestManager* quests = QuestManager::Find()) {
+    quests->NotifyAchievement(EAchievementTarget::CompleteInGameMissions,
+                              static_cast<int>(std::count(met.begin(), met.end(), true)), false);
+  }
   auto* level = dynamic_cast<CampaignLevelManager*>(GameManager::Ins().GetLevelManager());
   UserData* data = LiveUserData();
   if (!level || !data || !data->CampaignData) return;

@@ -120,6 +120,9 @@ void TutorialLevelManager::SetWinResult() {
   }
   if (data && data->CampaignData)
     data->CampaignData->SetFinishedSubCampaignChapter(currentChapter, currentSubChapter);
+  // A tutorial never comes again once it is marked done, so its pay goes into the same save: a game that ends
+  // on the win screen has been paid, and the screen's button pays nothing more.
+  GrantUnpaidRewards(*endGameRewards);
   if (UserDataManager* save = UserDataManager::Find()) save->SaveUserData("SetWinResult");
 }
 

@@ -188,7 +188,10 @@ void HeroBasicStatModifier::CalculateAttackRange() {
   baseAtkRangePercent = sums.percent;
   baseAtkRangeFlat = sums.flat;
   baseAtkRangeMore = sums.more;
-  finalAtkRange = (sums.flat + baseAtkRange * (1 + sums.percent / 100)) * (1 + sums.more / 100);
+  // Cuts can take a range below zero (the first tutorial's farewell takes 20 from every hero): such a hero
+  // reaches nothing.
+  finalAtkRange =
+      std::max(0.f, (sums.flat + baseAtkRange * (1 + sums.percent / 100)) * (1 + sums.more / 100));
 }
 
 void HeroBasicStatModifier::CalculateAttackSpeed() {

@@ -28,6 +28,7 @@
 #include "player/user_resource.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/audio/enemy_audio_getter.h"
+#include "tutorials/tutorial_game_play2_manager.h"
 
 namespace emberwall {
 namespace {
@@ -125,7 +126,9 @@ void UserInGameResourceManager::HandleEnemySlain(const std::any& payload) {
           EInGameResourceType::Spirit,
           BigNumber(InGameArtifactManager::Ins().GetArtifactAdditionValue(EArtifactType::Pipe)));
     }
-    // TODO(tutorials): the second gameplay tutorial completes its golem step here.
+    // The second gameplay tutorial's golem lesson ends with the golem.
+    if (TutorialGamePlay2Manager* tutorial = TutorialGamePlay2Manager::Live())
+      tutorial->CompleteCurrentStep();
     if (std::string clip = DeathClip(*golem); !clip.empty()) {
       if (AudioMixerManager* audio = AudioMixerManager::Find()) audio->PlayAudioOneShot(clip);
     }

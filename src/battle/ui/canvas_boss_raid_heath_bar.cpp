@@ -67,8 +67,32 @@ int CanvasBossRaidHeathBar::StageCount() const {
 }
 
 void CanvasBossRaidHeathBar::SetupBossRaid(EnemyBossRaid& boss) {
-  if (goRage) goRage->SetActive(true);
-  if (goStun) goStun->SetActive(true);
+  BindHitPoints(boss, true);
+  _maxStun = boss.MaxStun();
+  _maxRage = boss.StatModifier()->MaxRage();
+  ember::Ref<CanvasBossRaidHeathBar> self(this);
+  boss.status.Subscribe(_subscriptions, [self](EBossRaidStatus value) {
+    if (self) self->UpdateStatus(value);
+  });
+  boss.currentInteruptionValue.Subscribe(_subscriptions, [self](float value) {
+    if (self) self->UpdateStunBar(value);
+  });
+  if (ember::Property<int>* rage = boss.StatModifier()->CurrentRage()) {
+    rage->Subscribe(_subscriptions, [self](int value) {
+      if (self) self->UpdateRageBar(value);
+    });
+  }
+}
+
+void CanvasBossRaidHeathBar::SetupBossResource(EnemyControllerBase& boss) {
+  BindHitPoints(boss, false);
+  _maxStun = 0;
+  _maxRage = 0;
+}
+
+void CanvasBossRaidHeathBar::BindHitPoints(EnemyControllerBase& boss, bool raid) {
+  if (goRage) goRage->SetActive(raid);
+  if (goStun) goStun->SetActive(raid);
   _bossRaid = ember::Ref<ember::Component>(static_cast<ember::Component&>(boss));
   EnemyStatModifier& stats = *boss.StatModifier();
   _maxHp = stats.MaxHp();
@@ -76,27 +100,13 @@ void CanvasBossRaidHeathBar::SetupBossRaid(EnemyBossRaid& boss) {
   _currentHpBarStage = n;
   _hpPerStage = _maxHp / BigNumber(n);
   _stageMinHp = _hpPerStage * BigNumber(n - 1);
-  _maxStun = boss.MaxStun();
-  _maxRage = stats.MaxRage();
   SetupUi();
-
   Unbind();
   _subscriptions = std::make_shared<int>(0);
   ember::Ref<CanvasBossRaidHeathBar> self(this);
   if (ember::Property<BigNumber>* hp = stats.CurrentHp()) {
     hp->Subscribe(_subscriptions, [self](const BigNumber& value) {
       if (self) self->UpdateHealthBar(value);
-    });
-  }
-  boss.status.Subscribe(_subscriptions, [self](EBossRaidStatus value) {
-    if (self) self->UpdateStatus(value);
-  });
-  boss.currentInteruptionValue.Subscribe(_subscriptions, [self](float value) {
-    if (self) self->UpdateStunBar(value);
-  });
-  if (ember::Property<int>* rage = stats.CurrentRage()) {
-    rage->Subscribe(_subscriptions, [self](int value) {
-      if (self) self->UpdateRageBar(value);
     });
   }
 }

@@ -5,7 +5,7 @@
 // their values. Each change of layer posts BossHealthReward with the new layer number.
 //
 // A raid boss opens it and binds itself (SetupBossRaid) when its spawn intro ends, and closes it when it
-// dies.
+// dies; a dungeon gate's boss binds its hit points alone (SetupBossResource) as it comes out.
 #pragma once
 
 #include <memory>
@@ -24,6 +24,7 @@ namespace emberwall {
 
 class BossRaidGlobalDataConfig;
 class EnemyBossRaid;
+class EnemyControllerBase;
 
 class CanvasBossRaidHeathBar : public UICanvas {
  public:
@@ -36,6 +37,8 @@ class CanvasBossRaidHeathBar : public UICanvas {
   float stunSmoothness = 6;
 
   void SetupBossRaid(EnemyBossRaid& boss);
+  // A dungeon gate's boss: its hit points alone, without the rage and stun gauges.
+  void SetupBossResource(EnemyControllerBase& boss);
   // The first drawing of the layers and gauges.
   void SetupUi();
   void UpdateHealthBar(const BigNumber& hp);
@@ -65,6 +68,8 @@ class CanvasBossRaidHeathBar : public UICanvas {
   int StageCount() const;
   // Front colour of the stage, the back bar showing the next layer down (none on the last one).
   void PaintStage();
+  // Binds the bar's layers to the boss's hit points; the gauges show only for a raid boss.
+  void BindHitPoints(EnemyControllerBase& boss, bool raid);
   void Unbind();
 
   BigNumber _maxHp, _hpPerStage, _stageMinHp;

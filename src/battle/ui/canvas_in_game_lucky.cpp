@@ -96,6 +96,14 @@ void CanvasInGameLucky::EnableInteractableGates() {
   SetCloseButtonsInteractable(true);
 }
 
+const UIInGameLuckySlot* CanvasInGameLucky::GateOfTier(HeroTier tier) const {
+  for (const auto& ref : slots) {
+    const UIInGameLuckySlot* slot = ref.Get();
+    if (slot && slot->DataConfig() && slot->DataConfig()->tier == tier) return slot;
+  }
+  return nullptr;
+}
+
 ember::Vec2 CanvasInGameLucky::LuckyLegendPos() const {
   const ember::Node* node = tfLuckyLegend.Get();
   return node ? node->WorldPosition() : ember::Vec2{};

@@ -37,6 +37,8 @@ class CanvasInGameLucky final : public UICanvas {
   void EnableInteractableGates();
   void OnClickClose();
 
+  // The first gate of the tier, or null.
+  const UIInGameLuckySlot* GateOfTier(HeroTier tier) const;
   ember::Vec2 LuckyLegendPos() const;
   ember::Vec2 ButtonLuckyLegendPos() const;
 

@@ -35,6 +35,8 @@
 #include "player/user_legion_data.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/localize_string_event.h"
+#include "tutorials/tutorial_game_play1_manager.h"
+#include "tutorials/tutorial_game_play2_manager.h"
 
 namespace emberwall {
 namespace {
@@ -281,7 +283,19 @@ void CanvasMythicRecipe::OnClickSummon() {
       notices->ShowNotifyCantSummonMythic();
     return;
   }
-  // TODO(gameplay-tutorials): inside a gameplay tutorial only its one scripted summon is allowed.
+  // Inside a gameplay tutorial only its one scripted summon is made, and it ends the tutorial's step first.
+  TutorialGamePlay1Manager* first = TutorialGamePlay1Manager::IsTutorialRun() && !IsGamePlayTutorial1Done()
+                                        ? TutorialGamePlay1Manager::Find()
+                                        : nullptr;
+  if (first) {
+    if (first->IsSummonedMythic) return;
+    first->IsSummonedMythic = true;
+    first->CompleteCurrentStep();
+  } else if (TutorialGamePlay2Manager* second = TutorialGamePlay2Manager::Live()) {
+    if (second->IsSummonedMythic) return;
+    second->IsSummonedMythic = true;
+    second->CompleteCurrentStep();
+  }
   HeroManager::Ins().SummonMythicHeroInGame(id);
   CloseDirectly();
 }

@@ -69,6 +69,11 @@ void CanvasNotification::HideBanner() {
   if (ember::Node* banner = goNotification.Get()) banner->SetActive(false);
 }
 
+bool CanvasNotification::IsShowingBanner() const {
+  const ember::Node* banner = goNotification.Get();
+  return (banner && banner->ActiveInHierarchy()) || HasPendingCallback();
+}
+
 void CanvasNotification::ShowNotification(HeroTier tier, EInGameResourceType type) {
   HideBanner();
   ember::ui::SkeletonGraphic* rig = frame.Get();

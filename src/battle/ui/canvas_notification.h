@@ -56,6 +56,8 @@ class CanvasNotification final : public UICanvas {
   // The banner's animation ended (or was never there to play): the pending actions run once.
   void CompleteNotification();
   bool HasPendingCallback() const { return !_onNotificationCallback.empty(); }
+  // A banner is on, or what follows it (a card choice) is still to come.
+  bool IsShowingBanner() const;
 
  private:
   void Awake() override;

@@ -282,6 +282,10 @@ void CanvasNotificationInGame::HandleEventNextWaveProfile(const std::any& payloa
   ShowNotifyBossAppeared(*profile);
 }
 
+void CanvasNotificationInGame::ShowNotifyGolemChallengeTutorial() {
+  if (UINotificationGolemChallenge* widget = uiNotificationGolemChallenge.Get()) widget->SetupTutorial();
+}
+
 void CanvasNotificationInGame::HandleEventShowGolemChallenge(const std::any& payload) {
   const auto* offer = std::any_cast<GolemChallengeData>(&payload);
   UINotificationGolemChallenge* widget = uiNotificationGolemChallenge.Get();

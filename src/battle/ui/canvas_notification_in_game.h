@@ -83,6 +83,8 @@ class CanvasNotificationInGame final : public UICanvas {
   void ChangeWaveTimerState(bool show);
   void ShowNotifyMythicHero(const std::string& mythicId, std::function<void()> onAnimationComplete);
   void ShowNotifyMythicHeroTutorial(std::function<void()> onAnimationComplete);
+  // The second gameplay tutorial's golem challenge: no countdown, the tutorial table's golem.
+  void ShowNotifyGolemChallengeTutorial();
   // The mythics whose recipe is complete, every owned mythic's progress 0..1, and the favourite (listed
   // last). Before the second gameplay tutorial is done the row keeps what it shows.
   void ShowNotifyMythicHeroCanMerges(const std::vector<std::string>& mergeableIds,

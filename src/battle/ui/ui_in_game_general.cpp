@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/board/hero_board_manager.h"
+#include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
 #include "battle/flow/run_screens.h"
 #include "battle/run/hero_manager.h"
@@ -10,6 +11,7 @@
 #include "battle/ui/canvas_in_game_lucky.h"
 #include "battle/ui/canvas_mythic_recipe.h"
 #include "battle/ui/canvas_notification_in_game.h"
+#include "battle/ui/in_run_tutorials.h"
 #include "battle/ui/ui_in_game_slot_machine.h"
 #include "config/audio_global_data_config.h"
 #include "config/color_global_data_config.h"
@@ -31,6 +33,7 @@
 #include "presentation/feedback/utility_feedback.h"
 #include "presentation/screens/ui_manager.h"
 #include "tutorials/tutorial_game_play1_manager.h"
+#include "tutorials/tutorial_game_play2_manager.h"
 
 namespace emberwall {
 namespace {
@@ -48,14 +51,23 @@ void PlaySound(EAudioType sound) {
 }
 
 // Brings a feature button in from nothing at the origin: the layout puts it back in its place, it grows to
-// its size and its unlock feedback punches it once it stands.
+// its size and its unlock feedback punches it once it stands. It grows in real time: the tutorial that shows
+// the mythic button does so with the run stopped.
 void PopIn(ember::ui::Button* button, const ember::Ref<UtilityFeedback>& feedback) {
   if (!button) return;
   ember::Node& node = button->GetNode();
   node.SetActive(true);
   node.SetScale({0, 0});
   node.SetWorldPosition({0, 0});
-  ember::ScaleTo(node, {1, 1}, 0.35, ember::Ease::OutBack).OnComplete([feedback] { PlayInstant(feedback); });
+  ember::ScaleTo(node, {1, 1}, 0.35, ember::Ease::OutBack).SetRealtime().OnComplete([feedback] {
+    PlayInstant(feedback);
+  });
+}
+
+// A gameplay tutorial's run before the second tutorial has shown the lucky and mythic buttons.
+bool IsTutorialRunBeforeFeatureButtons() {
+  const GameManager* game = GameManager::Find();
+  return game && game->IsTutorial() && !IsGamePlayTutorial2Done();
 }
 
 }  // namespace
@@ -102,8 +114,12 @@ void UIInGameGeneral::OnSpawned() {
     ember::LogError("[UIInGameGeneral] Feature button references are incomplete");
     return;
   }
-  // TODO(gameplay-tutorials): the spin button stays hidden until tutorial 1 shows it, the lucky and mythic
-  // buttons until tutorial 2 does.
+  // In the gameplay tutorials' runs the lucky and mythic buttons stay hidden until the second tutorial shows
+  // them.
+  if (IsTutorialRunBeforeFeatureButtons()) {
+    btnLucky->GetNode().SetActive(false);
+    btnMythic->GetNode().SetActive(false);
+  }
   _spawned = true;
   _spinLock = machine->OnSpinInteractableChanged.Add(*this, &UIInGameGeneral::SetSpinInteractable);
   _isSpinLocked = machine->IsSpinning();
@@ -243,29 +259,34 @@ void UIInGameGeneral::OnClickSpin() {
     PlaySound(EAudioType::InGameSpinNotEnough);
     return;
   }
-  // TODO(gameplay-tutorials): the second gameplay tutorial plays its scripted spins first.
+  // The gameplay tutorials play their scripted spins first.
   if (!TryTutorialSpin()) NormalSpin();
 }
 
 bool UIInGameGeneral::TryTutorialSpin() {
-  if (!TutorialGamePlay1Manager::IsTutorialRun()) return false;
-  TutorialGamePlay1Manager* tutorial = TutorialGamePlay1Manager::Find();
-  if (!tutorial || tutorial->IsCompleted() || tutorial->IsNotFixedSpinResult()) return false;
+  TutorialGamePlay1Manager* first =
+      TutorialGamePlay1Manager::IsTutorialRun() ? TutorialGamePlay1Manager::Find() : nullptr;
+  if (first && first->IsCompleted()) first = nullptr;
+  TutorialGamePlay2Manager* second = first ? nullptr : TutorialGamePlay2Manager::Live();
+  if (first ? first->IsNotFixedSpinResult() : !second || second->IsNotFixedSpinResult()) return false;
   UIInGameSlotMachine* machine = slotMachine.Get();
   // A press while the machine still turns is not a spin.
   if (!machine || machine->IsSpinning()) return true;
   const TutorialGamePlayGlobalDataConfigV2* config = GlobalDataConfigLoader::Ins().TutorialGamePlayV2Config();
-  const TutorialSpinResultDataConfig* row =
-      config ? config->GetSpinResultByIndex(tutorial->FirstSpinCount()) : nullptr;
+  const int count = first ? first->FirstSpinCount() : second->FirstSpinCount();
+  const TutorialSpinResultDataConfig* row = !config ? nullptr
+                                            : first ? config->GetSpinResultByIndex(count)
+                                                    : config->GetSpinResultTut2ByIndex(count);
   switch (row ? row->inGameResourceType : EInGameResourceType::None) {
     case EInGameResourceType::Coin: machine->ShowResultSummonCoin(row->tier); break;
     case EInGameResourceType::Card: machine->ShowResultSummonCard(row->tier); break;
     case EInGameResourceType::Hero:
-      machine->ShowResultSummonHero(tutorial->GetNextHeroId(), row->tier);
+      machine->ShowResultSummonHero(first ? first->GetNextHeroId() : second->GetNextHeroId(row->tier),
+                                    row->tier);
       break;
     default: break;
   }
-  tutorial->SetFirstSpinCount(tutorial->FirstSpinCount() + 1);
+  first ? first->SetFirstSpinCount(count + 1) : second->SetFirstSpinCount(count + 1);
   InGameSpinManager::Ins().SetSpinCount();
   ExecuteSpin();
   return true;

@@ -54,12 +54,6 @@ void PlayFeedback(const ember::Ref<ember::anim::Feedback>& feedback) {
   if (ember::anim::Feedback* played = feedback.Get()) played->Play();
 }
 
-const UserTutorialData* Tutorials() {
-  UserDataManager* users = UserDataManager::Find();
-  UserData* data = users ? users->GetUserData() : nullptr;
-  return data ? data->TutorialData.get() : nullptr;
-}
-
 const std::string& HeroIcon(const std::string& id) {
   static const std::string kNone;
   const SpriteGlobalDataConfig* sprites = GlobalDataConfigLoader::Ins().SpriteConfig();
@@ -147,12 +141,9 @@ void UIInGameLuckySlot::OnClickLucky() {
       UserResource::ConsumeInGameResource(dataConfig->resourceRequire.GetResourceType(),
                                           BigNumber(soulRequire));
       const float roll = GetRandomLuckyHero<float>();
-      const TutorialGamePlay2Manager* tutorial = TutorialGamePlay2Manager::Find();
-      const UserTutorialData* tutorials = Tutorials();
-      const TutorialGamePlayGlobalDataConfigV2* script =
-          GlobalDataConfigLoader::Ins().TutorialGamePlayV2Config();
-      if (tutorial && tutorials && !tutorials->isCompletedGamePlayTutorial2.Value() && script &&
-          tutorial->LuckyCount() < script->luckyCount) {
+      // The second gameplay tutorial scripts its lesson's rolls of the Legend gate.
+      const TutorialGamePlay2Manager* tutorial = TutorialGamePlay2Manager::Live();
+      if (tutorial && dataConfig->tier == HeroTier::Legend && !tutorial->IsCompleteLuckySpin()) {
         TutorialPath();
         return;
       }
@@ -197,7 +188,7 @@ void UIInGameLuckySlot::TutorialPath() {
   TutorialGamePlay2Manager* tutorial = TutorialGamePlay2Manager::Find();
   if (!tutorial) return;
   const int count = tutorial->LuckyCount();
-  tutorial->IncreaseLuckyCount();
+  tutorial->SetLuckyCount(count + 1);
   if (count > 0) {
     ShowFailure();
     return;
@@ -242,6 +233,11 @@ void UIInGameLuckySlot::SetButtonInteractable(bool interactable) {
 bool UIInGameLuckySlot::IsButtonInteractable() const {
   const ember::ui::Button* button = btnLucky.Get();
   return button && button->IsInteractable();
+}
+
+bool UIInGameLuckySlot::CanPay() const {
+  return dataConfig && UserResource::IsInGameEnoughResource(dataConfig->resourceRequire.GetResourceType(),
+                                                            BigNumber(soulRequire));
 }
 
 void UIInGameLuckySlot::PlayResetGate() {

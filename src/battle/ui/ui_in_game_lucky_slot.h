@@ -50,6 +50,8 @@ class UIInGameLuckySlot final : public CachedBehaviour {
   void OnClickLucky();
   void SetButtonInteractable(bool interactable);
   bool IsButtonInteractable() const;
+  // The run holds the gate's price.
+  bool CanPay() const;
   void PlayResetGate();
   void SetTextSoulRequire(const BigNumber& spirit);
   // Hooks the gate's authored sequences call by name.

@@ -19,6 +19,7 @@
 #include "battle/ui/canvas_in_game_card.h"
 #include "battle/ui/canvas_notification.h"
 #include "battle/ui/canvas_notification_in_game.h"
+#include "battle/ui/in_run_tutorials.h"
 #include "battle/ui/ui_slot_machine_slot.h"
 #include "config/audio_global_data_config.h"
 #include "config/color_global_data_config.h"
@@ -191,9 +192,13 @@ void UIInGameSlotMachine::ShowCardResult(HeroTier tier) {
     return;
   }
   LayOutCells(EInGameResourceType::Card, tier);
-  // TODO(gameplay-tutorials): before both gameplay tutorials are done the offer leaves out the tutorial's
-  // blacklisted cards.
-  InGameCardManager::CardList cards = InGameCardManager::Ins().GetRandomCardsByTier(tier, 3);
+  // Before both gameplay tutorials are done the offer leaves out the tutorials' blacklisted cards.
+  const TutorialGamePlayGlobalDataConfigV2* tutorial =
+      GlobalDataConfigLoader::Ins().TutorialGamePlayV2Config();
+  InGameCardManager::CardList cards =
+      tutorial && !(IsGamePlayTutorial1Done() && IsGamePlayTutorial2Done())
+          ? InGameCardManager::Ins().GetRandomCardsByTierTutorial(tier, 3, tutorial->blacklistCardIds)
+          : InGameCardManager::Ins().GetRandomCardsByTier(tier, 3);
   if (tier == HeroTier::Common || tier == HeroTier::Rare) {
     Append([cards] {
       if (CanvasInGameCard* screen = OpenRunScreen<CanvasInGameCard>()) screen->SetupCards(cards);

@@ -12,6 +12,7 @@
 #include "config/global_data_config_loader.h"
 #include "config/golem_challenge_global_data_config.h"
 #include "config/sprite_global_data_config.h"
+#include "config/tutorial_game_play_global_data_config_v2.h"
 #include "engine/anim/animation_state.h"
 #include "engine/anim/skeleton_instance.h"
 #include "engine/async/waits.h"
@@ -112,10 +113,13 @@ void UINotificationGolemChallenge::Setup(const GolemChallengeData& golemChalleng
 }
 
 void UINotificationGolemChallenge::SetupTutorial() {
-  // TODO(gameplay-tutorials): the tutorial table's golem row names the golem and its reward.
-  _golemId.clear();
+  // The tutorial table's golem row names the golem and its reward, shown as it stands.
+  const TutorialGamePlayGlobalDataConfigV2* tutorial =
+      GlobalDataConfigLoader::Ins().TutorialGamePlayV2Config();
+  _golemId = tutorial ? tutorial->golemStatConfig.id : std::string();
   SetGolemIcon(imgGolemIcon.Get(), _golemId);
-  txtInGameResourceAmount->SetText(fmt::format("{}+{}", kSpiritTag, 0));
+  const BigNumber reward = tutorial ? tutorial->golemStatConfig.inGameResource.GetAmount() : BigNumber(0);
+  txtInGameResourceAmount->SetText(fmt::format("{}+{}", kSpiritTag, reward.ToString()));
   ShowOffer();
   if (UtilityFeedback* show = feedbackShowTut.Get()) show->PlayFeedbacksInstant();
   txtTimeToHide->GetNode().SetActive(false);
@@ -220,7 +224,7 @@ void UINotificationGolemChallenge::StartGolemChallengeTutorial() {
       tutorialMobs && !_golemId.empty())
     tutorialMobs->SpawnGolem(_golemId);
   EventDispatcher::Instance().PostEvent(EventID::GolemChallengeAccepted);
-  if (TutorialGamePlay2Manager* tutorial = TutorialGamePlay2Manager::Find()) tutorial->CompleteCurrentStep();
+  if (TutorialGamePlay2Manager* tutorial = TutorialGamePlay2Manager::Live()) tutorial->CompleteCurrentStep();
 }
 
 }  // namespace emberwall

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/flow/game_manager.h"
+#include "battle/flow/modes/dungeon_gate_level_manager.h"
 #include "battle/formulas.h"
 #include "engine/core/node.h"
 #include "engine/core/type_info.h"
@@ -40,7 +41,17 @@ void UINotifyStartGame::SetupChapter() {
   GameManager& game = GameManager::Ins();
   // A crown replay plays a campaign stage too, and names it the same way.
   const bool stage = game.IsGameMode(EGamePlayMode::Campaign) || game.IsGameMode(EGamePlayMode::Crowmission);
-  if (ember::Node* part = goCampaign.Get()) part->SetActive(stage);
+  // A dungeon gate names its gate.
+  const auto* gate = dynamic_cast<const DungeonGateLevelManager*>(game.GetLevelManager());
+  if (ember::Node* part = goCampaign.Get()) part->SetActive(stage || gate);
+  if (gate) {
+    chapter->table = "Lobby";
+    chapter->key = "DungeonGateNumber";
+    chapter->fallback = "Gate {0}";
+    chapter->SetArguments({std::to_string(gate->GateId())});
+    chapter->RefreshString();
+    return;
+  }
   if (!stage) return;
   auto [chapterId, subChapter] = game.GetCampaignChapterSelection();
   chapter->SetArguments({std::to_string(Formula::GetChapterFromSub(chapterId, subChapter))});

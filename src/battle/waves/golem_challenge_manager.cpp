@@ -8,6 +8,7 @@
 #include "config/enemy_basic_stat_global_data_config.h"
 #include "config/global_data_config_loader.h"
 #include "config/golem_challenge_global_data_config.h"
+#include "config/tutorial_game_play_global_data_config_v2.h"
 #include "engine/async/waits.h"
 #include "foundation/game_modes.h"
 #include "player/user_data.h"
@@ -141,8 +142,12 @@ std::string GolemChallengeManager::GetCurrentGolemId() const {
 const EnemyBasicStatDataConfig* GolemChallengeManager::GetGolemStatDataConfig(const std::string& id) const {
   const GolemChallengeGlobalDataConfig* config = Config();
   if (!config) return nullptr;
-  // TODO(gameplay-tutorials): the second tutorial's own golem stat row.
-  if (PlayMode() == EGamePlayMode::Tutorial2) return nullptr;
+  // The second gameplay tutorial's golem has the one row of the tutorial's table.
+  if (PlayMode() == EGamePlayMode::Tutorial2) {
+    const TutorialGamePlayGlobalDataConfigV2* tutorial =
+        GlobalDataConfigLoader::Ins().TutorialGamePlayV2Config();
+    return tutorial ? &tutorial->golemStatConfig : nullptr;
+  }
   // The challenge wave's own mode type picks the stat set; without a wave, the Normal one.
   EModeType mode =
       currentChallengeWaveDataConfig ? currentChallengeWaveDataConfig->modeType : EModeType::Normal;

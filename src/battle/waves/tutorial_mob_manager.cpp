@@ -5,6 +5,7 @@
 #include "battle/modifiers/modify_stat_data_list.h"
 #include "foundation/extension_text.h"
 #include "tutorials/tutorial_game_play1_manager.h"
+#include "tutorials/tutorial_game_play2_manager.h"
 
 namespace emberwall {
 
@@ -24,6 +25,8 @@ void TutorialMobManager::SpawnSingleEnemy(EnemyPoolData& entry) {
   if (!enemy || !game) return;
   if (game->GamePlayMode() == EGamePlayMode::Tutorial) {
     if (TutorialGamePlay1Manager* tutorial = TutorialGamePlay1Manager::Find()) tutorial->CacheEnemy(enemy);
+  } else if (game->GamePlayMode() == EGamePlayMode::Tutorial2) {
+    if (TutorialGamePlay2Manager* tutorial = TutorialGamePlay2Manager::Find()) tutorial->CacheEnemy(enemy);
   }
 }
 

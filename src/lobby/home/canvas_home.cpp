@@ -19,6 +19,8 @@
 #include "lobby/map/canvas_mapping.h"
 #include "lobby/meta/feature_unlock_manager.h"
 #include "lobby/meta/progression_manager.h"
+#include "lobby/modes/canvas_blood_path.h"
+#include "lobby/modes/canvas_dungeon.h"
 #include "lobby/shop/canvas_shop.h"
 #include "lobby/shop/shop_manager.h"
 #include "player/game_resource.h"
@@ -91,7 +93,19 @@ const ShopRedirect kShopRedirect{[] {
                                    CanvasHome* home = LiveHome();
                                    return home && home->IsOpenTab(EFeature::Shop);
                                  },
-                                 [] {},  // TODO(blood-path): open CanvasBloodPath.
+                                 [] {
+                                   // Blood stones are won on the blood path; while it is shut, the hub
+                                   // shows its banner with what opens it.
+                                   UIManager* screens = UIManager::Find();
+                                   FeatureUnlockManager* unlocks = FeatureUnlockManager::Find();
+                                   if (!screens) return;
+                                   if (screens->HasScreen<CanvasBloodPath>() && unlocks &&
+                                       unlocks->IsUnlocked(EFeatureUnlock::BloodPath)) {
+                                     screens->OpenUI<CanvasBloodPath>();
+                                   } else if (screens->HasScreen<CanvasDungeon>()) {
+                                     screens->OpenUI<CanvasDungeon>();
+                                   }
+                                 },
                                  [](EShopSectorType sector) {
                                    if (CanvasHome* home = LiveHome()) home->OpenTabShop(sector);
                                  }};

@@ -1,11 +1,19 @@
 #include "lobby/home/ui_main_menu_feature.h"
 
+#include "config/global_data_config_loader.h"
+#include "foundation/game_events.h"
+#include "lobby/gacha/canvas_lucky_wheel_new.h"
+#include "lobby/gacha/lw_manager.h"
 #include "lobby/home/canvas_inventory.h"
 #include "lobby/meta/feature_unlock_manager.h"
 #include "lobby/quests/canvas_daily_login.h"
+#include "lobby/quests/canvas_enemy_codex_new.h"
 #include "lobby/quests/canvas_quest.h"
 #include "lobby/quests/daily_login_manager.h"
 #include "lobby/quests/quest_manager.h"
+#include "player/enemy_codex_data.h"
+#include "player/user_data.h"
+#include "player/user_data_manager.h"
 #include "player/user_login_service.h"
 #include "player/user_tutorial_data.h"
 #include "presentation/screens/ui_manager.h"
@@ -18,6 +26,17 @@ namespace {
 bool IsUnlocked(EFeatureUnlock feature) {
   UserTutorialData* tutorial = FeatureUnlockManager::TutorialData();
   return tutorial && tutorial->IsFeatureUnlocked(feature);
+}
+
+// A golem's, or any other listed enemy's, discovery or kill step waits.
+bool CodexRewardWaits() {
+  UserDataManager* save = UserDataManager::Find();
+  UserData* data = save ? save->GetUserData() : nullptr;
+  const EnemyCodexGlobalDataConfig* codex =
+      GlobalDataConfigLoader::Exists() ? GlobalDataConfigLoader::Ins().EnemyCodexConfig() : nullptr;
+  if (!data || !data->EnemyCodexData || !codex) return false;
+  return data->EnemyCodexData->HasUnClaimedGolemRewards(*codex) ||
+         data->EnemyCodexData->HasUnClaimedEnemyRewards(*codex);
 }
 
 }  // namespace
@@ -39,11 +58,20 @@ void UIMainMenuFeature::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(MakeField<&UIMainMenuFeature::btnDaily28>("btnDaily28", true));
   info.fields.push_back(MakeField<&UIMainMenuFeature::goDaily28>("goDaily28", true));
   info.fields.push_back(MakeField<&UIMainMenuFeature::daily28Notification>("daily28Notification", true));
+  info.fields.push_back(MakeField<&UIMainMenuFeature::btnEnemyCodex>("btnEnemyCodex", true));
+  info.fields.push_back(MakeField<&UIMainMenuFeature::goEnemyCodex>("goEnemyCodex", true));
+  info.fields.push_back(MakeField<&UIMainMenuFeature::codexNotification>("codexNotification", true));
+  info.fields.push_back(MakeField<&UIMainMenuFeature::btnLuckyWheel>("btnLuckyWheel", true));
+  info.fields.push_back(MakeField<&UIMainMenuFeature::goLuckyWheel>("goLuckyWheel", true));
+  info.fields.push_back(
+      MakeField<&UIMainMenuFeature::luckyWheelNotification>("luckyWheelNotification", true));
   info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenInventory));
   info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenQuest));
   info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenDaily7));
   info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenDaily3));
   info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenDaily28));
+  info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenEnemyCodex));
+  info.methods.push_back(EMBER_METHOD(UIMainMenuFeature, OnClickOpenLuckyWheel));
 }
 
 void UIMainMenuFeature::Setup() {
@@ -69,7 +97,22 @@ void UIMainMenuFeature::Setup() {
     for (ember::Event<>* rebuilt :
          {&QuestManager::OnDailyQuestRefreshed(), &QuestManager::OnWeeklyQuestRefreshed()})
       rebuilt->Add(ember::Lifetime(*this), [this] { RefreshNotifications(); });
-    // TODO(quests): the lucky wheel and the enemy codex, with their red dots.
+    if (ember::ui::Button* button = btnEnemyCodex.Get())
+      button->onClick.Add(*this, &UIMainMenuFeature::OnClickOpenEnemyCodex);
+    for (auto* codex_changed :
+         {&QuestManager::OnEnemySlainProgressUpdated(), &QuestManager::OnClaimedEnemyProgressRewards()})
+      codex_changed->Add(ember::Lifetime(*this),
+                         [this](bool, const std::string&) { RefreshNotifications(); });
+    if (ember::ui::Button* button = btnLuckyWheel.Get())
+      button->onClick.Add(*this, &UIMainMenuFeature::OnClickOpenLuckyWheel);
+    // The wheel's dot takes the flag of its last signal, as the wheel posts one after every change.
+    notify_handle_ =
+        GameEvents::OnNotify().Add([self = ember::Ref<UIMainMenuFeature>(this)](NotifySignal signal) {
+          UIMainMenuFeature* menu = self.Get();
+          if (!menu || signal.type != ENotifyType::LuckyWheel) return;
+          if (UINotification* dot = menu->luckyWheelNotification.Get())
+            dot->ShowNotification(signal.isNotify);
+        });
   }
   RefreshNotifications();
   ApplyFeatureGates();
@@ -88,13 +131,16 @@ void UIMainMenuFeature::RefreshNotifications() {
     dot->ShowNotification(calendars && calendars->HasUnClaimedReward3());
   if (UINotification* dot = daily28Notification.Get())
     dot->ShowNotification(calendars && calendars->HasUnClaimedReward28());
+  if (UINotification* dot = codexNotification.Get()) dot->ShowNotification(CodexRewardWaits());
+  LwManager* wheel = LwManager::Find();
+  if (UINotification* dot = luckyWheelNotification.Get()) dot->ShowNotification(wheel && wheel->IsNotify());
 }
 
 bool UIMainMenuFeature::AnyUnlockedRight() {
-  // TODO(quests): also the lucky wheel and the enemy codex.
   return IsUnlocked(EFeatureUnlock::Bag) || IsUnlocked(EFeatureUnlock::Quest) ||
          IsUnlocked(EFeatureUnlock::Login07Days) || IsUnlocked(EFeatureUnlock::Login03Days) ||
-         IsUnlocked(EFeatureUnlock::Login28Days);
+         IsUnlocked(EFeatureUnlock::Login28Days) || IsUnlocked(EFeatureUnlock::EnemyCodex) ||
+         IsUnlocked(EFeatureUnlock::WheelOfFortune);
 }
 
 void UIMainMenuFeature::ApplyFeatureGates() {
@@ -103,6 +149,8 @@ void UIMainMenuFeature::ApplyFeatureGates() {
   if (goDaily7) goDaily7->SetActive(IsUnlocked(EFeatureUnlock::Login07Days));
   if (goDaily3) goDaily3->SetActive(IsUnlocked(EFeatureUnlock::Login03Days));
   if (goDaily28) goDaily28->SetActive(IsUnlocked(EFeatureUnlock::Login28Days));
+  if (goEnemyCodex) goEnemyCodex->SetActive(IsUnlocked(EFeatureUnlock::EnemyCodex));
+  if (goLuckyWheel) goLuckyWheel->SetActive(IsUnlocked(EFeatureUnlock::WheelOfFortune));
   if (imgRightBackground) imgRightBackground->GetNode().SetActive(AnyUnlockedRight());
 }
 
@@ -114,6 +162,10 @@ void UIMainMenuFeature::OnClickOpenQuest() { UIManager::Ins().OpenUI<CanvasQuest
 void UIMainMenuFeature::OnClickOpenDaily7() { UIManager::Ins().OpenUI<CanvasDailyLogin>(); }
 void UIMainMenuFeature::OnClickOpenDaily3() { UIManager::Ins().OpenUI<CanvasDaily3Login>(); }
 void UIMainMenuFeature::OnClickOpenDaily28() { UIManager::Ins().OpenUI<CanvasDaily28Login>(); }
+void UIMainMenuFeature::OnClickOpenEnemyCodex() {
+  if (CanvasEnemyCodexNew* codex = UIManager::Ins().OpenUI<CanvasEnemyCodexNew>()) codex->SetData();
+}
+void UIMainMenuFeature::OnClickOpenLuckyWheel() { UIManager::Ins().OpenUI<CanvasLuckyWheelNew>(); }
 
 void UIMainMenuFeature::OnEnable() {
   CachedBehaviour::OnEnable();
@@ -125,11 +177,20 @@ void UIMainMenuFeature::OnDisable() {
   CachedBehaviour::OnDisable();
 }
 
+void UIMainMenuFeature::OnDestroy() {
+  if (notify_handle_) GameEvents::OnNotify().Remove(notify_handle_);
+  CachedBehaviour::OnDestroy();
+}
+
 void UIMainMenuFeature::OnBusEvent(FeatureUnlockEvent event) {
   if (imgRightBackground) imgRightBackground->GetNode().SetActive(AnyUnlockedRight());
   if (event.feature == EFeatureUnlock::Bag && goBag) goBag->SetActive(IsUnlocked(EFeatureUnlock::Bag));
   if (event.feature == EFeatureUnlock::Quest && goQuest)
     goQuest->SetActive(IsUnlocked(EFeatureUnlock::Quest));
+  if (event.feature == EFeatureUnlock::EnemyCodex && goEnemyCodex)
+    goEnemyCodex->SetActive(IsUnlocked(EFeatureUnlock::EnemyCodex));
+  if (event.feature == EFeatureUnlock::WheelOfFortune && goLuckyWheel)
+    goLuckyWheel->SetActive(IsUnlocked(EFeatureUnlock::WheelOfFortune));
 }
 
 }  // namespace emberwall

@@ -8,6 +8,7 @@
 #include "lobby/home/canvas_level_up.h"
 #include "lobby/meta/app_focus.h"
 #include "lobby/meta/progression_manager.h"
+#include "lobby/quests/quest_manager.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_profile_data.h"
@@ -66,6 +67,7 @@ ember::Task<> LevelUpMetaStep::Run(std::shared_ptr<LevelUpMetaStep> self, ember:
   if (!save || !profile) co_return;
   profile->SetLevel(self->_toLv);
   profile->currentExp.Set(self->_pendingExp);
+  if (QuestManager* quests = QuestManager::Find()) quests->ReportStanding(false);  // saved below
   if (self->_levelRewards.empty()) {
     save->SaveUserData("RunAsync");
     co_return;

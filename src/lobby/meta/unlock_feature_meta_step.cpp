@@ -11,10 +11,11 @@
 namespace emberwall {
 
 const std::set<EFeatureUnlock>& UnlockFeatureMetaStep::NoNotificationFeatures() {
-  static const std::set<EFeatureUnlock> quiet{
-      EFeatureUnlock::EnemyCodex,  EFeatureUnlock::Quest,       EFeatureUnlock::WaveReward,
-      EFeatureUnlock::X2Speed,     EFeatureUnlock::Login03Days, EFeatureUnlock::Login07Days,
-      EFeatureUnlock::Login28Days, EFeatureUnlock::X3Energy,    EFeatureUnlock::Bag};
+  static const std::set<EFeatureUnlock> quiet{EFeatureUnlock::EnemyCodex,  EFeatureUnlock::Quest,
+                                              EFeatureUnlock::WaveReward,  EFeatureUnlock::X2Speed,
+                                              EFeatureUnlock::Login03Days, EFeatureUnlock::Login07Days,
+                                              EFeatureUnlock::Login28Days, EFeatureUnlock::X3Energy,
+                                              EFeatureUnlock::Bag,         EFeatureUnlock::WheelOfFortune};
   return quiet;
 }
 

@@ -1,13 +1,15 @@
 // The golden dwarf warehouse's gate screen.
 #pragma once
 
-#include "presentation/screens/ui_canvas.h"
+#include "lobby/modes/canvas_dungeon_gate.h"
 
 namespace emberwall {
 
-// TODO(dungeon-gates): declared with neutral answers until it is built.
-class CanvasGoldenDwarfWarehouse : public UICanvas {
-  DESCRIBE(CanvasGoldenDwarfWarehouse, UICanvas)
+class CanvasGoldenDwarfWarehouse final : public CanvasDungeonGate {
+  DESCRIBE(CanvasGoldenDwarfWarehouse, CanvasDungeonGate)
+
+ protected:
+  EGamePlayMode Mode() const override { return EGamePlayMode::GoldenDwarfWarehouse; }
 };
 
 }  // namespace emberwall

@@ -47,6 +47,7 @@ void CanvasInfinityTower::OnInit() {
   const InfinityTowerGlobalDataConfig* table =
       GlobalDataConfigLoader::Exists() ? GlobalDataConfigLoader::Ins().InfinityTowerConfig() : nullptr;
   _require = table ? table->playRequire : BigNumber(0);
+  if (LocalizeStringEvent* best = lseBestStage.Get()) best->ShowInOwnLabel(*this);
   SetTextBestStage();
   SetTextRequire();
 }

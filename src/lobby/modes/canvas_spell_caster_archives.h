@@ -1,13 +1,15 @@
 // The spell caster archives' gate screen.
 #pragma once
 
-#include "presentation/screens/ui_canvas.h"
+#include "lobby/modes/canvas_dungeon_gate.h"
 
 namespace emberwall {
 
-// TODO(dungeon-gates): declared with neutral answers until it is built.
-class CanvasSpellCasterArchives : public UICanvas {
-  DESCRIBE(CanvasSpellCasterArchives, UICanvas)
+class CanvasSpellCasterArchives final : public CanvasDungeonGate {
+  DESCRIBE(CanvasSpellCasterArchives, CanvasDungeonGate)
+
+ protected:
+  EGamePlayMode Mode() const override { return EGamePlayMode::SpellCasterArchives; }
 };
 
 }  // namespace emberwall

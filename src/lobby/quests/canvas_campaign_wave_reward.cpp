@@ -1,12 +1,17 @@
 #include "lobby/quests/canvas_campaign_wave_reward.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/formulas.h"
 #include "config/campaign_chapter_global_data_config.h"
 #include "config/global_data_config_loader.h"
+#include "engine/anim/animator.h"
+#include "engine/core/engine.h"
 #include "engine/data/clone.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/recycling_list.h"
+#include "engine/ui/scroll_view.h"
 #include "foundation/localization.h"
 #include "player/user_campaign_data.h"
 #include "player/user_data.h"
@@ -96,6 +101,30 @@ void UICampaignWaveRewardCell::UpdateContent(
   }
 }
 
+void UICampaignWaveRewardCell::UpdatePosition(float position) {
+  currentPosition = position;
+  ember::anim::Animator* clip = animator.Get();
+  if (!clip || !clip->GetNode().ActiveInHierarchy()) return;
+  auto state = std::find_if(clip->states.begin(), clip->states.end(),
+                            [](const ember::anim::AnimatorState& s) { return s.name == "scroll"; });
+  if (state == clip->states.end()) return;
+  // Held at that point of the clip: played from its start, stepped there at once, and left still.
+  clip->speed = 1;
+  clip->Play("scroll", 0);
+  clip->Advance(std::clamp(position, 0.0f, 1.0f) * state->duration);
+  clip->speed = 0;
+}
+
+void UICampaignWaveRewardCell::Awake() {
+  CachedBehaviour::Awake();
+  if (!animator) animator = GetComponent<ember::anim::Animator>();
+}
+
+void UICampaignWaveRewardCell::OnEnable() {
+  CachedBehaviour::OnEnable();
+  UpdatePosition(currentPosition);
+}
+
 // ---- The screen
 
 ChapterWaveRewardDataConfig CanvasCampaignWaveReward::BuildDatabase() {
@@ -183,6 +212,7 @@ void CanvasCampaignWaveReward::BindRow(ember::Node& row, int index) {
               std::to_string(item.wave));
   cell->UpdateContent(currentItems[index], index, index == selectedIndex,
                       [this](int at, const WaveRewardItemData& item) { OnClaimRequested(at, item); });
+  cell->UpdatePosition(PlaceInView(index));
 }
 
 int CanvasCampaignWaveReward::GetTargetIndex(const std::vector<WaveRewardItemData>& items) {
@@ -197,18 +227,116 @@ int CanvasCampaignWaveReward::GetTargetIndex(const std::vector<WaveRewardItemDat
 }
 
 void CanvasCampaignWaveReward::Focus(int index) {
-  if (index < 0 || index >= static_cast<int>(currentItems.size())) return;
-  selectedIndex = index;
-  if (ember::ui::RecyclingList* list = scrollView.Get()) {
-    list->Refresh();
-    list->ScrollToIndex(index);
-  }
+  if (useAnimation)
+    SelectCell(index);
+  else
+    JumpTo(index);
 }
 
 void CanvasCampaignWaveReward::SelectCell(int index) {
   if (index < 0 || index >= static_cast<int>(currentItems.size()) || index == selectedIndex) return;
-  Focus(index);
+  UpdateSelection(index);
+  GlideTo(CentredPosition(index));
+}
+
+void CanvasCampaignWaveReward::UpdateSelection(int index) {
+  if (index == selectedIndex) return;
+  selectedIndex = index;
+  if (ember::ui::RecyclingList* list = scrollView.Get()) list->Refresh();
   OnSelectionChanged(index);
+}
+
+void CanvasCampaignWaveReward::JumpTo(int index) {
+  if (index < 0 || index >= static_cast<int>(currentItems.size())) return;
+  selectedIndex = index;
+  gliding_ = false;
+  ember::ui::RecyclingList* list = scrollView.Get();
+  ember::ui::ScrollView* scroll = list ? list->GetNode().GetComponent<ember::ui::ScrollView>() : nullptr;
+  if (!list || !scroll) return;
+  list->Refresh();
+  scroll->Content().Rebuild();  // the rows' height is in, so the list's end is known
+  scroll->StopMovement();
+  scroll->SetPosition({0, CentredPosition(index)});
+  list->Refresh();  // the rows now in view, posed where they stand
+}
+
+float CanvasCampaignWaveReward::CentredPosition(int index) const {
+  const ember::ui::RecyclingList* list = scrollView.Get();
+  const ember::ui::ScrollView* scroll =
+      list ? list->GetNode().GetComponent<ember::ui::ScrollView>() : nullptr;
+  if (!scroll) return 0;
+  const float pitch = list->row_height + list->spacing;
+  const float centre = list->padding_top + static_cast<float>(index) * pitch + list->row_height / 2;
+  const float height = list->padding_top + list->padding_bottom +
+                       std::max(0.0f, static_cast<float>(list->Count()) * pitch - list->spacing);
+  // A list shorter than its view rests at the top.
+  return std::clamp(centre - scroll->ViewSize().y / 2, 0.0f, std::max(0.0f, height - scroll->ViewSize().y));
+}
+
+float CanvasCampaignWaveReward::PlaceInView(int index) const {
+  const ember::ui::RecyclingList* list = scrollView.Get();
+  const ember::ui::ScrollView* scroll =
+      list ? list->GetNode().GetComponent<ember::ui::ScrollView>() : nullptr;
+  const float view = scroll ? scroll->ViewSize().y : 0;
+  if (view <= 0) return 0.5f;
+  const float pitch = list->row_height + list->spacing;
+  const float centre = list->padding_top + static_cast<float>(index) * pitch + list->row_height / 2;
+  return std::clamp((centre - scroll->Position().y) / view, 0.0f, 1.0f);
+}
+
+void CanvasCampaignWaveReward::GlideTo(float position) {
+  ember::ui::RecyclingList* list = scrollView.Get();
+  ember::ui::ScrollView* scroll = list ? list->GetNode().GetComponent<ember::ui::ScrollView>() : nullptr;
+  if (!scroll) return;
+  scroll->Content().Rebuild();  // the rows' height is in, so the list's end is known
+  scroll->StopMovement();
+  glideFrom_ = scroll->Position().y;
+  glideTo_ = position;
+  glideTime_ = 0;
+  gliding_ = true;
+}
+
+void CanvasCampaignWaveReward::Update() {
+  UICanvas::Update();
+  ember::ui::RecyclingList* list = scrollView.Get();
+  ember::ui::ScrollView* scroll = list ? list->GetNode().GetComponent<ember::ui::ScrollView>() : nullptr;
+  if (!scroll || currentItems.empty()) return;
+  if (scroll->Dragging()) {
+    // The player's hand wins over the glide; the list settles once it is let go.
+    gliding_ = false;
+    dragged_ = true;
+    return;
+  }
+  if (gliding_) {
+    glideTime_ += static_cast<float>(ember::Engine::Current().Time().unscaled_delta);
+    const float u = std::min(glideTime_ / kGlideSeconds, 1.0f);
+    const float eased = 1 - std::pow(1 - u, 3.0f);  // out-cubic
+    scroll->SetPosition({0, glideFrom_ + (glideTo_ - glideFrom_) * eased});
+    if (u >= 1) gliding_ = false;
+    return;
+  }
+  if (dragged_ && std::abs(scroll->Velocity().y) < 60) {
+    // Let go: the row nearest the middle of the view becomes the chosen one.
+    dragged_ = false;
+    const float pitch = list->row_height + list->spacing;
+    const float middle =
+        scroll->Position().y + scroll->ViewSize().y / 2 - list->padding_top - list->row_height / 2;
+    const int nearest = std::clamp(static_cast<int>(std::lround(middle / pitch)), 0,
+                                   static_cast<int>(currentItems.size()) - 1);
+    UpdateSelection(nearest);
+    GlideTo(CentredPosition(nearest));
+  }
+}
+
+void CanvasCampaignWaveReward::LateUpdate() {
+  UICanvas::LateUpdate();
+  ember::ui::RecyclingList* list = scrollView.Get();
+  if (!list) return;
+  for (int index = 0; index < list->Count(); ++index) {
+    ember::Node* row = list->RowFor(index);
+    auto* cell = row ? row->GetComponent<UICampaignWaveRewardCell>() : nullptr;
+    if (cell) cell->UpdatePosition(PlaceInView(index));
+  }
 }
 
 void CanvasCampaignWaveReward::OnSelectionChanged(int index) {

@@ -10,7 +10,7 @@ const std::vector<DailyQuestRow>& DailyQuestFamily::Rows(const QuestTables& tabl
   return tables.dailyQuests;
 }
 
-const std::vector<std::shared_ptr<DailyQuest>>& DailyQuestFamily::Saved(const UserDailyQuestData& section) {
+std::vector<std::shared_ptr<DailyQuest>>& DailyQuestFamily::Saved(UserDailyQuestData& section) {
   return section.dailyQuestDataList;
 }
 

@@ -27,7 +27,7 @@ struct DailyQuestFamily {
   static constexpr const char* kName = "daily";
 
   static const std::vector<QuestRow<EDailyQuestTarget>>& Rows(const QuestTables& tables);
-  static const std::vector<std::shared_ptr<DailyQuest>>& Saved(const UserDailyQuestData& section);
+  static std::vector<std::shared_ptr<DailyQuest>>& Saved(UserDailyQuestData& section);
   static bool IsCurrent(const UserDailyQuestData& section);
   static void Rebuild(UserDailyQuestData& section, const QuestTables& tables);
   static std::optional<BigNumber> Threshold(const QuestTables& tables, EDailyQuestTarget target);

@@ -27,24 +27,26 @@ auto QuestBoardSubject<Family>::GenerateQuest(Target target) -> std::shared_ptr<
 }
 
 template <typename Family>
-void QuestBoardSubject<Family>::LoadData(const typename Family::Section& section, const QuestTables& tables) {
+void QuestBoardSubject<Family>::LoadData(typename Family::Section& section, const QuestTables& tables) {
   // Records of an earlier board stop counting: a quest of yesterday pays nothing into today.
   this->ClearObserver();
   quests.clear();
-  const auto& saved = Family::Saved(section);
+  auto& saved = Family::Saved(section);
   for (const auto& quest : saved) {
     if (quest) Add(quest);
   }
-  AddNewQuests(tables, saved.size());
+  AddNewQuests(tables, saved);
 }
 
 template <typename Family>
-void QuestBoardSubject<Family>::AddNewQuests(const QuestTables& tables, std::size_t start_index) {
+void QuestBoardSubject<Family>::AddNewQuests(const QuestTables& tables,
+                                             std::vector<std::shared_ptr<QuestRecord>>& saved) {
   const auto& rows = Family::Rows(tables);
-  for (std::size_t i = start_index; i < rows.size(); ++i) {
+  for (std::size_t i = saved.size(); i < rows.size(); ++i) {
     std::shared_ptr<QuestRecord> quest = GenerateQuest(rows[i].questTarget);
-    if (!quest) continue;
+    if (!quest) break;  // past a row without a target the positions could no longer pair
     quest->Init(rows[i].id, rows[i].questTarget);
+    saved.push_back(quest);
     Add(std::move(quest));
   }
 }

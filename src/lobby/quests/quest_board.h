@@ -33,10 +33,11 @@ class QuestBoardSubject : public Subject<typename Family::Target> {
   using Target = typename Family::Target;
   using QuestRecord = typename Family::Quest;
 
-  // Quests and rows pair by position. An empty section gets quests of every row that live in memory only;
-  // a section shorter than the table gets such quests for the missing rows. The records of an earlier load
-  // are dropped from the observers, so they count no more.
-  void LoadData(const typename Family::Section& section, const QuestTables& tables);
+  // Quests and rows pair by position. A section shorter than the table (an empty one, or one saved before
+  // rows were added) gets quests for the missing rows, which join the section, so their progress and claims
+  // are kept like the others'. The records of an earlier load are dropped from the observers, so they count
+  // no more.
+  void LoadData(typename Family::Section& section, const QuestTables& tables);
   // A fresh quest of the target; none for None. Throws std::out_of_range naming "target" for a value
   // outside the enum.
   static std::shared_ptr<QuestRecord> GenerateQuest(Target target);
@@ -44,7 +45,7 @@ class QuestBoardSubject : public Subject<typename Family::Target> {
   std::vector<std::shared_ptr<QuestRecord>> quests;
 
  private:
-  void AddNewQuests(const QuestTables& tables, std::size_t start_index);
+  void AddNewQuests(const QuestTables& tables, std::vector<std::shared_ptr<QuestRecord>>& saved);
   void Add(std::shared_ptr<QuestRecord> quest);
 };
 

@@ -1,5 +1,6 @@
 #include "lobby/quests/quest_manager.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -11,6 +12,32 @@
 #include "player/user_weekly_quest_data.h"
 
 namespace emberwall {
+namespace {
+
+// How far the first unclaimed record of the target is below `reached`; 0 without one. Records of one target
+// hear the same reports, so the first stands for all.
+template <typename Record, typename Target>
+int GapTo(const std::vector<std::shared_ptr<Record>>& records, Target target, int reached) {
+  for (const auto& record : records) {
+    if (!record || record->target != target || record->IsStatus(EQuestStatus::Claimed)) continue;
+    return std::max(0, reached - record->currentProgress);
+  }
+  return 0;
+}
+
+template <typename Signal>
+void Follow(typename SignalEvent<Signal>::Handle& handle, SignalEvent<Signal>& event,
+            std::function<void(Signal)> callback) {
+  if (handle) event.Remove(handle);
+  handle = event.Add(std::move(callback));
+}
+
+template <typename Signal>
+void Unfollow(const typename SignalEvent<Signal>::Handle& handle, SignalEvent<Signal>& event) {
+  if (handle) event.Remove(handle);
+}
+
+}  // namespace
 
 ember::Event<bool>& QuestManager::OnQuestUpdated() {
   static ember::Event<bool> event;
@@ -70,23 +97,40 @@ QuestHost& QuestManager::Host() const {
 void QuestManager::Init() {
   Host();
   dailyQuestManager_.Init();
-  OnDailyQuestRefreshed().Add(ember::Lifetime(*this), [this] { dailyQuestManager_.Reset(); });
+  // The new board's login quest is counted before the screens redraw it; the rebuild's save writes it.
+  OnDailyQuestRefreshed().Add(ember::Lifetime(*this), [this] {
+    dailyQuestManager_.Reset();
+    ReportStanding(false);
+  });
   weeklyQuestManager_.Init();
-  OnWeeklyQuestRefreshed().Add(ember::Lifetime(*this), [this] { weeklyQuestManager_.Reset(); });
+  OnWeeklyQuestRefreshed().Add(ember::Lifetime(*this), [this] {
+    weeklyQuestManager_.Reset();
+    ReportStanding(false);
+  });
   achievementManager_.Init();
   enemySlainProgressManager_.Init();
   UserLoginService::OnNewUtcWeek(ember::Lifetime(*this), [this](DateTime at) { SetNewWeeklyQuest(at); });
   UserLoginService::OnNewUtcDay(ember::Lifetime(*this), [this](DateTime at) { SetNewDailyQuest(at); });
   // Gems spent anywhere count for their achievement; the charge that spent them asks for the save.
-  if (gemsSpent_) GameEvents::OnResourceConsumed().Remove(gemsSpent_);
-  gemsSpent_ = GameEvents::OnResourceConsumed().Add([this](const ResourceConsumedSignal& spent) {
-    if (spent.resourceType == EResourceType::Gem)
-      NotifyAchievement(EAchievementTarget::SpendGem, spent.amount.ToInt(), false);
-  });
+  Follow<ResourceConsumedSignal>(
+      gemsSpent_, GameEvents::OnResourceConsumed(), [this](const ResourceConsumedSignal& spent) {
+        if (spent.resourceType == EResourceType::Gem)
+          NotifyAchievement(EAchievementTarget::SpendGem, spent.amount.ToInt(), false);
+      });
+  Follow<HeroUnlockedSignal>(heroUnlocked_, GameEvents::OnHeroUnlocked(),
+                             [this](const HeroUnlockedSignal&) { ReportStanding(true); });
+  Follow<HeroUpgradedSignal>(heroUpgraded_, GameEvents::OnHeroUpgraded(),
+                             [this](const HeroUpgradedSignal&) { ReportStanding(true); });
+  Follow<ArtifactUpdateSignal>(artifactUpdated_, GameEvents::OnArtifactUpdate(),
+                               [this](const ArtifactUpdateSignal&) { ReportStanding(true); });
+  ReportStanding(true);
 }
 
 QuestManager::~QuestManager() {
-  if (gemsSpent_) GameEvents::OnResourceConsumed().Remove(gemsSpent_);
+  Unfollow(gemsSpent_, GameEvents::OnResourceConsumed());
+  Unfollow(heroUnlocked_, GameEvents::OnHeroUnlocked());
+  Unfollow(heroUpgraded_, GameEvents::OnHeroUpgraded());
+  Unfollow(artifactUpdated_, GameEvents::OnArtifactUpdate());
 }
 
 void QuestManager::NotifyDailyQuest(EDailyQuestTarget target, int amount, bool save_data) {
@@ -110,6 +154,24 @@ void QuestManager::NotifyAchievement(EAchievementTarget target, int amount, bool
 void QuestManager::NotifyEnemySlainProgress(const std::string& enemy_id, int kills, bool save_data) {
   enemySlainProgressManager_.NotifyEnemySlainProgress(enemy_id, kills);
   if (save_data) Host().MarkDirty("NotifyEnemySlainProgress");
+}
+
+void QuestManager::ReportStanding(bool save_data) {
+  if (!host_ || !tables_) return;
+  const QuestStanding now = host_->Standing();
+  // The game is running, so today is a login day.
+  if (int gap = GapTo(dailyQuestManager_.Subject().quests, EDailyQuestTarget::Login, 1))
+    NotifyDailyQuest(EDailyQuestTarget::Login, gap, save_data);
+  if (int gap = GapTo(weeklyQuestManager_.Subject().quests, EWeeklyQuestTarget::Login, now.loginDaysThisWeek))
+    NotifyWeeklyQuest(EWeeklyQuestTarget::Login, gap, save_data);
+  const std::pair<EAchievementTarget, int> reached[] = {
+      {EAchievementTarget::ReachPlayerLevel, now.playerLevel},
+      {EAchievementTarget::ReachTotalArtifactLevel, now.totalArtifactLevel},
+      {EAchievementTarget::ReachTotalMythicLegionLevel, now.totalMythicLevel}};
+  for (const auto& [target, value] : reached) {
+    if (int gap = GapTo(achievementManager_.Achievements(), target, value))
+      NotifyAchievement(target, gap, save_data);
+  }
 }
 
 bool QuestManager::DailyRewardWaits() const {

@@ -54,6 +54,11 @@ class QuestManager : public Singleton<QuestManager> {
   void NotifyWeeklyQuest(EWeeklyQuestTarget target, int amount, bool save_data);
   void NotifyAchievement(EAchievementTarget target, int amount, bool save_data);
   void NotifyEnemySlainProgress(const std::string& enemy_id, int kills, bool save_data);
+  // Brings the quests that measure where the player stands (logged in today, login days of the week, the
+  // player's level, the artifacts' and the Mythic heroes' levels added up) up to the host's standing. They
+  // never go down, so a level reset takes nothing back. Runs at Init, after each new day or week, on every
+  // hero or artifact change and after a level-up.
+  void ReportStanding(bool save_data);
 
   // ---- Claims
   // ------------------------------------------------------------------------------------------------ A daily
@@ -100,6 +105,10 @@ class QuestManager : public Singleton<QuestManager> {
   EnemySlainProgressManager enemySlainProgressManager_;
   // Counts the gems the wallet pays out, wherever the game spends them.
   SignalEvent<ResourceConsumedSignal>::Handle gemsSpent_;
+  // A hero unlocked or upgraded, an artifact gained or upgraded: the standing may have risen.
+  SignalEvent<HeroUnlockedSignal>::Handle heroUnlocked_;
+  SignalEvent<HeroUpgradedSignal>::Handle heroUpgraded_;
+  SignalEvent<ArtifactUpdateSignal>::Handle artifactUpdated_;
 
   DESCRIBE(QuestManager, ember::Component)
 };

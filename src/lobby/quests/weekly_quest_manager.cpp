@@ -10,8 +10,7 @@ const std::vector<WeeklyQuestRow>& WeeklyQuestFamily::Rows(const QuestTables& ta
   return tables.weeklyQuests;
 }
 
-const std::vector<std::shared_ptr<WeeklyQuest>>& WeeklyQuestFamily::Saved(
-    const UserWeeklyQuestData& section) {
+std::vector<std::shared_ptr<WeeklyQuest>>& WeeklyQuestFamily::Saved(UserWeeklyQuestData& section) {
   return section.weeklyQuestDataList;
 }
 

@@ -27,7 +27,7 @@ struct WeeklyQuestFamily {
   static constexpr const char* kName = "weekly";
 
   static const std::vector<QuestRow<EWeeklyQuestTarget>>& Rows(const QuestTables& tables);
-  static const std::vector<std::shared_ptr<WeeklyQuest>>& Saved(const UserWeeklyQuestData& section);
+  static std::vector<std::shared_ptr<WeeklyQuest>>& Saved(UserWeeklyQuestData& section);
   static bool IsCurrent(const UserWeeklyQuestData& section);
   static void Rebuild(UserWeeklyQuestData& section, const QuestTables& tables);
   static std::optional<BigNumber> Threshold(const QuestTables& tables, EWeeklyQuestTarget target);

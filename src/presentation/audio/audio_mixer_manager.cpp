@@ -105,9 +105,9 @@ void AudioMixerManager::PlayAudioOneShot(EButtonAudioType kind) {
   independenceAudioSource.PlayOneShot(tables_->ButtonClip(kind));
 }
 
-void AudioMixerManager::PlayAudioOneShot(const std::string& clip) {
+void AudioMixerManager::PlayAudioOneShot(const std::string& clip, float pitch) {
   if (is_mute_sfx_ || clip.empty()) return;
-  independenceAudioSource.PlayOneShot(clip);
+  independenceAudioSource.PlayOneShot(clip, pitch);
 }
 
 void AudioMixerManager::PlayRandomizeAudioOneShot(const std::string& clip) {

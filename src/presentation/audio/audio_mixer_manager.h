@@ -58,7 +58,7 @@ class AudioMixerManager final : public Singleton<AudioMixerManager> {
   // `pitch` is the playback rate of this one play: 2 is an octave up.
   void PlayAudioOneShot(EAudioType id, float pitch = 1);
   void PlayAudioOneShot(EButtonAudioType kind);
-  void PlayAudioOneShot(const std::string& clip);
+  void PlayAudioOneShot(const std::string& clip, float pitch = 1);
   // At a uniform random volume in [minVolumeRange, maxVolumeRange], which stays on the one-shot source.
   void PlayRandomizeAudioOneShot(EAudioType id);
   void PlayRandomizeAudioOneShot(const std::string& clip);

@@ -48,11 +48,14 @@ void CanvasInsufficientResource::Open(UICanvas* canvas, EShopSectorType sector,
   lastCanvas = canvas;
   sector_ = sector;
   if (txtMessage) txtMessage->SetText(MessageOf(missing));
-  // The way to the shop shows where the shop sells what is missing.
-  // TODO(blood-path): the blood path's stones lead to its screen once it is built.
-  if (btnConfirm)
-    btnConfirm->GetNode().SetActive(sector != EShopSectorType::None && sector != EShopSectorType::Bloodpath &&
-                                    redirect.open_shop);
+  // The way to the shop shows where the shop sells what is missing; blood stones lead to the blood path,
+  // which pays them.
+  if (btnConfirm) {
+    const bool way = sector == EShopSectorType::Bloodpath
+                         ? redirect.open_blood_path != nullptr
+                         : sector != EShopSectorType::None && redirect.open_shop;
+    btnConfirm->GetNode().SetActive(way);
+  }
 }
 
 std::string CanvasInsufficientResource::MessageOf(const GameResourceList& missing) {

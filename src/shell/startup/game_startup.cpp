@@ -34,15 +34,19 @@
 #include "platform/platform_services.h"
 #include "platform/store_services.h"
 #include "player/enemy_codex_data.h"
+#include "player/save_time.h"
 #include "player/section_host.h"
 #include "player/time_out_data.h"
 #include "player/user_achievement_data.h"
+#include "player/user_artifact_data.h"
 #include "player/user_daily_quest_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_iap_data.h"
 #include "player/user_legion_data.h"
+#include "player/user_login_data.h"
 #include "player/user_login_service.h"
+#include "player/user_profile_data.h"
 #include "player/user_resource.h"
 #include "player/user_setting_data.h"
 #include "player/user_setting_manager.h"
@@ -162,6 +166,27 @@ class LiveQuestHost final : public QuestHost {
     if (CanvasRewardRecap* recap = screens ? screens->OpenUI<CanvasRewardRecap>() : nullptr)
       recap->ShowRewardRecap(items);
   }
+  QuestStanding Standing() override {
+    QuestStanding standing;
+    UserData& data = Data();
+    if (data.ProfileData) standing.playerLevel = data.ProfileData->GetLevel();
+    if (data.ArtifactData) {
+      for (const ArtifactSaveDataPtr& artifact : data.ArtifactData->GetArtifactDataList())
+        if (artifact && artifact->isUnlocked) standing.totalArtifactLevel += artifact->level;
+    }
+    if (data.LegionData) {
+      for (const LegionSaveDataPtr& hero : data.LegionData->GetLegionDataList())
+        if (hero && hero->isUnlocked && hero->tier == HeroTier::Mythic)
+          standing.totalMythicLevel += hero->level;
+    }
+    const int today = DayIndexUtc(TimeManagerUTC::UtcNow());
+    standing.loginDaysThisWeek = 1;  // today, registered or not yet
+    if (data.UserLoginData) {
+      for (int day : data.UserLoginData->loginDayIndexList)
+        if (day != today && SameIsoWeek(day, today)) ++standing.loginDaysThisWeek;
+    }
+    return standing;
+  }
 
  private:
   static UserData& Data() {
@@ -255,7 +280,8 @@ std::string ActiveGameScene() {
 
 // The glyphs that texts of the game show inline: <sprite index=0> a critical hit, 7 a run coin, 10 spirit,
 // 16 a buff, and the resources' own tags (ToRichTextTag): 1 gold, 2 energy, 3 gems, 4 devil stones, 5 an ad,
-// 6 keys, 9 scrolls, 11 potions, 12 fortune tokens, 13 crowns, 14 blood stones, 15 blood tickets.
+// 6 keys, 9 scrolls, 11 potions, 12 the compass (the lucky wheel's spin price, and the first wheel's tokens,
+// whose tag it is), 13 crowns, 14 blood stones, 15 blood tickets.
 void UseTextGlyphs(ember::Engine& engine) {
   std::vector<std::string> glyphs(17);
   glyphs[0] = "icon/stat/critical";
@@ -269,7 +295,7 @@ void UseTextGlyphs(ember::Engine& engine) {
   glyphs[9] = "icon/resource/scroll";
   glyphs[10] = "icon/resource/spirit";
   glyphs[11] = "icon/resource/potion";
-  glyphs[12] = "icon/resource/ticket";
+  glyphs[12] = "icon/resource/compass";
   glyphs[13] = "icon/resource/crown";
   glyphs[14] = "icon/resource/blood_stone";
   glyphs[15] = "icon/resource/blood_ticket";

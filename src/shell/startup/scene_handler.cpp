@@ -32,19 +32,23 @@ std::string SceneKindName(EGameScene scene) {
   return std::to_string(static_cast<int>(scene));
 }
 
-// TODO(tutorials): until the gameplay tutorials are built, a new player starts as one who has finished
-// all the tutorials, the gameplay ones (the tutorial chapter won, so chapter 1 is open) and the lobby's,
-// with campaign 1-1 selected.
-void StartPastTheTutorials(UserData& data) {
-  data.TutorialData->isCompletedGamePlayTutorial1.Set(true);
-  data.TutorialData->isCompletedGamePlayTutorial2.Set(true);
-  data.TutorialData->isCompletedMainMenuTutorial1.Set(true);
-  data.TutorialData->isCompletedMainMenuTutorial2.Set(true);
-  data.TutorialData->isCompletedMainMenuTutorial3.Set(true);
-  data.TutorialData->isCompletedMainMenuTutorial4.Set(true);
-  data.CampaignData->SetFinishedSubCampaignChapter(0, 1);
-  data.CampaignData->SetFinishedSubCampaignChapter(0, 2);
-  data.CampaignData->SelectSubChapter(1, 1);
+// TODO(gameplay-tutorials): until the second gameplay tutorial is built, a new player starts as one who has
+// played it; the first gameplay tutorial and the lobby's lessons come as they would.
+void StartPastTheSecondTutorial(UserData& data) { data.TutorialData->isCompletedGamePlayTutorial2.Set(true); }
+
+// TODO(gameplay-tutorials): winning the second gameplay tutorial is what opens chapter 1 and selects 1-1; a
+// player marked as having played it gets that on the way to the lobby, once the first one is won.
+void OpenChapterOnePastTheSecondTutorial() {
+  UserDataManager* save = UserDataManager::Find();
+  UserData* data = save ? save->GetUserData() : nullptr;
+  if (!data || !data->TutorialData || !data->CampaignData) return;
+  const UserTutorialData& tutorial = *data->TutorialData;
+  if (!tutorial.isCompletedGamePlayTutorial1.Value() || !tutorial.isCompletedGamePlayTutorial2.Value())
+    return;
+  UserCampaignData& campaign = *data->CampaignData;
+  if (!campaign.ChapterId || campaign.ChapterId->Value() != 0) return;
+  campaign.SetFinishedSubCampaignChapter(0, 2);
+  save->SaveUserData("OpenChapterOne");
 }
 
 }  // namespace
@@ -143,7 +147,7 @@ ember::Task<bool> SceneHandler::StartLocalGameAsync() {
       data = std::make_shared<UserData>();
       set_stage("Initializing local player data");
       data->Initialize();
-      StartPastTheTutorials(*data);
+      StartPastTheSecondTutorial(*data);
     }
     set_stage("Assigning local player");
     data->OwnerPlayerId = kLocalPlayer;
@@ -246,6 +250,7 @@ ember::Task<> SceneHandler::LoadSceneAsync(EGameScene scene, ELoadSceneType type
     current_scene_name_ = name;
     ErrorReportingService::WatchCrashCandidate("SceneHandler.CoLoadScene", "Before activating " + name);
     co_await ember::DelayRealtime(addition_load_time_);
+    if (scene == EGameScene::Lobby) OpenChapterOnePastTheSecondTutorial();
     if (SwapScene(name)) {
       if (scene != EGameScene::GamePlay) CompleteSceneLoadPresentation();
       ErrorReportingService::Log("[SceneLoading] Completed: " + name);

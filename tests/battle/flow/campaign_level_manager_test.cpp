@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "battle/flow/flow_fixture.h"
-#include "battle/flow/mode_level_managers.h"
+#include "battle/flow/level_manager.h"
 #include "battle/flow/modes/blood_path_level_manager.h"
 #include "battle/flow/modes/infinity_tower_level_manager.h"
 #include "battle/formulas.h"

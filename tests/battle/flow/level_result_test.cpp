@@ -4,6 +4,7 @@
 
 #include "battle/flow/campaign_level_manager.h"
 #include "battle/flow/flow_fixture.h"
+#include "lobby/quests/quest_fixture.h"
 #include "player/infinity_tower_data.h"
 
 namespace emberwall {
@@ -87,8 +88,17 @@ TEST_F(LevelResultTest, CampaignCountersFollowTheModeAndTheStatus) {
 }
 
 // The flow tables' crown missions: clear the stage, one row without its parameters (never met), and no mythic
-// hero on the board (met on the empty board here). A first clear earns its crowns as a replay does.
+// hero on the board (met on the empty board here). A first clear earns its crowns as a replay does, and
+// every mission met counts for the missions' achievement.
 TEST_F(LevelResultTest, AWonRunOfEitherKindEarnsTheCrownsItMet) {
+  auto tables = std::make_shared<QuestTables>();
+  tables->achievements = {
+      {1, EAchievementTarget::CompleteInGameMissions, {{0, 100, nullptr}, {1, 200, nullptr}}}};
+  auto host = std::make_shared<TestHost>();
+  host->achievements.Initialize(tables->AchievementRecordRows(), 0, BigNumber(0));
+  QuestManager& quests = flow.Engine().Persistent().AddChild("Quests").AddComponent<QuestManager>();
+  quests.Bind(tables, host);
+  quests.Init();
   struct Case {
     EGamePlayMode mode;
     ELevelStatus status;
@@ -111,6 +121,7 @@ TEST_F(LevelResultTest, AWonRunOfEitherKindEarnsTheCrownsItMet) {
     EXPECT_EQ(crowns, c.crowns) << ember::EnumName(c.mode) << " " << ember::EnumName(c.status);
     level.CleanUp();
   }
+  EXPECT_EQ(host->achievements.achievements[0]->currentProgress, 4) << "two missions met in each of two wins";
 }
 
 }  // namespace

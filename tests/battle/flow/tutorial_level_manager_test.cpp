@@ -5,6 +5,7 @@
 #include "battle/flow/flow_fixture.h"
 #include "foundation/event_dispatcher.h"
 #include "player/game_resource.h"
+#include "player/user_resource.h"
 
 namespace emberwall {
 namespace {
@@ -30,6 +31,7 @@ TEST_F(TutorialLevelManagerTest, TheTutorialsEndAsAWinThatMarksItDonePaysItsRewa
   level.SpawnEnemyWave(3);
   EXPECT_EQ(level.CurrentWave(), 3) << "the steps may spawn the waves in any order";
   const int saves = flow.Saves();
+  const BigNumber scrolls = UserResource::GetResource(EResourceType::Scroll)->GetAmount();
   EventDispatcher::Instance().PostEvent(EventID::TutorialCompleted);
   EventDispatcher::Instance().PostEvent(EventID::TutorialCompleted);
   flow.Run(0.1);
@@ -42,6 +44,11 @@ TEST_F(TutorialLevelManagerTest, TheTutorialsEndAsAWinThatMarksItDonePaysItsRewa
   EXPECT_TRUE(result.rewards->front()->IsType(EResourceType::Scroll));
   EXPECT_EQ(result.maxWave, 3);
   EXPECT_EQ(flow.Saves(), saves + 1) << "the win is saved once";
+  // The pay is in that save with the tutorial's mark: a game that ends on the win screen has been paid, as
+  // the tutorial never comes again. The screen's button then pays nothing more.
+  EXPECT_EQ(UserResource::GetResource(EResourceType::Scroll)->GetAmount(), scrolls + BigNumber(10));
+  EXPECT_FALSE(level.GrantUnpaidRewards(*result.rewards));
+  EXPECT_EQ(UserResource::GetResource(EResourceType::Scroll)->GetAmount(), scrolls + BigNumber(10));
 }
 
 TEST_F(TutorialLevelManagerTest, ALossIsRefusedAndLeavesTheLevelRunning) {

@@ -111,5 +111,18 @@ TEST(HeroBuffsTest, TheRunsBuffsReachAHeroAtSetUpAndOnEveryChange) {
   EXPECT_EQ(later.AppliedCount(), 0u) << "a hero destroyed without notice is not held";
 }
 
+// The first tutorial's farewell cuts every range by 20 for the rest of its run: a hero made after that (a
+// merge, a spin) reaches nothing, and its search for a target must not fail on a range below zero.
+TEST(HeroBuffsTest, ARangeCutBelowNothingReachesNothing) {
+  HeroField field;
+  HeroBase& archer = field.Spawn("archer");
+  HeroBuffAttackRange cut(std::make_shared<HeroBuffNoCondition>(), -20);
+  cut.ApplyBuff(archer);
+  EXPECT_FLOAT_EQ(archer.StatModifier()->AttackRange(), 0.f);
+  EXPECT_NO_THROW(EXPECT_EQ(archer.GetMainTarget(), nullptr));
+  cut.RemoveBuff(archer);
+  EXPECT_FLOAT_EQ(archer.StatModifier()->AttackRange(), 6.f) << "the cut comes off whole";
+}
+
 }  // namespace
 }  // namespace emberwall

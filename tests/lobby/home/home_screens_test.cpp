@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <tuple>
 
 #include "../meta/lobby_fixture.h"
@@ -9,10 +10,14 @@
 #include "engine/anim/rig_library.h"
 #include "engine/anim/skeleton_instance.h"
 #include "engine/core/node.h"
+#include "engine/render/atlas.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/recycling_list.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/skeleton_graphic.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_system.h"
 #include "lobby/home/canvas_home.h"
 #include "lobby/home/canvas_inventory.h"
 #include "lobby/home/canvas_level_up.h"
@@ -140,6 +145,48 @@ TEST_F(HomeScreensTest, TheWaveRewardButtonReopensItsScreenAfterItWasClosed) {
   ASSERT_FALSE(Opened<CanvasCampaignWaveReward>());
   menu->OnClickChapterReward();
   EXPECT_TRUE(Opened<CanvasCampaignWaveReward>());
+}
+
+// The wave list focuses a row at a time: the chosen row comes to the middle of the view (the first rests at
+// the list's top), and every row wears the template's "scroll" clip as a pose of its place, whole in the
+// middle and smaller towards the edges.
+TEST_F(HomeScreensTest, TheWaveListBringsTheChosenRowToTheMiddleAndPosesRowsByPlace) {
+  // The shipped screen, drawn from the baked art.
+  if (const char* baked = std::getenv("EMBERWALL_ASSETS")) {
+    engine.Service<ember::ui::UiSystem>().AddAtlas(
+        std::make_shared<ember::render::Atlas>(ember::render::Atlas::Load(baked, "ui")));
+  }
+  testing::ShippedTemplates().Instantiate("Canvas/CampaignWaveReward", shelf).SetActive(false);
+  StartManager();
+  CanvasCampaignWaveReward* screen = manager->OpenUI<CanvasCampaignWaveReward>();
+  ASSERT_NE(screen, nullptr);
+  // The small tables have no campaign: one stage of twenty wave rewards, none earned yet.
+  auto stage = std::make_shared<SubChapterWaveRewardDataConfig>();
+  stage->rewards.emplace();
+  for (int wave = 1; wave <= 20; ++wave) stage->rewards->push_back({wave, {}});
+  screen->database.chapters = {{1, {stage}}};
+  screen->useAnimation = false;
+  screen->Focus(screen->LoadData());
+  ASSERT_EQ(screen->currentItems.size(), 20u);
+  EXPECT_EQ(screen->selectedIndex, 0) << "nothing earned yet: the first row";
+  ember::ui::RecyclingList& list = *screen->scrollView;
+  auto* scroll = list.GetNode().GetComponent<ember::ui::ScrollView>();
+  EXPECT_EQ(scroll->Position().y, 0) << "the first row cannot come to the middle: the list rests at its top";
+
+  screen->Focus(8);
+  EXPECT_EQ(screen->selectedIndex, 8);
+  EXPECT_GT(scroll->Position().y, 0);
+  EXPECT_FLOAT_EQ(scroll->Position().y, screen->CentredPosition(8));
+  EXPECT_NEAR(screen->PlaceInView(8), 0.5f, 0.01f);
+  ember::Node* middle = list.RowFor(8);
+  ember::Node* edge = list.RowFor(6);
+  ASSERT_NE(middle, nullptr);
+  ASSERT_NE(edge, nullptr);
+  EXPECT_NEAR(middle->Scale().x, 1.0f, 0.001f);
+  EXPECT_LT(edge->Scale().x, 0.99f);
+
+  screen->Focus(19);
+  EXPECT_FLOAT_EQ(scroll->Position().y, scroll->MaxPosition().y) << "the last row rests at the list's end";
 }
 
 TEST_F(HomeScreensTest, TheMultiplierStepsThroughItsListAndScalesTheCost) {

@@ -142,13 +142,25 @@ TEST_F(QuestBoards, ARebuiltBoardsOldRecordsCountNoMore) {
   EXPECT_EQ(quests.GetDailyQuestManager().Subject().observers.size(), tables->dailyQuests.size());
 }
 
-TEST_F(QuestBoards, RowsAddedSinceTheRebuildCountInMemoryOnly) {
+// A row added by an update after today's board was built gets its quest at once, and the quest joins the
+// save: claimed, it stays claimed through a restart and pays its points once.
+TEST_F(QuestBoards, RowsAddedSinceTheRebuildJoinTheSaveAndPayOnce) {
   tables->dailyQuests.push_back({4, EDailyQuestTarget::WatchAds, 1, 10});
   QuestManager& quests = Start();
   quests.NotifyDailyQuest(EDailyQuestTarget::WatchAds, 1, false);
-  ASSERT_EQ(quests.GetDailyQuestManager().Subject().dailyQuests.size(), 4u);
-  EXPECT_EQ(quests.GetDailyQuestManager().Subject().dailyQuests[3]->status, EQuestStatus::Completed);
-  EXPECT_EQ(host->daily.dailyQuestDataList.size(), 3u);
+  ASSERT_EQ(host->daily.dailyQuestDataList.size(), 4u);
+  const auto added = host->daily.dailyQuestDataList[3];
+  EXPECT_EQ(added, quests.GetDailyQuestManager().Subject().dailyQuests[3]);
+  EXPECT_EQ(added->status, EQuestStatus::Completed);
+  quests.TryClaimDailyQuestReward(added, tables->dailyQuests[3]);
+
+  QuestManager& again = Restart();
+  again.NotifyDailyQuest(EDailyQuestTarget::WatchAds, 1, false);
+  const auto& board = again.GetDailyQuestManager().Subject().dailyQuests;
+  ASSERT_EQ(board.size(), 4u);
+  EXPECT_EQ(board[3]->status, EQuestStatus::Claimed);
+  again.TryClaimDailyQuestReward(board[3], tables->dailyQuests[3]);
+  EXPECT_EQ(host->daily.point.Value(), 10) << "paid once";
   EXPECT_THROW(DailyQuestSubject::GenerateQuest(static_cast<EDailyQuestTarget>(14)), std::out_of_range);
 }
 

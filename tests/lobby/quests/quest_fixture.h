@@ -49,6 +49,7 @@ class TestHost final : public QuestHost {
   std::vector<std::string> saves;
   std::vector<std::string> granted;
   int recaps = 0;
+  QuestStanding standing;
 
   UserDailyQuestData& DailyQuestData() override { return daily; }
   UserWeeklyQuestData& WeeklyQuestData() override { return weekly; }
@@ -65,6 +66,7 @@ class TestHost final : public QuestHost {
     return given;
   }
   void ShowRewardRecap(const QuestRewardList&) override { ++recaps; }
+  QuestStanding Standing() override { return standing; }
 };
 
 inline std::int64_t UtcTicks(int y, int mo, int d, int h = 0) {

@@ -1,21 +1,18 @@
-// The spell caster archives' service: the gate boss and its summons.
+// The spell caster archives' service: the player's starting heroes of the archives' table.
 #pragma once
 
-#include "battle/flow/game_mode_service.h"
-#include "engine/async/task.h"
-#include "foundation/singleton.h"
+#include "battle/flow/modes/dungeon_gate_service.h"
+#include "foundation/game_enums.h"
 
 namespace emberwall {
 
-// TODO(dungeon-gates): declared with neutral answers until it is built.
-class SpellCasterArchivesManager : public Singleton<SpellCasterArchivesManager>, public GameModeService {
+class SpellCasterArchivesManager : public DungeonGateService<SpellCasterArchivesManager> {
  public:
-  ember::Task<> InitAsync() { co_return; }
-  // The start-up waits for the starting heroes; nothing is left to do once the rule is armed.
-  ember::Task<> PrepareRunAsync() override { return InitAsync(); }
-  void EndRun() override { CleanUp(); }
+  float timeDelaySummonHero = 0.3f;  // seconds of game time between two starting heroes
 
-  DESCRIBE(SpellCasterArchivesManager, ember::Component)
+  static constexpr EGamePlayMode kMode = EGamePlayMode::SpellCasterArchives;
+
+  DESCRIBE(SpellCasterArchivesManager, ember::Component, timeDelaySummonHero)
 };
 
 }  // namespace emberwall

@@ -1,8 +1,8 @@
 // The spell caster archives: a dungeon gate fought for potions against its boss.
-#include "battle/flow/mode_level_managers.h"
+#include "battle/flow/modes/dungeon_gate_level_manager.h"
 #include "battle/flow/modes/mode_lobby_screen.h"
 #include "battle/flow/modes/spell_caster_archives_manager.h"
-#include "battle/waves/mode_mob_managers.h"
+#include "battle/waves/dungeon_gate_mob_manager.h"
 #include "foundation/game_modes.h"
 #include "lobby/modes/canvas_spell_caster_archives.h"
 

@@ -19,6 +19,8 @@
 #include "foundation/extension_text.h"
 #include "foundation/game_modes.h"
 #include "lobby/quests/quest_manager.h"
+#include "player/user_data_manager.h"
+#include "player/user_resource.h"
 #include "player/user_resource_manager.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/feedback/utility_feedback.h"
@@ -165,6 +167,7 @@ void CanvasRunResult::ClaimBonus() {
   GameResourcePtr doubled;
   for (GameResourcePtr& reward : _rewards) {
     if (!reward->IsType(bonus)) continue;
+    if (!_bonusExtra) _bonusExtra = reward->CloneWithAmount(reward->GetAmount());
     reward = reward->CloneWithAmount(reward->GetAmount() * BigNumber(2));
     if (!doubled) doubled = reward;
   }
@@ -191,7 +194,17 @@ ember::Task<void> CanvasRunResult::RunBonusAsync() {
     else
       co_await ember::Delay(delaySeconds);
   }
-  GrantRewards();
+  // A level that paid its rewards as it ended gets the bonus's added part alone, saved at once.
+  LevelManager* level = LevelManager::Find();
+  if (level && level->AreRewardsGranted()) {
+    if (_bonusExtra) {
+      UserResource::AddGameResource(GameResourceList{_bonusExtra});
+      if (UserDataManager* save = UserDataManager::Find()) save->SaveUserData("ResultBonus");
+    }
+    _bonusExtra.reset();
+  } else {
+    GrantRewards();
+  }
   GameManager::Ins().SetGameSpeed(General().normalGameSpeed);
   ReturnToLobby();
 }

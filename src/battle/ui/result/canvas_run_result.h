@@ -90,6 +90,8 @@ class CanvasRunResult : public UICanvas {
  private:
   void GrantRewards();
   ember::Task<void> RunBonusAsync();
+  // The bonus's added part, for a level that paid its rewards as it ended (a dungeon gate): null otherwise.
+  GameResourcePtr _bonusExtra;
   bool ShouldShowReturnLobbyInterstitial() const;
   // `screen` names the result screen in the crash breadcrumb ("CanvasLose.LoadLobby").
   static void LoadLobby(const std::string& screen);

@@ -92,6 +92,20 @@ TEST_F(CanvasWinTest, QuittingOnTheScreenPaysWhatItOffersOnceAndALeftScreenPaysN
   EXPECT_DOUBLE_EQ(Wallet(EResourceType::Gold) - before, 300) << "nothing twice";
 }
 
+TEST_F(CanvasWinTest, TheBonusOfALevelThatPaidAsItEndedPaysTheAddedPartAlone) {
+  GameManager::Ins().ChangeGameState(EGameState::GamePlay, EGamePlayMode::GoldenDwarfWarehouse);
+  const double before = Wallet(EResourceType::Gold);
+  ASSERT_TRUE(level.TrySetEndLevelStatus(ELevelStatus::Win));
+  ASSERT_TRUE(level.GrantUnpaidRewards(*result.rewards));  // a gate pays with its end's save
+  screen->SetResult(result);
+  screen->ClaimBonus();
+  Frames(screen->delaySeconds + 0.5);
+  EXPECT_DOUBLE_EQ(Wallet(EResourceType::Gold) - before, 300)
+      << "the gold once, then its double's other half";
+  GrantUnpaidRunRewardsAtQuit();
+  EXPECT_DOUBLE_EQ(Wallet(EResourceType::Gold) - before, 300) << "nothing twice";
+}
+
 TEST_F(CanvasWinTest, QuittingBeforeTheLevelEndsPaysNothing) {
   screen->SetResult(result);
   const double before = Wallet(EResourceType::Gold);

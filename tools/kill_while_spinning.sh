@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# Kills the game with SIGKILL at random moments while the player spins the lucky wheel (single spins and
+# ten-spins, the pop-ups tapped away) and claims its first chest, then checks the save. Every round starts from
+# the same save: the wheel open, a period running, 30 Compass, no spins. After each kill the save must hold
+# every spin paid exactly once (the Compass spent is 1 a spin and 9 a ten-spin, for the spins counted), every
+# prize of a counted spin in the wallet and no other, and the chest claimed only past 10 spins with its gold.
+# Usage: tools/kill_while_spinning.sh [KILLS] (default 60); run after ./run --build or ./test.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/kill_common.sh" 60 "$@"
+base="$work/base.json"
+
+python3 - "$ROOT/tests/play/saves/lucky_wheel_ready.json" "$base" <<'PY'
+import json, sys
+data = json.load(open(sys.argv[1]))
+# A period that runs a week from the playtest's date, no spins yet. The energy is full, so none comes back by
+# itself and every 10 more is a prize.
+data["LWNewData"] = {"eventEndUtcTicks": 639034272000000000, "eventSpinCount": 0,
+                     "eventRewardClaimCountDayIndex": 20454, "claimedMilestones": [], "eventRewardClaimCounts": []}
+json.dump(data, open(sys.argv[2], "w"))
+PY
+
+# The spinning: into the wheel, three single spins, a ten-spin, the chest, then more spins to the end.
+{
+  echo "until Startup/CanvasStartupLoading/barHolder 5"
+  echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 15"
+  echo "until CanvasMainMenu/feature/goLuckyWheel/btnLuckyWheel 10"
+  echo "wait 1"
+  echo "tap CanvasMainMenu/feature/goLuckyWheel/btnLuckyWheel"
+  echo "until CanvasLuckyWheelNew/screen/content/buttons/btnSpin 5"
+  echo "wait 0.2"
+  spin() {
+    echo "tap CanvasLuckyWheelNew/screen/content/buttons/$1"
+    echo "until CanvasRewardRecap/txtTapToContinue 8"
+    echo "wait 0.3"
+    echo "tap-if CanvasRewardRecap/txtTapToContinue"
+    echo "wait 0.2"
+  }
+  for _ in 1 2 3; do spin btnSpin; done
+  spin btnSpinTenTimes
+  echo "tap CanvasLuckyWheelNew/screen/content/milestones/row/milestone10/btnClaim"
+  echo "until CanvasRewardRecap/txtTapToContinue 3"
+  echo "wait 0.3"
+  echo "tap-if CanvasRewardRecap/txtTapToContinue"
+  echo "wait 0.2"
+  for _ in 1 2 3 4 5 6; do spin btnSpin; done
+  spin btnSpinTenTimes
+} >"$work/spin.play"
+
+table="$ROOT/assets/tables/LWNewGlobalDataConfig.json"
+# What the save holds: "spins fault", the fault "-" when it holds, or "unreadable".
+state() {
+  python3 - "$save" "$base" "$table" <<'PY'
+import json, sys
+try:
+    data, base, table = (json.load(open(p)) for p in sys.argv[1:4])
+    def held(save):
+        out = {}
+        # The game writes observables as {"Value": ...}; the hand-made base holds plain values.
+        plain = lambda x: x["Value"] if isinstance(x, dict) and "Value" in x else x
+        for item in save["ResourceData"]["gameResources"]:
+            v = plain(item["Amount"])
+            out[plain(item["ResourceType"])] = round(v["v"] * 1000 ** v["m"])
+        return out
+    now, before = held(data), held(base)
+    kinds = {"Gold": 1, "Gem": 2, "Energy": 3, "Scroll": 12, "KeyGacha": 6, "DevilStone": 23, "Compass": 22}
+    delta = {k: now.get(v, 0) - before.get(v, 0) for k, v in kinds.items()}
+    wheel = data["LWNewData"]
+    spins = wheel["eventSpinCount"]
+    faults = []
+    spent = -delta["Compass"]
+    tens = spins - spent
+    singles = spins - 10 * tens
+    if tens < 0 or singles < 0:
+        faults.append(f"compass {spent} for {spins} spins")
+    chest = 10 in wheel["claimedMilestones"]
+    if chest and spins < 10:
+        faults.append("chest before 10 spins")
+    gold = delta["Gold"] - (10000 if chest else 0)
+    # Every way the prizes of the counted spins can add up to the wallet's gains.
+    cells = {}
+    for cell in table["rewards"]:
+        cells.setdefault(cell["resource"]["ResourceType"], []).append(cell["resource"]["Amount"])
+    def counts(amounts, total):
+        found = set()
+        def walk(i, left, n):
+            if left == 0:
+                found.add(n)
+                return
+            if i == len(amounts) or left < 0:
+                return
+            for k in range(left // amounts[i] + 1):
+                walk(i + 1, left - k * amounts[i], n + k)
+        walk(0, total, 0)
+        return found
+    possible = {0}
+    for kind, amounts in cells.items():
+        gain = gold if kind == "Gold" else delta[kind]
+        ways = counts(sorted(amounts, reverse=True), gain) if gain >= 0 else set()
+        possible = {a + b for a in possible for b in ways}
+    if spins not in possible:
+        faults.append(f"wallet gains {delta} are no {spins} prizes")
+    print(spins, ";".join(faults) or "-")
+except Exception as error:
+    print("unreadable", error)
+PY
+}
+
+failed=0
+spinning=0  # kills that came after some spin was counted
+for i in $(seq "$kills"); do
+  cp "$base" "$save"
+  "$playtest" --data-dir "$data" "$work/spin.play" >/dev/null 2>&1 &
+  pid=$!
+  kill_within 1.2 3 "$pid"
+  wait "$pid" 2>/dev/null || true
+  read -r spins fault <<<"$(state)"
+  if [[ "$spins" == unreadable ]]; then
+    echo "kill $i: the save is cut" >&2
+    failed=$((failed + 1))
+    continue
+  fi
+  ((spins > 0)) && spinning=$((spinning + 1))
+  if [[ "$fault" != "-" ]]; then
+    echo "kill $i: $spins spins: $fault" >&2
+    failed=$((failed + 1))
+  fi
+done
+echo "$((kills - failed)) passed, $failed failed ($spinning kills after a spin)"
+((failed == 0))
