@@ -18,7 +18,7 @@ first_rows=(first_1_2 first_1_3 first_2_2 first_2_3)
 for chapter in 3 4 5; do
   for sub in 1 2 3; do first_rows+=("first_${chapter}_${sub}"); done
 done
-mode_rows=(path_mid_5 path_late_5 path_end_8)
+mode_rows=(path_mid_5 path_late_5 path_end_8 raid_mid raid_late raid_end raid_mid_idle raid_late_idle raid_end_idle)
 
 echo "Campaign and modes, $seeds seeds a row (first_C_S: the save of the chapter before C-S)"
 echo
