@@ -45,7 +45,7 @@ bool RepairBossRaidData(BossRaidData& data, const BossRaidGlobalDataConfig* raid
   const int adsPerDay = raid ? raid->adsPlayPerDay : std::numeric_limits<int>::max();
   repair(data.freePlayRemaining, 0, freePerDay);
   repair(data.adsPlayRemaining, 0, adsPerDay);
-  if (raid && !raid->bossRaidInfoDataConfigs.empty() &&
+  if (raid && !data.selectedBossId.empty() && !raid->bossRaidInfoDataConfigs.empty() &&
       !raid->GetBossRaidInfoDataConfig(data.selectedBossId)) {
     data.selectedBossId = WeeklyRaidBossId(*raid, TimeManagerUTC::ToDayIndexUtc());
     changed = true;
