@@ -266,15 +266,16 @@ climb_once() {  # SEED SAVE TAG SETUP... : the commands that start one run, then
     echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 15"
     echo "wait 9"
     for _ in 1 2 3 4; do echo "tap-if CanvasUnlockFeature/btnClose"; echo "tap-if CanvasLevelUp/btnClaim"; done
+    # Each run from a fresh lobby: the result's way back may land on the mode's own screen.
     for _ in $(seq "$runs"); do
       printf '%s\n' "$@"
       echo "until SceneGamePlay/GamePlay/MapBounds 15"
       echo "autoplay 3000"
-      echo "wait 2"
-      echo "tap-if CanvasWin/buttons/btnContinue"
-      echo "tap-if CanvasLose/buttons/btnContinue"
-      echo "until SceneLobby/Lobby/Main 30"
       echo "wait 3"
+      echo "restart"
+      echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 15"
+      echo "wait 9"
+      for _ in 1 2 3 4; do echo "tap-if CanvasUnlockFeature/btnClose"; echo "tap-if CanvasLevelUp/btnClaim"; done
     done
   } >"$script"
   "$playtest" --seed "$seed" --data-dir "$work/data_${tag}_$seed" "$script" >/dev/null 2>&1 || true
@@ -362,7 +363,12 @@ row_named() {  # TAG
       ;;
     tower_mid | tower_late | tower_end)
       local kind="${1#tower_}"
-      climb_row "tower floors, ${kind}game.json" "tower" "$ROOT/tests/saves/${kind}game.json" "$1" 1 \
+      # A climb asks for a blood ticket, which it keeps.
+      python3 -c 'import json, sys
+d = json.load(open(sys.argv[1]))
+d["ResourceData"]["gameResources"].append({"ResourceType": 17, "Amount": {"v": 1.0, "m": 0}})
+json.dump(d, open(sys.argv[2], "w"))' "$ROOT/tests/saves/${kind}game.json" "$work/$1.json"
+      climb_row "tower floors, ${kind}game.json" "tower" "$work/$1.json" "$1" 1 \
         "/InfinityTowerData/bestFloor" 0 "tap CanvasMainMenu/btnDungeon" \
         "until CanvasDungeon/infinityTower/btnSelect 5" "tap CanvasDungeon/infinityTower/btnSelect" \
         "until CanvasInfinityTower/panel/btnPlay 5" "tap CanvasInfinityTower/panel/btnPlay"
