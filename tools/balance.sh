@@ -153,8 +153,8 @@ lobby_to_run() {  # SAVE [STAGE]
 }
 
 # One run: from SAVE, into the selected stage by the battle button, or with STAGE into that blood-path stage
-# from the dungeon hub, then autoplay. From a new player ("-"), the first gameplay tutorial and what the lobby
-# shows after it are played by taps on the way into 1-1.
+# from the dungeon hub, then autoplay. From a new player ("-"), both gameplay tutorials, the lobby's first
+# lesson between them and what the lobby shows after them are played by taps on the way into 1-1.
 run_once() {  # SEED SAVE|- IDLE TAG [STAGE]
   local script="$work/run_$4_$1.play"
   {
