@@ -91,6 +91,28 @@ int Formula::GetNormalCampaignWaveExpReward(int slain, int bosses) {
 
 int Formula::GetNormalPotion(int slain, int bosses) { return static_cast<int>(slain * 0.8) + 5 * bosses; }
 
+double Formula::GetInfinityTowerEnemyNormalHpScaleByFloor(int floor) {
+  return (DampedGrowth(std::max(floor, 1) - 1, 0.05f, 0.1f) - 1.0) * 100.0;
+}
+
+double Formula::GetInfinityTowerEnemyEliteHpScaleByFloor(int floor) {
+  return GetInfinityTowerEnemyNormalHpScaleByFloor(floor) * 1.15;
+}
+
+double Formula::GetInfinityTowerEnemyBossHpScaleByFloor(int floor) {
+  return GetInfinityTowerEnemyNormalHpScaleByFloor(floor) * 1.3;
+}
+
+double Formula::GetInfinityTowerEnemyHpScaleByFloor(int floor, int enemyType) {
+  switch (static_cast<EnemyType>(enemyType)) {
+    case EnemyType::Elite:
+    case EnemyType::MiniBoss: return GetInfinityTowerEnemyEliteHpScaleByFloor(floor);
+    case EnemyType::Boss:
+    case EnemyType::BossWorld: return GetInfinityTowerEnemyBossHpScaleByFloor(floor);
+    default: return GetInfinityTowerEnemyNormalHpScaleByFloor(floor);
+  }
+}
+
 EnemyType Formula::GetEnemyFloorType(int floor) {
   int r = floor % 10;
   if (r == 0) return EnemyType::Boss;

@@ -32,11 +32,12 @@ class Formula {
   // The dungeon gates' raid bosses, by gate stage.
   static double GetEnemyHpScaleByStage(float hpBase, int stageId, float aChapter, float rChapter);
   static float GetCampaignEnemyDamageScaleByWave(float damageRatio);
-  // Tower enemies are not scaled by floor.
-  static double GetInfinityTowerEnemyHpScaleByFloor(int floor, int enemyType) { return 0; }
-  static double GetInfinityTowerEnemyNormalHpScaleByFloor(int floor) { return 0; }
-  static double GetInfinityTowerEnemyEliteHpScaleByFloor(int floor) { return 0; }
-  static double GetInfinityTowerEnemyBossHpScaleByFloor(int floor) { return 0; }
+  // The tower's enemies gain hit points floor by floor, by a growth that slows as the tower rises (0 on
+  // floor 1, about +80 % on floor 10, +300 % on floor 50); elites and bosses gain a larger share of it.
+  static double GetInfinityTowerEnemyHpScaleByFloor(int floor, int enemyType);
+  static double GetInfinityTowerEnemyNormalHpScaleByFloor(int floor);
+  static double GetInfinityTowerEnemyEliteHpScaleByFloor(int floor);
+  static double GetInfinityTowerEnemyBossHpScaleByFloor(int floor);
 
   static int GetNormalCampaignWaveGoldReward(int slain, int bosses);
   static int GetNormalCampaignWaveScrollReward(int slain, int bosses);

@@ -35,6 +35,23 @@ TEST(Formula, EnemyHitPointGrowth) {
   EXPECT_FLOAT_EQ(Formula::GetCampaignEnemyDamageScaleByWave(0.25f), 25);
 }
 
+TEST(Formula, TowerEnemiesGrowFloorByFloorAndTheStrongerKindsMore) {
+  const int normal = static_cast<int>(EnemyType::Normal), elite = static_cast<int>(EnemyType::Elite),
+            boss = static_cast<int>(EnemyType::Boss);
+  EXPECT_EQ(Formula::GetInfinityTowerEnemyHpScaleByFloor(1, boss), 0) << "the first floor as authored";
+  double last = 0;
+  for (int floor = 2; floor <= 100; ++floor) {
+    const double now = Formula::GetInfinityTowerEnemyHpScaleByFloor(floor, normal);
+    ASSERT_GT(now, last) << floor;
+    last = now;
+  }
+  EXPECT_NEAR(Formula::GetInfinityTowerEnemyHpScaleByFloor(10, normal), 82.25, 0.01);
+  EXPECT_GT(Formula::GetInfinityTowerEnemyHpScaleByFloor(10, elite),
+            Formula::GetInfinityTowerEnemyHpScaleByFloor(10, normal));
+  EXPECT_GT(Formula::GetInfinityTowerEnemyHpScaleByFloor(10, boss),
+            Formula::GetInfinityTowerEnemyHpScaleByFloor(10, elite));
+}
+
 TEST(Formula, RunAndGateRewards) {
   EXPECT_EQ(Formula::GetNormalCampaignWaveGoldReward(3, 0), 11);
   EXPECT_EQ(Formula::GetNormalCampaignWaveGoldReward(10, 2), 235);
