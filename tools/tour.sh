@@ -29,7 +29,10 @@ tour() {  # SIZE LOCALE
   mkdir -p "$work/$name/build/shots"
   if (cd "$work/$name" && "$playtest" --seed 2 --size "$1" --locale "$2" "$ROOT/tests/play/tour.play" &&
     for family in "${families[@]}"; do
-      "$playtest" --size "$1" --locale "$2" "$ROOT/tests/play/$family.play" || exit 1
+      seed=1
+      # The shop's tour needs a third refresh of the deals that brings one the player cannot pay.
+      [[ $family == tour_shop ]] && seed=3
+      "$playtest" --seed "$seed" --size "$1" --locale "$2" "$ROOT/tests/play/$family.play" || exit 1
     done &&
     for screen in "${closed[@]}"; do
       "$playtest" --size "$1" --locale "$2" --screen "$screen" "$ROOT/tests/play/tour_offers_closed.play" &&
