@@ -11,6 +11,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "app/game_startup.h"
 #include "battle/board/map_bounds_manager.h"
 #include "battle/enemies/abilities/elite_abilities.h"
 #include "battle/enemies/enemy_controller_base.h"
@@ -38,7 +39,6 @@
 #include "platform/data_folder.h"
 #include "presentation/pools/pool_manager.h"
 #include "shell/platform_screens.h"
-#include "shell/startup/game_startup.h"
 #include "shell/startup/scene_handler.h"
 
 namespace ember::bench {

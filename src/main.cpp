@@ -4,14 +4,15 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/game_startup.h"
 #include "engine/app/app.h"
 #include "engine/app/app_options.h"
 #include "engine/core/clock.h"
 #include "engine/core/error.h"
 #include "platform/data_folder.h"
 #include "platform/quit_signal.h"
+#include "shell/game_version.h"
 #include "shell/platform_screens.h"
-#include "shell/startup/game_startup.h"
 
 namespace {
 

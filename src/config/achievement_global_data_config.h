@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "config/big_number_codec.h"
+#include "config/game_resource.h"
 #include "config/global_data_config.h"
 #include "config/quest_enums.h"
 #include "engine/core/type_info.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

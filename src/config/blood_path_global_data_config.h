@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "config/global_data_config.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "config/game_resource.h"
 #include "config/global_data_config.h"
 #include "config/shared_enums.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

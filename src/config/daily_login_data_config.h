@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "config/game_resource.h"
 #include "engine/core/type_info.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

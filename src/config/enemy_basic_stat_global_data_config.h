@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "config/global_data_config.h"
 #include "config/shared_enums.h"
 #include "config/table_enums.h"
 #include "engine/core/property.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "config/game_resource.h"
 #include "config/table_enums.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

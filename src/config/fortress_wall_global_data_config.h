@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "config/global_data_config.h"
 #include "config/table_enums.h"
 #include "engine/core/math.h"
 #include "engine/core/type_info.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

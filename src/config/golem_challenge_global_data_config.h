@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "config/enemy_basic_stat_global_data_config.h"
+#include "config/game_resource.h"
 #include "config/global_data_config.h"
 #include "config/modify_stat_data.h"
 #include "config/shared_enums.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

@@ -8,9 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "config/global_data_config.h"
 #include "config/shared_enums.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

@@ -2,8 +2,8 @@
 // Without a file the defaults serve: 1 free, 3 by ad and 999 paid resets.
 #pragma once
 
+#include "config/game_resource.h"
 #include "config/global_data_config.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

@@ -1,6 +1,6 @@
 #include "config/iap_offer_unlock_data_config.h"
 
-#include "battle/formulas.h"
+#include "config/formulas.h"
 #include "foundation/game_events.h"
 
 namespace emberwall {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "config/global_data_config.h"
 #include "config/quest_enums.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

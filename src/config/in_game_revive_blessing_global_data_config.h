@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "config/global_data_config.h"
 #include "config/level_unlock_behaviour.h"
 #include "config/weighted_table.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "config/game_resource.h"
 #include "config/global_data_config.h"
 #include "config/weighted_table.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

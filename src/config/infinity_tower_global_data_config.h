@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "config/global_data_config.h"
 #include "config/modify_stat_data.h"
 #include "config/shared_enums.h"
@@ -19,7 +20,6 @@
 #include "config/table_enums.h"
 #include "engine/core/math.h"
 #include "foundation/game_enums.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

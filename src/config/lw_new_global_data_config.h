@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "config/event_reward_entry.h"
+#include "config/game_resource.h"
 #include "config/global_data_config.h"
 #include "engine/core/math.h"
 #include "engine/core/type_info.h"
 #include "foundation/game_enums.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "config/quest_enums.h"
 #include "engine/core/type_info.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

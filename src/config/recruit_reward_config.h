@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "config/global_data_config.h"
 #include "config/shared_enums.h"
 #include "engine/core/type_info.h"
 #include "foundation/big_number.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "player/game_resource.h"
+#include "config/game_resource.h"
 
 namespace ember {
 class ContentReport;

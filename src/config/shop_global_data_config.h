@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "config/event_reward_entry.h"
+#include "config/game_resource.h"
 #include "config/global_data_config.h"
 #include "config/shared_enums.h"
 #include "config/weighted_table.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "config/global_data_config.h"
 #include "config/shared_enums.h"
 #include "config/table_enums.h"
 #include "engine/core/math.h"
 #include "engine/core/type_info.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

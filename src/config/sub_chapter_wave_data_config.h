@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "config/modify_stat_data.h"
 #include "config/shared_enums.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

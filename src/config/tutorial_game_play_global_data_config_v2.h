@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "config/enemy_basic_stat_global_data_config.h"
+#include "config/game_resource.h"
 #include "config/global_data_config.h"
 #include "config/tutorial_rows.h"
 #include "engine/core/math.h"
 #include "engine/core/type_info.h"
-#include "player/game_resource.h"
 
 namespace ember {
 class Random;

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "config/global_data_config.h"
 #include "engine/core/type_info.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

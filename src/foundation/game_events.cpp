@@ -17,6 +17,7 @@ GAME_EVENT_SLOT(OnMarkFavorite, MarkFavoriteHeroSignal)
 GAME_EVENT_SLOT(OnResourceConsumed, ResourceConsumedSignal)
 GAME_EVENT_SLOT(OnCampaignChapterLost, CampaignChapterLostSignal)
 GAME_EVENT_SLOT(OnCampaignChapterCompleted, CampaignChapterCompletedSignal)
+GAME_EVENT_SLOT(OnRunBossesSlain, RunBossesSlainSignal)
 
 #undef GAME_EVENT_SLOT
 

@@ -1,7 +1,7 @@
 // GameEvents is the typed bus of the meta game: a hero unlocked, upgraded or shown as new, an artifact
-// gained or upgraded, a favourite mark, a resource spent, a campaign chapter lost or completed, a red-dot
-// change. Lobby screens, pop-ups and offer unlocking follow it. Each event carries one small read-only
-// signal, passed by value so no subscriber changes what the next one sees.
+// gained or upgraded, a favourite mark, a resource spent, a campaign chapter lost or completed, a run's
+// bosses slain, a red-dot change. Lobby screens, pop-ups and offer unlocking follow it. Each event carries
+// one small read-only signal, passed by value so no subscriber changes what the next one sees.
 //
 // Subscribers run in subscription order; one added twice runs twice. The events live for the whole process;
 // a subscriber removes itself in its own teardown. A subscriber that throws stops the rest, and the error
@@ -68,6 +68,12 @@ struct CampaignChapterCompletedSignal {
   const int chapterId;
   const int subChapterId;
 };
+// A run's bosses slain, told once as the run ends, with the mode it was played in.
+struct RunBossesSlainSignal {
+  RunBossesSlainSignal(EGamePlayMode run_mode, int bosses) : mode(run_mode), count(bosses) {}
+  const EGamePlayMode mode;
+  const int count;
+};
 
 // One typed event. Subscribing hands back a handle; removing a handle takes its last subscription.
 template <typename Signal>
@@ -123,6 +129,7 @@ class GameEvents {
   static SignalEvent<ResourceConsumedSignal>& OnResourceConsumed();
   static SignalEvent<CampaignChapterLostSignal>& OnCampaignChapterLost();
   static SignalEvent<CampaignChapterCompletedSignal>& OnCampaignChapterCompleted();
+  static SignalEvent<RunBossesSlainSignal>& OnRunBossesSlain();
 
   static void Fire(const HeroUnlockedSignal& signal) { OnHeroUnlocked().Fire(signal); }
   static void Fire(const HeroUpgradedSignal& signal) { OnHeroUpgraded().Fire(signal); }
@@ -135,6 +142,7 @@ class GameEvents {
   static void Fire(const CampaignChapterCompletedSignal& signal) {
     OnCampaignChapterCompleted().Fire(signal);
   }
+  static void Fire(const RunBossesSlainSignal& signal) { OnRunBossesSlain().Fire(signal); }
 };
 
 }  // namespace emberwall

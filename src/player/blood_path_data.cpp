@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "config/campaign_chapter_global_data_config.h"
+#include "foundation/time_manager_utc.h"
 #include "player/play_counters.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 

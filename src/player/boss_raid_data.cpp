@@ -4,11 +4,11 @@
 #include <limits>
 
 #include "config/boss_raid_global_data_config.h"
+#include "foundation/time_manager_utc.h"
 #include "player/boss_raid_repair.h"
 #include "player/boss_raid_rotation.h"
 #include "player/play_counters.h"
 #include "player/section_host.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 

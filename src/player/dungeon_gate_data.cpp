@@ -1,6 +1,6 @@
 #include "player/dungeon_gate_data.h"
 
-#include "shell/time_manager_utc.h"
+#include "foundation/time_manager_utc.h"
 
 namespace emberwall {
 

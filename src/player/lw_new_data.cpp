@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/time_manager_utc.h"
+#include "foundation/time_manager_utc.h"
 
 namespace emberwall {
 

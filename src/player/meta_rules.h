@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "player/game_resource.h"
+#include "config/game_resource.h"
 
 namespace emberwall {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "config/game_resource.h"
 #include "config/quest_enums.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

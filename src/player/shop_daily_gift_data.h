@@ -4,8 +4,8 @@
 #include <memory>
 #include <utility>
 
+#include "config/game_resource.h"
 #include "engine/core/type_info.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

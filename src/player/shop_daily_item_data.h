@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "engine/core/codec.h"
 #include "engine/core/type_info.h"
 #include "foundation/big_number.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

@@ -7,9 +7,9 @@
 #include "config/shop_global_data_config.h"
 #include "foundation/enum_table.h"
 #include "foundation/extension_random.h"
+#include "foundation/time_manager_utc.h"
 #include "player/section_host.h"
 #include "player/user_legion_data.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 namespace {

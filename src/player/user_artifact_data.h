@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "engine/core/type_info.h"
 #include "foundation/game_enums.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

@@ -1,6 +1,6 @@
 #include "player/user_hero_level_reset_data.h"
 
-#include "shell/time_manager_utc.h"
+#include "foundation/time_manager_utc.h"
 
 namespace emberwall {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "engine/core/type_info.h"
 #include "foundation/big_number.h"
-#include "player/game_resource.h"
 #include "player/legion_save_data.h"
 
 namespace emberwall {

@@ -4,10 +4,10 @@
 
 #include "engine/core/error.h"
 #include "foundation/error_reporting.h"
+#include "foundation/time_manager_utc.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_login_data.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 namespace {

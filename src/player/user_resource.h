@@ -8,10 +8,10 @@
 
 #include <vector>
 
+#include "config/game_resource.h"
 #include "engine/core/event.h"
 #include "foundation/big_number.h"
 #include "foundation/date_time.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

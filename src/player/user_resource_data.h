@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "engine/core/type_info.h"
 #include "foundation/date_time.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "config/shared_enums.h"
 #include "engine/core/event.h"
 #include "foundation/singleton.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

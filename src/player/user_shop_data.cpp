@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "config/shop_global_data_config.h"
-#include "shell/time_manager_utc.h"
+#include "foundation/time_manager_utc.h"
 
 namespace emberwall {
 namespace {

@@ -1,6 +1,6 @@
 #include "player/user_weekly_quest_data.h"
 
-#include "shell/time_manager_utc.h"
+#include "foundation/time_manager_utc.h"
 
 namespace emberwall {
 

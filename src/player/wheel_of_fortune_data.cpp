@@ -1,6 +1,6 @@
 #include "player/wheel_of_fortune_data.h"
 
-#include "shell/time_manager_utc.h"
+#include "foundation/time_manager_utc.h"
 
 namespace emberwall {
 

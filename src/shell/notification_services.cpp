@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "foundation/time_manager_utc.h"
 #include "platform/local_notifications.h"
 #include "platform/platform_services.h"
 #include "platform/preferences.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 namespace {

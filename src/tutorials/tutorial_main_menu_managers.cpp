@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "tutorials/tutorial_step.h"
-#include "tutorials/tutorial_step_runner.h"
+#include "battle/tutorials/tutorial_step.h"
+#include "battle/tutorials/tutorial_step_runner.h"
 
 namespace emberwall {
 

@@ -8,8 +8,14 @@
 #include "lobby/meta/feature_unlock_manager.h"
 #include "presentation/screens/ui_manager.h"
 #include "tutorials/canvas_tutorial_main_menu.h"
+#include "tutorials/tutorial_main_menu_managers.h"
 
 namespace emberwall::TutorialMainMenu {
+
+TutorialMainMenu1Manager& LobbyTutorialStep::MainMenu1() { return TutorialMainMenu1Manager::Ins(); }
+TutorialMainMenu2Manager& LobbyTutorialStep::MainMenu2() { return TutorialMainMenu2Manager::Ins(); }
+TutorialMainMenu3Manager& LobbyTutorialStep::MainMenu3() { return TutorialMainMenu3Manager::Ins(); }
+TutorialMainMenu4Manager& LobbyTutorialStep::MainMenu4() { return TutorialMainMenu4Manager::Ins(); }
 namespace {
 
 constexpr std::string_view kDialogTable = "TutorialMainMenu";

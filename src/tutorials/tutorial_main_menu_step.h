@@ -7,12 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "battle/tutorials/tutorial_step.h"
 #include "config/tutorial_rows.h"
 #include "engine/core/math.h"
-#include "tutorials/tutorial_step.h"
 
 namespace emberwall {
 class CanvasTutorialMainMenu;
+class TutorialMainMenu1Manager;
+class TutorialMainMenu2Manager;
+class TutorialMainMenu3Manager;
+class TutorialMainMenu4Manager;
 class UserTutorialData;
 }  // namespace emberwall
 
@@ -20,10 +24,11 @@ namespace emberwall::TutorialMainMenu {
 
 class LobbyTutorialStep : public TutorialStep {
  public:
-  using TutorialStep::MainMenu1;
-  using TutorialStep::MainMenu2;
-  using TutorialStep::MainMenu3;
-  using TutorialStep::MainMenu4;
+  // The lessons' managers; looked up at each call.
+  static TutorialMainMenu1Manager& MainMenu1();
+  static TutorialMainMenu2Manager& MainMenu2();
+  static TutorialMainMenu3Manager& MainMenu3();
+  static TutorialMainMenu4Manager& MainMenu4();
   using TutorialStep::TutorialMainMenuConfig;
   using TutorialStep::UI;
 

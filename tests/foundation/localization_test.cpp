@@ -12,8 +12,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/ui_system.h"
-#include "foundation/cached_behaviour.h"
 #include "foundation/string_tables.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace emberwall {

@@ -8,6 +8,7 @@
 #include "config/boss_raid_global_data_config.h"
 #include "config/campaign_chapter_global_data_config.h"
 #include "config/map_global_data_config.h"
+#include "foundation/time_manager_utc.h"
 #include "player/blood_path_data.h"
 #include "player/boss_raid_data.h"
 #include "player/boss_raid_repair.h"
@@ -19,7 +20,6 @@
 #include "player/section_fixture.h"
 #include "player/user_data.h"
 #include "player/user_data_compatibility.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 namespace {

@@ -8,10 +8,10 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
+#include "foundation/time_manager_utc.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_login_data.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 namespace {

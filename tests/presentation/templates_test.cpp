@@ -21,14 +21,14 @@
 #include "presentation/screens/canvas_busting_resource.h"
 #include "presentation/screens/canvas_content_update_pending.h"
 #include "presentation/screens/canvas_insufficient_resource.h"
-#include "presentation/screens/canvas_notice_no_internet.h"
-#include "presentation/screens/canvas_notice_update_version.h"
 #include "presentation/screens/canvas_reward_recap.h"
 #include "presentation/screens/canvas_status_screens.h"
 #include "presentation/widgets/floating_notification.h"
 #include "presentation/widgets/ui_game_resource.h"
 #include "presentation/widgets/ui_localized_text.h"
 #include "presentation/widgets/ui_reward.h"
+#include "shell/screens/canvas_notice_no_internet.h"
+#include "shell/screens/canvas_notice_update_version.h"
 
 namespace emberwall {
 namespace {

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/game_startup.h"
 #include "engine/app/app.h"
 #include "engine/app/app_options.h"
 #include "engine/core/clock.h"
@@ -33,7 +34,6 @@
 #include "player/user_data_manager.h"
 #include "presentation/screens/ui_manager.h"
 #include "shell/platform_screens.h"
-#include "shell/startup/game_startup.h"
 
 namespace ember::playtest {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/object.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 
 namespace ember {
 class Templates;

@@ -14,7 +14,7 @@
 
 #include "battle/abilities/ability_enums.h"
 #include "engine/core/object.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/pools/pool_entry.h"
 
 namespace emberwall {

@@ -12,11 +12,11 @@
 #include "battle/modifiers/game_play_event_bus.h"
 #include "battle/modifiers/legion_sold_resource_modifier_pipeline.h"
 #include "battle/run/in_game_service_manager.h"
+#include "config/game_resource.h"
 #include "config/general_global_data_config.h"
 #include "config/global_data_config_loader.h"
 #include "foundation/big_number.h"
 #include "foundation/event_dispatcher.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

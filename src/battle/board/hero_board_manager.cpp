@@ -7,6 +7,7 @@
 #include "battle/flow/run_screens.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
+#include "battle/tutorials/tutorial_game_play1_manager.h"
 #include "battle/ui/canvas_game_play.h"
 #include "battle/ui/canvas_hero_in_game_info.h"
 #include "battle/ui/canvas_hero_in_game_option.h"
@@ -24,7 +25,6 @@
 #include "player/user_data_manager.h"
 #include "player/user_tutorial_data.h"
 #include "presentation/screens/ui_manager.h"
-#include "tutorials/tutorial_game_play1_manager.h"
 
 namespace emberwall {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "battle/combat/hero_damage_info.h"
 #include "battle/combat/i_damage_dealer.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace emberwall {

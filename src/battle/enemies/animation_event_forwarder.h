@@ -3,7 +3,7 @@
 // to its pool.
 #pragma once
 
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 
 namespace emberwall {
 

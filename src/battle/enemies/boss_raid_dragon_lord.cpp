@@ -1,5 +1,6 @@
 #include "battle/enemies/boss_raid_dragon_lord.h"
 
+#include "battle/tutorials/tutorial_game_play1_manager.h"
 #include "battle/ui/canvas_boss_raid_heath_bar.h"
 #include "battle/waves/mob_manager.h"
 #include "engine/anim/skeleton.h"
@@ -8,7 +9,6 @@
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/camera/camera_shake_controller.h"
 #include "presentation/screens/ui_manager.h"
-#include "tutorials/tutorial_game_play1_manager.h"
 
 namespace emberwall {
 

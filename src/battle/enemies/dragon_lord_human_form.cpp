@@ -1,5 +1,7 @@
 #include "battle/enemies/dragon_lord_human_form.h"
 
+#include "battle/tutorials/canvas_tutorial_game_play_v2.h"
+#include "battle/tutorials/tutorial_game_play1_manager.h"
 #include "config/global_data_config_loader.h"
 #include "config/tutorial_game_play_global_data_config_v2.h"
 #include "engine/anim/skeleton.h"
@@ -9,8 +11,6 @@
 #include "foundation/event_dispatcher.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/ui_custom_text.h"
-#include "tutorials/canvas_tutorial_game_play_v2.h"
-#include "tutorials/tutorial_game_play1_manager.h"
 
 namespace emberwall {
 

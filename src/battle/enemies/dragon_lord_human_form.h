@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "foundation/cached_behaviour.h"
 #include "presentation/anim/skeleton_controller.h"
+#include "presentation/cached_behaviour.h"
 
 namespace emberwall {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/pools/pool_entry.h"
 
 namespace ember {

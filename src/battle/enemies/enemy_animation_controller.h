@@ -13,7 +13,7 @@
 #include <string>
 
 #include "engine/async/task.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 
 namespace emberwall {
 

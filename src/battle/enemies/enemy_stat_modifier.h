@@ -19,13 +19,13 @@
 
 #include "battle/modifiers/modify_stat_data_list.h"
 #include "config/enemy_basic_stat_global_data_config.h"
+#include "config/game_resource.h"
 #include "config/modify_stat_data.h"
 #include "config/table_enums.h"
 #include "engine/core/property.h"
 #include "foundation/big_number.h"
-#include "foundation/cached_behaviour.h"
 #include "foundation/time_helper.h"
-#include "player/game_resource.h"
+#include "presentation/cached_behaviour.h"
 
 namespace emberwall {
 

@@ -20,7 +20,7 @@
 #include "engine/async/cancellation.h"
 #include "engine/async/task.h"
 #include "engine/core/math.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 
 namespace emberwall {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "engine/async/task.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 
 namespace emberwall {
 

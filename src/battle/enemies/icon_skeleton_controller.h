@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 
 namespace emberwall {
 

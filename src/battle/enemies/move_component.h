@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 
 namespace emberwall {
 

@@ -7,7 +7,6 @@
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_steps.h"
 #include "battle/flow/run_screens.h"
-#include "battle/formulas.h"
 #include "battle/run/crown_missions.h"
 #include "battle/run/sub_chapter_buffs.h"
 #include "battle/run/user_in_game_resource_manager.h"
@@ -18,7 +17,9 @@
 #include "battle/wall/scene_wall.h"
 #include "battle/waves/mob_manager.h"
 #include "config/campaign_chapter_global_data_config.h"
+#include "config/formulas.h"
 #include "config/game_play_global_data_config.h"
+#include "config/game_resource.h"
 #include "config/game_theme_global_data_config.h"
 #include "config/global_data_config_loader.h"
 #include "engine/async/waits.h"
@@ -26,8 +27,7 @@
 #include "engine/core/node.h"
 #include "foundation/error_reporting.h"
 #include "foundation/game_events.h"
-#include "lobby/quests/quest_manager.h"
-#include "player/game_resource.h"
+#include "player/quest_progress.h"
 #include "player/user_campaign_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
@@ -126,7 +126,7 @@ void CampaignLevelManager::Init() {
   Listen(EventID::BossAppeared, [this](const std::any&) { ++bossWave; });
   Listen(EventID::BossSlain, [this](const std::any&) { ++bossSlainCount; });
 
-  if (QuestManager* quests = QuestManager::Find()) {
+  if (QuestProgress* quests = QuestProgress::Current()) {
     quests->NotifyDailyQuest(EDailyQuestTarget::PlayCampaign, 1, false);
     quests->NotifyWeeklyQuest(EWeeklyQuestTarget::PlayCampaign, 1, false);
     quests->NotifyAchievement(EAchievementTarget::PlayGame, 1, false);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "battle/flow/level_manager.h"
+#include "config/game_resource.h"
 #include "config/sub_chapter_wave_data_config.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

@@ -20,6 +20,8 @@
 #include "battle/run/in_game_spin_manager.h"
 #include "battle/run/user_in_game_data_manager.h"
 #include "battle/run/user_in_game_resource_manager.h"
+#include "battle/tutorials/tutorial_game_play1_manager.h"
+#include "battle/tutorials/tutorial_game_play2_manager.h"
 #include "battle/ui/canvas_boss_raid_heath_bar.h"
 #include "battle/ui/canvas_game_play.h"
 #include "battle/ui/canvas_notification_in_game.h"
@@ -38,20 +40,6 @@
 #include "engine/scene/sprite_renderer.h"
 #include "foundation/error_reporting.h"
 #include "foundation/game_modes.h"
-#include "lobby/fortress/fortress_wall_manager.h"
-#include "lobby/gacha/lucky_wheel_manager.h"
-#include "lobby/gacha/lw_manager.h"
-#include "lobby/gacha/recruit_new_manager.h"
-#include "lobby/home/canvas_home.h"
-#include "lobby/home/canvas_resource.h"
-#include "lobby/home/hero_unlock_popup_manager.h"
-#include "lobby/meta/feature_unlock_manager.h"
-#include "lobby/meta/progression_manager.h"
-#include "lobby/quests/daily_login_manager.h"
-#include "lobby/shop/canvas_shop.h"
-#include "lobby/shop/iap_offer_unlock_manager.h"
-#include "lobby/shop/relay_pack_manager.h"
-#include "lobby/shop/shop_manager.h"
 #include "player/user_campaign_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
@@ -60,8 +48,6 @@
 #include "presentation/pools/pool_manager.h"
 #include "presentation/screens/ui_manager.h"
 #include "shell/startup/scene_handler.h"
-#include "tutorials/tutorial_game_play1_manager.h"
-#include "tutorials/tutorial_game_play2_manager.h"
 
 namespace emberwall {
 
@@ -98,6 +84,20 @@ std::string ChapterMusicOf(const LevelManager* level) {
   return chapter ? chapter->acGamePlay : std::string();
 }
 
+// A loaded scene puts the game into its state: the lobby, a run of the requested mode, or none.
+void EnterScene(EGameScene scene, EGamePlayMode mode) {
+  switch (scene) {
+    case EGameScene::Lobby:
+      GameManager::Ins().ChangeGameState(EGameState::MainMenu, EGamePlayMode::None);
+      return;
+    case EGameScene::GamePlay: GameManager::Ins().ChangeGameState(EGameState::GamePlay, mode); return;
+    case EGameScene::Loading:
+      GameManager::Ins().ChangeGameState(EGameState::None, EGamePlayMode::None);
+      return;
+    case EGameScene::None: return;
+  }
+}
+[[maybe_unused]] const bool kEntersLoadedScenes = (EnterLoadedScene::Provide(&EnterScene), true);
 }  // namespace
 
 float DefaultGamePlaySpeed() {
@@ -210,28 +210,7 @@ void GameManager::SetGamePlayMode(EGamePlayMode mode) {
 void GameManager::HandleStateMainMenu() {
   ErrorReportingService::WatchCrashCandidate("GameManager.HandleStateMainMenu",
                                              "Initializing main menu systems");
-  RecruitNewManager::Ins().Init();
-  LuckyWheelManager::Ins().Init();
-  LwManager::Ins().Init();
-  RelayPackManager::Ins().Init();
-  FortressWallManager::Ins().Init();
-  ShopManager::Ins().Init();
-  DailyLoginManager::Ins().Init();
-  FeatureUnlockManager::Ins().Init();
-  IAPOfferUnlockManager::Ins().Init();
-  ProgressionManager::Ins().Init();
-  HeroUnlockPopupManager::Ins().Init();
-
-  UIManager& screens = UIManager::Ins();
-  OpenRunScreen<CanvasHome>();
-  screens.CloseUI<CanvasNotificationInGame>();
-  if (CanvasNewEnemy* intro = GetRunScreen<CanvasNewEnemy>()) intro->StopFeedback();
-  screens.CloseUI<CanvasNewEnemy>();
-  SwitchCanvasGameMode(afterGamePlayMode);
-  // The return screen is reopened once: a later lost or abandoned run goes back to the home screen.
-  afterGamePlayMode = EGamePlayMode::None;
-  OpenRunScreen<CanvasResource>();
-
+  EnterLobby::Call(*this);
   AudioMixerManager::Ins().PlayAudioByGameTheme(EAudioGameThemeType::MainMenu);
   HapticManager::Ins().Init();
   if (UserDataManager* save = UserDataManager::Find()) {
@@ -240,15 +219,18 @@ void GameManager::HandleStateMainMenu() {
   }
   levelManager = {};
   mobManager = {};
-  PreloadCanvasShopAsync();
 }
 
-ember::Task<> GameManager::PreloadCanvasShopAsync() {
-  ErrorReportingService::WatchCrashCandidate("GameManager.PreloadCanvasShopAsync", "Preloading shop canvas");
-  co_await ember::Frames(10);
-  if (UIManager::Find()) OpenRunScreen<CanvasShop>();
-  co_await ember::Frames(10);
-  if (UIManager* screens = UIManager::Find()) screens->CloseUI<CanvasShop>();
+void GameManager::CloseRunNotices() {
+  UIManager& screens = UIManager::Ins();
+  screens.CloseUI<CanvasNotificationInGame>();
+  if (CanvasNewEnemy* intro = GetRunScreen<CanvasNewEnemy>()) intro->StopFeedback();
+  screens.CloseUI<CanvasNewEnemy>();
+}
+
+void GameManager::ReopenReturnScreen() {
+  SwitchCanvasGameMode(afterGamePlayMode);
+  afterGamePlayMode = EGamePlayMode::None;
 }
 
 // ---- The run -----------------------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "engine/async/task.h"
 #include "engine/core/object.h"
 #include "foundation/game_enums.h"
+#include "foundation/provided.h"
 #include "foundation/singleton.h"
 
 namespace ember {
@@ -38,6 +39,12 @@ enum class EGameScene;
 
 // The run's speed as the general table sets it, 1 without the table.
 float DefaultGamePlaySpeed();
+
+class GameManager;
+// What entering the lobby starts in the lobby's own code: its managers, its screens around the mode's return
+// screen, the shop's preload. The lobby provides it.
+struct EnterLobbyTag;
+using EnterLobby = Provided<EnterLobbyTag, void, GameManager&>;
 
 class GameManager : public Singleton<GameManager> {
  public:
@@ -76,6 +83,10 @@ class GameManager : public Singleton<GameManager> {
   // The win screen's continue: the lobby reopens this mode's screen on its next entry.
   void SetAfterGameMode() { afterGamePlayMode = gamePlayMode; }
   void SwitchCanvasGameMode(EGamePlayMode mode);
+  // On entering the lobby: the run's notices close and the mode's own screen, if the last run asked for it,
+  // reopens (once; a later lost or abandoned run goes back to the home screen).
+  void CloseRunNotices();
+  void ReopenReturnScreen();
 
   // ---- The run ---------------------------------------------------------------------------------------
   // The scene's load presentation ends and the level's start rule is armed.
@@ -135,7 +146,6 @@ class GameManager : public Singleton<GameManager> {
   void SetGamePlayMode(EGamePlayMode mode);
   void HandleStateMainMenu();
   void CleanUpSceneGamePlay();
-  ember::Task<> PreloadCanvasShopAsync();
 
   // The start-up of a run: one routine, which asks the mode's record and its service where modes differ.
   ember::Task<> HandleGamePlayModeAsync(EGamePlayMode mode);

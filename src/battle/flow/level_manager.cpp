@@ -16,8 +16,7 @@
 #include "config/global_data_config_loader.h"
 #include "config/in_game_revive_blessing_global_data_config.h"
 #include "engine/async/waits.h"
-#include "lobby/quests/quest_manager.h"
-#include "lobby/shop/battle_pass_manager.h"
+#include "player/quest_progress.h"
 #include "player/user_data_manager.h"
 #include "player/user_resource.h"
 #include "presentation/screens/ui_manager.h"
@@ -151,7 +150,7 @@ void LevelManager::TrackSummonedHero(HeroBase* hero) {
 
 void LevelManager::SetEnemyCodexAndQuestResult() {
   if (levelResult->enemySlainDict.empty()) return;
-  QuestManager* quests = QuestManager::Find();
+  QuestProgress* quests = QuestProgress::Current();
   const EnemyCodexGlobalDataConfig* codex =
       GlobalDataConfigLoader::Exists() ? GlobalDataConfigLoader::Ins().EnemyCodexConfig() : nullptr;
   int normal = 0;
@@ -183,8 +182,8 @@ void LevelManager::SetEnemyCodexAndQuestResult() {
 void LevelManager::SetLevelResult() {
   SetEnemyCodexAndQuestResult();
   GameManager* game = GameManager::Find();
-  BattlePassManager::Ins().AddBossKillExp(game ? game->GamePlayMode() : EGamePlayMode::None, bossSlainCount);
-  QuestManager* quests = QuestManager::Find();
+  GameEvents::Fire(RunBossesSlainSignal(game ? game->GamePlayMode() : EGamePlayMode::None, bossSlainCount));
+  QuestProgress* quests = QuestProgress::Current();
   if (!quests) return;
   int spins = InGameSpinManager::Exists() ? InGameSpinManager::Ins().spinCount : 0;
   quests->NotifyDailyQuest(EDailyQuestTarget::InGameSpin, spins, false);

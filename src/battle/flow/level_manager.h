@@ -16,6 +16,7 @@
 #include "battle/flow/flow_enums.h"
 #include "battle/flow/level_result.h"
 #include "config/game_mode_rule_data_config.h"
+#include "config/game_resource.h"
 #include "engine/async/task.h"
 #include "engine/core/object.h"
 #include "engine/core/property.h"
@@ -23,7 +24,6 @@
 #include "foundation/game_enums.h"
 #include "foundation/singleton.h"
 #include "platform/analytics.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

@@ -8,8 +8,8 @@
 #include "config/campaign_crown_mission_global_data_config.h"
 #include "config/global_data_config_loader.h"
 #include "foundation/game_events.h"
-#include "lobby/quests/quest_manager.h"
 #include "player/infinity_tower_data.h"
+#include "player/quest_progress.h"
 #include "player/user_campaign_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
@@ -90,7 +90,7 @@ void LevelResult::SetGameModeCampaignResult(ELevelStatus status) {
       record->ResetLoseStreak(chapter, sub_chapter);
       GameEvents::Fire(CampaignChapterCompletedSignal(chapter, sub_chapter));
     }
-    if (QuestManager* quests = QuestManager::Find()) {
+    if (QuestProgress* quests = QuestProgress::Current()) {
       quests->NotifyDailyQuest(EDailyQuestTarget::ClearWave, maxWave, false);
       quests->NotifyWeeklyQuest(EWeeklyQuestTarget::ClearWave, maxWave, false);
     }
@@ -122,7 +122,7 @@ void LevelResult::SetCampaignCrownMissions(ELevelStatus status) {
   if (crownMissions.empty()) return;
   std::vector<bool> met;
   for (const auto& mission : crownMissions) met.push_back(mission->CheckComplete());
-  if (QuestManager* quests = QuestManager::Find()) {
+  if (QuestProgress* quests = QuestProgress::Current()) {
     quests->NotifyAchievement(EAchievementTarget::CompleteInGameMissions,
                               static_cast<int>(std::count(met.begin(), met.end(), true)), false);
   }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "battle/flow/flow_enums.h"
+#include "config/game_resource.h"
 #include "foundation/game_enums.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 
 namespace emberwall {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "config/level_unlock_behaviour.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 
 namespace emberwall {
 

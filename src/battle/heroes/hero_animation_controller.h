@@ -17,7 +17,7 @@
 
 #include "engine/anim/animation_state.h"
 #include "engine/core/object.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 
 namespace ember {
 class Canvas;

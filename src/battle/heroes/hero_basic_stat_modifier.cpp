@@ -8,11 +8,11 @@
 #include "battle/modifiers/hero_stat_modifier_pipeline.h"
 #include "battle/run/hero_buff_manager.h"
 #include "battle/run/in_game_artifact_manager.h"
+#include "config/game_resource.h"
 #include "config/hero_basic_stat_global_data_config.h"
 #include "engine/core/engine.h"
 #include "engine/ui/graphic.h"
 #include "foundation/random_draw.h"
-#include "player/game_resource.h"
 #include "presentation/ui_custom_text.h"  // completes the texts that CachedBehaviour describes
 #include "presentation/widgets/image_progress.h"
 

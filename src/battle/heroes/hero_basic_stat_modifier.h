@@ -21,9 +21,9 @@
 #include "engine/core/object.h"
 #include "engine/core/property.h"
 #include "foundation/big_number.h"
-#include "foundation/cached_behaviour.h"
 #include "foundation/game_enums.h"
 #include "foundation/time_helper.h"
+#include "presentation/cached_behaviour.h"
 
 namespace emberwall {
 

@@ -13,8 +13,8 @@
 
 #include "engine/async/task.h"
 #include "engine/core/object.h"
-#include "foundation/cached_behaviour.h"
 #include "foundation/enum_table.h"
+#include "presentation/cached_behaviour.h"
 
 namespace ember {
 class CancellationSource;

@@ -1,6 +1,6 @@
 #include "battle/modifiers/neutral_blood_money_legion_sold_resource_modifier_provider.h"
 
-#include "player/game_resource.h"
+#include "config/game_resource.h"
 
 namespace emberwall {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/math.h"
 #include "engine/data/enum.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 
 namespace ember::scene {
 class MaterialPropertyBlock;

@@ -19,7 +19,9 @@
 #include "battle/run/hero_statistical_manager.h"
 #include "battle/run/in_game_artifact_manager.h"
 #include "battle/run/in_game_service_manager.h"
+#include "battle/tutorials/tutorial_game_play1_manager.h"
 #include "battle/ui/canvas_notification_in_game.h"
+#include "config/game_resource.h"
 #include "config/general_global_data_config.h"
 #include "config/global_data_config_loader.h"
 #include "config/hero_basic_stat_global_data_config.h"
@@ -30,7 +32,6 @@
 #include "foundation/big_number.h"
 #include "foundation/extension_random.h"
 #include "foundation/random_draw.h"
-#include "player/game_resource.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_legion_data.h"
@@ -39,7 +40,6 @@
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/pools/pool_manager.h"
 #include "presentation/screens/ui_manager.h"
-#include "tutorials/tutorial_game_play1_manager.h"
 
 namespace emberwall {
 namespace {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "config/in_game_revive_blessing_global_data_config.h"
-#include "player/game_resource.h"
 #include "presentation/pools/pool_entry.h"
 
 namespace emberwall {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "foundation/cached_behaviour.h"
 #include "presentation/anim/skeleton_controller.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/pools/pool_entry.h"
 
 namespace emberwall {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "player/game_resource.h"
+#include "config/game_resource.h"
 
 namespace emberwall {
 

@@ -13,14 +13,15 @@
 #include "battle/flow/level_manager.h"
 #include "battle/flow/modes/blood_path_manager.h"
 #include "battle/flow/run_screens.h"
-#include "battle/formulas.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/modifiers/in_game_reward_modifier_pipeline.h"
 #include "battle/run/in_game_artifact_manager.h"
 #include "battle/run/in_game_card_manager.h"
 #include "battle/run/in_game_spin_manager.h"
+#include "battle/tutorials/tutorial_game_play2_manager.h"
 #include "battle/ui/canvas_game_play.h"
 #include "battle/ui/canvas_notification_in_game.h"
+#include "config/formulas.h"
 #include "config/global_data_config_loader.h"
 #include "config/hero_basic_stat_global_data_config.h"
 #include "engine/async/waits.h"
@@ -28,7 +29,6 @@
 #include "player/user_resource.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/audio/enemy_audio_getter.h"
-#include "tutorials/tutorial_game_play2_manager.h"
 
 namespace emberwall {
 namespace {

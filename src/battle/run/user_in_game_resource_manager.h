@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "engine/async/task.h"
 #include "engine/core/math.h"
 #include "foundation/event_dispatcher.h"
 #include "foundation/singleton.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

@@ -14,10 +14,10 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "foundation/extension_text.h"
-#include "lobby/quests/quest_manager.h"
-#include "lobby/quests/rewarded_ad.h"
+#include "player/quest_progress.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/feedback/utility_feedback.h"
+#include "shell/rewarded_ad.h"
 
 namespace emberwall {
 namespace {
@@ -229,7 +229,7 @@ void CanvasBloodPathRestriction::ShowRerollAd() {
 
 void CanvasBloodPathRestriction::ClaimRerollAdReward() {
   if (BloodPathManager* path = BloodPathManager::Find()) path->RefreshDebuff();
-  if (QuestManager* quests = QuestManager::Find()) {
+  if (QuestProgress* quests = QuestProgress::Current()) {
     quests->NotifyDailyQuest(EDailyQuestTarget::WatchAds, 1, true);
     quests->NotifyWeeklyQuest(EWeeklyQuestTarget::WatchAds, 1, true);
     quests->NotifyAchievement(EAchievementTarget::WatchAds, 1, true);

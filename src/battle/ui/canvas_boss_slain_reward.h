@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/cached_behaviour.h"
+#include "config/game_resource.h"
 #include "foundation/game_enums.h"
-#include "player/game_resource.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/screens/ui_canvas.h"
 
 namespace ember::ui {

@@ -10,6 +10,7 @@
 #include "battle/run/hero_manager.h"
 #include "battle/ui/battlefield_to_ui.h"
 #include "battle/ui/ui_hero_in_game_special_option.h"
+#include "config/game_resource.h"
 #include "config/global_data_config_loader.h"
 #include "config/sprite_global_data_config.h"
 #include "engine/core/engine.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/ui_input.h"
-#include "player/game_resource.h"
 #include "presentation/screens/canvas_tooltip.h"
 
 namespace emberwall {

@@ -15,7 +15,7 @@
 #include "engine/async/cancellation.h"
 #include "engine/async/task.h"
 #include "engine/core/event.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/screens/ui_canvas.h"
 
 namespace ember::ui {

@@ -8,6 +8,8 @@
 #include "battle/board/hero_board_manager.h"
 #include "battle/flow/run_screens.h"
 #include "battle/run/hero_manager.h"
+#include "battle/tutorials/tutorial_game_play1_manager.h"
+#include "battle/tutorials/tutorial_game_play2_manager.h"
 #include "battle/ui/canvas_notification_in_game.h"
 #include "battle/ui/in_run_tutorials.h"
 #include "battle/ui/ui_hero_material.h"
@@ -28,15 +30,13 @@
 #include "foundation/enum_table.h"
 #include "foundation/localization.h"
 #include "foundation/object_pool.h"
-#include "lobby/legion/ui_stars.h"
 #include "player/legion_save_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_legion_data.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/localize_string_event.h"
-#include "tutorials/tutorial_game_play1_manager.h"
-#include "tutorials/tutorial_game_play2_manager.h"
+#include "presentation/widgets/ui_stars.h"
 
 namespace emberwall {
 namespace {

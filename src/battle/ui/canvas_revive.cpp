@@ -23,7 +23,7 @@
 #include "engine/ui/rect.h"
 #include "foundation/event_dispatcher.h"
 #include "foundation/extension_text.h"
-#include "lobby/quests/quest_manager.h"
+#include "player/quest_progress.h"
 #include "player/user_resource.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/feedback/utility_feedback.h"
@@ -218,7 +218,7 @@ void CanvasRevive::TryReviveByAds() {
     CanvasRevive* screen = self.Get();
     if (!screen) return;
     screen->Revive();
-    if (QuestManager* quests = QuestManager::Find()) {
+    if (QuestProgress* quests = QuestProgress::Current()) {
       quests->NotifyDailyQuest(EDailyQuestTarget::WatchAds, 1, false);
       quests->NotifyWeeklyQuest(EWeeklyQuestTarget::WatchAds, 1, false);
       quests->NotifyAchievement(EAchievementTarget::WatchAds, 1, true);

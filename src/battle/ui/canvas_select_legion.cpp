@@ -15,9 +15,9 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
-#include "lobby/legion/legion_queries.h"
-#include "lobby/legion/ui_stars.h"
-#include "lobby/quests/rewarded_ad.h"
+#include "player/legion_queries.h"
+#include "presentation/widgets/ui_stars.h"
+#include "shell/rewarded_ad.h"
 
 namespace emberwall {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/anim/tween.h"
-#include "foundation/cached_behaviour.h"
 #include "foundation/game_enums.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/screens/ui_canvas.h"
 
 namespace ember::ui {

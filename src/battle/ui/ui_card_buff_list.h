@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/cached_behaviour.h"
 #include "foundation/game_enums.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/screens/canvas_tooltip.h"
 
 namespace ember::ui {

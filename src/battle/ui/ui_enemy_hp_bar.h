@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "foundation/big_number.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace emberwall {

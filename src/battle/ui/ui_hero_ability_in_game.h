@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/event.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace ember::ui {

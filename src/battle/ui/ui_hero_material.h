@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "foundation/cached_behaviour.h"
 #include "foundation/game_enums.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace ember::ui {

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "foundation/cached_behaviour.h"
 #include "foundation/game_enums.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace ember::ui {

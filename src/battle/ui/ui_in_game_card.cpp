@@ -2,6 +2,7 @@
 
 #include "battle/run/in_game_card_effects.h"
 #include "battle/run/in_game_card_manager.h"
+#include "battle/tutorials/tutorial_game_play1_manager.h"
 #include "battle/ui/canvas_in_game_card.h"
 #include "config/color_global_data_config.h"
 #include "config/global_data_config_loader.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/skeleton_graphic.h"
 #include "foundation/extension_text.h"
 #include "presentation/feedback/utility_feedback.h"
-#include "tutorials/tutorial_game_play1_manager.h"
 
 namespace emberwall {
 namespace {

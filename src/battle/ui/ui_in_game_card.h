@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/anim/tween.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 
 namespace ember::ui {
 class Button;

@@ -8,6 +8,8 @@
 #include "battle/flow/run_screens.h"
 #include "battle/run/hero_manager.h"
 #include "battle/run/in_game_spin_manager.h"
+#include "battle/tutorials/tutorial_game_play1_manager.h"
+#include "battle/tutorials/tutorial_game_play2_manager.h"
 #include "battle/ui/canvas_in_game_lucky.h"
 #include "battle/ui/canvas_mythic_recipe.h"
 #include "battle/ui/canvas_notification_in_game.h"
@@ -32,8 +34,6 @@
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/feedback/utility_feedback.h"
 #include "presentation/screens/ui_manager.h"
-#include "tutorials/tutorial_game_play1_manager.h"
-#include "tutorials/tutorial_game_play2_manager.h"
 
 namespace emberwall {
 namespace {

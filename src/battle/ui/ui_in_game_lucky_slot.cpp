@@ -8,6 +8,7 @@
 #include "battle/heroes/hero_base.h"
 #include "battle/run/hero_manager.h"
 #include "battle/run/in_game_service_manager.h"
+#include "battle/tutorials/tutorial_game_play2_manager.h"
 #include "battle/ui/canvas_floating_object.h"
 #include "battle/ui/canvas_in_game_lucky.h"
 #include "battle/ui/canvas_notification_in_game.h"
@@ -31,7 +32,6 @@
 #include "player/user_tutorial_data.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/screens/ui_manager.h"
-#include "tutorials/tutorial_game_play2_manager.h"
 
 namespace emberwall {
 namespace {

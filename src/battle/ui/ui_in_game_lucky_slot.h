@@ -10,7 +10,7 @@
 #include "engine/async/task.h"
 #include "engine/core/math.h"
 #include "foundation/big_number.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 
 namespace ember::anim {
 class Feedback;

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "engine/anim/tween.h"
-#include "foundation/cached_behaviour.h"
 #include "foundation/game_enums.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace ember::ui {

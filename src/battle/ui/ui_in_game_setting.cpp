@@ -16,11 +16,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
-#include "lobby/home/canvas_stat.h"
-#include "lobby/quests/quest_manager.h"
+#include "player/quest_progress.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_tutorial_data.h"
+#include "presentation/screens/canvas_stat.h"
 #include "presentation/screens/ui_manager.h"
 
 namespace emberwall {
@@ -108,7 +108,7 @@ void UIInGameSetting::OnClickDoubleSpeed() {
     return;
   }
   _speedAd.Show("in_game_x2_speed", [self = ember::Ref<UIInGameSetting>(this)] {
-    if (QuestManager* quests = QuestManager::Find()) {
+    if (QuestProgress* quests = QuestProgress::Current()) {
       quests->NotifyDailyQuest(EDailyQuestTarget::WatchAds, 1, false);
       quests->NotifyWeeklyQuest(EWeeklyQuestTarget::WatchAds, 1, false);
     }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 #include "shell/rewarded_ad_offer.h"
 

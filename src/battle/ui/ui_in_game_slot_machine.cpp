@@ -40,7 +40,7 @@
 #include "foundation/event_dispatcher.h"
 #include "foundation/extension_random.h"
 #include "foundation/extension_text.h"
-#include "lobby/quests/quest_manager.h"
+#include "player/quest_progress.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/feedback/utility_feedback.h"
 #include "presentation/screens/ui_manager.h"
@@ -374,7 +374,7 @@ ember::Task<void> UIInGameSlotMachine::CoSpinWithDelay() {
 }
 
 void UIInGameSlotMachine::PlaySpinCompleteSound(HeroTier tier) {
-  QuestManager* quests = QuestManager::Find();
+  QuestProgress* quests = QuestProgress::Current();
   switch (tier) {
     case HeroTier::Common: PlaySound(EAudioType::InGameSpinCombo3); break;
     case HeroTier::Rare: PlaySound(EAudioType::InGameSpinCombo4); break;

@@ -16,8 +16,8 @@
 #include "engine/async/cancellation.h"
 #include "engine/async/task.h"
 #include "engine/core/event.h"
-#include "foundation/cached_behaviour.h"
 #include "foundation/game_enums.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace ember::ui {

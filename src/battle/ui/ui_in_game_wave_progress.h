@@ -4,8 +4,8 @@
 
 #include <any>
 
-#include "foundation/cached_behaviour.h"
 #include "foundation/event_dispatcher.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace ember::ui {

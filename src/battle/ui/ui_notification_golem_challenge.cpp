@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/run/in_game_service_manager.h"
+#include "battle/tutorials/tutorial_game_play2_manager.h"
 #include "battle/waves/golem_challenge_manager.h"
 #include "battle/waves/mob_manager.h"
 #include "battle/waves/mode_mob_managers.h"
@@ -29,7 +30,6 @@
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/feedback/utility_feedback.h"
 #include "presentation/widgets/ui_light_sweep.h"
-#include "tutorials/tutorial_game_play2_manager.h"
 
 namespace emberwall {
 namespace {

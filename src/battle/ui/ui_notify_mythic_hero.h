@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "foundation/cached_behaviour.h"
 #include "presentation/anim/skeleton_controller.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace ember::ui {

@@ -9,7 +9,7 @@
 #include "engine/anim/tween.h"
 #include "engine/async/cancellation.h"
 #include "engine/async/task.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace ember::ui {

@@ -4,7 +4,7 @@
 
 #include "battle/flow/game_manager.h"
 #include "battle/flow/modes/dungeon_gate_level_manager.h"
-#include "battle/formulas.h"
+#include "config/formulas.h"
 #include "engine/core/node.h"
 #include "engine/core/type_info.h"
 #include "presentation/feedback/utility_feedback.h"

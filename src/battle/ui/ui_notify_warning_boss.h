@@ -3,7 +3,7 @@
 // appear feedback alone runs it.
 #pragma once
 
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace ember::ui {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 
 namespace ember::ui {
 class Image;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/run/scroll_view_wave_reward.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace ember::ui {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "foundation/cached_behaviour.h"
 #include "foundation/event_dispatcher.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace ember::ui {

@@ -10,9 +10,9 @@
 
 #include "battle/combat/hero_damage_info.h"
 #include "engine/core/math.h"
-#include "foundation/cached_behaviour.h"
 #include "foundation/game_enums.h"
 #include "presentation/anim/skeleton_controller.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/pools/pool_entry.h"
 
 namespace emberwall {

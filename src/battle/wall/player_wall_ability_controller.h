@@ -15,8 +15,8 @@
 #include "engine/async/cancellation.h"
 #include "engine/async/task.h"
 #include "foundation/big_number.h"
-#include "foundation/cached_behaviour.h"
 #include "foundation/event_dispatcher.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/pools/pool_entry.h"
 
 namespace emberwall {

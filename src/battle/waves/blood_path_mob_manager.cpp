@@ -3,8 +3,8 @@
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/flow/level_manager.h"
 #include "battle/flow/modes/blood_path_manager.h"
-#include "battle/formulas.h"
 #include "battle/modifiers/enemy_wave_profile_modifier_pipeline.h"
+#include "config/formulas.h"
 #include "foundation/event_dispatcher.h"
 
 namespace emberwall {

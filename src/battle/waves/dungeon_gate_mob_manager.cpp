@@ -5,9 +5,9 @@
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/modes/dungeon_gate_level_manager.h"
-#include "battle/formulas.h"
 #include "battle/modifiers/modify_stat_data_list.h"
 #include "config/dungeon_gate_global_data_config.h"
+#include "config/formulas.h"
 #include "config/modify_stat_data.h"
 
 namespace emberwall {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "battle/flow/game_manager.h"
-#include "battle/formulas.h"
 #include "config/enemy_basic_stat_global_data_config.h"
+#include "config/formulas.h"
 #include "config/global_data_config_loader.h"
 #include "config/golem_challenge_global_data_config.h"
 #include "config/tutorial_game_play_global_data_config_v2.h"

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "battle/modifiers/modify_stat_data_list.h"
+#include "config/game_resource.h"
 #include "config/sub_chapter_wave_data_config.h"
 #include "engine/async/cancellation.h"
 #include "engine/async/task.h"
 #include "foundation/event_dispatcher.h"
 #include "foundation/singleton.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

@@ -3,9 +3,9 @@
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/flow/game_manager.h"
 #include "battle/modifiers/modify_stat_data_list.h"
+#include "battle/tutorials/tutorial_game_play1_manager.h"
+#include "battle/tutorials/tutorial_game_play2_manager.h"
 #include "foundation/extension_text.h"
-#include "tutorials/tutorial_game_play1_manager.h"
-#include "tutorials/tutorial_game_play2_manager.h"
 
 namespace emberwall {
 

@@ -13,7 +13,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "foundation/big_number.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/screens/canvas_tooltip.h"
 #include "presentation/ui_custom_text.h"
 

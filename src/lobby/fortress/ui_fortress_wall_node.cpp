@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "config/fortress_wall_global_data_config.h"
+#include "config/game_resource.h"
 #include "config/global_data_config_loader.h"
 #include "engine/async/waits.h"
 #include "engine/core/error.h"
@@ -12,7 +13,6 @@
 #include "lobby/fortress/canvas_fortress_wall.h"
 #include "lobby/fortress/fortress_wall_manager.h"
 #include "lobby/fortress/ui_fortress_wall_node_group.h"
-#include "player/game_resource.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_profile_data.h"

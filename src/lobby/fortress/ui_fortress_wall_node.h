@@ -12,9 +12,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
-#include "foundation/cached_behaviour.h"
 #include "foundation/game_enums.h"
 #include "player/fortress_wall_data.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace emberwall {

@@ -7,8 +7,8 @@
 #include "engine/core/node.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
-#include "foundation/cached_behaviour.h"
 #include "lobby/fortress/ui_fortress_wall_node.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace emberwall {

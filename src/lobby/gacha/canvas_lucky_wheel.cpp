@@ -5,6 +5,7 @@
 #include "engine/core/node.h"
 #include "foundation/extension_text.h"
 #include "foundation/time_helper.h"
+#include "foundation/time_manager_utc.h"
 #include "lobby/gacha/lucky_wheel_manager.h"
 #include "player/user_data_manager.h"
 #include "player/user_resource.h"
@@ -12,7 +13,6 @@
 #include "player/wheel_of_fortune_data.h"
 #include "presentation/screens/canvas_reward_recap.h"
 #include "presentation/screens/ui_manager.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 

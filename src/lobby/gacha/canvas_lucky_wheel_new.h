@@ -6,12 +6,12 @@
 
 #include <vector>
 
+#include "config/game_resource.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "foundation/game_events.h"
 #include "lobby/gacha/lw_controller.h"
 #include "lobby/gacha/lw_panels.h"
-#include "player/game_resource.h"
 #include "presentation/screens/ui_canvas.h"
 #include "presentation/widgets/ui_notification.h"
 

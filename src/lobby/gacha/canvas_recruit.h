@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "engine/core/event.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/skeleton_graphic.h"
 #include "foundation/big_number.h"
-#include "foundation/cached_behaviour.h"
 #include "foundation/game_enums.h"
-#include "player/game_resource.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/screens/ui_canvas.h"
 
 namespace emberwall {

@@ -13,6 +13,7 @@
 #include "engine/ui/rect.h"
 #include "foundation/localization.h"
 #include "foundation/time_helper.h"
+#include "foundation/time_manager_utc.h"
 #include "lobby/gacha/recruit_new_manager.h"
 #include "lobby/gacha/ui_reward_recruit.h"
 #include "lobby/home/canvas_home.h"
@@ -29,7 +30,6 @@
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/shown_resource.h"
 #include "shell/game_service_manager.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 namespace {

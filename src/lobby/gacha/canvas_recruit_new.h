@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "engine/async/cancellation.h"
 #include "engine/async/task.h"
 #include "engine/core/event.h"
@@ -19,7 +20,6 @@
 #include "foundation/game_events.h"
 #include "lobby/gacha/gacha_chest.h"
 #include "lobby/gacha/ui_reward_recruit.h"
-#include "player/game_resource.h"
 #include "presentation/anim/skeleton_controller_graphic.h"
 #include "presentation/screens/ui_canvas.h"
 #include "presentation/widgets/localize_string_event.h"

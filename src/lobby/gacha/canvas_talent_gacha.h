@@ -14,10 +14,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
-#include "foundation/cached_behaviour.h"
 #include "foundation/object_pool.h"
 #include "lobby/gacha/gacha_chest.h"
 #include "presentation/anim/skeleton_controller_graphic.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/screens/ui_canvas.h"
 
 namespace emberwall {

@@ -3,12 +3,12 @@
 #include "config/global_data_config_loader.h"
 #include "config/wheel_of_fortune_global_data_config.h"
 #include "foundation/game_events.h"
+#include "foundation/time_manager_utc.h"
 #include "lobby/gacha/canvas_lucky_wheel.h"
 #include "player/user_data_manager.h"
 #include "player/user_resource.h"
 #include "player/wheel_of_fortune_data.h"
 #include "presentation/screens/ui_manager.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 

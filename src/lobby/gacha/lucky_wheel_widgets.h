@@ -14,8 +14,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
-#include "foundation/cached_behaviour.h"
 #include "lobby/gacha/lw_controller.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/widgets/localize_string_event.h"
 #include "presentation/widgets/ui_game_resource.h"
 

@@ -2,13 +2,13 @@
 
 #include "config/global_data_config_loader.h"
 #include "foundation/game_events.h"
+#include "foundation/time_manager_utc.h"
 #include "lobby/meta/feature_unlock_manager.h"
 #include "player/lw_new_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_resource.h"
 #include "player/user_tutorial_data.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "config/event_reward_entry.h"
+#include "config/game_resource.h"
 #include "config/lw_new_global_data_config.h"
 #include "engine/core/event.h"
 #include "foundation/date_time.h"
 #include "foundation/singleton.h"
 #include "lobby/shop/event_reward_entry_claimer.h"
-#include "player/game_resource.h"
 #include "player/reward_status.h"
 
 namespace emberwall {

@@ -12,6 +12,7 @@
 #include "foundation/localization.h"
 #include "foundation/string_tables.h"
 #include "foundation/time_helper.h"
+#include "foundation/time_manager_utc.h"
 #include "lobby/gacha/lw_manager.h"
 #include "lobby/shop/store_price.h"
 #include "player/lw_new_data.h"
@@ -21,7 +22,6 @@
 #include "presentation/widgets/localize_string_event.h"
 #include "presentation/widgets/shown_resource.h"
 #include "presentation/widgets/ui_game_resource.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "engine/anim/tween.h"
 #include "engine/async/cancellation.h"
 #include "engine/async/task.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/skeleton_graphic.h"
 #include "foundation/singleton.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

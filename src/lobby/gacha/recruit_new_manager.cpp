@@ -7,12 +7,12 @@
 #include "config/recruit_reward_config.h"
 #include "engine/core/engine.h"
 #include "foundation/game_events.h"
+#include "foundation/time_manager_utc.h"
 #include "lobby/quests/quest_manager.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_login_service.h"
 #include "player/user_resource.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 

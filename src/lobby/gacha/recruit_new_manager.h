@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "foundation/singleton.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

@@ -11,7 +11,7 @@
 #include "engine/async/waits.h"
 #include "engine/core/node.h"
 #include "engine/ui/rect.h"
-#include "lobby/legion/legion_queries.h"
+#include "player/legion_queries.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/ui_anim/ui_ease.h"
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "config/game_resource.h"
 #include "engine/anim/tween.h"
 #include "engine/async/cancellation.h"
 #include "engine/async/completion_source.h"
@@ -13,12 +14,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/skeleton_graphic.h"
 #include "engine/ui/slider.h"
-#include "foundation/cached_behaviour.h"
 #include "foundation/game_enums.h"
 #include "lobby/legion/ui_game_resource_require.h"
-#include "lobby/legion/ui_stars.h"
-#include "player/game_resource.h"
 #include "presentation/anim/skeleton_controller_graphic.h"
+#include "presentation/cached_behaviour.h"
+#include "presentation/widgets/ui_stars.h"
 
 namespace emberwall {
 

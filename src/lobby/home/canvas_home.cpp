@@ -4,6 +4,7 @@
 
 #include "battle/flow/game_manager.h"
 #include "battle/flow/run_screens.h"
+#include "config/game_resource.h"
 #include "engine/core/error.h"
 #include "engine/data/enum.h"
 #include "engine/ui/rect.h"
@@ -17,20 +18,19 @@
 #include "lobby/home/lobby_red_dots.h"
 #include "lobby/legion/canvas_legion.h"
 #include "lobby/map/canvas_mapping.h"
+#include "lobby/meta/feature_unlock_event.h"
 #include "lobby/meta/feature_unlock_manager.h"
 #include "lobby/meta/progression_manager.h"
 #include "lobby/modes/canvas_blood_path.h"
 #include "lobby/modes/canvas_dungeon.h"
 #include "lobby/shop/canvas_shop.h"
 #include "lobby/shop/shop_manager.h"
-#include "player/game_resource.h"
 #include "player/user_resource.h"
 #include "player/user_tutorial_data.h"
 #include "presentation/screens/canvas_busting_resource.h"
 #include "presentation/screens/canvas_insufficient_resource.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/ui_notification.h"
-#include "tutorials/feature_unlock_event.h"
 
 namespace emberwall {
 

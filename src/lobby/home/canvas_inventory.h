@@ -5,10 +5,10 @@
 
 #include <vector>
 
+#include "config/game_resource.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "foundation/object_pool.h"
-#include "player/game_resource.h"
 #include "presentation/screens/canvas_tooltip.h"
 
 namespace emberwall {

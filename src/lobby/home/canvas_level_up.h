@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "engine/core/node.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "player/game_resource.h"
 #include "presentation/audio/audio_types.h"
 #include "presentation/screens/ui_canvas.h"
 #include "presentation/widgets/ui_game_resource.h"

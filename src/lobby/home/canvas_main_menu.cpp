@@ -7,9 +7,10 @@
 #include "battle/flow/campaign_level_manager.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/run_screens.h"
-#include "battle/formulas.h"
 #include "config/campaign_chapter_global_data_config.h"
 #include "config/color_global_data_config.h"
+#include "config/formulas.h"
+#include "config/game_resource.h"
 #include "config/general_global_data_config.h"
 #include "config/global_data_config_loader.h"
 #include "config/recruit_reward_config.h"
@@ -28,14 +29,15 @@
 #include "lobby/map/canvas_select_chapter.h"
 #include "lobby/map/chapter_buff_views.h"
 #include "lobby/map/chapter_selection_rules.h"
+#include "lobby/meta/feature_unlock_event.h"
 #include "lobby/meta/feature_unlock_manager.h"
+#include "lobby/meta/lobby_lessons.h"
 #include "lobby/modes/canvas_dungeon.h"
 #include "lobby/quests/canvas_campaign_wave_reward.h"
 #include "lobby/quests/canvas_recon_reward.h"
 #include "lobby/quests/quest_manager.h"
 #include "lobby/shop/canvas_get_energy.h"
 #include "player/dungeon_gate_data.h"
-#include "player/game_resource.h"
 #include "player/user_campaign_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
@@ -49,8 +51,6 @@
 #include "presentation/widgets/ui_notification.h"
 #include "shell/game_service_manager.h"
 #include "shell/startup/scene_handler.h"
-#include "tutorials/feature_unlock_event.h"
-#include "tutorials/tutorial_main_menu_managers.h"
 
 namespace emberwall {
 namespace {
@@ -385,7 +385,7 @@ void CanvasMainMenu::PlaySelectedMode() {
   const bool second = tutorial && tutorial->isCompletedGamePlayTutorial2.Value();
   if (!second) {
     scenes->LoadScene(EGameScene::GamePlay, ELoadSceneType::Transition, EGamePlayMode::Tutorial2);
-    if (TutorialMainMenu1Manager* lesson = TutorialMainMenu1Manager::Find()) lesson->CompleteCurrentStep();
+    LobbyLessonPlayPressed::Call();
   } else if (!first) {
     scenes->LoadScene(EGameScene::GamePlay, ELoadSceneType::Transition, EGamePlayMode::Tutorial);
   } else {

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "config/game_resource.h"
 #include "config/global_data_config_loader.h"
 #include "config/user_profile_global_data_config.h"
 #include "engine/core/engine.h"
@@ -15,12 +16,12 @@
 #include "engine/ui/slider.h"
 #include "foundation/error_reporting.h"
 #include "foundation/time_helper.h"
+#include "foundation/time_manager_utc.h"
 #include "lobby/home/canvas_home.h"
 #include "lobby/home/canvas_settings.h"
 #include "lobby/legion/hero_display_stats.h"
 #include "lobby/profile/canvas_user_profile.h"
 #include "lobby/shop/canvas_get_energy.h"
-#include "player/game_resource.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_iap_data.h"
@@ -29,7 +30,6 @@
 #include "player/user_resource_data.h"
 #include "presentation/screens/canvas_busting_resource.h"
 #include "presentation/screens/ui_manager.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 

@@ -15,7 +15,7 @@
 #include "player/user_setting_manager.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/ui_button_language.h"
-#include "shell/startup/game_startup.h"
+#include "shell/game_version.h"
 
 namespace emberwall {
 namespace {

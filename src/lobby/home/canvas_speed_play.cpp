@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "battle/flow/game_manager.h"
+#include "config/game_resource.h"
 #include "lobby/home/canvas_main_menu.h"
-#include "player/game_resource.h"
 #include "player/user_campaign_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"

@@ -1,8 +1,10 @@
 #include "lobby/home/lobby_red_dots.h"
 
+#include "battle/ui/result/lobby_shortcut_dots.h"
 #include "lobby/fortress/fortress_wall_manager.h"
 #include "lobby/gacha/artifact_chest.h"
-#include "lobby/legion/legion_queries.h"
+#include "lobby/gacha/recruit_new_manager.h"
+#include "player/legion_queries.h"
 #include "player/user_artifact_data.h"
 #include "player/user_data.h"
 #include "player/user_resource.h"
@@ -51,5 +53,22 @@ ENotificationType FortressTabNotification() {
   FortressWallManager* tree = FortressWallManager::Find();
   return tree && tree->HasLearnableNode() ? ENotificationType::New : ENotificationType::None;
 }
+
+namespace {
+
+// The run's result screens mark their shortcuts from the same questions as the home tabs.
+LobbyShortcutDots ResultShortcutDots() {
+  LobbyShortcutDots dots;
+  dots.recruitNew = RecruitNewManager::IsNotify();
+  dots.artifact = HasAnyUpgradeAvailableArtifact() ? ENotificationType::Upgrade
+                  : AvailableToGachaArtifact()     ? ENotificationType::New
+                                                   : ENotificationType::None;
+  dots.fortressLearnable = FortressTabNotification() == ENotificationType::New;
+  return dots;
+}
+[[maybe_unused]] const bool kAnswersResultShortcuts =
+    (ReadLobbyShortcutDots::Provide(&ResultShortcutDots), true);
+
+}  // namespace
 
 }  // namespace emberwall

@@ -5,6 +5,7 @@
 #include "lobby/gacha/canvas_lucky_wheel_new.h"
 #include "lobby/gacha/lw_manager.h"
 #include "lobby/home/canvas_inventory.h"
+#include "lobby/meta/feature_unlock_event.h"
 #include "lobby/meta/feature_unlock_manager.h"
 #include "lobby/quests/canvas_daily_login.h"
 #include "lobby/quests/canvas_enemy_codex_new.h"
@@ -18,7 +19,6 @@
 #include "player/user_tutorial_data.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/ui_notification.h"
-#include "tutorials/feature_unlock_event.h"
 
 namespace emberwall {
 namespace {

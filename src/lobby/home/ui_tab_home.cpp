@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "battle/formulas.h"
+#include "config/formulas.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/feedback.h"
 #include "engine/core/node.h"
@@ -12,12 +12,12 @@
 #include "foundation/localization.h"
 #include "lobby/home/canvas_home.h"
 #include "lobby/home/canvas_notification_main_menu.h"
+#include "lobby/meta/feature_unlock_event.h"
 #include "lobby/meta/feature_unlock_manager.h"
 #include "lobby/meta/progression_manager.h"
 #include "player/user_tutorial_data.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/ui_notification.h"
-#include "tutorials/feature_unlock_event.h"
 
 namespace emberwall {
 namespace {

@@ -13,14 +13,14 @@
 #include "engine/ui/rect.h"
 #include "foundation/enum_table.h"
 #include "foundation/localization.h"
-#include "lobby/legion/legion_queries.h"
 #include "lobby/legion/recruit_redirect.h"
 #include "lobby/legion/ui_hero_info_icon.h"
 #include "lobby/legion/ui_legion_hero_selector.h"
-#include "lobby/legion/ui_stars.h"
 #include "lobby/legion/ui_upgrade_level_hero.h"
 #include "lobby/legion/ui_upgrade_star_hero.h"
+#include "player/legion_queries.h"
 #include "presentation/widgets/ui_button.h"
+#include "presentation/widgets/ui_stars.h"
 
 namespace emberwall {
 

@@ -13,11 +13,11 @@
 #include "engine/ui/skeleton_graphic.h"
 #include "foundation/game_enums.h"
 #include "lobby/legion/ui_mark_favorite.h"
-#include "lobby/legion/ui_stars.h"
 #include "lobby/legion/ui_upgrade_level_hero.h"
 #include "lobby/legion/ui_upgrade_star_hero.h"
 #include "presentation/screens/ui_canvas.h"
 #include "presentation/widgets/ui_notification.h"
+#include "presentation/widgets/ui_stars.h"
 
 namespace emberwall {
 

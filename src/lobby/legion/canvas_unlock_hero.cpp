@@ -7,7 +7,7 @@
 #include "config/hero_rig_global_data_config.h"
 #include "config/sprite_global_data_config.h"
 #include "engine/core/error.h"
-#include "lobby/legion/legion_queries.h"
+#include "player/legion_queries.h"
 #include "presentation/audio/audio_mixer_manager.h"
 
 namespace emberwall {

@@ -7,9 +7,9 @@
 #include <map>
 #include <string>
 
+#include "config/game_resource.h"
 #include "config/hero_level_reset_global_data_config.h"
 #include "foundation/singleton.h"
-#include "player/game_resource.h"
 #include "shell/rewarded_ad_offer.h"
 
 namespace emberwall {

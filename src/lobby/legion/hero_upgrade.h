@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "config/game_resource.h"
 #include "engine/data/enum.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

@@ -2,11 +2,11 @@
 // and in the not-enough colour otherwise.
 #pragma once
 
+#include "config/game_resource.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
-#include "player/game_resource.h"
 #include "presentation/widgets/ui_view.h"
 
 namespace emberwall {

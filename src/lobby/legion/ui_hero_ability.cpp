@@ -14,7 +14,7 @@
 #include "engine/data/clone.h"
 #include "foundation/extension_text.h"
 #include "foundation/localization.h"
-#include "lobby/legion/legion_queries.h"
+#include "player/legion_queries.h"
 #include "presentation/screens/ui_manager.h"
 
 namespace emberwall {

@@ -15,8 +15,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
-#include "lobby/legion/ui_stars.h"
 #include "presentation/screens/canvas_tooltip.h"
+#include "presentation/widgets/ui_stars.h"
 #include "presentation/widgets/ui_view.h"
 
 namespace emberwall {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/ui/graphic.h"
-#include "foundation/cached_behaviour.h"
 #include "foundation/game_enums.h"
+#include "presentation/cached_behaviour.h"
 
 namespace emberwall {
 

@@ -6,7 +6,7 @@
 #include "config/level_unlock_behaviour.h"
 #include "foundation/localization.h"
 #include "lobby/legion/hero_display_stats.h"
-#include "lobby/legion/legion_queries.h"
+#include "player/legion_queries.h"
 
 namespace emberwall {
 

@@ -9,10 +9,10 @@
 #include "engine/data/clone.h"
 #include "foundation/localization.h"
 #include "lobby/legion/canvas_hero_info.h"
-#include "lobby/legion/legion_queries.h"
-#include "lobby/legion/ui_stars.h"
+#include "player/legion_queries.h"
 #include "player/user_resource.h"
 #include "presentation/screens/ui_manager.h"
+#include "presentation/widgets/ui_stars.h"
 
 namespace emberwall {
 

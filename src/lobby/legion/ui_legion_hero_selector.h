@@ -14,8 +14,8 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
 #include "foundation/game_events.h"
-#include "lobby/legion/ui_stars.h"
 #include "presentation/widgets/ui_notification.h"
+#include "presentation/widgets/ui_stars.h"
 #include "presentation/widgets/ui_view.h"
 
 namespace emberwall {

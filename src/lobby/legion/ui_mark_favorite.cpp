@@ -1,7 +1,7 @@
 #include "lobby/legion/ui_mark_favorite.h"
 
 #include "foundation/game_events.h"
-#include "lobby/legion/legion_queries.h"
+#include "player/legion_queries.h"
 #include "player/user_data_manager.h"
 #include "presentation/ui_custom_text.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 
 namespace emberwall {
 

@@ -10,8 +10,9 @@
 #include "engine/data/clone.h"
 #include "foundation/extension_text.h"
 #include "foundation/localization.h"
+#include "foundation/time_manager_utc.h"
 #include "lobby/legion/hero_level_reset_manager.h"
-#include "lobby/legion/legion_queries.h"
+#include "player/legion_queries.h"
 #include "player/user_data_manager.h"
 #include "player/user_hero_level_reset_data.h"
 #include "player/user_resource.h"
@@ -19,7 +20,6 @@
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/shown_resource.h"
 #include "shell/game_event_analytics.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "config/hero_upgrade_cost_global_data_config.h"
 #include "foundation/enum_table.h"
-#include "lobby/legion/legion_queries.h"
 #include "lobby/legion/ui_game_resource_require.h"
 #include "lobby/legion/ui_legion_hero_selector.h"
 #include "lobby/quests/quest_manager.h"
+#include "player/legion_queries.h"
 #include "player/user_data_manager.h"
 #include "player/user_resource.h"
 #include "presentation/audio/audio_mixer_manager.h"

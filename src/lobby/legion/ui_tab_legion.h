@@ -9,9 +9,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
 #include "foundation/game_events.h"
-#include "lobby/legion/legion_upgrade_plan.h"
 #include "lobby/legion/ui_game_resource_require.h"
 #include "lobby/legion/ui_legion_hero_selector.h"
+#include "player/legion_upgrade_plan.h"
 #include "presentation/widgets/ui_notification.h"
 #include "presentation/widgets/ui_view.h"
 

@@ -4,8 +4,8 @@
 
 #include "config/hero_basic_stat_global_data_config.h"
 #include "engine/async/waits.h"
-#include "lobby/legion/legion_queries.h"
 #include "lobby/legion/ui_legion_hero_selector.h"
+#include "player/legion_queries.h"
 
 namespace emberwall {
 

@@ -5,14 +5,14 @@
 #include "config/hero_upgrade_cost_global_data_config.h"
 #include "lobby/legion/canvas_hero_info.h"
 #include "lobby/legion/hero_upgrade.h"
-#include "lobby/legion/legion_queries.h"
 #include "lobby/legion/ui_game_resource_require.h"
 #include "lobby/legion/ui_hero_ability.h"
 #include "lobby/legion/ui_hero_stats.h"
 #include "lobby/legion/ui_legion_hero_selector.h"
-#include "lobby/legion/ui_stars.h"
+#include "player/legion_queries.h"
 #include "player/user_resource.h"
 #include "presentation/audio/audio_mixer_manager.h"
+#include "presentation/widgets/ui_stars.h"
 
 namespace emberwall {
 

@@ -13,7 +13,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
 #include "lobby/legion/ui_game_resource_require.h"
-#include "lobby/legion/ui_stars.h"
+#include "presentation/widgets/ui_stars.h"
 #include "presentation/widgets/ui_view.h"
 
 namespace emberwall {

@@ -9,8 +9,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/scroll_view.h"
-#include "foundation/cached_behaviour.h"
 #include "player/user_campaign_data.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/screens/ui_canvas.h"
 #include "presentation/ui_custom_text.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/formulas.h"
+#include "config/formulas.h"
 #include "config/global_data_config_loader.h"
 #include "config/hero_rig_global_data_config.h"
 #include "config/map_global_data_config.h"

@@ -8,7 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/data/enum.h"
 #include "engine/ui/rect.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace emberwall {

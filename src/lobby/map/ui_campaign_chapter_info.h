@@ -5,7 +5,7 @@
 #include "engine/core/node.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 #include "presentation/widgets/localize_string_event.h"
 

@@ -12,7 +12,7 @@
 #include "engine/data/enum.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/skeleton_graphic.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace emberwall {

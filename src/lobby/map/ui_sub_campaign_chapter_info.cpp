@@ -4,10 +4,10 @@
 
 #include "battle/flow/game_manager.h"
 #include "battle/flow/run_screens.h"
-#include "battle/formulas.h"
 #include "config/campaign_chapter_global_data_config.h"
 #include "config/campaign_crown_mission_global_data_config.h"
 #include "config/color_global_data_config.h"
+#include "config/formulas.h"
 #include "config/general_global_data_config.h"
 #include "config/global_data_config_loader.h"
 #include "engine/core/node.h"

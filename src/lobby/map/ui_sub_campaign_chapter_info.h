@@ -12,8 +12,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
-#include "foundation/cached_behaviour.h"
 #include "player/user_campaign_data.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 #include "presentation/widgets/async_action_block.h"
 

@@ -2,8 +2,8 @@
 // left merged and granted, saved, and then the level-up pop-up, which the step waits for.
 #pragma once
 
+#include "config/game_resource.h"
 #include "lobby/meta/meta_step.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

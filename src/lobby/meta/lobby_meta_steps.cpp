@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/formulas.h"
+#include "config/formulas.h"
 #include "config/fortress_wall_global_data_config.h"
 #include "config/global_data_config_loader.h"
 #include "engine/async/waits.h"
@@ -10,6 +10,7 @@
 #include "lobby/fortress/fortress_wall_manager.h"
 #include "lobby/home/canvas_home.h"
 #include "lobby/map/canvas_mapping.h"
+#include "lobby/meta/lobby_lessons.h"
 #include "lobby/meta/new_chapter_meta_step.h"
 #include "lobby/meta/progression_manager.h"
 #include "lobby/shop/iap_offer_unlock_manager.h"
@@ -23,7 +24,6 @@
 #include "presentation/screens/canvas_block_raycast.h"
 #include "presentation/screens/canvas_transition.h"
 #include "presentation/screens/ui_manager.h"
-#include "tutorials/tutorial_main_menu_managers.h"
 
 namespace emberwall {
 
@@ -183,35 +183,10 @@ ember::Task<> MainMenuTutorialMetaStep::RunAsync(ember::CancellationToken token)
   return Run(number_, token);
 }
 
-namespace {
-
-// Begins the tutorial and waits for its end; a cancelled pass stops the tutorial too. A lobby without the
-// tutorial's manager plays nothing.
-template <typename Manager>
-ember::Task<> PlayTutorial(ember::CancellationToken token) {
-  Manager* tutorial = Manager::Find();
-  if (!tutorial) co_return;
-  tutorial->Begin(token);
-  struct StopOnCancel {
-    ember::CancellationToken token;
-    ~StopOnCancel() {
-      if (Manager* manager = Manager::Find(); manager && token.IsCancelled()) manager->Cancel();
-    }
-  } stop{token};
-  co_await Manager::Ins().WaitForCompletedAsync().WithCancellation(token);
-}
-
-}  // namespace
-
 ember::Task<> MainMenuTutorialMetaStep::Run(int number, ember::CancellationToken token) {
   if (ProgressionManager* progression = ProgressionManager::Find()) progression->SetRunNavigate(false);
-  switch (number) {
-    case 1: co_await PlayTutorial<TutorialMainMenu1Manager>(token); break;
-    case 2: co_await PlayTutorial<TutorialMainMenu2Manager>(token); break;
-    case 3: co_await PlayTutorial<TutorialMainMenu3Manager>(token); break;
-    case 4: co_await PlayTutorial<TutorialMainMenu4Manager>(token); break;
-    default: co_return;
-  }
+  if (number < 1 || number > 4) co_return;
+  if (PlayLobbyLesson::IsProvided()) co_await PlayLobbyLesson::Call(number, token);
   UserDataManager* save = UserDataManager::Find();
   UserData* data = save ? save->GetUserData() : nullptr;
   if (!data) co_return;

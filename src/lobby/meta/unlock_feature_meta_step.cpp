@@ -2,11 +2,11 @@
 
 #include "engine/async/completion_source.h"
 #include "engine/async/task.h"
+#include "lobby/meta/canvas_unlock_feature.h"
+#include "lobby/meta/feature_unlock_event.h"
 #include "lobby/meta/feature_unlock_manager.h"
 #include "lobby/meta/progression_manager.h"
 #include "presentation/screens/ui_manager.h"
-#include "tutorials/canvas_unlock_feature.h"
-#include "tutorials/feature_unlock_event.h"
 
 namespace emberwall {
 

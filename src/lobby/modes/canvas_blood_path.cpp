@@ -1,8 +1,8 @@
 #include "lobby/modes/canvas_blood_path.h"
 
-#include "battle/formulas.h"
 #include "config/blood_path_global_data_config.h"
 #include "config/campaign_chapter_global_data_config.h"
+#include "config/formulas.h"
 #include "config/global_data_config_loader.h"
 #include "config/sprite_global_data_config.h"
 #include "config/table_text.h"

@@ -9,17 +9,17 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "foundation/time_helper.h"
+#include "foundation/time_manager_utc.h"
 #include "lobby/modes/canvas_blood_path.h"
 #include "lobby/modes/canvas_dungeon.h"
 #include "lobby/quests/quest_manager.h"
-#include "lobby/quests/rewarded_ad.h"
 #include "player/blood_path_data.h"
 #include "player/user_data_manager.h"
 #include "presentation/widgets/localize_string_event.h"
 #include "presentation/widgets/shown_resource.h"
 #include "presentation/widgets/ui_game_resource.h"
+#include "shell/rewarded_ad.h"
 #include "shell/startup/scene_handler.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 namespace {

@@ -15,11 +15,11 @@
 #include "engine/ui/skeleton_graphic.h"
 #include "foundation/localization.h"
 #include "foundation/time_helper.h"
+#include "foundation/time_manager_utc.h"
 #include "lobby/home/canvas_home.h"
 #include "lobby/home/canvas_resource.h"
 #include "lobby/quests/canvas_progress_reward_info.h"
 #include "lobby/quests/quest_manager.h"
-#include "lobby/quests/rewarded_ad.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "presentation/screens/canvas_block_raycast.h"
@@ -27,8 +27,8 @@
 #include "presentation/widgets/localize_string_event.h"
 #include "presentation/widgets/ui_separate_text_update.h"
 #include "shell/game_service_manager.h"
+#include "shell/rewarded_ad.h"
 #include "shell/startup/scene_handler.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 

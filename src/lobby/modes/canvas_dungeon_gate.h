@@ -10,9 +10,9 @@
 
 #include <memory>
 
+#include "config/game_resource.h"
 #include "engine/data/enum.h"
 #include "foundation/game_enums.h"
-#include "player/game_resource.h"
 #include "presentation/screens/ui_canvas.h"
 
 namespace ember::ui {

@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "foundation/extension_text.h"
 #include "foundation/time_helper.h"
+#include "foundation/time_manager_utc.h"
 #include "lobby/home/canvas_home.h"
 #include "lobby/home/canvas_resource.h"
 #include "player/infinity_tower_data.h"
@@ -22,7 +23,6 @@
 #include "presentation/widgets/ui_light_sweep.h"
 #include "shell/game_service_manager.h"
 #include "shell/startup/scene_handler.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/flow/run_screens.h"
-#include "battle/formulas.h"
+#include "config/formulas.h"
 #include "engine/core/type_info.h"
 #include "engine/ui/button.h"
 #include "lobby/meta/feature_unlock_manager.h"

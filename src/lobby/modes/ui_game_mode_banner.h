@@ -6,7 +6,7 @@
 #pragma once
 
 #include "config/feature_unlock.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 
 namespace ember::ui {
 class Button;

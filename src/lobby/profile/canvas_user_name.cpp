@@ -2,13 +2,13 @@
 
 #include <memory>
 
+#include "config/game_resource.h"
 #include "engine/anim/feedback.h"
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_input.h"
 #include "foundation/localization.h"
 #include "lobby/profile/user_name_rules.h"
-#include "player/game_resource.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_profile_data.h"

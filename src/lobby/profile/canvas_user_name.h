@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "config/game_resource.h"
 #include "engine/anim/feedback.h"
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_input.h"
-#include "player/game_resource.h"
 #include "presentation/screens/ui_canvas.h"
 
 namespace emberwall {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "battle/formulas.h"
 #include "config/campaign_chapter_global_data_config.h"
+#include "config/formulas.h"
 #include "config/global_data_config_loader.h"
 #include "config/user_profile_global_data_config.h"
 #include "engine/core/node.h"

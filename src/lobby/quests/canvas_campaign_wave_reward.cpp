@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/formulas.h"
 #include "config/campaign_chapter_global_data_config.h"
+#include "config/formulas.h"
 #include "config/global_data_config_loader.h"
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"

@@ -14,13 +14,13 @@
 #include <optional>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "config/sub_chapter_wave_data_config.h"
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/recycling_list.h"
-#include "foundation/cached_behaviour.h"
-#include "player/game_resource.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/screens/ui_canvas.h"
 
 namespace ember::anim {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "engine/anim/tween.h"
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/object_pool.h"
-#include "player/game_resource.h"
 #include "player/reward_status.h"
 #include "presentation/screens/ui_canvas.h"
 #include "presentation/widgets/ui_game_resource.h"

@@ -11,10 +11,10 @@
 #include "engine/ui/rect.h"
 #include "foundation/localization.h"
 #include "foundation/time_helper.h"
+#include "foundation/time_manager_utc.h"
 #include "lobby/quests/canvas_progress_reward_info.h"
 #include "lobby/quests/daily_login_manager.h"
 #include "lobby/quests/quest_text.h"
-#include "lobby/quests/rewarded_ad.h"
 #include "player/daily_login_calendar.h"
 #include "player/user_data_manager.h"
 #include "player/user_login_data.h"
@@ -24,7 +24,7 @@
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/shown_resource.h"
 #include "shell/game_service_manager.h"
-#include "shell/time_manager_utc.h"
+#include "shell/rewarded_ad.h"
 
 namespace emberwall {
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "engine/async/task.h"
 #include "engine/core/event.h"
 #include "engine/core/node.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "lobby/quests/ui_progress_reward.h"
-#include "player/game_resource.h"
 #include "presentation/screens/ui_canvas.h"
 #include "presentation/widgets/ui_game_resource.h"
 #include "presentation/widgets/ui_light_sweep.h"

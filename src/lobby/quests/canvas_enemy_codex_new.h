@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "config/shared_enums.h"
 #include "engine/anim/tween.h"
 #include "engine/async/task.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/label.h"
 #include "foundation/big_number.h"
 #include "player/enemy_slain_progress.h"
-#include "player/game_resource.h"
 #include "presentation/screens/ui_canvas.h"
 #include "presentation/widgets/ui_game_resource.h"
 #include "presentation/widgets/ui_notification.h"

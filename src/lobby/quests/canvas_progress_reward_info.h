@@ -2,13 +2,13 @@
 // with its icon and "x" amount, each opening the resource tooltip. It closes as every tooltip does.
 #pragma once
 
+#include "config/game_resource.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
-#include "foundation/cached_behaviour.h"
 #include "foundation/game_enums.h"
 #include "foundation/object_pool.h"
-#include "player/game_resource.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/screens/canvas_tooltip.h"
 
 namespace ember::ui {

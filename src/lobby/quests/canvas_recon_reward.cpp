@@ -8,9 +8,9 @@
 #include "foundation/extension_text.h"
 #include "foundation/localization.h"
 #include "foundation/time_helper.h"
+#include "foundation/time_manager_utc.h"
 #include "lobby/quests/daily_login_manager.h"
 #include "lobby/quests/quest_text.h"
-#include "lobby/quests/rewarded_ad.h"
 #include "lobby/shop/canvas_get_energy.h"
 #include "player/recon_data.h"
 #include "player/user_data.h"
@@ -22,7 +22,7 @@
 #include "presentation/widgets/ui_game_resource.h"
 #include "shell/game_event_analytics.h"
 #include "shell/game_service_manager.h"
-#include "shell/time_manager_utc.h"
+#include "shell/rewarded_ad.h"
 
 namespace emberwall {
 namespace {

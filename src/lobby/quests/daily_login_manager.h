@@ -3,8 +3,8 @@
 // that row once more per UTC day after a rewarded ad; a missed day neither advances nor resets it.
 #pragma once
 
+#include "config/game_resource.h"
 #include "foundation/singleton.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

@@ -39,6 +39,11 @@ void Unfollow(const typename SignalEvent<Signal>::Handle& handle, SignalEvent<Si
 
 }  // namespace
 
+namespace {
+[[maybe_unused]] const bool kAnswersQuestProgress =
+    (QuestProgress::Provider::Provide([]() -> QuestProgress* { return QuestManager::Find(); }), true);
+}  // namespace
+
 ember::Event<bool>& QuestManager::OnQuestUpdated() {
   static ember::Event<bool> event;
   return event;

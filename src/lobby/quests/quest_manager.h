@@ -20,12 +20,13 @@
 #include "lobby/quests/enemy_slain_progress_manager.h"
 #include "lobby/quests/quest_tables.h"
 #include "lobby/quests/weekly_quest_manager.h"
+#include "player/quest_progress.h"
 
 namespace emberwall {
 
 class QuestHost;
 
-class QuestManager : public Singleton<QuestManager> {
+class QuestManager : public Singleton<QuestManager>, public QuestProgress {
  public:
   ~QuestManager() override;
 
@@ -50,10 +51,10 @@ class QuestManager : public Singleton<QuestManager> {
 
   // ---- Progress reports: `amount` is what the player did, never negative
   // -----------------------------------
-  void NotifyDailyQuest(EDailyQuestTarget target, int amount, bool save_data);
-  void NotifyWeeklyQuest(EWeeklyQuestTarget target, int amount, bool save_data);
-  void NotifyAchievement(EAchievementTarget target, int amount, bool save_data);
-  void NotifyEnemySlainProgress(const std::string& enemy_id, int kills, bool save_data);
+  void NotifyDailyQuest(EDailyQuestTarget target, int amount, bool save_data) override;
+  void NotifyWeeklyQuest(EWeeklyQuestTarget target, int amount, bool save_data) override;
+  void NotifyAchievement(EAchievementTarget target, int amount, bool save_data) override;
+  void NotifyEnemySlainProgress(const std::string& enemy_id, int kills, bool save_data) override;
   // Brings the quests that measure where the player stands (logged in today, login days of the week, the
   // player's level, the artifacts' and the Mythic heroes' levels added up) up to the host's standing. They
   // never go down, so a level reset takes nothing back. Runs at Init, after each new day or week, on every

@@ -6,8 +6,8 @@
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "foundation/cached_behaviour.h"
 #include "player/reward_status.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace emberwall {

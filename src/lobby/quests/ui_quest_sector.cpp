@@ -13,6 +13,7 @@
 #include "engine/ui/rect.h"
 #include "foundation/object_pool.h"
 #include "foundation/time_helper.h"
+#include "foundation/time_manager_utc.h"
 #include "lobby/quests/canvas_progress_reward_info.h"
 #include "lobby/quests/quest_manager.h"
 #include "player/achievement.h"
@@ -26,7 +27,6 @@
 #include "presentation/screens/canvas_reward_recap.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/ui_busting_game_resource.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 namespace {

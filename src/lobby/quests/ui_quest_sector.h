@@ -16,11 +16,11 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
-#include "foundation/cached_behaviour.h"
 #include "foundation/object_pool.h"
 #include "lobby/quests/quest_screen_family.h"
 #include "lobby/quests/ui_progress_reward.h"
 #include "player/quest.h"
+#include "presentation/cached_behaviour.h"
 
 namespace ember::ui {
 class Rect;

@@ -4,12 +4,12 @@
 
 #include "config/battle_pass_data_config.h"
 #include "config/global_data_config_loader.h"
+#include "foundation/time_manager_utc.h"
 #include "lobby/shop/battle_pass_tracks.h"
 #include "player/user_battle_pass_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_resource.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 namespace {
@@ -295,6 +295,16 @@ bool BattlePassManager::TryClaimExtraReward(const BattlePassDataConfig* config, 
 bool BattlePassManager::IsEligibleMode(EGamePlayMode mode) {
   return mode == EGamePlayMode::Campaign || mode == EGamePlayMode::BloodPath ||
          mode == EGamePlayMode::Crowmission;
+}
+
+void BattlePassManager::Awake() {
+  bossesSlain_ = GameEvents::OnRunBossesSlain().Add(
+      [this](const RunBossesSlainSignal& slain) { AddBossKillExp(slain.mode, slain.count); });
+}
+
+void BattlePassManager::OnDestroy() {
+  if (bossesSlain_) GameEvents::OnRunBossesSlain().Remove(bossesSlain_);
+  bossesSlain_ = nullptr;
 }
 
 bool BattlePassManager::AddBossKillExp(EGamePlayMode mode, int bosses, const BattlePassDataConfig* config) {

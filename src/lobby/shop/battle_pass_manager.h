@@ -13,10 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "foundation/date_time.h"
 #include "foundation/game_enums.h"
+#include "foundation/game_events.h"
 #include "foundation/singleton.h"
-#include "player/game_resource.h"
 #include "player/reward_status.h"
 
 namespace emberwall {
@@ -83,7 +84,13 @@ class BattlePassManager : public Singleton<BattlePassManager> {
 
   DESCRIBE(BattlePassManager, ember::Component)
 
+ protected:
+  // A run's bosses count while the manager lives.
+  void Awake() override;
+  void OnDestroy() override;
+
  private:
+  SignalEvent<RunBossesSlainSignal>::Handle bossesSlain_;
   const BattlePassDataConfig* Resolve(const BattlePassDataConfig* config) const;
   bool IsSeasonActive(const UserBattlePassData* data) const;
   bool Grant(GameResourceList rewards, std::string_view reason, const OnClaimed& on_claimed);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "engine/async/task.h"
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "lobby/shop/canvas_offer_screen.h"
-#include "player/game_resource.h"
 #include "presentation/screens/ui_canvas.h"
 #include "presentation/widgets/ui_game_resource.h"
 #include "presentation/widgets/ui_notification.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/screens/ui_canvas.h"
 #include "presentation/widgets/ui_game_resource.h"
 

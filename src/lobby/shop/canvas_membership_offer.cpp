@@ -7,6 +7,7 @@
 #include "engine/async/waits.h"
 #include "foundation/string_tables.h"
 #include "foundation/time_helper.h"
+#include "foundation/time_manager_utc.h"
 #include "lobby/shop/event_package.h"
 #include "lobby/shop/login_pass_manager.h"
 #include "lobby/shop/offer_packages.h"
@@ -19,7 +20,6 @@
 #include "presentation/screens/canvas_reward_recap.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/shown_resource.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 namespace {

@@ -3,10 +3,10 @@
 #include "config/global_data_config_loader.h"
 #include "config/iap_bundle_data_config.h"
 #include "foundation/time_helper.h"
+#include "foundation/time_manager_utc.h"
 #include "player/user_data.h"
 #include "player/user_iap_data.h"
 #include "player/user_resource.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 

@@ -10,6 +10,7 @@
 #include "foundation/localization.h"
 #include "foundation/string_tables.h"
 #include "foundation/time_helper.h"
+#include "foundation/time_manager_utc.h"
 #include "lobby/home/canvas_home.h"
 #include "lobby/shop/event_package.h"
 #include "lobby/shop/iap_3_level_manager.h"
@@ -22,7 +23,6 @@
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/shown_resource.h"
 #include "presentation/widgets/ui_game_resource.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 

@@ -13,10 +13,10 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/skeleton_graphic.h"
-#include "foundation/cached_behaviour.h"
 #include "foundation/date_time.h"
 #include "lobby/shop/reward_cells.h"
 #include "lobby/shop/ui_login_pass_package.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/screens/ui_canvas.h"
 #include "presentation/widgets/ui_game_resource.h"
 

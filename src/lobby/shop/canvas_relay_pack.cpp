@@ -6,6 +6,7 @@
 #include "foundation/localization.h"
 #include "foundation/string_tables.h"
 #include "foundation/time_helper.h"
+#include "foundation/time_manager_utc.h"
 #include "lobby/shop/iap_offer_unlock_manager.h"
 #include "lobby/shop/relay_pack_manager.h"
 #include "lobby/shop/store_price.h"
@@ -14,7 +15,6 @@
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/shown_resource.h"
 #include "presentation/widgets/ui_game_resource.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 

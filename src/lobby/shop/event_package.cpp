@@ -2,6 +2,7 @@
 
 #include "config/global_data_config_loader.h"
 #include "config/package_reward_datas_config.h"
+#include "foundation/time_manager_utc.h"
 #include "lobby/shop/battle_pass_tracks.h"
 #include "player/recon_data.h"
 #include "player/user_data.h"
@@ -12,7 +13,6 @@
 #include "player/user_resource.h"
 #include "player/user_resource_data.h"
 #include "shell/iap_manager.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 namespace {

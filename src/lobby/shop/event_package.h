@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "config/event_reward_entry.h"
+#include "config/game_resource.h"
 #include "foundation/singleton.h"
 #include "lobby/shop/store_claims.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

@@ -16,8 +16,8 @@
 #include <string>
 
 #include "config/event_reward_entry.h"
+#include "config/game_resource.h"
 #include "lobby/shop/store_claims.h"
-#include "player/game_resource.h"
 #include "shell/rewarded_ad_offer.h"
 
 namespace emberwall {

@@ -7,6 +7,7 @@
 #include "config/global_data_config_loader.h"
 #include "config/iap_offer_unlock_global_data_config.h"
 #include "engine/core/error.h"
+#include "foundation/time_manager_utc.h"
 #include "lobby/gacha/canvas_talent_gacha.h"
 #include "lobby/shop/canvas_offers.h"
 #include "lobby/shop/canvas_relay_pack.h"
@@ -25,7 +26,6 @@
 #include "player/user_tutorial_data.h"
 #include "presentation/screens/ui_manager.h"
 #include "shell/iap_manager.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 

@@ -5,12 +5,12 @@
 #include "config/global_data_config_loader.h"
 #include "config/package_reward_datas_config.h"
 #include "engine/core/error.h"
+#include "foundation/time_manager_utc.h"
 #include "lobby/shop/event_package.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_login_pass_data.h"
 #include "player/user_resource.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 namespace {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "player/game_resource.h"
+#include "config/game_resource.h"
 #include "player/reward_status.h"
 
 namespace emberwall {

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "engine/core/object.h"
 #include "foundation/game_enums.h"
-#include "player/game_resource.h"
 
 namespace ember {
 class Node;

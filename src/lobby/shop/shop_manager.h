@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "config/shop_global_data_config.h"
 #include "engine/core/event.h"
 #include "foundation/singleton.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 

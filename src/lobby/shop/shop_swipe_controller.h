@@ -8,7 +8,7 @@
 #include "engine/anim/tween.h"
 #include "engine/core/math.h"
 #include "engine/core/property.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace emberwall {

@@ -13,9 +13,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
-#include "foundation/cached_behaviour.h"
 #include "lobby/shop/reward_cells.h"
 #include "lobby/shop/shop_swipe_controller.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/widgets/localize_string_event.h"
 
 namespace emberwall {

@@ -14,6 +14,7 @@
 #include "foundation/extension_text.h"
 #include "foundation/localization.h"
 #include "foundation/time_helper.h"
+#include "foundation/time_manager_utc.h"
 #include "lobby/quests/quest_manager.h"
 #include "lobby/shop/canvas_confirm_purchase.h"
 #include "lobby/shop/shop_manager.h"
@@ -28,7 +29,6 @@
 #include "presentation/widgets/shown_resource.h"
 #include "presentation/widgets/ui_game_resource.h"
 #include "shell/game_service_manager.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 namespace {

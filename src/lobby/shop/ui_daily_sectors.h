@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "engine/async/task.h"
 #include "engine/core/property.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
-#include "foundation/cached_behaviour.h"
-#include "player/game_resource.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 #include "presentation/widgets/ui_game_resource.h"
 #include "shell/rewarded_ad_offer.h"

@@ -8,7 +8,7 @@
 #include "config/iap_offer_unlock_data_config.h"
 #include "engine/anim/feedback.h"
 #include "engine/ui/button.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 
 namespace emberwall {
 

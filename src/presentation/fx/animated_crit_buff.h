@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/anim/skeleton.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/fx/fx_plays.h"
 #include "presentation/pools/pool_entry.h"
 #include "presentation/ui_custom_text.h"

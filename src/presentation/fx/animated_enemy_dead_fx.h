@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/anim/skeleton.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/pools/pool_entry.h"
 #include "presentation/ui_custom_text.h"
 

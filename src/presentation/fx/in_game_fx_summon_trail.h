@@ -8,7 +8,7 @@
 #include "engine/async/task.h"
 #include "engine/scene/sprite_renderer.h"
 #include "engine/scene/trail_renderer.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/movers/arc_movement.h"
 #include "presentation/pools/pool_entry.h"
 #include "presentation/ui_custom_text.h"

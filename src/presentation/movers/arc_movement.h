@@ -10,7 +10,7 @@
 
 #include "engine/async/task.h"
 #include "engine/scene/world_draw.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/movers/key_curve.h"
 #include "presentation/ui_custom_text.h"
 

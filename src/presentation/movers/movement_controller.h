@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/movers/i_movement.h"
 #include "presentation/ui_custom_text.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/async/task.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace emberwall {

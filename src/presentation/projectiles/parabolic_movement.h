@@ -3,7 +3,7 @@
 // `height` units above the straight line at half time. The object faces its step.
 #pragma once
 
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace emberwall {

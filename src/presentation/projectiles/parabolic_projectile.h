@@ -2,7 +2,7 @@
 // the progress (0 to 1), with its right axis along its step.
 #pragma once
 
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/movers/key_curve.h"
 #include "presentation/ui_custom_text.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/async/task.h"
 #include "engine/core/event.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace emberwall {

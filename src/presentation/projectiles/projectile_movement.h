@@ -3,7 +3,7 @@
 // curve has fallen to 0.
 #pragma once
 
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/movers/key_curve.h"
 #include "presentation/ui_custom_text.h"
 

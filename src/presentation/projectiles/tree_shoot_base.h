@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/async/task.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/projectiles/projectile_interfaces.h"
 #include "presentation/ui_custom_text.h"
 

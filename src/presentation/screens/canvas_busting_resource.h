@@ -6,8 +6,8 @@
 
 #include <map>
 
+#include "config/game_resource.h"
 #include "foundation/object_pool.h"
-#include "player/game_resource.h"
 #include "presentation/screens/ui_canvas.h"
 #include "presentation/widgets/ui_busting_game_resource.h"
 

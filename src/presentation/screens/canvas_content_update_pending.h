@@ -6,7 +6,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace ember {

@@ -6,10 +6,10 @@
 
 #include <string>
 
+#include "config/game_resource.h"
 #include "engine/data/enum.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "player/game_resource.h"
 #include "presentation/screens/ui_canvas.h"
 
 namespace emberwall {

@@ -12,10 +12,10 @@
 #include <optional>
 #include <vector>
 
+#include "config/game_resource.h"
 #include "engine/async/cancellation.h"
 #include "engine/ui/button.h"
 #include "foundation/object_pool.h"
-#include "player/game_resource.h"
 #include "presentation/audio/audio_types.h"
 #include "presentation/screens/ui_canvas.h"
 #include "presentation/widgets/ui_game_resource.h"

@@ -12,7 +12,7 @@
 
 #include "engine/core/math.h"
 #include "engine/space/space_index.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace emberwall {

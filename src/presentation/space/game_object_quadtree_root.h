@@ -13,7 +13,7 @@
 
 #include "engine/core/math.h"
 #include "engine/space/space_index.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/space/game_object_quadtree.h"
 #include "presentation/ui_custom_text.h"
 

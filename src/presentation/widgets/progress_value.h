@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace emberwall {

@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "config/artifact_global_data_config.h"
+#include "config/game_resource.h"
 #include "config/global_data_config_loader.h"
 #include "config/hero_basic_stat_global_data_config.h"
 #include "config/sprite_global_data_config.h"
-#include "player/game_resource.h"
 
 namespace emberwall {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "engine/anim/tween.h"
 #include "engine/ui/graphic.h"
-#include "foundation/cached_behaviour.h"
 #include "foundation/game_enums.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace emberwall {

@@ -14,7 +14,7 @@
 #include "engine/anim/feedback.h"
 #include "engine/async/task.h"
 #include "engine/core/event.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace ember::ui {

@@ -6,8 +6,8 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
-#include "foundation/cached_behaviour.h"
 #include "foundation/game_enums.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace emberwall {

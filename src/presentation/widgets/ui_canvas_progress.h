@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace emberwall {

@@ -14,7 +14,7 @@
 #include "engine/data/enum.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/movers/key_curve.h"
 #include "presentation/ui_custom_text.h"
 

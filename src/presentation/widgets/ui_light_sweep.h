@@ -6,7 +6,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/ui/rect.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace emberwall {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/data/enum.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace emberwall {

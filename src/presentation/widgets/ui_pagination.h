@@ -1,7 +1,7 @@
 // UIPagination is one page dot: lit for the page in view, dim for the others.
 #pragma once
 
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace emberwall {

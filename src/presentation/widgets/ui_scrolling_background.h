@@ -5,7 +5,7 @@
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace emberwall {

@@ -3,7 +3,7 @@
 
 #include "engine/core/math.h"
 #include "engine/ui/canvas.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace emberwall {

@@ -12,8 +12,8 @@
 #include "engine/core/math.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
-#include "foundation/cached_behaviour.h"
 #include "foundation/date_time.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace emberwall {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace emberwall {

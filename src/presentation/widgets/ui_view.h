@@ -17,7 +17,7 @@
 #include "engine/async/task.h"
 #include "engine/core/event.h"
 #include "engine/data/enum.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace ember::ui {

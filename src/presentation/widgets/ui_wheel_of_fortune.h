@@ -2,7 +2,7 @@
 // of its own.
 #pragma once
 
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
 
 namespace emberwall {

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "battle/flow/game_manager.h"
 #include "engine/async/waits.h"
 #include "engine/core/engine.h"
 #include "foundation/error_reporting.h"
@@ -315,7 +314,7 @@ void SceneHandler::RouteLoadedScene() {
       ErrorReportingService::WatchCrashCandidate("SceneHandler.OnLoadedSceneLobby",
                                                  "Entering lobby after scene load");
       Call(screens_.enable_loading_bar, false);
-      GameManager::Ins().ChangeGameState(EGameState::MainMenu, EGamePlayMode::None);
+      EnterLoadedScene::Call(EGameScene::Lobby, EGamePlayMode::None);
       return;
     case EGameScene::GamePlay: {
       ErrorReportingService::WatchCrashCandidate("SceneHandler.OnLoadedSceneGamePlay",
@@ -332,11 +331,11 @@ void SceneHandler::RouteLoadedScene() {
                          : EGamePlayMode::Campaign;
       }
       requested_play_mode_ = EGamePlayMode::None;
-      GameManager::Ins().ChangeGameState(EGameState::GamePlay, mode);
+      EnterLoadedScene::Call(EGameScene::GamePlay, mode);
       return;
     }
     case EGameScene::Loading:
-      GameManager::Ins().ChangeGameState(EGameState::None, EGamePlayMode::None);
+      EnterLoadedScene::Call(EGameScene::Loading, EGamePlayMode::None);
       EnableStartupLoading(true);
       switch (load_startup_scene_purpose_) {
         case ELoadStartupScenePurpose::AfterLogout: SetStartupLoadingStatus(""); [[fallthrough]];

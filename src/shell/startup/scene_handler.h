@@ -20,6 +20,7 @@
 
 #include "engine/async/task.h"
 #include "foundation/game_enums.h"
+#include "foundation/provided.h"
 #include "foundation/singleton.h"
 
 namespace ember {
@@ -40,6 +41,11 @@ inline constexpr const char* STR_SCENE_LOADING = "SceneLoading";
 
 // Throws std::out_of_range naming "scene" for None or an unknown value.
 const char* GetSceneName(EGameScene scene);
+
+// What a loaded scene puts the game into: the lobby, a run of the requested mode, or nothing (the loading
+// scene). The run's flow provides it.
+struct EnterLoadedSceneTag;
+using EnterLoadedScene = Provided<EnterLoadedSceneTag, void, EGameScene, EGamePlayMode>;
 
 class SceneHandler : public Singleton<SceneHandler> {
  public:

@@ -10,11 +10,11 @@
 #include <string_view>
 
 #include "engine/core/component.h"
-#include "presentation/screens/canvas_notice_no_internet.h"
 #include "presentation/screens/canvas_startup_loading.h"
 #include "presentation/screens/canvas_startup_login.h"
 #include "presentation/screens/canvas_status_screens.h"
 #include "presentation/screens/canvas_transition.h"
+#include "shell/screens/canvas_notice_no_internet.h"
 
 namespace emberwall {
 

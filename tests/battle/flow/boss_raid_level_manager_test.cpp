@@ -6,9 +6,9 @@
 
 #include "battle/flow/flow_fixture.h"
 #include "config/boss_raid_global_data_config.h"
+#include "config/game_resource.h"
 #include "config/global_data_config_loader.h"
 #include "player/boss_raid_data.h"
-#include "player/game_resource.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 

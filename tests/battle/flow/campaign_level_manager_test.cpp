@@ -8,9 +8,9 @@
 #include "battle/flow/level_manager.h"
 #include "battle/flow/modes/blood_path_level_manager.h"
 #include "battle/flow/modes/infinity_tower_level_manager.h"
-#include "battle/formulas.h"
 #include "battle/heroes/hero_buffs.h"
 #include "battle/run/hero_buff_manager.h"
+#include "config/formulas.h"
 #include "player/blood_path_data.h"
 
 namespace emberwall {

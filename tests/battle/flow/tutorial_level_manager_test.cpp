@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/flow/flow_fixture.h"
+#include "config/game_resource.h"
 #include "foundation/event_dispatcher.h"
-#include "player/game_resource.h"
 #include "player/user_resource.h"
 
 namespace emberwall {

@@ -13,7 +13,7 @@
 #include "battle/modifiers/player_wall_health_modifier_pipeline.h"
 #include "battle/modifiers/player_wall_max_hp_modifier_pipeline.h"
 #include "battle/modifiers/provider_list.h"
-#include "player/game_resource.h"
+#include "config/game_resource.h"
 
 namespace emberwall {
 namespace {

@@ -14,7 +14,7 @@
 #include "battle/modifiers/neutral_salvage_protocol_legion_sold_modifier_provider.h"
 #include "battle/modifiers/neutral_slot_limit_hero_stat_modifier_provider.h"
 #include "battle/modifiers/wall_max_hp_debuff_provider.h"
-#include "player/game_resource.h"
+#include "config/game_resource.h"
 
 namespace emberwall::combat_test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "battle/formulas.h"
+#include "config/formulas.h"
 #include "wave_fixture.h"
 
 namespace emberwall::testing {

@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "foundation/game_events.h"
+#include "foundation/time_manager_utc.h"
 #include "lobby/gacha/canvas_lucky_wheel.h"
 #include "lobby/gacha/canvas_lucky_wheel_new.h"
 #include "lobby/gacha/lucky_wheel_manager.h"
@@ -25,7 +26,6 @@
 #include "player/user_tutorial_data.h"
 #include "player/wheel_of_fortune_data.h"
 #include "shell/iap_manager.h"
-#include "shell/time_manager_utc.h"
 #include "support/shipped_managers.h"
 
 namespace emberwall {

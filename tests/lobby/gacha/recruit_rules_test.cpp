@@ -11,13 +11,13 @@
 
 #include "../../config/table_fixture.h"
 #include "config/recruit_reward_config.h"
+#include "foundation/time_manager_utc.h"
 #include "lobby/gacha/canvas_recruit_new.h"
 #include "lobby/gacha/recruit_new_manager.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_legion_data.h"
 #include "presentation/screens/ui_manager.h"
-#include "shell/time_manager_utc.h"
 #include "support/shipped_managers.h"
 
 namespace emberwall {

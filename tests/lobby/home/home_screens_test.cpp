@@ -29,6 +29,7 @@
 #include "lobby/home/ui_main_menu_feature.h"
 #include "lobby/home/ui_tab_home.h"
 #include "lobby/legion/canvas_legion.h"
+#include "lobby/meta/feature_unlock_event.h"
 #include "lobby/meta/feature_unlock_manager.h"
 #include "lobby/quests/canvas_campaign_wave_reward.h"
 #include "player/legion_save_data.h"
@@ -41,7 +42,6 @@
 #include "presentation/widgets/ui_game_resource.h"
 #include "presentation/widgets/ui_notification.h"
 #include "support/reports.h"
-#include "tutorials/feature_unlock_event.h"
 
 namespace emberwall {
 namespace {

@@ -7,12 +7,12 @@
 
 #include "../../config/table_fixture.h"
 #include "../../shell/platform_fakes.h"
+#include "foundation/time_manager_utc.h"
 #include "lobby/legion/hero_level_reset_manager.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_hero_level_reset_data.h"
 #include "player/user_legion_data.h"
-#include "shell/time_manager_utc.h"
 #include "support/shipped_managers.h"
 
 namespace emberwall {

@@ -14,6 +14,8 @@
 #include "lobby/home/canvas_level_up.h"
 #include "lobby/home/canvas_main_menu.h"
 #include "lobby/home/canvas_resource.h"
+#include "lobby/meta/canvas_unlock_feature.h"
+#include "lobby/meta/feature_unlock_event.h"
 #include "lobby/meta/feature_unlock_manager.h"
 #include "lobby/meta/level_up_meta_step.h"
 #include "lobby/meta/lobby_meta_steps.h"
@@ -28,8 +30,6 @@
 #include "lobby_fixture.h"
 #include "player/mapping_main_data.h"
 #include "player/user_campaign_data.h"
-#include "tutorials/canvas_unlock_feature.h"
-#include "tutorials/feature_unlock_event.h"
 
 namespace emberwall {
 namespace {

@@ -13,11 +13,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_system.h"
+#include "foundation/time_manager_utc.h"
 #include "lobby/home/canvas_resource.h"
 #include "lobby/modes/canvas_boss_raid.h"
 #include "player/boss_raid_data.h"
 #include "presentation/widgets/localize_string_event.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 namespace {

@@ -4,11 +4,11 @@
 
 #include "../../config/table_fixture.h"
 #include "engine/core/clock.h"
+#include "foundation/time_manager_utc.h"
 #include "player/boss_raid_data.h"
 #include "player/dungeon_gate_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
-#include "shell/time_manager_utc.h"
 #include "support/shipped_managers.h"
 
 namespace emberwall::testing {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "foundation/time_manager_utc.h"
 #include "player/user_login_service.h"
 #include "quest_fixture.h"
-#include "shell/time_manager_utc.h"
 #include "support/shipped_managers.h"
 
 namespace emberwall {

@@ -10,13 +10,13 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
+#include "foundation/time_manager_utc.h"
 #include "lobby/quests/quest_host.h"
 #include "lobby/quests/quest_manager.h"
 #include "player/enemy_codex_data.h"
 #include "player/user_achievement_data.h"
 #include "player/user_daily_quest_data.h"
 #include "player/user_weekly_quest_data.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 

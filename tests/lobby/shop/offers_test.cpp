@@ -14,6 +14,7 @@
 #include "engine/render/atlas.h"
 #include "engine/ui/ui_system.h"
 #include "foundation/game_events.h"
+#include "foundation/time_manager_utc.h"
 #include "lobby/shop/canvas_offers.h"
 #include "lobby/shop/canvas_relay_pack.h"
 #include "lobby/shop/iap_3_level_manager.h"
@@ -27,7 +28,6 @@
 #include "player/user_profile_data.h"
 #include "player/user_resource.h"
 #include "shell/iap_manager.h"
-#include "shell/time_manager_utc.h"
 #include "support/shipped_managers.h"
 
 namespace emberwall {

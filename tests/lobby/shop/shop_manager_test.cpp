@@ -6,6 +6,7 @@
 #include "config/bundle_data_config.h"
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
+#include "foundation/time_manager_utc.h"
 #include "player/shop_daily_gift_data.h"
 #include "player/shop_daily_item_data.h"
 #include "player/user_data.h"
@@ -13,7 +14,6 @@
 #include "player/user_login_service.h"
 #include "player/user_resource.h"
 #include "player/user_shop_data.h"
-#include "shell/time_manager_utc.h"
 
 namespace emberwall {
 namespace {

@@ -20,9 +20,9 @@
 #include "engine/ui/ui_system.h"
 #include "engine/window/input_event.h"
 #include "presentation/screens/canvas_content_update_pending.h"
-#include "presentation/screens/canvas_notice_update_version.h"
 #include "presentation/screens/canvas_status_screens.h"
 #include "presentation/screens/ui_manager.h"
+#include "shell/screens/canvas_notice_update_version.h"
 #include "support/shipped_managers.h"
 
 namespace emberwall {

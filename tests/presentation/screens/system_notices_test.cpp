@@ -18,10 +18,10 @@
 #include "presentation/screens/application_quit.h"
 #include "presentation/screens/canvas_content_update_pending.h"
 #include "presentation/screens/canvas_insufficient_resource.h"
-#include "presentation/screens/canvas_notice_update_version.h"
 #include "presentation/screens/canvas_resource_info.h"
 #include "presentation/widgets/shown_resource.h"
 #include "screen_fixture.h"
+#include "shell/screens/canvas_notice_update_version.h"
 
 namespace emberwall {
 namespace {

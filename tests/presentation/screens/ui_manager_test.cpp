@@ -7,9 +7,9 @@
 #include "engine/data/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_input.h"
-#include "presentation/screens/canvas_notice_no_internet.h"
 #include "presentation/screens/canvas_status_screens.h"
 #include "screen_fixture.h"
+#include "shell/screens/canvas_notice_no_internet.h"
 #include "support/reports.h"
 
 namespace emberwall {

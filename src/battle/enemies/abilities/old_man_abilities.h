@@ -26,7 +26,7 @@
 #include "battle/heroes/hero_status_applier.h"
 #include "engine/async/cancellation.h"
 #include "engine/async/task.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/pools/pool_entry.h"
 
 namespace emberwall {

@@ -8,19 +8,19 @@
 #include "battle/flow/level_steps.h"
 #include "battle/flow/modes/blood_path_manager.h"
 #include "battle/flow/run_screens.h"
-#include "battle/formulas.h"
 #include "battle/run/in_game_fortress_wall_manager.h"
 #include "battle/ui/canvas_notification_in_game.h"
 #include "battle/wall/scene_wall.h"
 #include "battle/waves/mob_manager.h"
 #include "config/campaign_chapter_global_data_config.h"
+#include "config/formulas.h"
 #include "config/game_play_global_data_config.h"
 #include "config/global_data_config_loader.h"
 #include "engine/async/waits.h"
 #include "foundation/big_number.h"
 #include "foundation/error_reporting.h"
-#include "lobby/quests/quest_manager.h"
 #include "player/blood_path_data.h"
+#include "player/quest_progress.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_resource_manager.h"
@@ -75,7 +75,7 @@ void BloodPathLevelManager::Init() {
   Listen(EventID::SummonHero, [this](const std::any& payload) { TrackSummonedLegion(payload); });
   Listen(EventID::BossAppeared, [this](const std::any&) { ++bossWave; });
   Listen(EventID::BossSlain, [this](const std::any&) { ++bossSlainCount; });
-  if (QuestManager* quests = QuestManager::Find())
+  if (QuestProgress* quests = QuestProgress::Current())
     quests->NotifyAchievement(EAchievementTarget::PlayGame, 1, false);
   levelResult = std::make_shared<LevelResult>();
   if (CanvasNotificationInGame* notices = GetRunScreen<CanvasNotificationInGame>())

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "battle/flow/level_manager.h"
-#include "player/game_resource.h"
+#include "config/game_resource.h"
 
 namespace emberwall {
 

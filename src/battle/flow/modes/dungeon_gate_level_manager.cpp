@@ -8,7 +8,6 @@
 
 #include "battle/flow/level_steps.h"
 #include "battle/flow/run_screens.h"
-#include "battle/formulas.h"
 #include "battle/heroes/hero_ability_caster.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_buff_condition.h"
@@ -19,6 +18,7 @@
 #include "battle/wall/scene_wall.h"
 #include "battle/waves/mob_manager.h"
 #include "config/dungeon_gate_global_data_config.h"
+#include "config/formulas.h"
 #include "config/game_play_global_data_config.h"
 #include "config/global_data_config_loader.h"
 #include "engine/async/waits.h"

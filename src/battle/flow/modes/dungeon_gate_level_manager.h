@@ -13,7 +13,7 @@
 #include <string>
 
 #include "battle/flow/level_manager.h"
-#include "player/game_resource.h"
+#include "config/game_resource.h"
 
 namespace emberwall {
 

@@ -6,11 +6,11 @@
 
 #include "battle/flow/game_manager.h"
 #include "battle/flow/run_screens.h"
-#include "battle/formulas.h"
 #include "battle/ui/result/canvas_lose.h"
 #include "battle/ui/result/canvas_win.h"
 #include "battle/wall/scene_wall.h"
 #include "battle/waves/mob_manager.h"
+#include "config/formulas.h"
 #include "config/game_play_global_data_config.h"
 #include "config/game_theme_global_data_config.h"
 #include "config/global_data_config_loader.h"

@@ -21,8 +21,8 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "foundation/big_number.h"
-#include "foundation/cached_behaviour.h"
 #include "foundation/game_enums.h"
+#include "presentation/cached_behaviour.h"
 #include "presentation/pools/pool_entry.h"
 
 namespace emberwall {

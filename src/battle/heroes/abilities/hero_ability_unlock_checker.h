@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "foundation/cached_behaviour.h"
+#include "presentation/cached_behaviour.h"
 
 namespace ember {
 class Templates;

@@ -7,6 +7,7 @@
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_result.h"
 #include "battle/ui/canvas_notification_in_game.h"
+#include "battle/ui/result/lobby_shortcut_dots.h"
 #include "battle/ui/result/ui_navigation.h"
 #include "config/hero_upgrade_cost_global_data_config.h"
 #include "engine/async/waits.h"
@@ -15,11 +16,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "foundation/extension_text.h"
-#include "lobby/fortress/fortress_wall_manager.h"
-#include "lobby/gacha/recruit_new_manager.h"
-#include "lobby/home/lobby_red_dots.h"
-#include "lobby/legion/legion_queries.h"
-#include "lobby/legion/legion_upgrade_plan.h"
+#include "player/legion_queries.h"
+#include "player/legion_upgrade_plan.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_resource.h"
@@ -95,24 +93,22 @@ std::vector<UINavigation*> CanvasLose::Navigations() const {
 void CanvasLose::SetupNavigation() {
   _shownNavigations.clear();
   for (UINavigation* navigation : Navigations()) navigation->GetNode().SetActive(false);
+  const LobbyShortcutDots dots = ReadLobbyShortcutDots::Call();
   if (UINavigation* legion = navLegion.Get()) {
     ShowDot(legion, LegionCanUpgrade() ? ENotificationType::Upgrade : ENotificationType::None);
     _shownNavigations.push_back(legion);
   }
   if (UINavigation* recruit = navRecruit.Get()) {
-    ShowDot(recruit, RecruitNewManager::IsNotify() ? ENotificationType::New : ENotificationType::None);
+    ShowDot(recruit, dots.recruitNew ? ENotificationType::New : ENotificationType::None);
     _shownNavigations.push_back(recruit);
   }
   if (UINavigation* artifact = navArtifact.Get(); artifact && IsFeatureUnlocked(EFeatureUnlock::Artifact)) {
-    ShowDot(artifact, HasAnyUpgradeAvailableArtifact() ? ENotificationType::Upgrade
-                      : AvailableToGachaArtifact()     ? ENotificationType::New
-                                                       : ENotificationType::None);
+    ShowDot(artifact, dots.artifact);
     _shownNavigations.push_back(artifact);
   }
   if (UINavigation* fortress = navFortress.Get();
       fortress && IsFeatureUnlocked(EFeatureUnlock::FortressWall)) {
-    FortressWallManager* tree = FortressWallManager::Find();
-    ShowDot(fortress, tree && tree->HasLearnableNode() ? ENotificationType::New : ENotificationType::None);
+    ShowDot(fortress, dots.fortressLearnable ? ENotificationType::New : ENotificationType::None);
     _shownNavigations.push_back(fortress);
   }
 }

@@ -4,7 +4,7 @@
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
 #include "battle/flow/level_result.h"
-#include "battle/formulas.h"
+#include "config/formulas.h"
 #include "config/general_global_data_config.h"
 #include "config/global_data_config_loader.h"
 #include "config/quest_enums.h"
@@ -18,7 +18,7 @@
 #include "foundation/error_reporting.h"
 #include "foundation/extension_text.h"
 #include "foundation/game_modes.h"
-#include "lobby/quests/quest_manager.h"
+#include "player/quest_progress.h"
 #include "player/user_data_manager.h"
 #include "player/user_resource.h"
 #include "player/user_resource_manager.h"
@@ -179,7 +179,7 @@ void CanvasRunResult::ClaimBonus() {
     if (ember::Node* anim = cell->goAnim.Get()) anim->SetActive(false);
     cell->PlayAnimAppear();
   }
-  if (QuestManager* quests = QuestManager::Find()) {
+  if (QuestProgress* quests = QuestProgress::Current()) {
     quests->NotifyDailyQuest(EDailyQuestTarget::WatchAds, 1, false);
     quests->NotifyWeeklyQuest(EWeeklyQuestTarget::WatchAds, 1, false);
     quests->NotifyAchievement(EAchievementTarget::WatchAds, 1, true);

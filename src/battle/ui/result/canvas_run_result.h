@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "config/audio_global_data_config.h"
+#include "config/game_resource.h"
 #include "engine/async/task.h"
-#include "player/game_resource.h"
 #include "presentation/screens/ui_canvas.h"
 #include "shell/rewarded_ad_offer.h"
 

@@ -7,9 +7,10 @@
 #include "battle/flow/level_manager.h"
 #include "battle/flow/level_result.h"
 #include "battle/flow/run_screens.h"
-#include "battle/formulas.h"
 #include "battle/ui/canvas_in_game_crown_mission_info.h"
+#include "battle/ui/result/lobby_shortcut_dots.h"
 #include "battle/ui/result/ui_navigation.h"
+#include "config/formulas.h"
 #include "engine/async/waits.h"
 #include "engine/core/node.h"
 #include "engine/core/type_info.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "foundation/extension_text.h"
-#include "lobby/fortress/fortress_wall_manager.h"
 #include "player/user_campaign_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
@@ -57,8 +57,7 @@ void CanvasWin::OnInit() {
     bool bloodStones = false;
     for (const GameResourcePtr& reward : _rewards)
       bloodStones = bloodStones || reward->IsType(EResourceType::BloodStone);
-    FortressWallManager* tree = FortressWallManager::Find();
-    fortress->GetNode().SetActive(tree && tree->HasLearnableNode() && bloodStones &&
+    fortress->GetNode().SetActive(ReadLobbyShortcutDots::Call().fortressLearnable && bloodStones &&
                                   PlayMode() == EGamePlayMode::BloodPath);
   }
   const bool potions = PlayMode() == EGamePlayMode::SpellCasterArchives;
@@ -95,9 +94,8 @@ void CanvasWin::SetResult(const LevelResult& result) {
   OpenAnimatedAsync();
   PlayBanner();
   if (UINavigation* fortress = navFortress.Get()) {
-    FortressWallManager* tree = FortressWallManager::Find();
     if (UINotification* dot = fortress->Notification()) {
-      if (tree && tree->HasLearnableNode()) {
+      if (ReadLobbyShortcutDots::Call().fortressLearnable) {
         dot->SetNotification(ENotificationType::New);
       } else {
         dot->HideNotification();

@@ -1,0 +1,81 @@
+#include "config/formulas.h"
+
+#include <gtest/gtest.h>
+
+namespace emberwall {
+namespace {
+
+TEST(Formula, ChapterNumbersAndTowerFloors) {
+  EXPECT_EQ(Formula::GetChapterFromSub(1, 1), 1);
+  EXPECT_EQ(Formula::GetChapterFromSub(2, 3), 6);
+  EXPECT_EQ(Formula::GetChapterFromSub(0, 2), 0);
+  for (auto [floor, type] : {std::pair{10, EnemyType::Boss},
+                             {4, EnemyType::Elite},
+                             {8, EnemyType::Elite},
+                             {12, EnemyType::Normal},
+                             {14, EnemyType::Elite},
+                             {20, EnemyType::Boss},
+                             {1, EnemyType::Normal},
+                             {11, EnemyType::Normal}}) {
+    EXPECT_EQ(Formula::GetEnemyFloorType(floor), type) << floor;
+  }
+}
+
+TEST(Formula, EnemyHitPointGrowth) {
+  EXPECT_EQ(Formula::GetCampaignEnemyHpScaleByWave(10.0f, 1.0f), 0);
+  EXPECT_EQ(Formula::GetCampaignEnemyHpScaleByWave(10.0f, 2.0f), 10);
+  EXPECT_NEAR(Formula::GetCampaignEnemyHpScaleByWave(10.0f, 3.0f), 21, 1e-4);
+  EXPECT_EQ(Formula::GetCampaignEnemyHpScaleByWave(5000.0f, 1, 1, 0.3f, 0.5f, 0.2f, 3.0f), 0);
+  EXPECT_NEAR(Formula::GetCampaignEnemyHpScaleByWave(1.0f, 1, 5, 0.0f, 0.0f, 0.1f, 2.0f), 192.82, 1e-4);
+  // Chapter 3: (1 + 0.5 / (0.5 x 2 + 1))^2 = 1.5625.
+  EXPECT_NEAR(Formula::GetCampaignEnemyHpScaleByWave(1.0f, 3, 1, 0.5f, 0.5f, 0.0f, 1.0f), 56.25, 1e-4);
+  EXPECT_NEAR(Formula::GetEnemyHpScaleByStage(1.0f, 3, 0.5f, 0.5f), 56.25, 1e-4);
+  EXPECT_EQ(Formula::GetEnemyHpScaleByStage(1.0f, 0, 0.5f, 0.5f), 0);
+  EXPECT_EQ(Formula::GetCampaignEnemyDamageScaleByWave(-1), 0);
+  EXPECT_FLOAT_EQ(Formula::GetCampaignEnemyDamageScaleByWave(0.25f), 25);
+}
+
+TEST(Formula, TowerEnemiesGrowFloorByFloorAndTheStrongerKindsMore) {
+  const int normal = static_cast<int>(EnemyType::Normal), elite = static_cast<int>(EnemyType::Elite),
+            boss = static_cast<int>(EnemyType::Boss);
+  EXPECT_EQ(Formula::GetInfinityTowerEnemyHpScaleByFloor(1, boss), 0) << "the first floor as authored";
+  double last = 0;
+  for (int floor = 2; floor <= 100; ++floor) {
+    const double now = Formula::GetInfinityTowerEnemyHpScaleByFloor(floor, normal);
+    ASSERT_GT(now, last) << floor;
+    last = now;
+  }
+  EXPECT_NEAR(Formula::GetInfinityTowerEnemyHpScaleByFloor(10, normal), 82.25, 0.01);
+  EXPECT_GT(Formula::GetInfinityTowerEnemyHpScaleByFloor(10, elite),
+            Formula::GetInfinityTowerEnemyHpScaleByFloor(10, normal));
+  EXPECT_GT(Formula::GetInfinityTowerEnemyHpScaleByFloor(10, boss),
+            Formula::GetInfinityTowerEnemyHpScaleByFloor(10, elite));
+}
+
+TEST(Formula, RunAndGateRewards) {
+  EXPECT_EQ(Formula::GetNormalCampaignWaveGoldReward(3, 0), 11);
+  EXPECT_EQ(Formula::GetNormalCampaignWaveGoldReward(10, 2), 235);
+  EXPECT_EQ(Formula::GetNormalCampaignWaveScrollReward(7, 1), 3);
+  EXPECT_EQ(Formula::GetNormalCampaignWaveExpReward(20, 1), 4);
+  EXPECT_EQ(Formula::GetNormalPotion(7, 1), 10);
+  EXPECT_EQ(Formula::GetNormalBigPotion(2), 10);
+  EXPECT_EQ(Formula::GetGoldenDwarfGoldReward(0), 7500);
+  EXPECT_FLOAT_EQ(Formula::GetSpellCasterReward(3), 1050);
+  EXPECT_EQ(Formula::GetInfinityTowerGoldReward(5, 1), 20);
+  EXPECT_EQ(Formula::GetCommonHeroSellPriceBySpinValue(24), 4);
+  EXPECT_EQ(Formula::GetBossHealthReward(3, BigNumber(40)).ToDouble(), 58);
+}
+
+TEST(Formula, ReconGrowthWithProgressAndPrivilege) {
+  auto grown = [](EResourceType type, double amount, float bonus) {
+    return Formula::GetReconChapterIncreaseValueRoundDown(type, BigNumber(amount), 6, 0.05f, bonus)
+        .ToDouble();
+  };
+  EXPECT_EQ(grown(EResourceType::Gold, 100, 20), 156);
+  EXPECT_EQ(grown(EResourceType::Gold, 100, 0), 130);
+  EXPECT_EQ(grown(EResourceType::Potion, 100, 20), 130);  // the privilege lifts only Gold and Exp
+  EXPECT_EQ(grown(EResourceType::Exp, 7, 20), 10);        // 7 + floor(2.1) = 9, then 9 + floor(1.8)
+}
+
+}  // namespace
+}  // namespace emberwall

@@ -1,0 +1,167 @@
+#include "foundation/time_manager_utc.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "support/reports.h"
+
+namespace emberwall {
+namespace {
+
+std::int64_t At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
+  return DateTime::FromParts(y, mo, d, h, mi, s).ticks;
+}
+
+class UtcClockService : public ::testing::Test {
+ protected:
+  // Sunday 2024-03-31 23:59:59.6 UTC: one second before a new day, week and month.
+  std::shared_ptr<ember::ManualUtcClock> clock =
+      std::make_shared<ember::ManualUtcClock>(At(2024, 3, 31, 23, 59, 59) + 6'000'000);
+  ember::Engine engine{{.seed = 1, .utc = clock}};
+  ember::Node& scene = engine.Persistent();
+  TimeManagerUTC& time = scene.AddChild("Clock").AddComponent<TimeManagerUTC>();  // as the start-up has it
+  std::vector<std::string> events;
+
+  void Listen() {
+    time.OnNewUtcDay(ember::Lifetime::Static(),
+                     [this](DateTime at) { events.push_back("day " + at.ToRoundTrip()); });
+    time.OnNewUtcWeek(ember::Lifetime::Static(),
+                      [this](DateTime at) { events.push_back("week " + at.ToRoundTrip()); });
+    time.OnNewUtcMonth(ember::Lifetime::Static(),
+                       [this](DateTime at) { events.push_back("month " + at.ToRoundTrip()); });
+  }
+  void Run(double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += 0.1) {
+      clock->Advance(0.1);
+      engine.Frame(0.1);
+    }
+  }
+};
+
+TEST_F(UtcClockService, MidnightRaisesEachEventOnceWithinHalfASecond) {
+  Listen();
+  time.Init();
+  EXPECT_TRUE(events.empty());
+  Run(0.9);
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"day 2024-04-01T00:00:00.0000000Z", "week 2024-04-01T00:00:00.0000000Z",
+                                      "month 2024-04-01T00:00:00.0000000Z"}));
+  Run(2);
+  EXPECT_EQ(events.size(), 3u);
+}
+
+TEST_F(UtcClockService, AClockSetBackAndForwardAgainRaisesNothingTwice) {
+  Listen();
+  time.Init();
+  Run(1);
+  ASSERT_EQ(events.size(), 3u);
+  clock->Set(At(2024, 3, 31, 23, 0, 0));  // back across midnight, week and month
+  Run(1);
+  clock->Set(At(2024, 4, 1, 8, 0, 0));  // forward into the day already seen
+  Run(1);
+  EXPECT_EQ(events.size(), 3u) << "quests and offers are not reset again";
+  clock->Set(At(2024, 4, 2, 0, 0, 1));
+  Run(1);
+  EXPECT_EQ(events.back(), "day 2024-04-02T00:00:00.0000000Z");
+  EXPECT_EQ(events.size(), 4u);
+}
+
+TEST_F(UtcClockService, AClockSetBackIsToldOnceOnTheTickThatSeesIt) {
+  std::vector<DateTime> set_back;
+  time.OnClockSetBack(ember::Lifetime::Static(), [&](DateTime at) { set_back.push_back(at); });
+  time.Init();
+  Run(2);
+  EXPECT_TRUE(set_back.empty()) << "time going on is no jump";
+  clock->Set(At(2023, 3, 31, 23, 0, 0));
+  Run(2);
+  ASSERT_EQ(set_back.size(), 1u);
+  EXPECT_EQ(set_back[0].Date().ticks, At(2023, 3, 31));
+  clock->Set(At(2025, 1, 1));  // forward again: the new day's event, not this one
+  Run(2);
+  EXPECT_EQ(set_back.size(), 1u);
+}
+
+TEST_F(UtcClockService, StartUpComparesWithTheLastLogin) {
+  std::optional<DateTime> last;
+  int saves = 0;
+  time.SetLastLoginStore(
+      {[] { return true; }, [&] { return last; }, [&](DateTime at) { last = at; }, [&] { ++saves; }});
+  Listen();
+  time.Init();
+  EXPECT_TRUE(events.empty()) << "a new save raises nothing";
+  EXPECT_EQ(saves, 1);
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->ticks, clock->NowTicks());
+
+  last = DateTime{At(2024, 3, 20, 9), DateTimeKind::Utc};  // a Wednesday of the same month
+  TimeManagerUTC::Ins().Init();
+  EXPECT_EQ(events, (std::vector<std::string>{"day 2024-03-31T00:00:00.0000000Z",
+                                              "week 2024-03-25T00:00:00.0000000Z"}));
+}
+
+TEST_F(UtcClockService, SchedulesRunDueFirstAndSurviveAThrowingCallback) {
+  time.Init();
+  std::vector<std::string> ran;
+  time.ScheduleAtUtc({At(2024, 4, 1, 0, 0, 1), DateTimeKind::Utc}, [&] { ran.push_back("later"); });
+  time.ScheduleAtUtc(
+      {At(2024, 1, 1), DateTimeKind::Utc}, [&] { throw std::runtime_error("broken timer"); }, false);
+  time.ScheduleAtUtc({At(2024, 2, 1), DateTimeKind::Utc}, [&] {
+    ran.push_back("past");
+    time.ScheduleAtUtc({At(2000, 1, 1), DateTimeKind::Utc}, [&] { ran.push_back("scheduled inside"); });
+  });
+  {
+    ember::testing::ExpectReports expect;
+    time.Tick();
+    EXPECT_EQ(expect.Count(), 1u);
+  }
+  EXPECT_EQ(ran, (std::vector<std::string>{"past"})) << "what a callback schedules waits for the next tick";
+  Run(2.5);
+  EXPECT_EQ(ran, (std::vector<std::string>{"past", "scheduled inside", "later"}));
+  EXPECT_EQ(time.ScheduleCount(), 0u);
+}
+
+TEST_F(UtcClockService, OwnersAndCancelling) {
+  time.Init();
+  auto record = std::make_shared<int>(0);
+  bool ran = false;
+  DateTime soon{At(2024, 4, 1), DateTimeKind::Utc};
+  time.ScheduleAtUtc(soon, [&] { ran = true; }, true, ember::Lifetime(record));
+  std::string kept = time.ScheduleAtUtc(soon, [] {}, true, ember::Lifetime(record));
+  EXPECT_FALSE(time.Cancel("0123456789abcdef0123456789abcdef"));
+  EXPECT_EQ(kept.size(), 32u);
+  EXPECT_TRUE(time.Cancel(kept));
+  EXPECT_EQ(time.CancelByOwner(nullptr), 0);
+  record.reset();
+  Run(1);
+  EXPECT_FALSE(ran) << "an owner that is gone drops its schedule";
+  auto membership = std::make_shared<int>(0);
+  time.ScheduleAtUtc(soon, [] {}, true, ember::Lifetime(membership));
+  EXPECT_EQ(time.CancelByOwner(membership.get()), 1);
+  EXPECT_THROW(time.ScheduleAtUtc(soon, nullptr), std::invalid_argument);
+}
+
+TEST(UtcCalendar, DayIndexesAndWeeks) {
+  DateTime::SetLocalOffsetSeconds(-5 * 3600);
+  EXPECT_EQ(TimeManagerUTC::ToDayIndexUtc(DateTime::FromParts(1970, 1, 2, 12, 0, 0)), 1);
+  EXPECT_EQ(TimeManagerUTC::ToDayIndexUtc(DateTime::FromParts(1970, 1, 1, 22, 0, 0, DateTimeKind::Local)), 1)
+      << "a local time counts by its UTC date";
+  EXPECT_EQ(TimeManagerUTC::ToDayIndexUtc(DateTime::FromParts(1969, 12, 31, 23, 0, 0)), -1);
+  DateTime::SetLocalOffsetSeconds(std::nullopt);
+  EXPECT_EQ(TimeManagerUTC::FromDayIndexUtc(19814).ToRoundTrip(), "2024-04-01T00:00:00.0000000Z");
+  EXPECT_EQ(TimeManagerUTC::GetIso8601WeekStart(DateTime::FromParts(2024, 3, 31, 23)).Day(), 25);
+  EXPECT_TRUE(TimeManagerUTC::IsSameUtcIsoWeek(DateTime::FromParts(2024, 3, 25),
+                                               DateTime::FromParts(2024, 3, 31, 23)));
+
+  auto clock = std::make_shared<ember::ManualUtcClock>(At(2024, 4, 1));
+  ember::Engine engine({.seed = 1, .utc = clock});
+  EXPECT_EQ(TimeManagerUTC::UntilNextWeek().TotalDays(), 7);
+  EXPECT_EQ(TimeManagerUTC::UntilNextDay().TotalDays(), 1);
+  EXPECT_TRUE(TimeManagerUTC::IsInCurrentUtcWeek(19814 + 6));
+  EXPECT_FALSE(TimeManagerUTC::IsInCurrentUtcWeek(19814 - 1));
+  EXPECT_TRUE(TimeManagerUTC::IsExpiredUtc(At(2024, 4, 1)));
+}
+
+}  // namespace
+}  // namespace emberwall
