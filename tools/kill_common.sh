@@ -39,6 +39,9 @@ claim() {  # NODE PANEL
 aimed_kills() {  # PLAY BASE
   local play=$1 base=$2 i moment claim delay summary fault again
   local failed=0 before=0 inside=0 after=0 missed=0
+  # A minute more at the end, so that a kill aimed a little past the last claim's save still finds the game.
+  { cat "$1" && echo "wait 60"; } >"$work/aimed.play"
+  play="$work/aimed.play"
   cp "$base" "$save"
   python3 "$ROOT/tools/kill_common.py" record "$save" "$plan" -- "$playtest" --data-dir "$data" "$play"
   read -r summary fault <<<"$(state)"
