@@ -60,8 +60,8 @@ def negative(save):
 
 def written(save, plan, sections):
     """Whether SAVE is one that the round without a kill wrote, as far as the claims go: "N -" when its
-    SECTIONS (JSON pointers) are those of the round's N-th save and so is the wallet, else "N what" with what
-    is wrong ("-1" when no save of the round held those sections)."""
+    SECTIONS (JSON pointers) are those of the round's saves from the N-th on and its wallet that of one of
+    them, else "N what" with what is wrong ("-1" when no save of the round held those sections)."""
 
     def at(data, pointer):
         for part in pointer.strip("/").split("/"):
@@ -79,17 +79,20 @@ def written(save, plan, sections):
 
     claims = [at(save, pointer) for pointer in sections]
     wallet = held(save)
-    below = negative(save)
     versions = sorted(name for name in os.listdir(plan) if name.startswith("save") and name.endswith(".json"))
+    first, wallets = -1, []
     for number, name in enumerate(versions):
         clean = json.load(open(os.path.join(plan, name)))
-        if [at(clean, pointer) for pointer in sections] != claims:
-            continue
-        off = {k: (held(clean).get(k, 0), v) for k, v in wallet.items() if v != held(clean).get(k, 0)}
-        if off or below:
-            return f"{number} the wallet is off for these claims: {off} {below}".rstrip()
-        return f"{number} -"
-    return f"-1 claims on file that no round without a kill wrote ({', '.join(sections)}){' ' + below if below else ''}"
+        if [at(clean, pointer) for pointer in sections] == claims:
+            first = number if first < 0 else first
+            wallets.append(held(clean))
+    faults = [f"holdings below 0: {negative(save)}"] if negative(save) else []
+    if first < 0:
+        faults.append(f"claims on file that no round without a kill wrote ({', '.join(sections)})")
+    elif wallet not in wallets:
+        off = {k: (wallets[0].get(k, 0), v) for k, v in wallet.items() if v != wallets[0].get(k, 0)}
+        faults.append(f"the wallet is off for these claims (as written, as on file): {off}")
+    return f"{first} {'; '.join(faults) or '-'}"
 
 
 def version(path):
