@@ -40,6 +40,7 @@ void CanvasWavePassChapterBundle::OnInit() {
   for (const auto& text : {chapterNameLse, chapterDescLse}) {
     if (LocalizeStringEvent* live = text.Get()) live->ShowInOwnLabel(life);
   }
+  SetChapter();  // a chapter set up on opening came before the labels listened
 }
 
 void CanvasWavePassChapterBundle::Open() {
