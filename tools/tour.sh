@@ -22,7 +22,8 @@ trap 'rm -rf "$work"' EXIT
 # The screen families' tours, after the main one.
 families=(tour_shop tour_tutorial tour_exchange tour_pass tour_wheel tour_offers)
 # The screens no button opens, each over the lobby (tour_offers_closed.play), photographed as c_NAME.png.
-closed=(Canvas/Recruit Canvas/MonthlyPremium)
+closed=(Canvas/Recruit Canvas/MonthlyPremium Canvas/MythicPack Canvas/WavePassChapterBundle Canvas/LuckyWheel
+  Canvas/LuckyWheelNotify)
 
 tour() {  # SIZE LOCALE
   local name="$1-$2" out="$ROOT/build/shots/$1-$2"
