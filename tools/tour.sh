@@ -71,14 +71,23 @@ wait
 
 # The bosses, each fought on its test levels at the first size to a win and to a loss, every ability
 # photographed as it hits (tests/play/boss_*_win.play and _lose.play), into build/shots/bosses/<boss>/.
+# Each fight plays the seed its test plays (BOSS_WIN_SEED_<boss> and BOSS_LOSE_SEED_<boss> in
+# tests/CMakeLists.txt, else 1): a lost fight's seed is one whose board lasts until the boss has used the
+# ability its script looks for.
+boss_seed() {  # VARIABLE
+  local seed
+  seed="$(sed -n "s/^set($1 \(--seed \)\{0,1\}\([0-9][0-9]*\))$/\2/p" "$ROOT/tests/CMakeLists.txt")"
+  echo "${seed:-1}"
+}
 bosses() {
-  local size="${sizes[0]}" boss end level
+  local size="${sizes[0]}" boss end level seed
   mkdir -p "$work/bosses"
   for boss in elder_tree old_man lothrian dragon_lord kraken thror zues; do
     for end in win lose; do
       level="$ROOT/tests/fixtures/$boss"
       [[ $end == lose && -d "${level}_full" ]] && level="${level}_full"
-      if (cd "$work/bosses" && "$playtest" --size "$size" --templates "$level" \
+      seed="$(boss_seed "BOSS_${end^^}_SEED_$boss")"
+      if (cd "$work/bosses" && "$playtest" --seed "$seed" --size "$size" --templates "$level" \
         "$ROOT/tests/play/boss_${boss}_$end.play") >"$work/boss_${boss}_$end.log" 2>&1; then
         echo "bosses/$boss ($end): $(ls "$work/bosses/$boss" 2>/dev/null | wc -l) shots so far"
       else
