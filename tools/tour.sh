@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Takes the screenshot tours (tests/play/tour.play, then each screen family's own tour_*.play: the shop, the
 # first tutorial, the exchange and the login calendars, the passes and memberships, the lucky wheel, the
-# offers, and the screens no button opens) at both phone shapes and in the four languages, into
-# build/shots/<size>-<locale>/, and makes one contact sheet of each set beside it (<size>-<locale>.png) for a
+# offers, the screens no button opens, and the start-up's update notice) at both phone shapes and in the four
+# languages, into build/shots/<size>-<locale>/, and makes one contact sheet of each set beside it (<size>-<locale>.png) for a
 # quick look; then every boss's fights at the first shape, into
 # build/shots/bosses/. The seed is the tour test's. Not part of ./test; run after ./run --build or ./test.
 # Usage: tools/tour.sh [SIZE...]   (default 1080x1920 1080x2400). LOCALES overrides the languages
@@ -37,7 +37,12 @@ tour() {  # SIZE LOCALE
     for screen in "${closed[@]}"; do
       "$playtest" --size "$1" --locale "$2" --screen "$screen" "$ROOT/tests/play/tour_offers_closed.play" &&
         mv build/shots/closed_screen.png "build/shots/c_${screen##*/}.png" || exit 1
-    done) \
+    done &&
+    # The start-up's update notice, from a data folder whose remote settings ask for a newer version.
+    mkdir -p update && printf '%s' '{"minimum_supported_version": "99.0.0", "force_update": true}' \
+      >update/remote_config.json &&
+    "$playtest" --data-dir update --size "$1" --locale "$2" "$ROOT/tests/play/forced_update.play" &&
+    mv forced_update.png build/shots/n_forced_update.png) \
     >"$work/$name.log" 2>&1; then
     echo "$name: $(ls "$work/$name/build/shots" | wc -l) shots"
   else
