@@ -1,22 +1,31 @@
 #!/usr/bin/env bash
 # Plays the real game in its own window under a virtual X server, with real mouse clicks (xdotool), in parts:
-#   new    from an empty data folder: the loading, both gameplay tutorials, the lobby's first lesson (its x10
-#          recruit), the legion's lesson and Play into 1-1, all by clicks on what the guide points at; then the
-#          run of 1-1, played to its end by spins and by taking the first card each time cards are offered (the
-#          game's analytics tell when the run has ended, and how), and its result screen back to the lobby. The
-#          save must have every one of those tutorials done and the run on file.
+#   new         from an empty data folder: the loading, both gameplay tutorials, the lobby's first lesson (its
+#               x10 recruit), the legion's lesson and Play into 1-1, all by clicks on what the guide points at;
+#               then the run of 1-1, played to its end by spins and by taking the first card each time cards are
+#               offered (a revive, when the wall falls, refused), and its result screen back to the lobby. The
+#               save must have all four of those tutorials done.
+#   upgrade     the legion, a hero's page and its level-up; the save must show the hero at level 2.
+#   blood_path, boss_raid (its four rounds of hero selection), tower, gate (the golden dwarf's warehouse):
+#               a run of the mode from the lobby, played by spins for MODE_SECONDS, then left by the pause screen
+#               unless it has ended; the game's analytics must show the mode's run begun, then left or ended.
+#   shop        the first-purchase gift from the lobby's offer row leads to the shop, a gem pack is bought
+#               through the store sheet, and the gift is then claimed; the wallet must hold exactly both.
 # The modes, the shop and the offers open with progress, so the parts after the new player's start from saves
-# that have them (tests/saves/ and tests/play/saves/).
-# Where and when to click comes from a headless playtest of the same taps at the same window size, with
+# that have them: tests/saves/endgame.json (every mode open), tests/play/saves/tower_ready.json (a tower
+# ticket), gacha_ready.json (a hero's level-up paid for) and offers_ready.json (the gift on offer).
+# Where and when to click comes from a headless playtest of the same taps at the same window size and date, with
 # `--trace`: it prints each pointer event with the game time, beside the marks the game logs (a tutorial's
-# step, a scene's load, a recruit's results, a new hero's pop-up). tools/play_window_replay.py plays those
-# events on the window, each once the window's own log has shown the mark before it, as long after it as it came
-# headless (times PACE); so the window goes through every tutorial step the headless game went through, or the
-# part fails. The runs are played blind (recruits and runs draw differently in the window), by places the
-# headless game found with `where`. Screenshots of each step go to build/shots/window/SIZE/; the game's log and
-# the save are checked after each part, and the game must quit cleanly on SIGTERM with its save written.
+# step, a scene's load, a screen's opening, a recruit's results, a new hero's pop-up). For `new` those are the
+# tutorial scripts' own taps (tests/play/start_run.play). tools/play_window_replay.py plays the events on the
+# window, each once the window's own log has shown the mark before it, as long after it as it came headless
+# (times PACE, or the window's own pace where it is slower); so the window goes through every tutorial step the
+# headless game went through, or the part fails. The runs are played blind (runs and recruits draw differently
+# in the window), by places the headless game found with `where`. Screenshots of each step go to
+# build/shots/window/SIZE/; the game's log and the save are checked after each part, and each part's game must
+# quit cleanly on SIGTERM with its save written. All the parts take some twenty minutes.
 # Not part of ./test; run after ./run --build.
-# Usage: [SIZE=540x960] [PACE=1.2] [LIMIT=600] tools/play_window.sh [PART...]   (default: every part)
+# Usage: [SIZE=540x960] [PACE=1.2] [LIMIT=600] [MODE_SECONDS=40] tools/play_window.sh [PART...]   (default: all)
 #   SIZE: the window, 540x960 (a 1080x1920 phone) or 540x1200 (1080x2400); LIMIT: seconds a run may take.
 set -uo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -40,7 +49,8 @@ mkdir -p "$ROOT/build"
 work="$(mktemp -d "$ROOT/build/play_window.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 shots="$ROOT/build/shots/window/$size"
-rm -rf "$shots" && mkdir -p "$shots"
+mkdir -p "$shots"
+for part in "${parts[@]}"; do rm -f "$shots/${part}"_*.png; done
 started=$SECONDS
 # The headless passes run at the window's own date, so that the day's offers and rewards are the same.
 now=$(date -u +%Y-%m-%dT%H:%M:%SZ)
@@ -59,7 +69,8 @@ headless() {  # NAME SCRIPT [SAVE]: plays SCRIPT headless from SAVE (else a new 
 }
 
 # Where a run's buttons sit, found by playing a plain run of 1-1 headless: the spin button, the first card of an
-# offer, and the result screens' ways out.
+# offer, the revive's refusal when the wall falls, and the result screens' ways out (every mode's run has the
+# same screens).
 cat >"$work/places.play" <<EOF
 include $ROOT/tests/play/plain_run.play
 wait 3
@@ -75,7 +86,10 @@ where CanvasWin/panel/buttons/btnContinue
 EOF
 cat >"$work/lose.play" <<EOF
 include $ROOT/tests/play/plain_run.play
-autoplay --idle 1200
+autoplay --idle --until CanvasRevive/btnContinue 1200
+wait 1
+where CanvasRevive/btnContinue
+tap CanvasRevive/btnContinue
 until CanvasLose/panel/buttons/btnContinue 15
 wait 1
 where CanvasLose/panel/buttons/btnContinue
@@ -282,13 +296,23 @@ ends() { cat "$data/analytics.jsonl" 2>/dev/null | grep -c '"game:level_end"'; }
 play_run() {  # [SECONDS]: a run to its end: a spin, then the first card's place (it takes a card when the cards
   # are up, else taps the field), until the game records the run's end among its analytics; sets result to win
   # or lose. With SECONDS, it stops after them while the run goes on, and result is empty.
-  local before end spins=0 started=$SECONDS
-  before=$(ends) result=
+  # A revive offered when the wall falls is refused, and the run ends.
+  local before end spins=0 started=$SECONDS revives
+  before=$(ends) result= revives=$(grep -c -F "[Screen] open CanvasRevive" "$log")
   end=$((SECONDS + ${1:-$limit}))
   while (($(ends) <= before)); do
     if ((SECONDS >= end)); then
       [[ -n "${1:-}" ]] && { echo "$part: clicked spin $spins times in $1 s of the run"; return 0; }
       fail "the run had not ended after $limit s"
+    fi
+    if (($(grep -c -F "[Screen] open CanvasRevive" "$log") > revives)); then
+      sleep 3 # its buttons come after its banner
+      shot revive
+      click "$at_CanvasRevive_btnContinue" "no revive"
+      revives=$((revives + 1))
+      end=$((SECONDS + 30))
+      sleep 2
+      continue
     fi
     click "$at_btnSpin" "spin"
     sleep 1.5
@@ -300,6 +324,12 @@ play_run() {  # [SECONDS]: a run to its end: a spin, then the first card's place
   result=$(grep '"game:level_end"' "$data/analytics.jsonl" | tail -1 |
     python3 -c 'import json, sys; print(json.load(sys.stdin)["fields"]["result"])')
   echo "$part: clicked spin $spins times; the run was a $result after $((SECONDS - started)) s"
+}
+leave_result() {  # the result screen of the run just ended, by its continue button
+  sleep 5 # the result screen comes in, and its buttons after its banner
+  shot "run_$result"
+  local at="at_Canvas${result^}_panel_buttons_btnContinue"
+  click "${!at}" "continue"
 }
 analytics_show() {  # PART: the game's analytics name the mode's run begun, and then left or ended
   python3 - "$data/analytics.jsonl" "$1" <<'PY' || fail "the analytics do not show the run"
@@ -355,13 +385,7 @@ for part in "$@"; do
       sleep 4
       shot run_start
       play_run
-      sleep 5 # the result screen comes in, and its buttons after its banner
-      shot "run_$result"
-      if [[ "$result" == win ]]; then
-        click "$at_CanvasWin_panel_buttons_btnContinue" "continue"
-      else
-        click "$at_CanvasLose_panel_buttons_btnContinue" "continue"
-      fi
+      leave_result
       wait_log "Completed: SceneLobby" 3 30
       sleep 5
       shot lobby
@@ -391,9 +415,7 @@ for part in "$@"; do
         shot paused
         click "${!at_leave}" "leave"
       else
-        sleep 5
-        shot "run_$result"
-        click "$at_CanvasWin_panel_buttons_btnContinue" "continue"
+        leave_result
       fi
       wait_log "Completed: SceneLobby" 2 60
       sleep 4
