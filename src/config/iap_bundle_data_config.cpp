@@ -12,7 +12,7 @@ EMBER_TABLE(Vip30DaysDataConfig, Vip30DaysDataConfig, "Vip30DaysDataConfig", AtS
 namespace {
 // The mythic pack's bundle: read at start-up, and asked for by name.
 const detail::TableRegistrar mythic_pack_registration{{"", "MythicPackDataConfig", "IAPBundleDataConfig",
-                                                       TableLoad::AtStart, 39,
+                                                       TableLoad::AtStart, 46,
                                                        &detail::ReadTable<IAPBundleDataConfig>, nullptr}};
 }  // namespace
 EMBER_TABLE(WavePassBundleGlobalDataConfig, WavePassBundleGlobalDataConfig, "WavePassBundleGlobalDataConfig",

@@ -330,6 +330,7 @@ ember::Task<> CanvasInGameCard::DisableOtherCardsAsync() {
   CloseDirectly();
   GameManager::Ins().SetPauseState(false);
   if (std::function<void()> action = std::exchange(_onEndActionSelectedCard, nullptr)) action();
+  if (std::function<void()> action = std::exchange(_onOfferTaken, nullptr)) action();
 }
 
 void CanvasInGameCard::CloseDirectly() {

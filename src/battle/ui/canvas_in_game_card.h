@@ -72,9 +72,13 @@ class CanvasInGameCard final : public UICanvas {
   void SetupTowerBuffs();
   void Refresh();
   void RefreshCards();
+  // The picked card's effect registers its own end action here (one, cleared once it has run).
   void SetOnEndActionSelectedCard(std::function<void()> action) {
     _onEndActionSelectedCard = std::move(action);
   }
+  // Whoever opened the offer goes on from here after the pick, once the effect's end action has run: kept
+  // apart from it, so an effect that registers its own cannot drop the opener's way on (the tower's climb).
+  void SetOnOfferTaken(std::function<void()> action) { _onOfferTaken = std::move(action); }
 
   // The card widget's pick calls these in turn.
   void SetActionHide(bool show);
@@ -113,6 +117,7 @@ class CanvasInGameCard final : public UICanvas {
   int _shownCardCount = 0;
   bool _isShowedAllCards = false;
   std::function<void()> _onEndActionSelectedCard;
+  std::function<void()> _onOfferTaken;
   std::string _skinName;
   ember::CancellationSource _showCards;
   RewardedAdOffer _refreshAd;

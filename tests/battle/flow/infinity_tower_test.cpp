@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "../ui/run_ui_fixture.h"
@@ -12,8 +13,15 @@
 #include "battle/modifiers/legion_sold_modifier_pipeline.h"
 #include "battle/modifiers/tradeoffs/infinity_tower_tradeoff.h"
 #include "battle/run/hero_buff_manager.h"
+#include "battle/run/in_game_spin_manager.h"
 #include "battle/run/user_in_game_data_manager.h"
+#include "battle/ui/canvas_in_game_card.h"
+#include "battle/ui/ui_in_game_card.h"
+#include "config/in_game_card_global_data_config.h"
 #include "config/infinity_tower_global_data_config.h"
+#include "engine/render/atlas.h"
+#include "engine/scene/art_library.h"
+#include "engine/ui/ui_system.h"
 #include "player/infinity_tower_data.h"
 #include "player/user_data.h"
 #include "player/user_resource.h"
@@ -108,6 +116,37 @@ TEST_F(InfinityTowerTest, WithEveryTradeoffTakenAClearedFloorStillLeadsToTheNext
   ASSERT_EQ(tower_level->CurrentFloor(), 11);
   tower->PendingNextFloor();  // no tower card to offer in this run
   EXPECT_EQ(tower_level->CurrentFloor(), 12) << "the climb goes on instead of standing still";
+  EXPECT_EQ(tower_level->CurrentWave(), 1);
+}
+
+// Once every trade-off is taken, a cleared floor offers tower cards; the shipped spin upgrade ends its pick
+// with an end action of its own, which used to replace the climb's, so the run stood still on an empty field.
+struct InfinityTowerCardsTest : InfinityTowerTest {
+  InfinityTowerCardsTest() {
+    if (const char* baked = std::getenv("EMBERWALL_ASSETS")) {
+      ember::scene::ArtLibrary::Current().SetFolder(baked);
+      engine.Service<ember::ui::UiSystem>().AddAtlas(
+          std::make_shared<ember::render::Atlas>(ember::render::Atlas::Load(baked, "ui")));
+    }
+    testing::ShippedTemplates().Instantiate("Canvas/InGame/InGameCard", shelf);
+    StartManager();
+  }
+};
+
+TEST_F(InfinityTowerCardsTest, ATowerCardWithAnEndActionOfItsOwnStillLeadsToTheNextFloor) {
+  TakeAll();
+  ASSERT_EQ(tower_level->CurrentFloor(), 11);
+  const int spin = InGameSpinManager::Ins().spinLevel.Value();
+  tower->PendingNextFloor();
+  ASSERT_TRUE(manager->IsOpened<CanvasInGameCard>());
+  CanvasInGameCard& cards = *manager->GetUI<CanvasInGameCard>();
+  Frames(1);
+  ASSERT_EQ(cards.CardDataConfigs().front()->id, "spin_upgrade");
+  cards.cards.front()->OnClickChooseCard();
+  Frames(1.5);
+  EXPECT_FALSE(manager->IsOpened<CanvasInGameCard>());
+  EXPECT_EQ(InGameSpinManager::Ins().spinLevel.Value(), spin + 1) << "the card's own end action ran";
+  EXPECT_EQ(tower_level->CurrentFloor(), 12) << "and the climb went on after it";
   EXPECT_EQ(tower_level->CurrentWave(), 1);
 }
 

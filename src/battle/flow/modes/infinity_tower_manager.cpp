@@ -143,15 +143,16 @@ void InfinityTowerManager::PendingNextFloor() {
       return;
     }
   } else if (CanvasInGameCard* cards = OpenRunScreen<CanvasInGameCard>()) {
-    // The card's own pick closes the screen and resumes the game; the climb goes on from there.
+    // The card's own pick closes the screen and resumes the game; the climb goes on from there, after the
+    // card's effect has ended its own pick.
     ember::Ref<InfinityTowerManager> self(this);
-    cards->SetOnEndActionSelectedCard([self] {
+    cards->SetOnOfferTaken([self] {
       if (InfinityTowerManager* tower = self.Get()) tower->ClimbToNextFloor();
     });
     cards->SetupTowerBuffs();
     if (UIManager::Ins().IsOpened<CanvasInGameCard>()) return;
     // No valid card: the screen closed at once, and nothing would start the next floor.
-    cards->SetOnEndActionSelectedCard(nullptr);
+    cards->SetOnOfferTaken(nullptr);
   }
   ClimbToNextFloor();
 }
