@@ -145,7 +145,8 @@ class Round:
             self.last = current
             if self.keep and current:
                 self.kept += 1
-                with open(self.save, "rb") as source, open(f"{self.keep}/save{self.prefix}{self.kept:04}.json", "wb") as copy:
+                kept = f"{self.keep}/save{self.prefix}{self.kept:04}.json"
+                with open(self.save, "rb") as source, open(kept, "wb") as copy:
                     copy.write(source.read())
         if self.claims:
             claim = self.claims[-1]
