@@ -404,7 +404,7 @@ wait || true
 echo "| Player                               | Level | Wins          | mean run | mean win | wins with Legend+ | boss breaks a wall, quickest / middle |"
 echo "|---|---|---|---|---|---|---|"
 for tag in "${rows[@]}"; do grep -v '^raid | ' "$work/row_$tag.txt" || true; done
-if cat "$work"/row_*.txt | grep -q '^raid | '; then
+if grep -qh '^raid | ' "$work"/row_*.txt; then
   echo
   echo "| Boss raid, stage 1                        | boss taken, middle / best | milestones a run | runs past the first |"
   echo "|---|---|---|---|"

@@ -5,9 +5,9 @@ A kill script's play marks each claim with two `where` lines: `where CLAIM` just
 when its frames are done; the save file shows when the claim's write begins (`userdata.json.tmp` appears) and
 when it is in place (the file is renamed over).
 
-    kill_common.py record SAVE PLAN -- COMMAND...   plays the round to its end with no kill and fills the folder
-                                                  PLAN: for each claim, how long after its tap its save was in
-                                                  place, and every save the round wrote, in order
+    kill_common.py record SAVE PLAN -- COMMAND...   plays the round to its end three times with no kill and fills
+                                                  the folder PLAN: for each claim, how long after its tap its
+                                                  save was in place, and every save the rounds wrote
     kill_common.py kill SAVE PLAN -- COMMAND...     plays the round and kills it with SIGKILL at a moment drawn
                                                   at random from a claim's tap to a little past its save, then
                                                   prints "MOMENT CLAIM MS": before (the tap not done and the
@@ -106,8 +106,8 @@ def version(path):
 class Round:
     """One round of the play, watched: the claim markers as they come and the save's writes."""
 
-    def __init__(self, command, save, keep=None):
-        self.save, self.tmp, self.keep = save, save + ".tmp", keep
+    def __init__(self, command, save, keep=None, prefix=""):
+        self.save, self.tmp, self.keep, self.prefix = save, save + ".tmp", keep, prefix
         self.kept = 0
         log = open(f"{keep}/round.log", "wb") if keep else subprocess.DEVNULL
         self.process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=log)
@@ -145,7 +145,8 @@ class Round:
             self.last = current
             if self.keep and current:
                 self.kept += 1
-                with open(self.save, "rb") as source, open(f"{self.keep}/save{self.kept:04}.json", "wb") as copy:
+                kept = f"{self.keep}/save{self.prefix}{self.kept:04}.json"
+                with open(self.save, "rb") as source, open(kept, "wb") as copy:
                     copy.write(source.read())
         if self.claims:
             claim = self.claims[-1]
@@ -161,18 +162,27 @@ class Round:
         return self.process.wait()
 
 
-def record(save, plan, command):
+def record(save, plan, command, rounds=3):
     os.makedirs(plan, exist_ok=True)
     for name in os.listdir(plan):
         os.remove(os.path.join(plan, name))
-    with open(save, "rb") as source, open(os.path.join(plan, "save0000.json"), "wb") as copy:
-        copy.write(source.read())  # what is on file before the game's first write
-    watched = Round(command, save, keep=plan)
-    code = watched.finish()
-    if code != 0:
-        print(f"the round without a kill failed (exit {code}):", file=sys.stderr)
-        sys.stderr.write(open(os.path.join(plan, "round.log")).read())
-        return code
+    with open(save, "rb") as source:
+        base = source.read()
+    with open(os.path.join(plan, "save0000.json"), "wb") as copy:
+        copy.write(base)  # what is on file before the game's first write
+    # The same round a few times, its saves kept together: a look at the file can miss one of two writes that
+    # come close together, seldom the same one each time.
+    for number in range(rounds):
+        with open(save, "wb") as again:
+            again.write(base)
+        round_ = Round(command, save, keep=plan, prefix=f"{number + 1}-")
+        code = round_.finish()
+        if code != 0:
+            print(f"the round without a kill failed (exit {code}):", file=sys.stderr)
+            sys.stderr.write(open(os.path.join(plan, "round.log")).read())
+            return code
+        if number == 0:
+            watched = round_
     if not watched.claims:
         print("the round marked no claim", file=sys.stderr)
         return 1

@@ -30,8 +30,8 @@ claim() {  # NODE PANEL
   echo "where $2"
 }
 
-# Plays PLAY from BASE once to its end with no kill (it must pass, and the save it leaves must hold: this is
-# where the aim's timings and the saves a clean round writes come from), then $kills rounds from BASE, each
+# Plays PLAY from BASE to its end with no kill, three times (it must pass, and the save it leaves must hold:
+# this is where the aim's timings and the saves a clean round writes come from), then $kills rounds from BASE, each
 # killed with SIGKILL at a random moment aimed at one of its claims. After each kill the save must hold
 # (`state`), and the game started again on it must reach the lobby and leave the same SUMMARY (not always the
 # same wallet: a level-up that the claims' experience brings is paid on the way into the lobby). It prints

@@ -95,6 +95,8 @@ class Runner {
   bool TryTap(const Command& command, const std::string& path);
   // In autoplay.cpp: taps a node of the battlefield (a board cell) where it shows, unless UI covers it.
   bool TryTapWorld(const Command& command, Node& node);
+  // In autoplay.cpp: taps the first card at PATH, a card offer's, that can be taken: false when none is up.
+  bool AnswerCard(const Command& command, const std::string& path);
   // Takes a reward on the boss reward screen when it is up: false when it is not.
   bool AnswerBossReward(const Command& command);
   // In autoplay.cpp: takes a trade-off of the tower's choice when it is up: false when it is not.

@@ -75,12 +75,13 @@ void CanvasLuckyWheel::InitSkeletons() {
   PlayOn(skeletonController, STR_CLOSE_IDE, true);
 }
 
-void CanvasLuckyWheel::PlayOn(SkeletonControllerGraphic& rig, const char* clip, bool loop) {
+bool CanvasLuckyWheel::PlayOn(SkeletonControllerGraphic& rig, const char* clip, bool loop) {
   ember::ui::SkeletonGraphic* graphic = rig.SkeletonAnimation();
-  if (!graphic) return;
-  graphic->GetNode().SetActive(true);
+  if (!graphic) return false;
+  graphic->GetNode().SetActive(true);  // a rig switched off since the start loads as it wakes
   rig.Init();
   rig.PlayAnimation(clip, loop);
+  return rig.CurrentTrackEntry() != nullptr;
 }
 
 void CanvasLuckyWheel::HideRig(const ember::Ref<ember::ui::SkeletonGraphic>& rig) {
@@ -270,9 +271,11 @@ void CanvasLuckyWheel::OnSpinCompleted() {
   const bool stages_left = data && table && data->LevelStage.Value() <= table->MaxStage();
   if (stages_left && is_more_spin_) {
     // The free spin waits for the burst behind the wheel; without one it turns at once.
-    if (!rigBg || !rigBg->HasRig()) return MoreSpin();
     PlayOn(skeletonSlot, STR_REWARD);
-    PlayOn(skeletonBg, STR_REWARD);
+    if (!PlayOn(skeletonBg, STR_REWARD)) {
+      HideRig(rigBg);
+      MoreSpin();
+    }
     return;
   }
   if (LuckyWheelStageController* bar = lwStageController.Get(); bar && data) {

@@ -80,8 +80,8 @@ class CanvasLuckyWheel : public UICanvas {
   void MoreSpin();
   void SetButtonsInteractable(bool on);
   void InitSkeletons();
-  // Shows the rig and plays one of its registered clips; nothing without the rig.
-  static void PlayOn(SkeletonControllerGraphic& rig, const char* clip, bool loop = false);
+  // Shows the rig and plays one of its registered clips; false when it has no rig or no such clip.
+  static bool PlayOn(SkeletonControllerGraphic& rig, const char* clip, bool loop = false);
   void HideRig(const ember::Ref<ember::ui::SkeletonGraphic>& rig);
   // Turns the slice light to slice `index`, in the wheel's turning frame.
   void TurnSlotTo(int index);

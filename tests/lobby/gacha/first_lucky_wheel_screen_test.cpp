@@ -51,6 +51,13 @@ struct FirstWheelScreen : testing::ScreenFixture {
       testing::ShippedTemplates().Instantiate(screen, shelf).SetActive(false);
     StartManager();
   }
+  // A week's event held by the manager, and 500 tokens.
+  std::shared_ptr<WheelOfFortuneData> GiveState() {
+    auto state = std::make_shared<WheelOfFortuneData>(7, true);
+    first->SetData(state);
+    UserResource::AddGameResource(EResourceType::FortuneToken, BigNumber(500));
+    return state;
+  }
   int Tokens() const { return UserResource::GetResource(EResourceType::FortuneToken)->GetAmount().ToInt(); }
   static std::string Text(const ember::Node& node, const char* path) {
     return node.Find(path)->GetComponent<ember::ui::Label>()->text;
@@ -71,9 +78,7 @@ TEST_F(FirstWheelScreen, WithoutAStateItShowsTheWheelAndSpinsNothing) {
 }
 
 TEST_F(FirstWheelScreen, ASpinPaysThePagesPriceAndFillsTheStage) {
-  auto state = std::make_shared<WheelOfFortuneData>(7, true);
-  first->SetData(state);
-  UserResource::AddGameResource(EResourceType::FortuneToken, BigNumber(500));
+  std::shared_ptr<WheelOfFortuneData> state = GiveState();
   auto* screen = manager->OpenUI<CanvasLuckyWheel>();
   ASSERT_NE(screen, nullptr);
   Frames(0.1);
@@ -100,9 +105,7 @@ std::string ClipOf(const ember::Ref<ember::ui::SkeletonGraphic>& rig) {
 // The lamps open for a spin and close after it; the light stops on the slice the wheel stopped at; a free
 // spin waits for its burst behind the wheel, and the buttons stay off until the last spin stopped.
 TEST_F(FirstWheelScreen, TheWheelsRigsOpenCloseAndLightTheSliceItStoppedAt) {
-  auto state = std::make_shared<WheelOfFortuneData>(7, true);
-  first->SetData(state);
-  UserResource::AddGameResource(EResourceType::FortuneToken, BigNumber(500));
+  GiveState();
   auto* screen = manager->OpenUI<CanvasLuckyWheel>();
   ASSERT_NE(screen, nullptr);
   Frames(0.1);
@@ -111,39 +114,44 @@ TEST_F(FirstWheelScreen, TheWheelsRigsOpenCloseAndLightTheSliceItStoppedAt) {
   EXPECT_FALSE(screen->rigSlot->GetNode().ActiveSelf());
   EXPECT_FALSE(screen->rigBg->GetNode().ActiveSelf());
 
-  screen->Spin();
-  EXPECT_EQ(ClipOf(screen->rigLamps), "open");
-  Frames(0.5);
-  EXPECT_EQ(ClipOf(screen->rigLamps), "open_idle");
-
-  int spins = 1, bursts = 0;
-  bool was_spinning = true, burst_shown = false;
-  for (int frame = 0; frame < 60 * 60; ++frame) {
-    Frame();
-    const bool spinning = screen->lWController->IsSpinning();
-    const bool burst = screen->rigBg->GetNode().ActiveSelf();
-    if (burst && !burst_shown) {
-      ++bursts;
-      EXPECT_EQ(ClipOf(screen->rigBg), "reward");
-      EXPECT_EQ(ClipOf(screen->rigSlot), "reward") << "the light shows the free spin's slice";
-      EXPECT_FALSE(spinning) << "the free spin waits for the burst";
+  // Spins until one lands on a free spin (half the slices are), each followed to its end.
+  int paid = 0, spins = 0, bursts = 0;
+  while (paid < 8 && bursts == 0) {
+    ++paid;
+    screen->Spin();
+    ++spins;
+    EXPECT_EQ(ClipOf(screen->rigLamps), "open");
+    Frames(0.5);
+    EXPECT_EQ(ClipOf(screen->rigLamps), "open_idle");
+    bool was_spinning = true, burst_shown = false;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+      Frame();
+      const bool spinning = screen->lWController->IsSpinning();
+      const bool burst = screen->rigBg->GetNode().ActiveSelf();
+      if (burst && !burst_shown) {
+        ++bursts;
+        EXPECT_EQ(ClipOf(screen->rigBg), "reward");
+        EXPECT_EQ(ClipOf(screen->rigSlot), "reward") << "the light shows the free spin's slice";
+        EXPECT_FALSE(spinning) << "the free spin waits for the burst";
+      }
+      if (was_spinning && !spinning) {
+        const float turn = screen->rigSlot->GetNode().Rotation();
+        EXPECT_NEAR(std::remainder(turn, 60.0f), 0.0f, 1e-3f) << "the light stands on a slice";
+      }
+      if (!was_spinning && spinning) ++spins;
+      was_spinning = spinning;
+      burst_shown = burst;
+      if (!spinning && !burst && screen->btnSpin->interactable) break;
+      EXPECT_FALSE(screen->btnSpin->interactable) << "no spin while one runs";
     }
-    if (was_spinning && !spinning) {
-      const float turn = screen->rigSlot->GetNode().Rotation();
-      EXPECT_NEAR(std::remainder(turn, 60.0f), 0.0f, 1e-3f) << "the light stands on a slice";
-    }
-    if (!was_spinning && spinning) ++spins;
-    was_spinning = spinning;
-    burst_shown = burst;
-    if (!spinning && !burst && screen->btnSpin->interactable) break;
-    EXPECT_FALSE(screen->btnSpin->interactable) << "no spin while one runs";
+    EXPECT_EQ(ClipOf(screen->rigLamps), "close");
+    EXPECT_TRUE(screen->rigSlot->GetNode().ActiveSelf());
+    Frames(1.5);
+    EXPECT_EQ(ClipOf(screen->rigLamps), "close_idle");
+    EXPECT_FALSE(screen->rigSlot->GetNode().ActiveSelf()) << "the light goes once its clip ends";
   }
-  EXPECT_EQ(spins, bursts + 1) << "every free spin came after its burst";
-  EXPECT_EQ(ClipOf(screen->rigLamps), "close");
-  EXPECT_TRUE(screen->rigSlot->GetNode().ActiveSelf());
-  Frames(1.5);
-  EXPECT_EQ(ClipOf(screen->rigLamps), "close_idle");
-  EXPECT_FALSE(screen->rigSlot->GetNode().ActiveSelf()) << "the light goes once its clip ends";
+  EXPECT_GE(bursts, 1);
+  EXPECT_EQ(spins, paid + bursts) << "every free spin came after its burst";
 }
 
 // A stage filled holds the bar while the level-up bursts, at the bar's end.
