@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the screenshot tours (tests/play/tour.play, then each screen family's own tour_*.play: the shop, the
 # first tutorial, the exchange and the login calendars, the passes and memberships, the lucky wheel, the
-# offers, and the screens no button opens) at both phone shapes and in the four languages, into
+# offers, the game modes, and the screens no button opens) at both phone shapes and in the four languages, into
 # build/shots/<size>-<locale>/, and makes one contact sheet of each set beside it (<size>-<locale>.png) for a
 # quick look; then every boss's fights at the first shape, into
 # build/shots/bosses/. The seed is the tour test's. Not part of ./test; run after ./run --build or ./test.
@@ -20,7 +20,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 # The screen families' tours, after the main one.
-families=(tour_shop tour_tutorial tour_exchange tour_pass tour_wheel tour_offers)
+families=(tour_shop tour_tutorial tour_exchange tour_pass tour_wheel tour_offers tour_modes)
 # The screens no button opens, each over the lobby (tour_offers_closed.play), photographed as c_NAME.png.
 closed=(Canvas/Recruit Canvas/MonthlyPremium)
 
