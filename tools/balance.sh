@@ -9,13 +9,17 @@
 # chapter 2, or endgame.json, one who has won chapter 4: late_3_1 ... end_5_3; first_C_S, stage C-S's first win
 # with the save of the chapter before (first_1_1 ... first_5_3); and path_KIND_N, the blood path's
 # stage N, played from the dungeon hub on its free play, with tests/saves/KINDgame.json: path_mid_5,
-# path_late_5, path_end_8; raid_KIND or raid_KIND_idle, the boss raid's stage 1 on its free play from the
-# dungeon hub with tests/saves/KINDgame.json, the raid opened for it, by autoplay or --idle: the share of the
-# week's boss taken, middle and best, and the milestones reached, in a table of their own; gate_dwarf_KIND and
-# gate_caster_KIND, the gates a player of tests/saves/KINDgame.json clears in five runs of the golden dwarf
-# warehouse or the spell caster archives from gate 1; tower_KIND, the floors such a player reaches in one climb
-# of the infinity tower, the middle and the best of the seeds)
+# path_late_5, path_end_8; raid_KIND, the boss raid's stage 1 on its free play from the dungeon hub with
+# tests/saves/KINDgame.json, the raid opened for it: the share of the week's boss taken, middle and best, and
+# the milestones reached, in a table of their own; gate_dwarf_KIND and gate_caster_KIND, the gates a player of
+# tests/saves/KINDgame.json clears in BALANCE_GATE_RUNS runs (default 10) of the golden dwarf warehouse or the
+# spell caster archives from gate 1; tower_KIND, the floors such a player reaches in one climb of the infinity
+# tower, opened for it, the middle and the best of the seeds. Each mode row with _idle at its end plays the same
+# with --idle: path_mid_5_idle, raid_end_idle, gate_dwarf_end_idle, tower_end_idle)
 # BALANCE_JOBS=N plays up to N rows side by side (default 1); BALANCE_VERBOSE=1 prints each run's line;
+# BALANCE_CLIMB_SEEDS=N plays the climbs (gates and tower), which are long, over N seeds (default SEEDS); a run
+# that has not ended after BALANCE_RUN_LIMIT seconds of real time (default 900, a climb four times that) is
+# stopped and counts as lost, and its row says how many runs ended without a result;
 # BALANCE_STATS=1 adds a table of each row's damage by hero tier, with the legion level it was dealt at.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -24,6 +28,9 @@ shift || true
 rows=("$@")
 ((${#rows[@]} > 0)) || rows=(new idle 1_2 1_3 2_1 2_2 midgame new_2_3)
 jobs_max="${BALANCE_JOBS:-1}"
+gate_runs="${BALANCE_GATE_RUNS:-10}"
+climb_seeds="${BALANCE_CLIMB_SEEDS:-$seeds}"
+run_limit="${BALANCE_RUN_LIMIT:-900}"
 playtest="${PLAYTEST:-$ROOT/build/release/playtest}"
 export EMBERWALL_ASSETS="${EMBERWALL_ASSETS:-$ROOT/build/release/assets}" SDL_AUDIODRIVER=dummy
 work="$(mktemp -d)"
@@ -168,7 +175,7 @@ run_once() {  # SEED SAVE|- IDLE TAG [STAGE]
     echo "tree SceneGamePlay/GamePlay/Board"
   } >"$script"
   local out
-  out="$("$playtest" --seed "$1" --data-dir "$work/data_$4_$1" "$script" 2>/dev/null || true)"
+  out="$(timeout -k 10 "$run_limit" "$playtest" --seed "$1" --data-dir "$work/data_$4_$1" "$script" 2>/dev/null || true)"
   [[ -n "${BALANCE_STATS:-}" ]] && grep -E '^(merges|hero)=' <<<"$out" >>"$work/stats_$4.txt"
   local line
   line="$(grep -o 'result=.*' <<<"$out" || echo "result=error")"
@@ -193,17 +200,19 @@ print("Mythic" if "Mythic" in seen else "Legend" if "Legend" in seen else "below
 }
 
 row() {  # NAME LEVEL SAVE IDLE TAG [STAGE]
-  local wins=0 total=0 seconds=0 won_seconds=0 won_high=0 breaks=()
+  local wins=0 total=0 seconds=0 won_seconds=0 won_high=0 stuck=0 breaks=()
   for seed in $(seq "$seeds"); do
     local line
     line="$(run_once "$seed" "$3" "$4" "$5" "${6:-}")"
     [[ -n "${BALANCE_VERBOSE:-}" ]] && echo "$5 seed=$seed $line" >&2
     total=$((total + 1))
+    [[ "$line" == result=error* ]] && stuck=$((stuck + 1))
     local s="${line##*seconds=}"
     s="${s%% *}"
     [[ "$s" =~ ^[0-9]+$ ]] || s=0
     seconds=$((seconds + s))
     local b="${line##*boss_break=}"
+    b="${b%% *}"
     [[ "$b" =~ ^[0-9]+$ ]] && breaks+=("$b")
     if [[ "$line" == result=win* ]]; then
       wins=$((wins + 1))
@@ -219,8 +228,10 @@ row() {  # NAME LEVEL SAVE IDLE TAG [STAGE]
     mapfile -t sorted < <(printf '%s\n' "${breaks[@]}" | sort -n)
     boss="${sorted[0]} s / ${sorted[$((${#sorted[@]} / 2))]} s"
   fi
-  printf '| %-36s | %-5s | %3d%% (%d/%d) | %5d s | %5d s | %d/%d | %-15s |\n' "$1" "$2" $((100 * wins / total)) \
-    "$wins" "$total" "$mean" "$won_mean" "$won_high" "$wins" "$boss"
+  local counts="$wins/$total"
+  ((stuck > 0)) && counts+=", $stuck without a result"
+  printf '| %-36s | %-5s | %3d%% (%s) | %5d s | %5d s | %d/%d | %-15s |\n' "$1" "$2" $((100 * wins / total)) \
+    "$counts" "$mean" "$won_mean" "$won_high" "$wins" "$boss"
 }
 
 # A raid row: the share of the boss each run took (middle and best) and the milestones it reached.
@@ -244,22 +255,27 @@ raid_row() {  # NAME SAVE IDLE TAG
     $((milestones / total)) $((10 * milestones / total % 10)) "$(printf '%s\n' "${damages[@]}" | awk '$1 >= 25' | wc -l)" "$total"
 }
 
-# A copy of tests/saves/KINDgame.json with the boss raid open.
-raid_save() {  # KIND OUT
-  python3 - "$ROOT/tests/saves/$1game.json" "$2" <<'PY'
+# A copy of tests/saves/KINDgame.json with the mode of feature FEATURE open (20 the boss raid, 21 the infinity
+# tower), as a player who had reached it would have it, and with TICKETS blood tickets added (a tower climb asks
+# for one, which it keeps).
+mode_save() {  # KIND FEATURE TICKETS OUT
+  python3 - "$ROOT/tests/saves/$1game.json" "$2" "$3" "$4" <<'PY'
 import json, sys
 save = json.load(open(sys.argv[1]))
+feature, tickets = int(sys.argv[2]), int(sys.argv[3])
 features = save["TutorialData"]["unlockedFeatures"]
-if 20 not in features:
-    features.append(20)
-json.dump(save, open(sys.argv[2], "w"))
+if feature not in features:
+    features.append(feature)
+if tickets:
+    save["ResourceData"]["gameResources"].append({"ResourceType": 17, "Amount": {"v": float(tickets), "m": 0}})
+json.dump(save, open(sys.argv[4], "w"))
 PY
 }
 
 # The furthest a player gets in a gate ladder or the tower: one number a seed from the save the runs leave.
-climb_once() {  # SEED SAVE TAG SETUP... : the commands that start one run, then how many runs
-  local seed="$1" save="$2" tag="$3" runs="$4" pointer="$5"
-  shift 5
+climb_once() {  # SEED SAVE TAG RUNS POINTER IDLE SETUP...: the commands that start one run
+  local seed="$1" save="$2" tag="$3" runs="$4" pointer="$5" idle="$6"
+  shift 6
   local script="$work/climb_${tag}_$seed.play"
   {
     echo "save $save"
@@ -270,7 +286,7 @@ climb_once() {  # SEED SAVE TAG SETUP... : the commands that start one run, then
     for _ in $(seq "$runs"); do
       printf '%s\n' "$@"
       echo "until SceneGamePlay/GamePlay/MapBounds 15"
-      echo "autoplay 3000"
+      echo "autoplay $idle 3000"
       echo "wait 3"
       echo "restart"
       echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 15"
@@ -278,7 +294,8 @@ climb_once() {  # SEED SAVE TAG SETUP... : the commands that start one run, then
       for _ in 1 2 3 4; do echo "tap-if CanvasUnlockFeature/btnClose"; echo "tap-if CanvasLevelUp/btnClaim"; done
     done
   } >"$script"
-  "$playtest" --seed "$seed" --data-dir "$work/data_${tag}_$seed" "$script" >/dev/null 2>&1 || true
+  timeout -k 10 "$((4 * run_limit))" "$playtest" --seed "$seed" --data-dir "$work/data_${tag}_$seed" "$script" \
+    >/dev/null 2>&1 || true
   python3 -c 'import json, sys
 d = json.load(open(sys.argv[1]))
 for key in sys.argv[2].strip("/").split("/"): d = d[key]
@@ -286,13 +303,13 @@ print(d)' "$work/data_${tag}_$seed/userdata.json" "$pointer" 2>/dev/null || echo
   rm -rf "$work/data_${tag}_$seed" "$script"
 }
 
-climb_row() {  # NAME LEVEL SAVE TAG RUNS POINTER OFFSET SETUP...
-  local name="$1" level="$2" save="$3" tag="$4" runs="$5" pointer="$6" offset="$7"
-  shift 7
+climb_row() {  # NAME LEVEL SAVE TAG RUNS POINTER OFFSET IDLE SETUP...
+  local name="$1" level="$2" save="$3" tag="$4" runs="$5" pointer="$6" offset="$7" idle="$8"
+  shift 8
   local reached=()
-  for seed in $(seq "$seeds"); do
+  for seed in $(seq "$climb_seeds"); do
     local got
-    got="$(climb_once "$seed" "$save" "$tag" "$runs" "$pointer" "$@")"
+    got="$(climb_once "$seed" "$save" "$tag" "$runs" "$pointer" "$idle" "$@")"
     [[ "$got" =~ ^[0-9]+$ ]] || got=0
     got=$((got - offset))
     ((got < 0)) && got=0
@@ -338,19 +355,23 @@ row_named() {  # TAG
       first_save "${stage%_*}" "${stage#*_}" "$work/$1.json"
       row "${first_name[${stage%_*}]}" "${stage/_/-}" "$work/$1.json" "" "$1"
       ;;
-    path_mid_[1-9] | path_late_[1-9] | path_end_[1-9] | path_mid_1[0-5] | path_late_1[0-5] | path_end_1[0-5])
-      local rest="${1#path_}"
-      row "blood path, tests/saves/${rest%%_*}game.json" "bp ${rest#*_}" "$ROOT/tests/saves/${rest%%_*}game.json" "" \
-        "$1" "${rest#*_}"
+    path_*_*)
+      local rest="${1#path_}" idle=""
+      [[ "$rest" == *_idle ]] && idle="--idle" rest="${rest%_idle}"
+      local kind="${rest%%_*}" stage="${rest#*_}"
+      [[ "$kind" =~ ^(mid|late|end)$ && "$stage" =~ ^[0-9]+$ ]] || { echo "unknown row: $1" >&2; return; }
+      row "blood path, tests/saves/${kind}game.json${idle:+, --idle}" "bp $stage" "$ROOT/tests/saves/${kind}game.json" \
+        "$idle" "$1" "$stage"
       ;;
     raid_mid | raid_late | raid_end | raid_mid_idle | raid_late_idle | raid_end_idle)
       local rest="${1#raid_}" idle=""
       [[ "$rest" == *_idle ]] && idle="--idle"
-      raid_save "${rest%_idle}" "$work/$1.json"
+      mode_save "${rest%_idle}" 20 0 "$work/$1.json"
       raid_row "tests/saves/${rest%_idle}game.json${idle:+, --idle}" "$work/$1.json" "$idle" "$1"
       ;;
-    gate_dwarf_mid | gate_dwarf_late | gate_dwarf_end | gate_caster_mid | gate_caster_late | gate_caster_end)
-      local rest="${1#gate_}" banner screen section
+    gate_dwarf_mid* | gate_dwarf_late* | gate_dwarf_end* | gate_caster_mid* | gate_caster_late* | gate_caster_end*)
+      local rest="${1#gate_}" idle="" banner screen section
+      [[ "$rest" == *_idle ]] && idle="--idle" rest="${rest%_idle}"
       if [[ "$rest" == dwarf_* ]]; then
         banner=goldenDwarf screen=CanvasGoldenDwarfWarehouse section=GoldenDwarfWarehouseData
       else
@@ -358,18 +379,15 @@ row_named() {  # TAG
       fi
       local steps
       mapfile -t steps < <(gate_steps "$banner" "$screen")
-      climb_row "${rest%%_*} gates in 5 runs, ${rest#*_}game.json" "gate" \
-        "$ROOT/tests/saves/${rest#*_}game.json" "$1" 5 "/$section/lastGateId" 1 "${steps[@]}"
+      climb_row "${rest%%_*} gates in $gate_runs runs, ${rest#*_}game.json${idle:+, --idle}" "gate" \
+        "$ROOT/tests/saves/${rest#*_}game.json" "$1" "$gate_runs" "/$section/lastGateId" 1 "$idle" "${steps[@]}"
       ;;
-    tower_mid | tower_late | tower_end)
-      local kind="${1#tower_}"
-      # A climb asks for a blood ticket, which it keeps.
-      python3 -c 'import json, sys
-d = json.load(open(sys.argv[1]))
-d["ResourceData"]["gameResources"].append({"ResourceType": 17, "Amount": {"v": 1.0, "m": 0}})
-json.dump(d, open(sys.argv[2], "w"))' "$ROOT/tests/saves/${kind}game.json" "$work/$1.json"
-      climb_row "tower floors, ${kind}game.json" "tower" "$work/$1.json" "$1" 1 \
-        "/InfinityTowerData/bestFloor" 0 "tap CanvasMainMenu/btnDungeon" \
+    tower_mid | tower_late | tower_end | tower_mid_idle | tower_late_idle | tower_end_idle)
+      local kind="${1#tower_}" idle=""
+      [[ "$kind" == *_idle ]] && idle="--idle" kind="${kind%_idle}"
+      mode_save "$kind" 21 1 "$work/$1.json"
+      climb_row "tower floors, ${kind}game.json${idle:+, --idle}" "tower" "$work/$1.json" "$1" 1 \
+        "/InfinityTowerData/bestFloor" 0 "$idle" "tap CanvasMainMenu/btnDungeon" \
         "until CanvasDungeon/infinityTower/btnSelect 5" "tap CanvasDungeon/infinityTower/btnSelect" \
         "until CanvasInfinityTower/panel/btnPlay 5" "tap CanvasInfinityTower/panel/btnPlay"
       ;;
@@ -386,7 +404,7 @@ wait || true
 echo "| Player                               | Level | Wins          | mean run | mean win | wins with Legend+ | boss breaks a wall, quickest / middle |"
 echo "|---|---|---|---|---|---|---|"
 for tag in "${rows[@]}"; do grep -v '^raid | ' "$work/row_$tag.txt" || true; done
-if cat "$work"/row_*.txt | grep -q '^raid | '; then
+if grep -qh '^raid | ' "$work"/row_*.txt; then
   echo
   echo "| Boss raid, stage 1                        | boss taken, middle / best | milestones a run | runs past the first |"
   echo "|---|---|---|---|"

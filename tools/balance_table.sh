@@ -19,17 +19,35 @@ first_rows=(first_1_2 first_1_3 first_2_2 first_2_3)
 for chapter in 3 4 5; do
   for sub in 1 2 3; do first_rows+=("first_${chapter}_${sub}"); done
 done
-# The modes, each with the mid, late and end saves: the blood path, the boss raid (and idle), the two gate
-# ladders and the infinity tower.
-mode_rows=(path_mid_5 path_late_5 path_end_8)
+# The modes, each with the mid, late and end saves, and an idle player with the end save (the blood path also
+# with the mid save): the blood path (stage 5 for every save, and the end save's stage 8), the boss raid, the
+# two gate ladders and the infinity tower. The climbs (gates and tower) are long: BALANCE_CLIMB_SEEDS sets their
+# seeds (default SEEDS).
+mode_rows=(path_mid_5 path_late_5 path_end_5 path_end_8 path_mid_5_idle path_end_8_idle)
 for kind in mid late end; do mode_rows+=("raid_$kind" "raid_${kind}_idle"); done
 for kind in mid late end; do mode_rows+=("gate_dwarf_$kind" "gate_caster_$kind" "tower_$kind"); done
+mode_rows+=(gate_dwarf_end_idle gate_caster_end_idle tower_end_idle)
 
-echo "Campaign and modes, $seeds seeds a row (first_C_S: the save of the chapter before C-S)"
+climb_seeds="${BALANCE_CLIMB_SEEDS:-$seeds}"
+echo "Campaign and modes, $seeds seeds a row, $climb_seeds a climb (first_C_S: the save of the chapter before C-S)"
 echo
-BALANCE_JOBS="$jobs" "$ROOT/tools/balance.sh" "$seeds" new idle 1_2 1_3 2_1 2_2 midgame new_2_3 "${first_rows[@]}" \
+BALANCE_JOBS="$jobs" BALANCE_CLIMB_SEEDS="$climb_seeds" "$ROOT/tools/balance.sh" "$seeds" new idle 1_2 1_3 2_1 2_2 midgame new_2_3 "${first_rows[@]}" \
   "${mode_rows[@]}"
 
+cat <<'EOF'
+
+The saves the rows play with (their upgrades are worked out in tests/saves/*.md):
+- new: a new save through both gameplay tutorials and the lobby's first lesson; no upgrades.
+- 1-1 won ... 2-1 won: a share (1/5 to 4/5) of the way from the new save to midgame.json, heroes, levels, wall
+  nodes and artifacts alike; "chapter 1 won" is 3/5 of it.
+- midgame.json: 1-1 to 2-2 won; 41 recruits (one Legend), Commons and Rares at levels 6 to 10, the eight minor
+  wall nodes, four artifacts.
+- lategame.json: chapter 2 won; 13 recruits more, every Common and Rare but the Blaze Blade at level 10.
+- chapter 3 won: halfway from lategame.json to endgame.json.
+- endgame.json: chapter 4 won; 88 recruits more (two more Legends), Commons, Rares and the Ghost Blade at 11,
+  five first stars, the eight minor nodes of a level-12 player; Legends and Mythics at level 1.
+The raid and the tower are opened for every save that has not reached them yet (the tower opens after 3-2).
+EOF
 echo
 echo "The roster: each hero's damage in a minute against its tier's median among the damage dealers"
 echo "(CastBalanceTest; control and support heroes are listed but set no bar)"

@@ -122,6 +122,8 @@ kill_at_each_step() {  # NAME SCRIPT FLAG RESUME_UNDONE RESUME_DONE [SKIP]
       # The script up to this step's tap, a mark that it has been played, and time to run on.
       awk -v n="$step" -v steps="$steps" '{ print } $0 ~ steps && ++seen == n { print "tree Startup"; print "wait 60"; exit }' \
         "$script" >"$work/part.play"
+      # Emptied first: the wait below must not find the mark of the round before while this one starts.
+      : >"$work/part.out"
       "$playtest" --data-dir "$data" "$work/part.play" >"$work/part.out" 2>&1 &
       local pid=$!
       while kill -0 "$pid" 2>/dev/null && ! grep -q '^Startup' "$work/part.out"; do sleep 0.05; done

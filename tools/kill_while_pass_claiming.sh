@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Kills the game with SIGKILL at random moments while the player claims battle-pass rewards level by level
-# and buys the deluxe track through the store sheet, then checks the save. Every round starts from the same
+# Kills the game with SIGKILL while the player claims battle-pass rewards level by level and buys the deluxe
+# track through the store sheet, each kill aimed at one of the claims (tools/kill_common.sh), then checks the
+# save. Every round starts from the same
 # save: pass level 20 with the elite track open and nothing claimed. After each kill the save must hold each
 # claimed level paid exactly once (the wallet gained exactly what the claimed levels of every track pay, in
 # gold, gems, keys and scrolls), and a deluxe purchase that was recorded must have opened its track.
@@ -37,7 +38,7 @@ PY
   for level in $(seq 20); do
     ((level > 2)) && echo "scroll CanvasBattlePass/panel/scroll 0 -2"
     for track in free elite; do
-      echo "tap CanvasBattlePass/level$level/$track/btnClaim"
+      claim "CanvasBattlePass/level$level/$track/btnClaim" CanvasBattlePass/panel
       echo "wait 0.05"
       echo "tap-if CanvasRewardRecap/txtTapToContinue"
     done
@@ -46,26 +47,21 @@ PY
   echo "until CanvasBattlePassConfirmPurchase/panel/btnPurchase 3"
   echo "tap CanvasBattlePassConfirmPurchase/panel/btnPurchase"
   echo "until PurchaseSheet/panel/container/btnPurchase 3"
-  echo "tap PurchaseSheet/panel/container/btnPurchase"
+  claim PurchaseSheet/panel/container/btnPurchase CanvasBattlePass/panel
   echo "wait 0.5"
-  echo "tap CanvasBattlePass/panel/btnClaimAll"
+  claim CanvasBattlePass/panel/btnClaimAll CanvasBattlePass/panel
   echo "wait 3"
 } >"$work/claim.play"
 
 table="$ROOT/assets/tables/IAPBattlePassDataConfig.json"
-# What the save holds: "levels mismatch deluxe_recorded deluxe_open", or "unreadable".
+# What the save holds: "LEVELS FAULT", or "unreadable" (tools/kill_common.sh).
 state() {
   python3 - "$save" "$base" "$table" <<'PY'
 import json, sys
+from kill_common import held
 try:
     data, base, table = (json.load(open(p)) for p in sys.argv[1:4])
-    def held(save):
-        out = {}
-        for item in save["ResourceData"]["gameResources"]:
-            v = item["Amount"]["Value"]
-            out[item["StackKey"]] = v["v"] * 1000 ** v["m"]
-        return out
-    kinds = {"Gold": "RES:Gold", "Gem": "RES:Gem", "KeyGacha": "RES:KeyGacha", "Scroll": "RES:Scroll"}
+    kinds = {"Gold": "1", "Gem": "2", "KeyGacha": "6", "Scroll": "12"}
     rows = {"battle_pass_free": table["levelRewards"]}
     rows.update({t["id"]: t["levelRewards"] for t in table["tracks"]})
     expected = {k: 0 for k in kinds.values()}
@@ -80,31 +76,13 @@ try:
     mismatch = [k for k in expected if round(now.get(k, 0) - before.get(k, 0)) != expected[k]]
     recorded = any(p["id"] == "battle_pass_deluxe_pack" for p in data["EventPackageData"]["activatedPackages"])
     opened = any(t["id"] == "battle_pass_deluxe" and t["unlocked"] for t in data["BattlePassData"]["tracks"])
-    print(levels, ",".join(mismatch) or "-", int(recorded), int(opened))
+    faults = [f"the wallet off in kinds {','.join(mismatch)}"] if mismatch else []
+    if recorded and not opened:
+        faults.append("the deluxe purchase recorded with its track shut")
+    print(levels, "; ".join(faults) or "-")
 except Exception as error:
     print("unreadable", error)
 PY
 }
 
-failed=0
-claiming=0  # kills that came after some level was claimed
-for i in $(seq "$kills"); do
-  cp "$base" "$save"
-  "$playtest" --data-dir "$data" "$work/claim.play" >/dev/null 2>&1 &
-  pid=$!
-  kill_within 0.5 1.6 "$pid"
-  wait "$pid" 2>/dev/null || true
-  read -r levels mismatch recorded opened <<<"$(state)"
-  if [[ "$levels" == unreadable ]]; then
-    echo "kill $i: the save is cut" >&2
-    failed=$((failed + 1))
-    continue
-  fi
-  ((levels > 0)) && claiming=$((claiming + 1))
-  if [[ "$mismatch" != "-" ]] || ((recorded && !opened)); then
-    echo "kill $i: $levels levels claimed, wallet off in kinds $mismatch, deluxe recorded $recorded open $opened" >&2
-    failed=$((failed + 1))
-  fi
-done
-echo "$((kills - failed)) passed, $failed failed ($claiming kills after a claim)"
-((failed == 0))
+aimed_kills "$work/claim.play" "$base"

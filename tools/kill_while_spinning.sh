@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Kills the game with SIGKILL at random moments while the player spins the lucky wheel (single spins and
-# ten-spins, the pop-ups tapped away) and claims its first chest, then checks the save. Every round starts from
+# Kills the game with SIGKILL while the player spins the lucky wheel (single spins and ten-spins, the pop-ups
+# tapped away) and claims its first chest, each kill aimed at one of the spins or the chest
+# (tools/kill_common.sh), then checks the save. Every round starts from
 # the same save: the wheel open, a period running, 30 Compass, no spins. After each kill the save must hold
 # every spin paid exactly once (the Compass spent is 1 a spin and 9 a ten-spin, for the spins counted), every
 # prize of a counted spin in the wallet and no other, and the chest claimed only past 10 spins with its gold.
@@ -29,7 +30,7 @@ PY
   echo "until CanvasLuckyWheelNew/screen/content/buttons/btnSpin 5"
   echo "wait 0.2"
   spin() {
-    echo "tap CanvasLuckyWheelNew/screen/content/buttons/$1"
+    claim "CanvasLuckyWheelNew/screen/content/buttons/$1" CanvasLuckyWheelNew/screen
     echo "until CanvasRewardRecap/txtTapToContinue 8"
     echo "wait 0.3"
     echo "tap-if CanvasRewardRecap/txtTapToContinue"
@@ -37,7 +38,7 @@ PY
   }
   for _ in 1 2 3; do spin btnSpin; done
   spin btnSpinTenTimes
-  echo "tap CanvasLuckyWheelNew/screen/content/milestones/row/milestone10/btnClaim"
+  claim CanvasLuckyWheelNew/screen/content/milestones/row/milestone10/btnClaim CanvasLuckyWheelNew/screen
   echo "until CanvasRewardRecap/txtTapToContinue 3"
   echo "wait 0.3"
   echo "tap-if CanvasRewardRecap/txtTapToContinue"
@@ -47,23 +48,16 @@ PY
 } >"$work/spin.play"
 
 table="$ROOT/assets/tables/LWNewGlobalDataConfig.json"
-# What the save holds: "spins fault", the fault "-" when it holds, or "unreadable".
+# What the save holds: "SPINS FAULT", or "unreadable" (tools/kill_common.sh).
 state() {
   python3 - "$save" "$base" "$table" <<'PY'
 import json, sys
+from kill_common import held
 try:
     data, base, table = (json.load(open(p)) for p in sys.argv[1:4])
-    def held(save):
-        out = {}
-        # The game writes observables as {"Value": ...}; the hand-made base holds plain values.
-        plain = lambda x: x["Value"] if isinstance(x, dict) and "Value" in x else x
-        for item in save["ResourceData"]["gameResources"]:
-            v = plain(item["Amount"])
-            out[plain(item["ResourceType"])] = round(v["v"] * 1000 ** v["m"])
-        return out
     now, before = held(data), held(base)
     kinds = {"Gold": 1, "Gem": 2, "Energy": 3, "Scroll": 12, "KeyGacha": 6, "DevilStone": 23, "Compass": 22}
-    delta = {k: now.get(v, 0) - before.get(v, 0) for k, v in kinds.items()}
+    delta = {k: round(now.get(str(v), 0) - before.get(str(v), 0)) for k, v in kinds.items()}
     wheel = data["LWNewData"]
     spins = wheel["eventSpinCount"]
     faults = []
@@ -99,31 +93,10 @@ try:
         possible = {a + b for a in possible for b in ways}
     if spins not in possible:
         faults.append(f"wallet gains {delta} are no {spins} prizes")
-    print(spins, ";".join(faults) or "-")
+    print(spins, "; ".join(faults) or "-")
 except Exception as error:
     print("unreadable", error)
 PY
 }
 
-failed=0
-spinning=0  # kills that came after some spin was counted
-for i in $(seq "$kills"); do
-  cp "$base" "$save"
-  "$playtest" --data-dir "$data" "$work/spin.play" >/dev/null 2>&1 &
-  pid=$!
-  kill_within 1.2 3 "$pid"
-  wait "$pid" 2>/dev/null || true
-  read -r spins fault <<<"$(state)"
-  if [[ "$spins" == unreadable ]]; then
-    echo "kill $i: the save is cut" >&2
-    failed=$((failed + 1))
-    continue
-  fi
-  ((spins > 0)) && spinning=$((spinning + 1))
-  if [[ "$fault" != "-" ]]; then
-    echo "kill $i: $spins spins: $fault" >&2
-    failed=$((failed + 1))
-  fi
-done
-echo "$((kills - failed)) passed, $failed failed ($spinning kills after a spin)"
-((failed == 0))
+aimed_kills "$work/spin.play" "$base"

@@ -1,20 +1,42 @@
 #!/usr/bin/env bash
 # Lets the playtest's monkey loose on the real game, from a new player's save and from each save named, over
-# several seeds, and prints a table: whether every run held (no error the game or a sanitizer reported, no
-# screen that stopped answering, the save readable after a restart) and the lowest balance the save held.
+# several seeds and from several places in the game, and prints a table: whether every run held (no error the
+# game or a sanitizer reported, no screen that stopped answering, the save readable after a restart, nothing
+# granted twice) and the lowest balance the save held.
 # Not part of ./test; run after ./test --sanitize (or ./run --build for the release build).
-# Usage: tools/monkey.sh [ACTIONS] [SEEDS] [SAVE...]   (default 5000 actions, 10 seeds, tests/saves/midgame.json
-# when it is there). PLAYTEST picks the driver (default: the sanitize build's when built, else the release's),
-# JOBS how many runs at once (default 2). A run during which the content was baked again (a build of the same
-# tree) played on assets that changed under it: it does not count, and is played again once.
+# Usage: [START=PLACE,...] [ROTATE=1] tools/monkey.sh [ACTIONS] [SEEDS] [SAVE...]
+#   ACTIONS  the monkey's actions a run (default 5000); SEEDS seeds 1 to SEEDS (default 10).
+#   SAVE     a save file, or "new" for a new player (default: new and tests/saves/midgame.json when it is there).
+#            A new player always starts in the first gameplay tutorial, once its guide has spoken.
+#   START    where a save's monkey starts, reached by taps from the lobby (default lobby): lobby, hub (the
+#            dungeon hub), campaign (a run of the current stage), blood (a blood path run), raid (a boss raid),
+#            tower (an infinity tower run), golden (the golden dwarf's gate run), spell (the spell caster's gate
+#            run), shop. The place must be open in the save; a run that cannot reach it fails, saying so.
+#   ROTATE=1 the places take turns over the seeds (seed N starts at the Nth place, round again) instead of
+#            every seed starting at every place.
+# PLAYTEST picks the driver (default: the sanitize build's when built, else the release's), JOBS how many runs at
+# once (default 2). A run during which the content was baked again (a build of the same tree) played on assets
+# that changed under it: it does not count, and is played again once.
 set -uo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 actions="${1:-5000}"
 seeds="${2:-10}"
 shift $(($# < 2 ? $# : 2))
 saves=()
-for save in "$@"; do saves+=("$(realpath "$save")"); done
-if ((${#saves[@]} == 0)) && [[ -f "$ROOT/tests/saves/midgame.json" ]]; then saves=("$ROOT/tests/saves/midgame.json"); fi
+for save in "$@"; do
+  if [[ "$save" == new ]]; then saves+=(new); else saves+=("$(realpath "$save")"); fi
+done
+if ((${#saves[@]} == 0)); then
+  saves=(new)
+  [[ -f "$ROOT/tests/saves/midgame.json" ]] && saves+=("$ROOT/tests/saves/midgame.json")
+fi
+IFS=, read -r -a places <<<"${START:-lobby}"
+for place in "${places[@]}"; do
+  case "$place" in
+    lobby | hub | campaign | blood | raid | tower | golden | spell | shop) ;;
+    *) echo "monkey: no start place '$place' (lobby, hub, campaign, blood, raid, tower, golden, spell, shop)" >&2; exit 2 ;;
+  esac
+done
 if [[ -z "${PLAYTEST:-}" ]]; then
   PLAYTEST="$ROOT/build/release/playtest"
   [[ -x "$ROOT/build/sanitize/playtest" ]] && PLAYTEST="$ROOT/build/sanitize/playtest"
@@ -36,28 +58,52 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$ROOT/tests/play/leaks.supp}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# The lowest amount of any resource the save holds, anywhere in it (wallet, rewards waiting, run results).
-lowest() {
+# What the save says after the run, on one line: the lowest amount of any resource it holds, anywhere in it
+# (wallet, rewards waiting, run results), and then, tab-separated, what in it shows a grant paid twice:
+# a record of claims, purchases or unlocks that names one thing twice, a list of records (heroes, quests,
+# stages, wallet entries...) with two for the same thing, or a count of plays or refreshes left below 0.
+# Prints "unreadable" when the save cannot be read.
+inspect() {
   python3 - "$1" <<'PY'
-import json, sys
+import json, re, sys
 low = None
-def walk(value):
+twice = []
+ONCE = re.compile(r"claim|purchased|unlocked", re.I)
+LEFT = re.compile(r"remaining|left$", re.I)
+def plain(value):  # an observable value may be written whole
+    return value["Value"] if isinstance(value, dict) and "Value" in value else value
+def identity(record):
+    keys = [k for k in ("id", "ResourceType", "ElementType", "type", "enemyId", "dayIndex", "requiredPoint")
+            if k in record]
+    return tuple(json.dumps(plain(record[k])) for k in keys) if keys else None
+def walk(value, path):
     global low
     if isinstance(value, dict):
         if set(value) >= {"v", "m"} and isinstance(value["v"], (int, float)):
             amount = value["v"] * 1000.0 ** min(value["m"], 100) if isinstance(value["m"], int) else value["v"]
             low = amount if low is None else min(low, amount)
-        for item in value.values():
-            walk(item)
+        for key, item in value.items():
+            left = plain(item)
+            if LEFT.search(key) and isinstance(left, int) and not isinstance(left, bool) and left < 0:
+                twice.append("%s/%s is %d" % (path, key, left))
+            walk(item, path + "/" + key)
     elif isinstance(value, list):
-        for item in value:
-            walk(item)
+        key = path.rsplit("/", 1)[-1]
+        values = [json.dumps(item) for item in value if not isinstance(item, (dict, list))]
+        if ONCE.search(key) and len(values) != len(set(values)):
+            twice.append("%s holds %s twice" % (path, next(item for item in values if values.count(item) > 1)))
+        records = [identity(item) for item in value if isinstance(item, dict)]
+        records = [item for item in records if item is not None]
+        if len(records) != len(set(records)):
+            twice.append("%s has two records for %s" % (path, "/".join(next(r for r in records if records.count(r) > 1))))
+        for index, item in enumerate(value):
+            walk(item, "%s/%d" % (path, index))
 try:
-    walk(json.load(open(sys.argv[1])))
+    walk(json.load(open(sys.argv[1])), "")
 except Exception as error:
     print("unreadable")
     sys.exit(0)
-print("none" if low is None else ("%g" % low))
+print("\t".join(["none" if low is None else ("%g" % low)] + twice))
 PY
 }
 
@@ -78,11 +124,64 @@ started_again() {  # DATA SCRIPT
   echo "$again"
 }
 
-# One run: START is "new" or a save file. Writes "seed start verdict seconds lowest" to its result file.
-run_one() {  # SEED START
-  local seed=$1 start=$2 name tag data script log verdict began
+# The taps from a save's lobby to PLACE, ending once the place is on screen.
+place_taps() {  # PLACE
+  local lobby=SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount
+  echo "until $lobby 30"
+  [[ "$1" == lobby ]] && return
+  # The lobby walks the heroes to the current stage and may announce a feature first.
+  echo "until CanvasHome/tabLobby 10"
+  echo "wait 8"
+  echo "tap-if CanvasUnlockFeature/btnClose"
+  echo "wait 1"
+  case "$1" in
+    shop)
+      echo "tap CanvasHome/tabShop/btnSelect"
+      echo "until CanvasShop/dailyGift/slots/s0/cell/btnPurchase 5" ;;
+    campaign)
+      echo "tap CanvasMainMenu/btnPlay"
+      echo "until SceneGamePlay/CampaignLevelManager 15" ;;
+    *)
+      echo "tap CanvasMainMenu/btnDungeon"
+      echo "until CanvasDungeon/panel/content/adventure 5" ;;
+  esac
+  case "$1" in
+    blood)
+      echo "tap CanvasDungeon/bloodPath/btnSelect"
+      echo "until CanvasBloodPath/stage1/btnSelect 5"
+      echo "tap CanvasBloodPath/stage1/btnSelect"
+      echo "until CanvasBloodPathInfo/btnFreePlay 5"
+      echo "tap CanvasBloodPathInfo/btnFreePlay"
+      echo "until SceneGamePlay/BloodPathLevelManager 15" ;;
+    raid)
+      echo "tap CanvasDungeon/bossRaid/btnSelect"
+      echo "until CanvasBossRaid/btnFreePlay 5"
+      echo "tap CanvasBossRaid/btnFreePlay"
+      echo "until SceneGamePlay/BossRaidLevelManager 15" ;;
+    tower)
+      echo "tap CanvasDungeon/infinityTower/btnSelect"
+      echo "until CanvasInfinityTower/panel/btnPlay 5"
+      echo "tap CanvasInfinityTower/panel/btnPlay"
+      echo "until SceneGamePlay/InfinityTowerLevelManager 15" ;;
+    golden | spell)
+      local canvas=CanvasGoldenDwarfWarehouse banner=goldenDwarf manager=GoldenDwarfLevelManager
+      [[ "$1" == spell ]] && canvas=CanvasSpellCasterArchives banner=spellCaster manager=SpellCasterLevelManager
+      echo "tap CanvasDungeon/tabDaily/hit"
+      echo "until CanvasDungeon/$banner/btnSelect 5"
+      echo "tap CanvasDungeon/$banner/btnSelect"
+      echo "until $canvas/goChallenge/btnChallenge 5"
+      echo "tap $canvas/goChallenge/btnChallenge"
+      echo "until SceneGamePlay/$manager 15" ;;
+  esac
+}
+
+# One run: START is "new" or a save file, PLACE where its monkey starts (a new player's is the tutorial).
+# Writes "seed start place seconds lowest verdict" to its result file.
+run_one() {  # SEED START PLACE
+  local seed=$1 start=$2 place=$3 name tag data script log verdict began
   name="$([[ "$start" == new ]] && echo new || basename "$start" .json)"
-  tag="$name-$seed"
+  [[ "$start" == new ]] && place=tutorial
+  tag="$name-$place-$seed"
   data="$work/data-$tag"
   script="$work/$tag.play"
   log="$work/$tag.log"
@@ -94,7 +193,7 @@ run_one() {  # SEED START
       echo "until CanvasTutorialGamePlayV2/goTutor 15"
     else
       echo "save $start"
-      echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 30"
+      place_taps "$place"
     fi
     echo "monkey $actions"
   } >"$script"
@@ -113,37 +212,54 @@ run_one() {  # SEED START
     echo "monkey: the content was baked again while $tag ran; it does not count" >&2
     verdict="FAILED: the content was baked again while it ran, twice"
   done
-  [[ "$verdict" == held ]] || cp "$log" "$ROOT/build/monkey-$tag.log" 2>/dev/null || true
-  local low
-  low="$(lowest "$data/userdata.json")"
-  [[ "$low" != none && "$low" != unreadable ]] && awk -v l="$low" 'BEGIN { exit !(l < 0) }' &&
+  local low twice
+  IFS=$'\t' read -r low twice <<<"$(inspect "$data/userdata.json")"
+  if [[ "$verdict" == held && "$low" == unreadable ]]; then
+    verdict="FAILED: the save is unreadable"
+  elif [[ "$verdict" == held && "$low" != none ]] && awk -v l="$low" 'BEGIN { exit !(l < 0) }'; then
     verdict="FAILED: a negative balance ($low)"
-  printf '%s\t%s\t%s\t%s\t%s\n' "$seed" "$name" "$((SECONDS - began))" "$low" "$verdict" >"$work/$tag.result"
+  elif [[ "$verdict" == held && -n "$twice" ]]; then
+    verdict="FAILED: granted twice: ${twice//$'\t'/; }"
+  fi
+  if [[ "$verdict" != held ]]; then
+    cp "$log" "$ROOT/build/monkey-$tag.log" 2>/dev/null || true
+    cp "$data/userdata.json" "$ROOT/build/monkey-$tag.json" 2>/dev/null || true
+  fi
+  printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$seed" "$name" "$place" "$((SECONDS - began))" "$low" "$verdict" >"$work/$tag.result"
   rm -rf "$data"
 }
 
-echo "monkey $actions on $seeds seeds with $PLAYTEST" >&2
+echo "monkey $actions on $seeds seeds with $PLAYTEST, from ${places[*]}" >&2
 running=0
-for start in new "${saves[@]}"; do
+for start in "${saves[@]}"; do
   for seed in $(seq "$seeds"); do
-    run_one "$seed" "$start" &
-    running=$((running + 1))
-    if ((running >= jobs)); then
-      wait -n
-      running=$((running - 1))
+    if [[ "$start" == new ]]; then
+      chosen=(tutorial)
+    elif [[ "${ROTATE:-}" == 1 ]]; then
+      chosen=("${places[(seed - 1) % ${#places[@]}]}")
+    else
+      chosen=("${places[@]}")
     fi
+    for place in "${chosen[@]}"; do
+      run_one "$seed" "$start" "$place" &
+      running=$((running + 1))
+      if ((running >= jobs)); then
+        wait -n
+        running=$((running - 1))
+      fi
+    done
   done
 done
 wait
 
-echo "| Seed | Start | Seconds | Lowest balance | Result |"
-echo "|---|---|---|---|---|"
+echo "| Seed | Start | Place | Seconds | Lowest balance | Result |"
+echo "|---|---|---|---|---|---|"
 for file in "$work"/*.result; do
-  IFS=$'\t' read -r seed name seconds low verdict <"$file"
-  printf '| %s | %s | %s | %s | %s |\n' "$seed" "$name" "$seconds" "$low" "$verdict"
-done | sort -t'|' -k3,3 -k2,2n
+  IFS=$'\t' read -r seed name place seconds low verdict <"$file"
+  printf '| %s | %s | %s | %s | %s | %s |\n' "$seed" "$name" "$place" "$seconds" "$low" "$verdict"
+done | sort -t'|' -k3,3 -k4,4 -k2,2n
 total=$(ls "$work"/*.result | wc -l)
 failed=$(grep -L $'\theld$' "$work"/*.result | wc -l)
 echo
-echo "$((total - failed)) held, $failed failed (logs of failed runs in build/monkey-*.log)"
+echo "$((total - failed)) held, $failed failed (logs and saves of failed runs in build/monkey-*.log, .json)"
 ((failed == 0))

@@ -1,45 +1,67 @@
 #!/usr/bin/env bash
-# Plays the real game in its own window under a virtual X server, with real mouse clicks (xdotool), from the save
-# of a player who has just finished the tutorials to a hero's level-up that is paid for: through the loading and
-# the lobby's first pop-up into a run of 1-1, played to its end by spins and by taking the first card each time the
-# cards for the run are offered (the game's analytics tell when the run has ended, and how); past the result
-# screen and, after a win, the second level's screen and what it opens; then the recruit button, its free recruit
-# and ten more with the scrolls a new player is given, which bring hero pieces (each new hero's pop-up tapped away
-# as the game's log announces it, until the log says the results are in); then the legion, the page of a hero
-# whose pieces and gold pay its next level, and its level-up. The save must show that hero at level 2 and the
-# gold it cost spent, or the script fails.
-# Where to click comes from the playtest at the same window size (its `where` command), so the clicks follow the
-# layout. Recruits are random, so which hero can be raised is found from the window's own save: a headless pass
-# on a copy of it tries each hero with pieces the way the window will, and the window follows the first that
-# levels up. Screenshots of each step go to build/shots/window/; the game's log and the save are checked.
-# Not part of ./test; run after ./run --build. Usage: tools/play_window.sh [RUN_LIMIT_SECONDS] (default 600).
+# Plays the real game in its own window under a virtual X server, with real mouse clicks (xdotool), in parts:
+#   new    from an empty data folder: the loading, both gameplay tutorials, the lobby's first lesson (its x10
+#          recruit), the legion's lesson and Play into 1-1, all by clicks on what the guide points at; then the
+#          run of 1-1, played to its end by spins and by taking the first card each time cards are offered (the
+#          game's analytics tell when the run has ended, and how), and its result screen back to the lobby. The
+#          save must have every one of those tutorials done and the run on file.
+# The modes, the shop and the offers open with progress, so the parts after the new player's start from saves
+# that have them (tests/saves/ and tests/play/saves/).
+# Where and when to click comes from a headless playtest of the same taps at the same window size, with
+# `--trace`: it prints each pointer event with the game time, beside the marks the game logs (a tutorial's
+# step, a scene's load, a recruit's results, a new hero's pop-up). tools/play_window_replay.py plays those
+# events on the window, each once the window's own log has shown the mark before it, as long after it as it came
+# headless (times PACE); so the window goes through every tutorial step the headless game went through, or the
+# part fails. The runs are played blind (recruits and runs draw differently in the window), by places the
+# headless game found with `where`. Screenshots of each step go to build/shots/window/SIZE/; the game's log and
+# the save are checked after each part, and the game must quit cleanly on SIGTERM with its save written.
+# Not part of ./test; run after ./run --build.
+# Usage: [SIZE=540x960] [PACE=1.2] [LIMIT=600] tools/play_window.sh [PART...]   (default: every part)
+#   SIZE: the window, 540x960 (a 1080x1920 phone) or 540x1200 (1080x2400); LIMIT: seconds a run may take.
 set -uo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-limit="${1:-600}"
+size="${SIZE:-540x960}"
+pace="${PACE:-1.2}"
+limit="${LIMIT:-600}"
+mode_seconds="${MODE_SECONDS:-40}"
+known=(new upgrade blood_path boss_raid tower gate shop)
+parts=("$@")
+((${#parts[@]})) || parts=("${known[@]}")
+for part in "${parts[@]}"; do
+  [[ " ${known[*]} " == *" $part "* ]] || { echo "play_window: unknown part '$part' (known: ${known[*]})" >&2; exit 2; }
+done
 game="${EMBERWALL:-$ROOT/build/release/emberwall}"
 playtest="${PLAYTEST:-$ROOT/build/release/playtest}"
 export EMBERWALL_ASSETS="${EMBERWALL_ASSETS:-$ROOT/build/release/assets}" SDL_AUDIODRIVER=dummy
 for tool in xvfb-run xdotool import python3; do
   command -v "$tool" >/dev/null || { echo "play_window: $tool is not installed" >&2; exit 2; }
 done
-work="$(mktemp -d)"
+mkdir -p "$ROOT/build"
+work="$(mktemp -d "$ROOT/build/play_window.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
-shots="$ROOT/build/shots/window"
+shots="$ROOT/build/shots/window/$size"
 rm -rf "$shots" && mkdir -p "$shots"
 started=$SECONDS
+# The headless passes run at the window's own date, so that the day's offers and rewards are the same.
+now=$(date -u +%Y-%m-%dT%H:%M:%SZ)
 
-# Where each button sits at 540x960, found by playing the same way headless.
-cat >"$work/where.play" <<EOF
-include $ROOT/tests/play/plain_lobby.play
-until CanvasUnlockFeature/btnClose 5
-wait 1
-where CanvasUnlockFeature/btnClose
-tap CanvasUnlockFeature/btnClose
-until CanvasMainMenu/btnPlay 5
-wait 1
-where CanvasMainMenu/btnPlay
-tap CanvasMainMenu/btnPlay
-until SceneGamePlay/GamePlay/MapBounds 15
+headless() {  # NAME SCRIPT [SAVE]: plays SCRIPT headless from SAVE (else a new player), its trace in NAME.trace;
+  # the window's part of the same name starts from the same save
+  local data="$work/$1.headless"
+  mkdir -p "$data"
+  [[ -n "${3:-}" ]] && cp "$3" "$data/userdata.json" && cp "$3" "$work/$1.save.json"
+  SDL_VIDEODRIVER=offscreen "$playtest" --trace --seed 1 --size "$size" --utc "$now" --data-dir "$data" "$2" \
+    >"$work/$1.trace" 2>"$work/$1.err" || {
+    echo "play_window: the headless pass '$1' failed:" >&2
+    cat "$work/$1.err" >&2
+    exit 1
+  }
+}
+
+# Where a run's buttons sit, found by playing a plain run of 1-1 headless: the spin button, the first card of an
+# offer, and the result screens' ways out.
+cat >"$work/places.play" <<EOF
+include $ROOT/tests/play/plain_run.play
 wait 3
 where btnSpin
 autoplay --until CanvasInGameCard/content/cards/card1 600
@@ -50,56 +72,7 @@ autoplay 1200
 until CanvasWin/panel/buttons/btnContinue 15
 wait 1
 where CanvasWin/panel/buttons/btnContinue
-tap CanvasWin/panel/buttons/btnContinue
-until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 20
-until CanvasLevelUp/btnClose 10
-wait 3
-where CanvasLevelUp/btnClose
-tap CanvasLevelUp/btnClose
-until CanvasUnlockFeature/txtName 10
-wait 1
-tap CanvasUnlockFeature/btnClose
-wait 1
-tap-if CanvasUnlockFeature/btnClose
-until CanvasMapping/scrollRect/content/map/c2 10
-# The heroes' walk to the next stage holds taps for at most eight seconds.
-wait 9
-expect-no CanvasBlockRaycast
-where CanvasMainMenu/goRecruit/btnRecruit
-tap CanvasMainMenu/goRecruit/btnRecruit
-until CanvasRecruitNew/btnRewardsRecruitX1/btn 5
-wait 1
-where CanvasRecruitNew/btnRewardsRecruitX1/btn
-where CanvasRecruitNew/btnRewardsRecruitX10/btn
-tap CanvasRecruitNew/btnRewardsRecruitX1/btn
-until CanvasRecruitNew/btnContinue 10
-where CanvasRecruitNew/btnContinue
-tap-if CanvasUnlockHero/btnClose
-wait 1
-tap CanvasRecruitNew/btnContinue
-until CanvasRecruitNew/btnRewardsRecruitX10/btn 5
-tap CanvasRecruitNew/btnRewardsRecruitX10/btn
-until CanvasRecruitNew/btnSkip 10
-where CanvasRecruitNew/btnSkip
-tap CanvasRecruitNew/btnSkip
-until CanvasUnlockHero/btnClose 5
-where CanvasUnlockHero/btnClose
-tap CanvasUnlockHero/btnClose
-$(for _ in $(seq 11); do printf 'wait 1\ntap-if CanvasUnlockHero/btnClose\n'; done)
-until CanvasRecruitNew/btnContinue 10
-tap CanvasRecruitNew/btnContinue
-wait 0.5
-back
-until CanvasHome/tabLegion/btnSelect 5
-wait 1
-where CanvasHome/tabLegion/btnSelect
 EOF
-SDL_VIDEODRIVER=offscreen "$playtest" --seed 1 "$work/where.play" >"$work/where.txt" 2>"$work/where.err" || {
-  echo "play_window: the headless pass failed:" >&2
-  cat "$work/where.err" >&2
-  exit 1
-}
-# A lost run's way out: the same run left to itself.
 cat >"$work/lose.play" <<EOF
 include $ROOT/tests/play/plain_run.play
 autoplay --idle 1200
@@ -107,228 +80,339 @@ until CanvasLose/panel/buttons/btnContinue 15
 wait 1
 where CanvasLose/panel/buttons/btnContinue
 EOF
-SDL_VIDEODRIVER=offscreen "$playtest" --seed 1 "$work/lose.play" >>"$work/where.txt" 2>>"$work/where.err" || {
-  echo "play_window: the headless pass of a lost run failed:" >&2
-  cat "$work/where.err" >&2
+headless places "$work/places.play"
+headless lose "$work/lose.play"
+# The places as shell words for the window's part: at_btnSpin="270 897".
+cat "$work/places.trace" "$work/lose.trace" | while read -r word node x y; do
+  [[ "$word" == where ]] && printf 'at_%s="%s %s"\n' "$(tr -c 'A-Za-z0-9\n' _ <<<"$node")" "$x" "$y"
+done >"$work/at.sh"
+
+# The parts' own headless passes. The tutorials' taps are the tutorial scripts' own; a mode's pass ends where
+# its run has begun: its `where` lines (the run's pause, and the pause screen's Leave) end what the window
+# replays, and the window plays the run blind from there.
+saves="$ROOT/tests/saves" play_saves="$ROOT/tests/play/saves"
+into_dungeon="until CanvasHome/tabLobby 15
+wait 8
+tap-if CanvasUnlockFeature/btnClose
+wait 1
+tap CanvasMainMenu/btnDungeon
+until CanvasDungeon/bloodPath/btnSelect 3
+wait 0.5"
+run_places="wait 3
+where btnPause
+tap btnPause
+until CanvasInGamePause/btnLeave 5
+where CanvasInGamePause/btnLeave"
+mode_pass() {  # PART SAVE TAPS: a mode's run from the lobby of SAVE
+  printf '%s\n' "$into_dungeon" "$3" "$run_places" >"$work/$1.play"
+  headless "$1" "$work/$1.play" "$2"
+}
+for part in "${parts[@]}"; do
+  case "$part" in
+    new) headless new "$ROOT/tests/play/start_run.play" ;;
+    upgrade)
+      cat >"$work/upgrade.play" <<EOF
+until CanvasHome/tabLegion 10
+wait 1
+tap CanvasHome/tabLegion/btnSelect
+until CanvasLegion/uiTabLegion/skeleton_archer 5
+wait 1
+tap CanvasLegion/uiTabLegion/skeleton_archer/btnSelect
+until CanvasHeroInfo/uiUpgradeLevelHero/btnUpgrade 5
+wait 1
+tap CanvasHeroInfo/uiUpgradeLevelHero/btnUpgrade
+expect-save /LegionData/legionDataList/0/level 2
+wait 1.5
+EOF
+      headless upgrade "$work/upgrade.play" "$play_saves/gacha_ready.json"
+      ;;
+    blood_path)
+      mode_pass blood_path "$saves/endgame.json" "tap CanvasDungeon/bloodPath/btnSelect
+until CanvasBloodPath/stage1/btnSelect 3
+wait 0.5
+tap CanvasBloodPath/stage1/btnSelect
+until CanvasBloodPathInfo/btnFreePlay 3
+wait 0.5
+tap CanvasBloodPathInfo/btnFreePlay
+until CanvasBloodPathRestriction/buttons/btnClose 15
+wait 1
+tap CanvasBloodPathRestriction/buttons/btnClose"
+      ;;
+    boss_raid)
+      # Four rounds of the raid's hero selection, the first two cards of each: whichever heroes the draw
+      # offers stand there.
+      pick="wait 1.5
+tap CanvasSelectLegion/cards/card1/btnSelect
+wait 0.5
+tap CanvasSelectLegion/cards/card2/btnSelect
+wait 0.5"
+      mode_pass boss_raid "$saves/endgame.json" "tap CanvasDungeon/bossRaid/btnSelect
+until CanvasBossRaid/btnFreePlay 3
+wait 1
+tap CanvasBossRaid/btnFreePlay
+until CanvasSelectLegion/btnConfirm 15
+$pick
+tap CanvasSelectLegion/btnConfirm
+$pick
+tap CanvasSelectLegion/btnConfirm
+$pick
+tap CanvasSelectLegion/btnConfirm
+$pick
+tap CanvasSelectLegion/btnBattle"
+      ;;
+    tower)
+      mode_pass tower "$play_saves/tower_ready.json" "tap CanvasDungeon/infinityTower/btnSelect
+until CanvasInfinityTower/panel/btnPlay 3
+wait 1
+tap CanvasInfinityTower/panel/btnPlay
+until SceneGamePlay/GamePlay/MapBounds 15"
+      ;;
+    gate)
+      mode_pass gate "$saves/endgame.json" "tap CanvasDungeon/tabDaily/hit
+until CanvasDungeon/goldenDwarf/btnSelect 3
+wait 0.5
+tap CanvasDungeon/goldenDwarf/btnSelect
+until CanvasGoldenDwarfWarehouse/goChallenge/btnChallenge 3
+wait 1
+tap CanvasGoldenDwarfWarehouse/goChallenge/btnChallenge
+until SceneGamePlay/GoldenDwarfLevelManager 15"
+      ;;
+    shop)
+      # The first-purchase gift from the lobby's offer column leads to the shop; a gem pack bought through the
+      # store sheet opens the gift, which is then claimed.
+      cat >"$work/shop.play" <<EOF
+until CanvasMainMenu/offerColumn/goFirstPurchase/btn 15
+wait 1
+tap CanvasMainMenu/offerColumn/goFirstPurchase/btn
+until CanvasFirstPurchase/panel/btnShopNow 5
+wait 1
+tap CanvasFirstPurchase/panel/btnShopNow
+until CanvasShop/chapters 5
+wait 1
+scroll CanvasShop/screen/content/scroll 0 -30
+until CanvasShop/gem/cards/gem_small/btnPurchase 5
+wait 1
+tap CanvasShop/gem/cards/gem_small/btnPurchase
+until PurchaseSheet/panel/container/btnPurchase 3
+wait 1
+tap PurchaseSheet/panel/container/btnPurchase
+until CanvasRewardRecap/txtTapToContinue 3
+wait 1.5
+tap CanvasRewardRecap/txtTapToContinue
+wait 1
+tap CanvasHome/tabLobby/btnSelect
+until CanvasMainMenu/offerColumn/goFirstPurchase/btn 5
+wait 1.5
+tap CanvasMainMenu/offerColumn/goFirstPurchase/btn
+until CanvasFirstPurchase/panel/btnClaim 5
+wait 1
+tap CanvasFirstPurchase/panel/btnClaim
+until CanvasRewardRecap/txtTapToContinue 3
+wait 1.5
+tap CanvasRewardRecap/txtTapToContinue
+wait 1.5
+expect CanvasResource/topBar/gem/amount "685"
+expect CanvasResource/topBar/gold/amount "20,044"
+EOF
+      headless shop "$work/shop.play" "$play_saves/offers_ready.json"
+      ;;
+  esac
+done
+# Each pass's places as shell words too, named after its part: at_blood_path_btnPause="48 48".
+for part in "${parts[@]}"; do
+  while read -r word node x y; do
+    [[ "$word" == where ]] && printf 'at_%s_%s="%s %s"\n' "$part" "$(tr -c 'A-Za-z0-9\n' _ <<<"$node")" "$x" "$y"
+  done <"$work/$part.trace"
+done >>"$work/at.sh"
+
+xvfb-run -a -s "-screen 0 ${size}x24" bash -s "$game" "$work" "$shots" "$limit" "$size" "$pace" \
+  "$ROOT/tools/play_window_replay.py" "$mode_seconds" "${parts[@]}" <<'PLAY'
+game=$1 work=$2 shots=$3 limit=$4 size=$5 pace=$6 replay=$7 mode_seconds=$8
+shift 8
+source "$work/at.sh"
+pid= log= data= window=
+fail() {
+  echo "play_window: $*"
+  [[ -n "$log" ]] && tail -20 "$log"
+  [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
   exit 1
 }
-# The places as shell words for the window's part: at_CanvasMainMenu_btnPlay="270 763".
-while read -r word node x y; do
-  [[ "$word" == where ]] && printf 'at_%s="%s %s"\n' "$(tr -c 'A-Za-z0-9\n' _ <<<"$node")" "$x" "$y"
-done <"$work/where.txt" >"$work/at.sh"
-
-# Which hero the window can raise: on a copy of its save, the headless game opens each hero with pieces from the
-# legion and presses its level-up; the first whose level the save then shows at 2 is the one, with its places.
-cat >"$work/probe.sh" <<'PROBE'
-save=$1 out=$2 playtest=$3
-now=$(date -u +%Y-%m-%dT%H:%M:%SZ)
-python3 - "$save" >"$out.candidates" <<'PY'
-import json, sys
-save = json.load(open(sys.argv[1]))
-for index, hero in enumerate(save["LegionData"]["legionDataList"]):
-    if hero.get("isUnlocked") and hero.get("pieces", 0) > 0 and hero.get("level", 1) == 1:
-        print(index, hero["id"])
-PY
-while read -r index id; do
-  dir=$(mktemp -d)
-  cp "$save" "$dir/start.json"
-  cat >"$dir/try.play" <<EOF
-save start.json
-until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 30
-wait 2
-tap CanvasHome/tabLegion/btnSelect
-until CanvasLegion/screen 3
-wait 1
-where CanvasLegion/uiTabLegion/$id/btnSelect
-tap CanvasLegion/uiTabLegion/$id/btnSelect
-until CanvasHeroInfo/uiUpgradeLevelHero/btnUpgrade 3
-wait 1
-where CanvasHeroInfo/uiUpgradeLevelHero/btnUpgrade
-tap CanvasHeroInfo/uiUpgradeLevelHero/btnUpgrade
-wait 1
-expect-save /LegionData/legionDataList/$index/level 2
-EOF
-  if SDL_VIDEODRIVER=offscreen "$playtest" --utc "$now" --data-dir "$dir" "$dir/try.play" >"$dir/out" 2>&1; then
-    echo "hero=$id index=$index"
-    grep '^where ' "$dir/out" | awk '{print $3, $4}'
-    rm -rf "$dir"
-    exit 0
-  fi
-  rm -rf "$dir"
-done <"$out.candidates"
-exit 1
-PROBE
-
-xvfb-run -a -s "-screen 0 540x960x24" bash -s "$game" "$work" "$shots" "$limit" "$playtest" \
-  "$ROOT/tests/play/saves/plain_lobby.json" <<'PLAY'
-game=$1 work=$2 shots=$3 limit=$4 playtest=$5 plain=$6
-source "$work/at.sh"
-data="$work/data"
-log="$work/game.log"
-# The window starts past the tutorials, which it does not play by clicks yet.
-mkdir -p "$data" && cp "$plain" "$data/userdata.json"
-"$game" --data-dir "$data" >"$log" 2>&1 &
-pid=$!
-fail() { echo "play_window: $*"; tail -20 "$log"; kill "$pid" 2>/dev/null; exit 1; }
-wait_log() {  # TEXT SECONDS: until the game's log holds TEXT
-  for _ in $(seq $(($2 * 5))); do grep -qF "$1" "$log" && return 0; sleep 0.2; done
-  fail "the log never said '$1'"
+start() {  # PART: the game on a data folder of its own, from the save its headless pass started from, or empty
+  data="$work/$1.window" log="$work/$1.log"
+  mkdir -p "$data"
+  [[ -f "$work/$1.save.json" ]] && cp "$work/$1.save.json" "$data/userdata.json"
+  "$game" --data-dir "$data" --size "$size" >"$log" 2>&1 &
+  pid=$!
+  window=
+  for _ in $(seq 100); do
+    window=$(xdotool search --name '^Emberwall$' 2>/dev/null | head -1)
+    [[ -n "$window" ]] && break
+    sleep 0.1
+  done
+  [[ -n "$window" ]] || fail "no window appeared"
+  part=$1
+  n=0
 }
-n=0
-shot() { n=$((n + 1)); import -window root "$shots/$(printf %02d $n)_$1.png"; }
+stop() {  # the game quits on SIGTERM, cleanly, with its save written
+  kill -TERM "$pid"
+  wait "$pid"
+  local code=$?
+  pid=
+  ((code == 0)) || fail "exit code $code after SIGTERM"
+  grep -q "local-player" "$data/userdata.json" || fail "no save after quitting"
+  local errors
+  errors=$(grep -c -i "error" "$log")
+  echo "$part: game log $(wc -l <"$log") lines, $errors naming an error"
+  grep -i "error" "$log" | head -5
+}
+wait_log() {  # TEXT COUNT SECONDS: until the game's log holds TEXT COUNT times
+  for _ in $(seq $(($3 * 5))); do (($(grep -c -F "$1" "$log") >= $2)) && return 0; sleep 0.2; done
+  fail "the log never said '$1' $2 times"
+}
+shot() { n=$((n + 1)); import -window root "$shots/${part}_r$(printf %02d $n)_$1.png"; }
 click() {  # "X Y" NAME
   [[ -n "$1" ]] || fail "no place known for $2"
   xdotool mousemove --window "$window" $1 click 1
-  echo "clicked $2 at $1"
   sleep 0.4
 }
-recruit() {  # "X Y" NAME: a recruit button, then a tap on each new hero's pop-up, until the results are all shown
-  local done_before popups_before shown closed=0
-  done_before=$(grep -c -F "[Recruit] results shown" "$log")
-  popups_before=$(grep -c -F "[UnlockHero] shown" "$log")
-  click "$1" "$2"
-  for _ in $(seq 300); do
-    shown=$(($(grep -c -F "[UnlockHero] shown" "$log") - popups_before))
-    if ((closed < shown)); then
-      sleep 2  # its hero steps in before a tap closes it
-      shot "recruit_new_hero_$((closed + 1))"
-      click "$at_CanvasUnlockHero_btnClose" "the new hero's pop-up"
-      closed=$((closed + 1))
-    elif (($(grep -c -F "[Recruit] results shown" "$log") > done_before)); then
-      echo "the recruits are in, with $closed new heroes"
-      sleep 1
-      return 0
-    fi
-    sleep 0.2
-  done
-  fail "the recruits never finished showing"
+replay() {  # NAME: the headless pass's taps on the window
+  python3 "$replay" "$work/$1.trace" "$log" "$window" "$shots" "$1" "$pace" || fail "the replay of '$1' fell behind"
 }
-for _ in $(seq 100); do window=$(xdotool search --name '^Emberwall$' 2>/dev/null | head -1); [[ -n "$window" ]] && break; sleep 0.1; done
-[[ -n "$window" ]] || fail "no window appeared"
-wait_log "Completed: SceneLobby" 30
-sleep 3
-shot lobby_first_popup
-click "$at_CanvasUnlockFeature_btnClose" "the pop-up's close"
-sleep 1
-shot lobby
-click "$at_CanvasMainMenu_btnPlay" "battle"
-wait_log "Completed: SceneGamePlay" 30
-run_started=$SECONDS
-sleep 4
-shot run_start
-for i in $(seq 3); do click "$at_btnSpin" "spin"; sleep 2.5; done
-shot run_spins
-sleep 2
-shot run_cards
-click "$at_CanvasInGameCard_content_cards_card1" "the first card"
-sleep 1
-shot run_card_taken
-# On to the end of the run: a spin, then the first card's place (it takes a card when the cards are up, else taps
-# the field), until the game records the run's end among its analytics.
-ended() { grep -q '"game:level_end"' "$data/analytics.jsonl" 2>/dev/null; }
-end=$((SECONDS + limit))
-spins=3
-until ended; do
-  ((SECONDS < end)) || fail "the run had not ended after $limit s"
-  click "$at_btnSpin" "spin" >/dev/null
-  sleep 1.5
-  click "$at_CanvasInGameCard_content_cards_card1" "the first card" >/dev/null
-  sleep 0.5
-  spins=$((spins + 1))
-  ((spins % 25 == 0)) && shot "run_$spins"
-done
-result=$(grep '"game:level_end"' "$data/analytics.jsonl" | tail -1 | python3 -c 'import json, sys; print(json.load(sys.stdin)["fields"]["result"])')
-echo "clicked spin $spins times in all; the run was a $result after $((SECONDS - run_started)) s"
-sleep 5  # the result screen comes in, and its buttons after its banner
-shot "run_$result"
-if [[ "$result" == win ]]; then
-  click "$at_CanvasWin_panel_buttons_btnContinue" "continue"
-else
-  click "$at_CanvasLose_panel_buttons_btnContinue" "continue"
-fi
-for _ in $(seq 150); do (($(grep -c "Completed: SceneLobby" "$log") >= 2)) && break; sleep 0.2; done
-(($(grep -c "Completed: SceneLobby" "$log") >= 2)) || fail "the result screen did not lead back to the lobby"
-if [[ "$result" == win ]]; then
-  # The first win earns the second level, whose screen comes first, then what that level opens; then the map
-  # walks the heroes on to stage 2 by themselves, holding taps while they go.
-  sleep 5
-  shot level_up
-  click "$at_CanvasLevelUp_btnClose" "the level-up's close"
-  sleep 3
-  shot unlocked
-  click "$at_CanvasUnlockFeature_btnClose" "the pop-up's close"
-  sleep 7
-fi
-sleep 3
-shot back_in_lobby
-click "$at_CanvasMainMenu_goRecruit_btnRecruit" "recruit"
-sleep 2
-shot recruit
-recruit "$at_CanvasRecruitNew_btnRewardsRecruitX1_btn" "the free recruit"
-shot recruit_free
-click "$at_CanvasRecruitNew_btnContinue" "continue"
-sleep 1.5
-recruit "$at_CanvasRecruitNew_btnRewardsRecruitX10_btn" "ten recruits"
-shot recruit_ten
-click "$at_CanvasRecruitNew_btnContinue" "continue"
-sleep 1
-xdotool key --window "$window" Escape
-echo "pressed the back key"
-sleep 1.5
-shot lobby_after_recruits
-# Every recruit is in the save at once; the headless game finds the hero it pays for.
-cp "$data/userdata.json" "$work/after_recruits.json" || fail "no save after recruiting"
-bash "$work/probe.sh" "$work/after_recruits.json" "$work/probe" "$playtest" >"$work/probe.txt" ||
-  fail "no hero's level-up is paid for after the recruits: $(cat "$work/probe.candidates" | tr '\n' ' ')"
-read -r hero_line <"$work/probe.txt"
-hero_id=${hero_line#hero=}
-hero_id=${hero_id%% *}
-cell=$(sed -n 2p "$work/probe.txt")
-upgrade=$(sed -n 3p "$work/probe.txt")
-echo "probe: $hero_line, its cell at $cell"
-click "$at_CanvasHome_tabLegion_btnSelect" "the legion tab"
-sleep 1.5
-shot legion
-click "$cell" "the hero ($hero_id)"
-sleep 1.5
-shot hero
-click "$upgrade" "level up"
-sleep 1.5
-shot hero_level_up
-kill -TERM "$pid"
-wait "$pid"
-code=$?
-((code == 0)) || fail "exit code $code after SIGTERM"
-grep -q "local-player" "$data/userdata.json" || fail "no save after quitting"
-python3 - "$data/userdata.json" "$work/after_recruits.json" "$hero_id" <<'PY' || exit 1
+ends() { cat "$data/analytics.jsonl" 2>/dev/null | grep -c '"game:level_end"'; }
+play_run() {  # [SECONDS]: a run to its end: a spin, then the first card's place (it takes a card when the cards
+  # are up, else taps the field), until the game records the run's end among its analytics; sets result to win
+  # or lose. With SECONDS, it stops after them while the run goes on, and result is empty.
+  local before end spins=0 started=$SECONDS
+  before=$(ends) result=
+  end=$((SECONDS + ${1:-$limit}))
+  while (($(ends) <= before)); do
+    if ((SECONDS >= end)); then
+      [[ -n "${1:-}" ]] && { echo "$part: clicked spin $spins times in $1 s of the run"; return 0; }
+      fail "the run had not ended after $limit s"
+    fi
+    click "$at_btnSpin" "spin"
+    sleep 1.5
+    click "$at_CanvasInGameCard_content_cards_card1" "the first card"
+    sleep 0.5
+    spins=$((spins + 1))
+    ((spins % 25 == 0)) && shot "run_$spins"
+  done
+  result=$(grep '"game:level_end"' "$data/analytics.jsonl" | tail -1 |
+    python3 -c 'import json, sys; print(json.load(sys.stdin)["fields"]["result"])')
+  echo "$part: clicked spin $spins times; the run was a $result after $((SECONDS - started)) s"
+}
+analytics_show() {  # PART: the game's analytics name the mode's run begun, and then left or ended
+  python3 - "$data/analytics.jsonl" "$1" <<'PY' || fail "the analytics do not show the run"
 import json, sys
-save, before = (json.load(open(path)) for path in sys.argv[1:3])
-hero_id = sys.argv[3]
-names = {1: "Gold", 2: "Gems", 3: "Energy", 12: "Scrolls"}
-def amounts(data):
-    amount = lambda item: item["Amount"]["Value"]
-    return {item["ResourceType"]["Value"]: amount(item)["v"] * 1000 ** amount(item)["m"]
-            for item in data["ResourceData"]["gameResources"]}
-now, then = amounts(save), amounts(before)
-for kind, name in names.items():
-    print("save: %s %g" % (name, now.get(kind, 0)))
-print("save: best wave %s" % save["CampaignData"].get("UserChapterDataList", [{}])[-1].get("subChapters", [{}])[0].get("bestWave"))
-heroes = {hero["id"]: hero for hero in save["LegionData"]["legionDataList"]}
-earlier = {hero["id"]: hero for hero in before["LegionData"]["legionDataList"]}
-hero, was = heroes.get(hero_id, {}), earlier.get(hero_id, {})
-spent_gold = then.get(1, 0) - now.get(1, 0)
-spent_pieces = was.get("pieces", 0) - hero.get("pieces", 0)
-if hero.get("level", 1) != 2 or spent_gold <= 0 or spent_pieces <= 0:
-    print("play_window: the level-up of %s was not taken: level %s, %g gold and %d pieces spent"
-          % (hero_id, hero.get("level"), spent_gold, spent_pieces))
-    sys.exit(1)
-print("save: level-up taken: %s at level 2 for %g gold and %d pieces" % (hero_id, spent_gold, spent_pieces))
+modes = {"blood_path": "BloodPath", "boss_raid": "BossRaid", "tower": "InfinityTower", "gate": "GoldenDwarfWarehouse"}
+events = [json.loads(line) for line in open(sys.argv[1])]
+starts = [e for e in events if e.get("event") == "game:level_start"]
+after = [e["event"] for e in events[events.index(starts[-1]):] if e.get("event") in ("game:level_end", "game:level_leave")] if starts else []
+mode = starts[-1]["fields"].get("mode") if starts else None
+print("analytics: a run of %s begun, then %s" % (mode, after[0] if after else "nothing"))
+sys.exit(0 if mode == modes[sys.argv[2]] and after else 1)
 PY
-errors=$(grep -c -i "error" "$log")
-echo "game log: $(wc -l <"$log") lines, $errors naming an error"
-grep -i "error" "$log" | head -5
+}
+amounts_are() {  # NAME AMOUNT...: the save's wallet holds each AMOUNT of Gold, Gems, Energy or Scrolls
+  python3 - "$data/userdata.json" "$@" <<'PY' || fail "the wallet is not as it should be"
+import json, sys
+save = json.load(open(sys.argv[1]))
+kinds = {"Gold": 1, "Gems": 2, "Energy": 3, "Scrolls": 12}
+amount = lambda item: item["Amount"]["Value"]["v"] * 1000 ** item["Amount"]["Value"]["m"]
+held = {item["ResourceType"]["Value"]: amount(item) for item in save["ResourceData"]["gameResources"]}
+wrong = 0
+for name, value in zip(sys.argv[2::2], sys.argv[3::2]):
+    has = held.get(kinds[name], 0)
+    print("save: %s %g%s" % (name, has, "" if has == float(value) else ", expected " + value))
+    wrong += has != float(value)
+sys.exit(wrong)
+PY
+}
+save_is() {  # POINTER VALUE...: the save holds each VALUE (JSON) at its POINTER
+  python3 - "$data/userdata.json" "$@" <<'PY' || fail "the save is not as it should be"
+import json, sys
+save = json.load(open(sys.argv[1]))
+wrong = 0
+for pointer, value in zip(sys.argv[2::2], sys.argv[3::2]):
+    node = save
+    for key in pointer.strip("/").split("/"):
+        node = node[int(key)] if isinstance(node, list) else node.get(key)
+    if node != json.loads(value):
+        print("save: %s is %s, expected %s" % (pointer, json.dumps(node), value))
+        wrong += 1
+    else:
+        print("save: %s is %s" % (pointer, value))
+sys.exit(wrong)
+PY
+}
+
+for part in "$@"; do
+  case "$part" in
+    new)
+      start new
+      replay new
+      wait_log "Completed: SceneGamePlay" 3 30
+      sleep 4
+      shot run_start
+      play_run
+      sleep 5 # the result screen comes in, and its buttons after its banner
+      shot "run_$result"
+      if [[ "$result" == win ]]; then
+        click "$at_CanvasWin_panel_buttons_btnContinue" "continue"
+      else
+        click "$at_CanvasLose_panel_buttons_btnContinue" "continue"
+      fi
+      wait_log "Completed: SceneLobby" 3 30
+      sleep 5
+      shot lobby
+      stop
+      save_is /TutorialData/isCompletedGamePlayTutorial1/Value true \
+        /TutorialData/isCompletedGamePlayTutorial2/Value true \
+        /TutorialData/isCompletedMainMenuTutorial1/Value true \
+        /TutorialData/isCompletedMainMenuTutorial2/Value true
+      ;;
+    upgrade)
+      start upgrade
+      replay upgrade
+      shot hero_levelled
+      stop
+      save_is /LegionData/legionDataList/0/id '"skeleton_archer"' /LegionData/legionDataList/0/level 2
+      ;;
+    blood_path | boss_raid | tower | gate)
+      start "$part"
+      replay "$part"
+      sleep 2
+      shot run_start
+      play_run "$mode_seconds"
+      at_pause="at_${part}_btnPause" at_leave="at_${part}_CanvasInGamePause_btnLeave"
+      if [[ -z "$result" ]]; then
+        click "${!at_pause}" "pause"
+        sleep 2
+        shot paused
+        click "${!at_leave}" "leave"
+      else
+        sleep 5
+        shot "run_$result"
+        click "$at_CanvasWin_panel_buttons_btnContinue" "continue"
+      fi
+      wait_log "Completed: SceneLobby" 2 60
+      sleep 4
+      shot lobby
+      stop
+      analytics_show "$part"
+      ;;
+    shop)
+      start shop
+      replay shop
+      shot claimed
+      stop
+      # The gem pack (100 gems) and the gift (300 gems, 20,000 gold) on top of the save's 285 gems and 44 gold.
+      amounts_are Gold 20044 Gems 685
+      ;;
+  esac
+done
 echo "screenshots in $shots"
 PLAY
 status=$?
-echo "play_window: $( ((status == 0)) && echo passed || echo failed) in $((SECONDS - started)) s"
+echo "play_window: $( ((status == 0)) && echo passed || echo failed) at $size in $((SECONDS - started)) s"
 exit $status

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Takes the screenshot tours (tests/play/tour.play, then each screen family's own tour_*.play: the shop, the
 # first tutorial, the exchange and the login calendars, the passes and memberships, the lucky wheel, the
-# offers, the game modes, and the screens no button opens) at both phone shapes and in the four languages, into
-# build/shots/<size>-<locale>/, and makes one contact sheet of each set beside it (<size>-<locale>.png) for a
-# quick look; then every boss's fights at the first shape, into
+# offers, the game modes, the screens no button opens, and the start-up's update notice) at both phone shapes
+# and in the four languages, into build/shots/<size>-<locale>/, and makes one contact sheet of each set beside
+# it (<size>-<locale>.png) for a quick look; then every boss's fights at the first shape, into
 # build/shots/bosses/. The seed is the tour test's. Not part of ./test; run after ./run --build or ./test.
 # Usage: tools/tour.sh [SIZE...]   (default 1080x1920 1080x2400). LOCALES overrides the languages
 # (default "en ja vi ko"), JOBS how many tours run at once (default 2).
@@ -22,7 +22,8 @@ trap 'rm -rf "$work"' EXIT
 # The screen families' tours, after the main one.
 families=(tour_shop tour_tutorial tour_exchange tour_pass tour_wheel tour_offers tour_modes)
 # The screens no button opens, each over the lobby (tour_offers_closed.play), photographed as c_NAME.png.
-closed=(Canvas/Recruit Canvas/MonthlyPremium)
+closed=(Canvas/Recruit Canvas/MonthlyPremium Canvas/MythicPack Canvas/WavePassChapterBundle Canvas/LuckyWheel
+  Canvas/LuckyWheelNotify)
 
 tour() {  # SIZE LOCALE
   local name="$1-$2" out="$ROOT/build/shots/$1-$2"
@@ -37,7 +38,12 @@ tour() {  # SIZE LOCALE
     for screen in "${closed[@]}"; do
       "$playtest" --size "$1" --locale "$2" --screen "$screen" "$ROOT/tests/play/tour_offers_closed.play" &&
         mv build/shots/closed_screen.png "build/shots/c_${screen##*/}.png" || exit 1
-    done) \
+    done &&
+    # The start-up's update notice, from a data folder whose remote settings ask for a newer version.
+    mkdir -p update && printf '%s' '{"minimum_supported_version": "99.0.0", "force_update": true}' \
+      >update/remote_config.json &&
+    "$playtest" --data-dir update --size "$1" --locale "$2" "$ROOT/tests/play/forced_update.play" &&
+    mv forced_update.png build/shots/n_forced_update.png) \
     >"$work/$name.log" 2>&1; then
     echo "$name: $(ls "$work/$name/build/shots" | wc -l) shots"
   else
@@ -66,14 +72,23 @@ wait
 
 # The bosses, each fought on its test levels at the first size to a win and to a loss, every ability
 # photographed as it hits (tests/play/boss_*_win.play and _lose.play), into build/shots/bosses/<boss>/.
+# Each fight plays the seed its test plays (BOSS_WIN_SEED_<boss> and BOSS_LOSE_SEED_<boss> in
+# tests/CMakeLists.txt, else 1): a lost fight's seed is one whose board lasts until the boss has used the
+# ability its script looks for.
+boss_seed() {  # VARIABLE
+  local seed
+  seed="$(sed -n "s/^set($1 \(--seed \)\{0,1\}\([0-9][0-9]*\))$/\2/p" "$ROOT/tests/CMakeLists.txt")"
+  echo "${seed:-1}"
+}
 bosses() {
-  local size="${sizes[0]}" boss end level
+  local size="${sizes[0]}" boss end level seed
   mkdir -p "$work/bosses"
   for boss in elder_tree old_man lothrian dragon_lord kraken thror zues; do
     for end in win lose; do
       level="$ROOT/tests/fixtures/$boss"
       [[ $end == lose && -d "${level}_full" ]] && level="${level}_full"
-      if (cd "$work/bosses" && "$playtest" --size "$size" --templates "$level" \
+      seed="$(boss_seed "BOSS_${end^^}_SEED_$boss")"
+      if (cd "$work/bosses" && "$playtest" --seed "$seed" --size "$size" --templates "$level" \
         "$ROOT/tests/play/boss_${boss}_$end.play") >"$work/boss_${boss}_$end.log" 2>&1; then
         echo "bosses/$boss ($end): $(ls "$work/bosses/$boss" 2>/dev/null | wc -l) shots so far"
       else

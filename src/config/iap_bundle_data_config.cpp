@@ -9,6 +9,12 @@
 namespace emberwall {
 
 EMBER_TABLE(Vip30DaysDataConfig, Vip30DaysDataConfig, "Vip30DaysDataConfig", AtStart, 38)
+namespace {
+// The mythic pack's bundle: read at start-up, and asked for by name.
+const detail::TableRegistrar mythic_pack_registration{{"", "MythicPackDataConfig", "IAPBundleDataConfig",
+                                                       TableLoad::AtStart, 46,
+                                                       &detail::ReadTable<IAPBundleDataConfig>, nullptr}};
+}  // namespace
 EMBER_TABLE(WavePassBundleGlobalDataConfig, WavePassBundleGlobalDataConfig, "WavePassBundleGlobalDataConfig",
             AtStart, 39)
 
@@ -56,6 +62,12 @@ TABLE_RULE(PassesAndMembershipAreSellable) {
       CheckRewardItems(pass.resourceReward, "WavePassBundleGlobalDataConfig.json", place + ".resourceReward",
                        report);
     }
+  }
+  if (const auto* pack = tables.Get<IAPBundleDataConfig>("MythicPackDataConfig")) {
+    if (pack->productID != EIAPBundle::MythicPackM3)
+      report.Problem("MythicPackDataConfig.json", "productID",
+                     "expected the mythic pack's bundle, MythicPackM3");
+    CheckRewardItems(pack->resourceReward, "MythicPackDataConfig.json", "resourceReward", report);
   }
   if (const auto* vip = tables.Get<Vip30DaysDataConfig>("Vip30DaysDataConfig")) {
     if (vip->durationInDays <= 0) {

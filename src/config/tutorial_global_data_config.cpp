@@ -1,6 +1,8 @@
 #include "config/tutorial_global_data_config.h"
 
 #include "config/global_data_config_reader.h"
+#include "config/hero_basic_stat_global_data_config.h"
+#include "config/hero_upgrade_cost_global_data_config.h"
 #include "config/tutorial_game_play_global_data_config_v2.h"
 #include "config/tutorial_main_menu_global_data_config.h"
 #include "engine/core/random.h"
@@ -81,6 +83,35 @@ TABLE_RULE(TutorialRewardsAndLimits) {
   }
   if (tutorial->maxStopDistance < tutorial->minStopDistance) {
     report.Problem(file, "maxStopDistance", "expected at least minStopDistance");
+  }
+}
+
+// The lobby's legion lesson has the player upgrade its mythic from level 1 to 2 with what the second tutorial
+// pays: its reward holds every item of that step's price, the pieces as the lesson hero's own.
+TABLE_RULE(SecondTutorialPaysLessonUpgrade) {
+  const auto* tutorial = tables.Get<TutorialGamePlayGlobalDataConfigV2>("TutorialGamePlayGlobalDataConfigV2");
+  const auto* lessons = tables.Get<TutorialMainMenuGlobalDataConfig>("TutorialMainMenuGlobalDataConfigV2");
+  const auto* heroes = tables.Get<HeroBasicStatGlobalDataConfig>("HeroBasicStatGlobalDataConfig");
+  const auto* costs = tables.Get<HeroUpgradeCostGlobalDataConfig>("HeroUpgradeCostGlobalDataConfig");
+  if (!tutorial || !lessons || !heroes || !costs) return;
+  const std::string& hero = lessons->heroId;
+  const HeroUpgradeCostDataConfig* ladder =
+      costs->GetHeroLevelUpgradeCostDataConfigByTier(heroes->GetHeroTierById(hero));
+  if (!ladder || ladder->dataList.empty() || ladder->dataList.front().level != 1)
+    return;  // the ladders' rule
+  const GameResourceList price =
+      HeroUpgradeCostGlobalDataConfig::BindHeroId(ladder->dataList.front().resources, hero);
+  for (const GameResourcePtr& item : price) {
+    if (!item) continue;
+    BigNumber paid = BigNumber::ZERO();
+    for (const GameResourcePtr& reward : tutorial->rewardResourcesTut2) {
+      if (reward && reward->StackKey() == item->StackKey()) paid = paid + reward->GetAmount();
+    }
+    if (paid < item->GetAmount()) {
+      report.Problem("TutorialGamePlayGlobalDataConfigV2.json", "rewardResourcesTut2",
+                     "expected at least " + item->GetAmount().ToStringUI() + " of " + item->StackKey() +
+                         ", the level-1 upgrade of the legion lesson's hero " + hero);
+    }
   }
 }
 

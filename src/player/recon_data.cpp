@@ -189,7 +189,8 @@ bool ReconData::TryConsumeQuickReconEnergy() {
 
 bool ReconData::TryResetDaily(int quick_recon_ads_per_day, int quick_recon_energy_per_day) {
   int today = TodayIndexUtc();
-  if (today == lastDailyClaimDayIndex) return false;
+  // Only a later day brings the counters back: a clock set back and forward again resets a day once.
+  if (today <= lastDailyClaimDayIndex) return false;
   int bonus = 0;
   if (UserData* data = UserResource::Data(); data && data->PrivilegePackData) {
     bonus = data->PrivilegePackData->GetQuickReconAmountBonus(today);

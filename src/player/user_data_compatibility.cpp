@@ -209,6 +209,10 @@ bool UserDataCompatibility::PrepareForRuntime(UserData& data, const ember::Json*
   changed |= EnsureSection(data.ProfileData, save_object, "ProfileData");
   changed |= EnsureSection(data.TutorialData, save_object, "TutorialData");
   changed |= data.TutorialData->EnsureRuntimeData();
+  // A save made before a starting feature existed lacks it, though every player has it from the start.
+  const auto features_before = data.TutorialData->unlockedFeatures.size();
+  data.TutorialData->UnlockFeature(UserTutorialData::StartingFeatures());
+  changed |= data.TutorialData->unlockedFeatures.size() != features_before;
   if (!data.NewEnemyData) {
     data.NewEnemyData = std::make_shared<NewEnemyData>();
     changed = true;

@@ -32,6 +32,8 @@ void CanvasTutorialMainMenu::DescribeMore(ember::TypeInfo& info) {
       ember::detail::MakeField<&CanvasTutorialMainMenu::feedBackTutor>("feedBackTutor", /*optional=*/true));
   info.fields.push_back(
       ember::detail::MakeField<&CanvasTutorialMainMenu::goNextHint>("goNextHint", /*optional=*/true));
+  info.fields.push_back(
+      ember::detail::MakeField<&CanvasTutorialMainMenu::goNextHintLeft>("goNextHintLeft", /*optional=*/true));
 }
 
 void CanvasTutorialMainMenu::ShowTutor(const std::string& dialog, ember::Vec2 position,
@@ -73,6 +75,7 @@ void CanvasTutorialMainMenu::EnableButtonNext(bool enable) {
   if (!btnNext) return;
   btnNext->GetNode().SetActive(enable);
   SetActive(goNextHint, enable);
+  SetActive(goNextHintLeft, enable);
   btnNext->SetInteractable(enable && !_isNextButtonLockedByText);
 }
 

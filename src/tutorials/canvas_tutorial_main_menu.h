@@ -37,8 +37,9 @@ class CanvasTutorialMainMenu final : public UICanvas {
   ember::Ref<UtilityFeedback> feedBackTutor;
   ember::Ref<ember::ui::Image> sprWitch;
   ember::Ref<ember::ui::Image> sprWitchLeft;
-  // "Tap to continue" under the tutor, shown with the next button.
+  // "Tap to continue" in the corner of each bubble, shown with the next button.
   ember::Ref<ember::Node> goNextHint;
+  ember::Ref<ember::Node> goNextHintLeft;
   int nextButtonEnableAfterCharacters = 4;
   float nextButtonUnlockFallbackDelay = 0.35f;
 

@@ -209,6 +209,13 @@ TEST_F(MeterTest, QuickReconAndItsDailyCounters) {
   clock->Advance(86'400);
   manager->OnNewUtcDay();
   EXPECT_EQ(Recon().QuickReconAdsRemaining, 3);
+  // The clock a year back and forward again: that day's counters came back once, and stay as they were.
+  ASSERT_TRUE(Recon().TryConsumeQuickReconAds());
+  clock->Advance(-365.0 * 86'400);
+  EXPECT_FALSE(Recon().TryResetDaily(3, 3)) << "a day before the last reset";
+  clock->Advance(365.0 * 86'400);
+  EXPECT_FALSE(Recon().TryResetDaily(3, 3));
+  EXPECT_EQ(Recon().QuickReconAdsRemaining, 2);
 }
 
 TEST_F(MeterTest, ClaimingGrantsTheStashAndOpensANewWindow) {

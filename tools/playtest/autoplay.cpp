@@ -26,6 +26,7 @@
 #include "battle/ui/canvas_infinity_tower_tradeoff.h"
 #include "battle/ui/canvas_mythic_recipe.h"
 #include "battle/ui/canvas_select_legion.h"
+#include "battle/ui/ui_in_game_card.h"
 #include "battle/ui/ui_notify_mythic_hero_can_merge.h"
 #include "battle/wall/player_wall_controller.h"
 #include "battle/waves/mob_manager.h"
@@ -63,7 +64,7 @@ constexpr double kNoRunGrace = 30;      // game seconds for a run's start-up to 
 const std::vector<std::string>& Answers() {
   static const std::vector<std::string> answers = {
       "CanvasRevive/btnContinue",       // give up: no revive is bought
-      "CanvasInGameCard/UIInGameCard",  // the first card on offer
+      "CanvasInGameCard/UIInGameCard",  // a card on offer (AnswerCard)
       "CanvasUnlockCard/btnClosed",     // the chapter's new cards, seen
       "AdCard/btnClose",                // no ad is watched
       "CanvasFeatureTutorial/btnContinue",
@@ -192,6 +193,17 @@ bool Runner::AnswerBossReward(const Command& command) {
     if (choice && choice->IsInteractable() && TryTap(command, slot)) return true;
   }
   return true;
+}
+
+// A card offer: the first card that can be taken (the blood path's card lock shuts one of them); while the
+// cards are still being dealt, the first one, where a player's tap would land. False when no offer is up.
+bool Runner::AnswerCard(const Command& command, const std::string& path) {
+  const Engine& engine = app_->GetEngine();
+  for (Node* node : FindNodes(engine, path)) {
+    auto* card = node->GetComponent<emberwall::UIInGameCard>();
+    if (card && card->IsInteractable()) return TryTap(command, node->Path());
+  }
+  return TryTap(command, path);
 }
 
 // The tower's trade-off: of the cards that can be taken, the one of the element most heroes on the board
@@ -359,7 +371,10 @@ void Runner::Autoplay(const Command& command) {
                         "the run did not end within " + std::to_string(static_cast<long>(limit)) + " s");
 
     bool answered = false;
-    for (const std::string& answer : Answers()) answered = answered || TryTap(command, answer);
+    for (const std::string& answer : Answers()) {
+      const bool card = answer == "CanvasInGameCard/UIInGameCard";
+      answered = answered || (card ? AnswerCard(command, answer) : TryTap(command, answer));
+    }
     answered = answered || AnswerBossReward(command);
     answered = answered || AnswerTradeoff(command);
     answered = answered || AnswerLegionSelection(command);

@@ -38,7 +38,7 @@ int Main(int argc, char** argv) {
   CLI::App cli("Plays a script against the game with no display, on a virtual clock.", "playtest");
   std::string data_dir, utc, size, script, templates, screen, locale;
   std::uint64_t seed = 1;
-  bool check = false, window = false;
+  bool check = false, window = false, trace = false;
   cli.add_option("--data-dir", data_dir,
                  "data folder to play in (default: a fresh temporary one, removed after)");
   cli.add_option("--seed", seed, "the game's random seed (default 1)");
@@ -54,6 +54,7 @@ int Main(int argc, char** argv) {
       });
   cli.add_flag("--check", check, "load all content strictly and report every problem");
   cli.add_flag("--window", window, "play in a real window on the display");
+  cli.add_flag("--trace", trace, "print each pointer event, back key and game log line with the game time");
   cli.add_option("--templates", templates,
                  "a folder of more templates, as if shipped (screens made for tests)");
   cli.add_option("--screen", screen, "the template to open first, in place of the game's start-up");
@@ -71,6 +72,7 @@ int Main(int argc, char** argv) {
   RunOptions options;
   options.seed = seed;
   options.window = window;
+  options.trace = trace;
   options.assets = FindAssets(argv[0]);
   options.utc_ticks = *app::ParseUtcTime("2026-01-01T00:00:00Z");
   if (!utc.empty()) {

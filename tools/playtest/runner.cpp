@@ -1,5 +1,6 @@
 #include "runner.h"
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -190,7 +191,10 @@ Runner::Runner(RunOptions options) : options_(std::move(options)) {
   SetLogSink({
       .line =
           [this](LogLevel level, std::string_view text) {
-            if (level == LogLevel::Info) return;
+            if (level == LogLevel::Info) {
+              Trace("log " + std::string(text));
+              return;
+            }
             std::cerr << text << "\n";
             if (level == LogLevel::Error) reports_.emplace_back(text);
           },
@@ -279,6 +283,7 @@ void Runner::EnsureStarted(const Command& command) {
 void Runner::Frames(const Command& command, int count) {
   for (int i = 0; i < count; ++i) {
     app_->Step();
+    ++frames_;
     OpenLobbyScreen(command);
     CheckReports(command);
     if (app_->QuitRequested()) throw ScriptError(command, "the game quit");
@@ -363,6 +368,7 @@ void Runner::Execute(const Command& command) {
     window::InputEvent event;
     event.type = name == "type" ? window::InputType::Text : window::InputType::Back;
     event.text = Join(args, 0);
+    Trace(name == "type" ? "type " + event.text : "back");
     app_->GetWindow().Inject(event);
     return Frames(command, 1);
   }
@@ -535,7 +541,18 @@ void Runner::Pointer(int type, Vec2 at) {
   window::InputEvent event;
   event.type = static_cast<window::InputType>(type);
   event.position = at;
+  const char* kind = event.type == window::InputType::PointerDown   ? "down"
+                     : event.type == window::InputType::PointerMove ? "move"
+                     : event.type == window::InputType::PointerUp   ? "up"
+                                                                    : nullptr;
+  if (kind) Trace(fmt::format("{} {} {}", kind, std::lround(at.x), std::lround(at.y)));
   app_->GetWindow().Inject(event);
+}
+
+void Runner::Trace(std::string_view what) const {
+  if (!options_.trace) return;
+  std::cout << fmt::format("trace {:.2f} {}\n", static_cast<double>(frames_) / 60, what);
+  std::cout.flush();
 }
 
 void Runner::Tap(const Command& command) {
@@ -582,6 +599,7 @@ void Runner::Scroll(const Command& command) {
   wheel.position = at;
   wheel.wheel = {static_cast<float>(ReadNumber(command, command.args[1])),
                  static_cast<float>(ReadNumber(command, command.args[2]))};
+  Trace(fmt::format("wheel {} {}", command.args[1], command.args[2]));
   app_->GetWindow().Inject(wheel);
   Frames(command, 30);  // half a second: the view settles
 }

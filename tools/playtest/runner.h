@@ -36,6 +36,9 @@ struct RunOptions {
   int width = 540, height = 960;
   std::filesystem::path assets;
   bool window = false;  // a real window on the display instead of a hidden one
+  // Prints, as they happen, every pointer event and back key the script gives and every line the game logs,
+  // each with the game time: the way to play the same taps on a real window.
+  bool trace = false;
   // More templates, as if they were shipped (test screens), and the one to open in place of the title. A
   // game screen (Canvas/...) opens over the lobby instead, once the game has started and reached it: the
   // way to screens that no control opens.
@@ -92,6 +95,8 @@ class Runner {
   bool TryTap(const Command& command, const std::string& path);
   // In autoplay.cpp: taps a node of the battlefield (a board cell) where it shows, unless UI covers it.
   bool TryTapWorld(const Command& command, Node& node);
+  // In autoplay.cpp: taps the first card at PATH, a card offer's, that can be taken: false when none is up.
+  bool AnswerCard(const Command& command, const std::string& path);
   // Takes a reward on the boss reward screen when it is up: false when it is not.
   bool AnswerBossReward(const Command& command);
   // In autoplay.cpp: takes a trade-off of the tower's choice when it is up: false when it is not.
@@ -106,6 +111,8 @@ class Runner {
   // from its top-left corner). Fails unless the node itself would take the tap there.
   Vec2 TapPoint(const Command& command, Node& node, Vec2 within = {0.5f, 0.5f});
   void Pointer(int type, Vec2 at);
+  // A line of the trace (see RunOptions::trace), stamped with the game time.
+  void Trace(std::string_view what) const;
   std::filesystem::path Resolve(const Command& command, const std::string& file) const;
 
   RunOptions options_;
@@ -121,6 +128,7 @@ class Runner {
   // Errors the script said the game will report: one that holds any of these is shown, not a failure.
   std::vector<std::string> expected_reports_;
   bool lobby_screen_opened_ = false;  // the game screen of `screen`, once per start
+  std::int64_t frames_ = 0;           // frames played since the script began, across restarts
 };
 
 }  // namespace ember::playtest

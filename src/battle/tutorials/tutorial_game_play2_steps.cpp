@@ -506,7 +506,8 @@ class HighlightMythicRecipeTutorial final : public TutorialStep {
   static ember::Task<> ExplainLater(RoutineOwner owner, TutorialStep* step) {
     co_await ember::DelayRealtime(0.1);
     if (step->StepToken().IsCancelled()) co_return;
-    Say("dialogStep46", Config().dialogStep46, 0, 4);
+    Say("dialogStep46", Config().dialogStep46, 3,
+        4);  // below the recipe: the bubble leaves the hero and its name clear
     CanvasTutorialGamePlayV2* overlay = Overlay();
     if (!overlay) co_return;
     HideHand(overlay);

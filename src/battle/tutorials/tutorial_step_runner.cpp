@@ -1,6 +1,9 @@
 #include "battle/tutorials/tutorial_step_runner.h"
 
+#include <string>
 #include <utility>
+
+#include "foundation/error_reporting.h"
 
 namespace emberwall {
 
@@ -34,6 +37,9 @@ void TutorialStepRunner::StartCurrentStep() {
   current_ = steps_[static_cast<std::size_t>(index_)].get();
   current_->SetToken(source_->Token());
   current_->SetRun(owner_, life_);
+  // A breadcrumb for crash reports, and the mark a player's log shows of how far a tutorial has come.
+  ErrorReportingService::Log("[Tutorial] step " + std::to_string(index_ + 1) + " " +
+                             std::string(current_->Name()));
   Call(current_->onStepStart);
 }
 

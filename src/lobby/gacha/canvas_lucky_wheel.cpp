@@ -48,6 +48,51 @@ void CanvasLuckyWheel::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(MakeField<&CanvasLuckyWheel::textTimeLeft>("textTimeLeft", true));
   info.fields.push_back(MakeField<&CanvasLuckyWheel::uINotifyText>("uINotifyText", true));
   info.fields.push_back(MakeField<&CanvasLuckyWheel::lightSweep>("lightSweep", true));
+  info.fields.push_back(MakeField<&CanvasLuckyWheel::rigLamps>("rigLamps", true));
+  info.fields.push_back(MakeField<&CanvasLuckyWheel::rigSlot>("rigSlot", true));
+  info.fields.push_back(MakeField<&CanvasLuckyWheel::rigBg>("rigBg", true));
+}
+
+void CanvasLuckyWheel::InitSkeletons() {
+  skeletonController.skeletonAnimation = rigLamps;
+  skeletonSlot.skeletonAnimation = rigSlot;
+  skeletonBg.skeletonAnimation = rigBg;
+  for (SkeletonControllerGraphic* rig : {&skeletonController, &skeletonSlot, &skeletonBg}) rig->Init();
+  skeletonController.RegisterAnimation(
+      STR_CLOSE, nullptr, [this] { PlayOn(skeletonController, STR_CLOSE_IDE, true); }, nullptr);
+  skeletonController.RegisterAnimation(
+      STR_OPEN, nullptr, [this] { PlayOn(skeletonController, STR_OPEN_IDLE, true); }, nullptr);
+  skeletonController.RegisterAnimation(STR_OPEN_IDLE, nullptr, nullptr, nullptr);
+  skeletonController.RegisterAnimation(STR_CLOSE_IDE, nullptr, nullptr, nullptr);
+  skeletonSlot.RegisterAnimation(STR_REWARD, nullptr, [this] { HideRig(rigSlot); }, nullptr);
+  skeletonBg.RegisterAnimation(
+      STR_REWARD, nullptr,
+      [this] {
+        HideRig(rigBg);
+        MoreSpin();
+      },
+      nullptr);
+  PlayOn(skeletonController, STR_CLOSE_IDE, true);
+}
+
+bool CanvasLuckyWheel::PlayOn(SkeletonControllerGraphic& rig, const char* clip, bool loop) {
+  ember::ui::SkeletonGraphic* graphic = rig.SkeletonAnimation();
+  if (!graphic) return false;
+  graphic->GetNode().SetActive(true);  // a rig switched off since the start loads as it wakes
+  rig.Init();
+  rig.PlayAnimation(clip, loop);
+  return rig.CurrentTrackEntry() != nullptr;
+}
+
+void CanvasLuckyWheel::HideRig(const ember::Ref<ember::ui::SkeletonGraphic>& rig) {
+  if (ember::ui::SkeletonGraphic* graphic = rig.Get()) graphic->GetNode().SetActive(false);
+}
+
+void CanvasLuckyWheel::TurnSlotTo(int index) {
+  const LuckyWheelController* wheel = lWController.Get();
+  ember::ui::SkeletonGraphic* slot = rigSlot.Get();
+  if (!wheel || !slot || wheel->Count() <= 0) return;
+  slot->GetNode().SetRotation(-(360.0f / static_cast<float>(wheel->Count())) * static_cast<float>(index));
 }
 
 WheelOfFortuneData* CanvasLuckyWheel::Data() const {
@@ -59,6 +104,7 @@ BigNumber CanvasLuckyWheel::SpinPrice() const { return price_ * BigNumber(scale_
 
 void CanvasLuckyWheel::OnInit() {
   UICanvas::OnInit();
+  InitSkeletons();
   if (const WheelOfFortuneGlobalDataConfig* table = LuckyWheelManager::DataConfig()) {
     scale_values_ = table->scaleValue;
     elements_ = table->luckyWheelElements;
@@ -107,6 +153,8 @@ void CanvasLuckyWheel::OnEnable() {
   UICanvas::OnEnable();
   counting_ = true;
   timer_ = 1;
+  HideRig(rigSlot);
+  HideRig(rigBg);
 }
 
 void CanvasLuckyWheel::OnDisable() {
@@ -200,12 +248,15 @@ void CanvasLuckyWheel::Spin() {
     if (UINotifyText* notice = uINotifyText.Get()) notice->Show();
     return;
   }
+  HideRig(rigSlot);
+  PlayOn(skeletonController, STR_OPEN);
   SetButtonsInteractable(false);
   int index = 0;
   float jitter = 0;
   wheel->RandomIndexAndJitter(index, jitter);
   const LuckyWheelElement* slice = table->GetElementById(index);
   is_more_spin_ = slice && slice->eLwElementType == ELwElementType::More;
+  TurnSlotTo(index);
   // Paid before the wheel turns.
   UserResource::Consume(resource_type_price_, SpinPrice());
   Save("Spin", true);
@@ -218,13 +269,23 @@ void CanvasLuckyWheel::OnSpinCompleted() {
   WheelOfFortuneData* data = Data();
   const WheelOfFortuneGlobalDataConfig* table = LuckyWheelManager::DataConfig();
   const bool stages_left = data && table && data->LevelStage.Value() <= table->MaxStage();
-  if (stages_left && is_more_spin_) return MoreSpin();
+  if (stages_left && is_more_spin_) {
+    // The free spin waits for the burst behind the wheel; without one it turns at once.
+    PlayOn(skeletonSlot, STR_REWARD);
+    if (!PlayOn(skeletonBg, STR_REWARD)) {
+      HideRig(rigBg);
+      MoreSpin();
+    }
+    return;
+  }
   if (LuckyWheelStageController* bar = lwStageController.Get(); bar && data) {
     recap_delay_ = bar->GetTimeDelay(0, data->LevelStage.Value());
     bar->OnChangeExpStage(data->ExpStage.Value(), data->LevelStage.Value());
   } else {
     recap_delay_ = 0;
   }
+  PlayOn(skeletonController, STR_CLOSE);
+  PlayOn(skeletonSlot, STR_REWARD);
   SetButtonsInteractable(true);
 }
 
@@ -233,12 +294,14 @@ void CanvasLuckyWheel::MoreSpin() {
   LuckyWheelController* wheel = lWController.Get();
   WheelOfFortuneData* data = Data();
   const WheelOfFortuneGlobalDataConfig* table = LuckyWheelManager::DataConfig();
+  HideRig(rigSlot);
   if (!wheel || !data || !table) return;
   int index = 0;
   float jitter = 0;
   wheel->RandomIndexAndJitter(index, jitter);
   const LuckyWheelElement* slice = table->GetElementById(index);
   is_more_spin_ = slice && slice->eLwElementType == ELwElementType::More;
+  TurnSlotTo(index);
   AddExpStage(*data, *table, (slice ? slice->value : 0) * scale_, rewards_);
   if (!wheel->SpinOnce(index, jitter, slice ? slice->eLwElementType : ELwElementType::None))
     OnSpinCompleted();

@@ -12,7 +12,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "engine/ui/skeleton_graphic.h"
 #include "lobby/gacha/lucky_wheel_widgets.h"
+#include "presentation/anim/skeleton_controller_graphic.h"
 #include "presentation/screens/ui_canvas.h"
 #include "presentation/widgets/ui_light_sweep.h"
 
@@ -44,6 +46,14 @@ class CanvasLuckyWheel : public UICanvas {
   ember::Ref<PageController> pageController;
   ember::Ref<UINotifyText> uINotifyText;
   ember::Ref<UILightSweep> lightSweep;
+  // The lamps over the rim ("open" while it turns, "close" after), the light on the slice it stopped at and
+  // the burst behind the wheel of a free spin ("reward" both).
+  ember::Ref<ember::ui::SkeletonGraphic> rigLamps;
+  ember::Ref<ember::ui::SkeletonGraphic> rigSlot;
+  ember::Ref<ember::ui::SkeletonGraphic> rigBg;
+  SkeletonControllerGraphic skeletonController;  // drives rigLamps
+  SkeletonControllerGraphic skeletonSlot;        // drives rigSlot
+  SkeletonControllerGraphic skeletonBg;          // drives rigBg
 
   void OnInit() override;
   void Spin();
@@ -69,6 +79,12 @@ class CanvasLuckyWheel : public UICanvas {
   void OnSpinCompleted();
   void MoreSpin();
   void SetButtonsInteractable(bool on);
+  void InitSkeletons();
+  // Shows the rig and plays one of its registered clips; false when it has no rig or no such clip.
+  static bool PlayOn(SkeletonControllerGraphic& rig, const char* clip, bool loop = false);
+  void HideRig(const ember::Ref<ember::ui::SkeletonGraphic>& rig);
+  // Turns the slice light to slice `index`, in the wheel's turning frame.
+  void TurnSlotTo(int index);
   WheelOfFortuneData* Data() const;
 
   std::vector<LuckyWheelElement> elements_;

@@ -5,6 +5,8 @@
 
 #include "config/global_data_config_loader.h"
 #include "config/sprite_global_data_config.h"
+#include "engine/anim/rig_data.h"
+#include "engine/anim/skeleton_instance.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "engine/data/clone.h"
@@ -256,27 +258,101 @@ void LuckyWheelStageController::OnChangeExpStage(int exp, int lv) {
   TweenSliderTo(lv > max_stage, Fraction(lv, exp), gained);
 }
 
+void LuckyWheelStageController::DescribeMore(ember::TypeInfo& info) {
+  using ember::detail::MakeField;
+  info.fields.push_back(MakeField<&LuckyWheelStageController::vfxSkeleton>("vfxSkeleton", true));
+  info.fields.push_back(MakeField<&LuckyWheelStageController::tfEnd>("tfEnd", true));
+}
+
+void LuckyWheelStageController::LateUpdate() { MoveTargetToBarEnd(); }
+
+// Skeletons pose before the late updates and draw after them: the bone set here is the one drawn.
+void LuckyWheelStageController::MoveTargetToBarEnd() {
+  ember::ui::SkeletonGraphic* vfx = vfxSkeleton.Get();
+  ember::Node* end = tfEnd.Get();
+  if (!vfx || !end || !vfx->HasRig() || !vfx->GetNode().ActiveInHierarchy()) return;
+  // Looked up at the first pose: the burst loads its rig when it wakes, after this bar.
+  if (target_bone_ < 0) target_bone_ = vfx->Instance().FindBone(target_bone_name_);
+  if (target_bone_ < 0) return;
+  const ember::ui::Rect* end_rect = end->GetComponent<ember::ui::Rect>();
+  const ember::Vec2 end_centre =
+      end->WorldTransform().Apply(end_rect ? end_rect->LocalRect().Centre() : ember::Vec2{});
+  // The rig's space: the graphic's rectangle's bottom centre, at its scale (the figure fits the rectangle
+  // unless told otherwise).
+  ember::anim::SkeletonInstance& rig = vfx->Instance();
+  const ember::Box box = vfx->GetRect().LocalRect();
+  const ember::Vec2 size = rig.Rig().size;
+  float pixels = vfx->scale;
+  if (vfx->fit && size.x > 0 && size.y > 0) pixels = std::min(box.Size().x / size.x, box.Size().y / size.y);
+  if (pixels <= 0) return;
+  const ember::Affine to_rig =
+      (vfx->GetNode().WorldTransform() * ember::Affine::Translate({box.Centre().x, box.min.y}) *
+       ember::Affine::Scale({pixels, pixels}))
+          .Inverse();
+  ember::Vec2 point = to_rig.Apply(end_centre);
+  const ember::anim::BoneData& data = rig.Rig().bones[static_cast<std::size_t>(target_bone_)];
+  if (data.parent >= 0) point = rig.BoneWorld(data.parent).Inverse().Apply(point);
+  // A bone's offset is added to its setup place in its parent's space.
+  rig.BoneLocal(target_bone_).translate = {point.x - data.setup.x, point.y - data.setup.y};
+  rig.UpdateWorld();
+}
+
+void LuckyWheelStageController::PlayLevelUpVfxThen(std::function<void()> on_complete, float time_scale) {
+  ember::ui::SkeletonGraphic* vfx = vfxSkeleton.Get();
+  if (!vfx || !vfx->HasRig() || !vfx->Instance().Clips().Find(animLevelUp)) {
+    if (on_complete) on_complete();
+    return;
+  }
+  vfx->GetNode().SetActive(true);
+  ember::anim::AnimationState& state = vfx->Instance().State();
+  state.ClearTrack(0);
+  auto entry = state.SetAnimation(0, animLevelUp, false);
+  entry->SetTimeScale(time_scale);
+  ember::Ref<LuckyWheelStageController> self(*this);
+  entry->on_complete.Add(ember::Lifetime(*this), [self, on_complete](ember::anim::TrackEntry&) {
+    if (!self) return;
+    if (ember::ui::SkeletonGraphic* shown = self->vfxSkeleton.Get(); shown && shown->HasRig())
+      shown->Instance().State().SetAnimation(0, self->animIdle, true);
+    if (on_complete) on_complete();
+  });
+}
+
 void LuckyWheelStageController::TweenSliderTo(bool is_max, float target, int stages) {
   if (slider_tween_.Active()) slider_tween_.Kill(false);
+  vfx_waiting_ = false;
   if (is_max) stages = 1;
   auto fraction = [](float v) { return std::clamp(v - std::floor(v), 0.0f, 1.0f); };
   const float start = fraction(SliderValue());
   const float end = (target >= 1 ? 1.0f : fraction(target)) + static_cast<float>(stages);
-  ember::Ref<ember::ui::BarFill> bar = slider;
-  const std::string sound = mySoundId;
+  ember::Ref<LuckyWheelStageController> self(*this);
   auto whole = std::make_shared<int>(static_cast<int>(std::floor(start)));
+  const float time_scale = static_cast<float>(std::max(stages, 1));
   slider_tween_ =
       ember::TweenFloat(ember::Lifetime(*this), start, end, durationMin + durationRatio * (end - start),
-                        [bar, whole, end, sound](float p) {
-                          if (ember::ui::BarFill* shown = bar.Get()) shown->SetValue(p - std::floor(p));
+                        [self, whole, end, time_scale](float p) {
+                          if (!self) return;
+                          if (ember::ui::BarFill* shown = self->slider.Get())
+                            shown->SetValue(p - std::floor(p));
                           const int now = static_cast<int>(std::floor(p));
-                          if (now > *whole && now <= static_cast<int>(std::floor(end))) {
-                            *whole = now;
-                            PlaySound(sound, 1);
-                          }
+                          if (self->vfx_waiting_ || now <= *whole || now > static_cast<int>(std::floor(end)))
+                            return;
+                          // A stage filled: the bar holds while the level-up plays.
+                          *whole = now;
+                          PlaySound(self->mySoundId, 1);
+                          self->vfx_waiting_ = true;
+                          self->slider_tween_.Pause();
+                          self->PlayLevelUpVfxThen(
+                              [self] {
+                                if (!self) return;
+                                self->vfx_waiting_ = false;
+                                self->slider_tween_.Play();
+                              },
+                              time_scale);
                         });
-  slider_tween_.SetEase(ember::Ease::InOutSine).OnComplete([bar, is_max, end] {
-    if (ember::ui::BarFill* shown = bar.Get()) shown->SetValue(is_max ? 1.0f : end - std::floor(end));
+  slider_tween_.SetEase(ember::Ease::InOutSine).OnComplete([self, is_max, end] {
+    if (!self) return;
+    if (ember::ui::BarFill* shown = self->slider.Get())
+      shown->SetValue(is_max ? 1.0f : end - std::floor(end));
   });
 }
 

@@ -3,6 +3,7 @@
 // live wheel's (LwController's angles); the index and the stop's offset come from the caller.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/skeleton_graphic.h"
 #include "engine/ui/slider.h"
 #include "lobby/gacha/lw_controller.h"
 #include "presentation/cached_behaviour.h"
@@ -133,6 +135,11 @@ class LuckyWheelStageController : public CachedBehaviour {
   ember::Ref<ember::ui::Label> textValueExp;
   ember::Ref<ember::ui::BarFill> slider;
   ember::Ref<ember::ui::Image> iconReward;
+  // The level-up burst, whose bone `target` stands on the bar's end (`tfEnd`) while the bar runs.
+  ember::Ref<ember::ui::SkeletonGraphic> vfxSkeleton;
+  ember::Ref<ember::Node> tfEnd;
+  std::string animLevelUp = "lvup";
+  std::string animIdle = "idle";
   float durationMin = 0.5f;
   float durationRatio = 0.2f;
   float durationVfxLvUp = 0.7f;
@@ -148,13 +155,23 @@ class LuckyWheelStageController : public CachedBehaviour {
   // The bar's run from its value to `target` past `stages` level-ups; the value shown is always its fraction.
   void TweenSliderTo(bool is_max, float target, int stages);
   float SliderValue() const;
+  // Plays the level-up once at `time_scale`, then the idle loop, and calls `on_complete` between the two.
+  void PlayLevelUpVfxThen(std::function<void()> on_complete, float time_scale);
 
+  static void DescribeMore(ember::TypeInfo& info);
   DESCRIBE(LuckyWheelStageController, CachedBehaviour, textValueStage, textValueReward, textValueExp, slider,
-           iconReward, durationMin, durationRatio, durationVfxLvUp, mySoundId)
+           iconReward, animLevelUp, animIdle, durationMin, durationRatio, durationVfxLvUp, mySoundId)
+
+ protected:
+  void LateUpdate() override;
 
  private:
   void WriteTexts(int lv, int exp);
+  void MoveTargetToBarEnd();
 
+  std::string target_bone_name_ = "target";
+  int target_bone_ = -1;
+  bool vfx_waiting_ = false;  // a level-up plays and holds the bar
   ember::Tween slider_tween_;
   int lv_stage_ = 1;
   int exp_stage_ = 0;

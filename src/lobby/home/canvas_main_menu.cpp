@@ -65,6 +65,14 @@ UserData* LiveData() {
   return manager ? manager->GetUserData() : nullptr;
 }
 
+// The second gameplay tutorial's run is paid by the Play that ends the lobby's first lesson, and that lesson
+// is on file only after its Play: until the run is won, a Play replays a run already paid (quit or cut off).
+bool IsSecondTutorialRunPaid() {
+  UserTutorialData* tutorial = FeatureUnlockManager::TutorialData();
+  return tutorial && tutorial->isCompletedMainMenuTutorial1.Value() &&
+         !tutorial->isCompletedGamePlayTutorial2.Value();
+}
+
 bool IsUnlocked(EFeatureUnlock feature) {
   UserTutorialData* tutorial = FeatureUnlockManager::TutorialData();
   return tutorial && tutorial->IsFeatureUnlocked(feature);
@@ -248,6 +256,7 @@ BigNumber CanvasMainMenu::GetCurrentRewardMultiplier() {
 }
 
 BigNumber CanvasMainMenu::EnergyCost() {
+  if (IsSecondTutorialRunPaid()) return BigNumber(0);
   const GeneralGlobalDataConfig* general = General();
   const int perPlay = general ? general->energyConsumedPerPlay : 0;
   return BigNumber(perPlay) * GetCurrentRewardMultiplier();
@@ -375,18 +384,25 @@ void CanvasMainMenu::PlaySelectedMode() {
     CanvasContentUpdatePending::Show(chapter, subChapter);
     return;
   }
-  UserResource::Consume(EResourceType::Energy, EnergyCost());
-  if (UserDataManager* save = UserDataManager::Find()) save->SaveUserData("PlaySelectedMode");
+  if (const BigNumber cost = EnergyCost(); cost > BigNumber(0))
+    UserResource::Consume(EResourceType::Energy, cost);
+  UserDataManager* save = UserDataManager::Find();
   UIManager::Ins().OpenUI<CanvasBlockRaycast>();
   SceneHandler* scenes = SceneHandler::Find();
-  if (!scenes) return;
   UserTutorialData* tutorial = FeatureUnlockManager::TutorialData();
   const bool first = tutorial && tutorial->isCompletedGamePlayTutorial1.Value();
   const bool second = tutorial && tutorial->isCompletedGamePlayTutorial2.Value();
   if (!second) {
-    scenes->LoadScene(EGameScene::GamePlay, ELoadSceneType::Transition, EGamePlayMode::Tutorial2);
+    if (scenes) scenes->LoadScene(EGameScene::GamePlay, ELoadSceneType::Transition, EGamePlayMode::Tutorial2);
+    // The lesson ends on this Play and marks itself done before the save, so the charge and the mark reach
+    // the disk together: no restart finds the Energy spent and the lesson, with its Play, still to do.
     LobbyLessonPlayPressed::Call();
-  } else if (!first) {
+    if (save) save->SaveUserData("PlaySelectedMode");
+    return;
+  }
+  if (save) save->SaveUserData("PlaySelectedMode");
+  if (!scenes) return;
+  if (!first) {
     scenes->LoadScene(EGameScene::GamePlay, ELoadSceneType::Transition, EGamePlayMode::Tutorial);
   } else {
     GameManager::Ins().ClearCrowmissionChapter();

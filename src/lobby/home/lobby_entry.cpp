@@ -4,6 +4,7 @@
 #include "battle/flow/game_manager.h"
 #include "battle/flow/run_screens.h"
 #include "engine/async/waits.h"
+#include "engine/ui/canvas.h"
 #include "foundation/error_reporting.h"
 #include "lobby/fortress/fortress_wall_manager.h"
 #include "lobby/gacha/lucky_wheel_manager.h"
@@ -24,13 +25,29 @@
 namespace emberwall {
 namespace {
 
-// Builds the shop `frames` frames after the lobby opens and closes it as many frames later.
+// Builds the shop `frames` frames after the lobby opens and closes it as many frames later, or once its
+// sectors are built when that takes longer (slow frames): closed part-way, it would wait half-built for the
+// first visit. While it builds it is unseen and lets taps through to the lobby; a player who opened the shop
+// tab meanwhile keeps it open.
 ember::Task<> PreloadCanvasShopAsync(int frames) {
   ErrorReportingService::WatchCrashCandidate("GameManager.PreloadCanvasShopAsync", "Preloading shop canvas");
   co_await ember::Frames(frames);
-  if (UIManager::Find()) OpenRunScreen<CanvasShop>();
+  CanvasShop* opened = UIManager::Find() ? OpenRunScreen<CanvasShop>() : nullptr;
+  if (!opened) co_return;
+  ember::Ref<CanvasShop> shop(*opened);
+  auto& veil = opened->GetNode().AddComponent<ember::ui::CanvasGroup>();
+  veil.alpha = 0;
+  veil.interactable = false;
+  veil.blocks_raycasts = false;
+  ember::Ref<ember::ui::CanvasGroup> unseen(veil);
   co_await ember::Frames(frames);
-  if (UIManager* screens = UIManager::Find()) screens->CloseUI<CanvasShop>();
+  if (CanvasShop* building = shop.Get()) co_await building->WaitUntilReadyAsync(ember::CancellationToken());
+  if (ember::ui::CanvasGroup* group = unseen.Get()) group->Destroy();
+  UIManager* screens = UIManager::Find();
+  if (!screens) co_return;
+  CanvasHome* home = screens->IsOpened<CanvasHome>() ? screens->GetUI<CanvasHome>() : nullptr;
+  if (home && home->IsOpenTab(EFeature::Shop)) co_return;
+  screens->CloseUI<CanvasShop>();
 }
 
 void EnterLobbyScene(GameManager& game) {

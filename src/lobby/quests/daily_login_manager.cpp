@@ -18,8 +18,10 @@
 namespace emberwall {
 namespace {
 
+// A dot only for a day that can be claimed: with the clock set back before the last claimed day, today is
+// not claimed and yet nothing can be.
 bool TodayOpen(const DailyLoginCalendar* calendar, bool next_day_expired) {
-  return calendar && !calendar->HasClaimedToday() && !next_day_expired;
+  return calendar && calendar->CanClaimToday() && !next_day_expired;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "config/iap_bundle_data_config.h"
 #include "engine/core/node.h"
 #include "engine/data/clone.h"
-#include "foundation/localization.h"
+#include "lobby/shop/store_price.h"
 #include "player/user_data.h"
 #include "player/user_iap_data.h"
 #include "player/user_resource.h"
@@ -40,6 +40,12 @@ void CanvasWavePassChapterBundle::OnInit() {
   for (const auto& text : {chapterNameLse, chapterDescLse}) {
     if (LocalizeStringEvent* live = text.Get()) live->ShowInOwnLabel(life);
   }
+  SetChapter();  // a chapter set up on opening came before the labels listened
+}
+
+void CanvasWavePassChapterBundle::Open() {
+  UICanvas::Open();
+  if (const UserIAPData* iap = IAPData()) SetupBundle(iap->GetNextWavePassChapterToPurchase());
 }
 
 void CanvasWavePassChapterBundle::SetupBundle(int chapterId) {
@@ -53,11 +59,8 @@ void CanvasWavePassChapterBundle::SetupBundle(int chapterId) {
   // Without a bundle row the price and chapter texts stay as they were, and a purchase does nothing.
   if (!_config) return;
   const UserIAPData* iap = IAPData();
-  if (ember::ui::Label* price = txtPrice.Get()) {
-    price->SetText(iap && iap->HasPurchasedWavePassBundle(chapterId)
-                       ? ExtensionLocalization::GetString("BaseString", UI_PURCHASED, "Purchased")
-                       : _config->GetPriceString());
-  }
+  if (ember::ui::Label* price = txtPrice.Get())
+    price->SetText(BundlePriceText(_config, iap && iap->HasPurchasedWavePassBundle(chapterId)));
   SetChapter();
 }
 

@@ -20,8 +20,6 @@ class WavePassBundleGlobalDataConfig;
 
 class CanvasWavePassChapterBundle : public UICanvas {
  public:
-  static constexpr const char* UI_PURCHASED = "UI_PURCHASED";
-
   ember::Ref<ember::ui::Label> txtPrice;
   ember::Ref<LocalizeStringEvent> chapterNameLse;
   ember::Ref<LocalizeStringEvent> chapterDescLse;
@@ -32,6 +30,8 @@ class CanvasWavePassChapterBundle : public UICanvas {
   ember::Ref<ember::Node> rewardContainer;
 
   void OnInit() override;
+  // Opens on the next chapter to buy, as the lobby would; a caller may set up another chapter after.
+  void Open() override;
   void CloseDirectly() override;
   void BackKey() override { CloseDirectly(); }
 

@@ -43,11 +43,11 @@ void RelayPackManager::LoadData(const RelayPackOfferDataConfig* config) {
   if (!claimer_) {
     EventRewardEntryClaimer::Hooks hooks;
     hooks.getClaimCount = &CountOf;
+    // The count is only recorded here: the one save comes after the grant, so no write ever holds a
+    // claimed step without its rewards.
     hooks.markClaimed = [](const EventRewardEntry& entry) {
       RelayPackData* data = Data();
-      if (!data || !data->MarkClaimed(entry.id)) return false;
-      UserDataManager::Ins().SaveUserData("TryMarkClaimedCore");
-      return true;
+      return data && data->MarkClaimed(entry.id);
     };
     hooks.onClaimChanged = [] {
       if (UserDataManager* save = UserDataManager::Find()) save->SaveUserData("HandleRelayClaimChanged");

@@ -2,8 +2,9 @@
 // counted by row id in the save's RelayPackData. The chain comes from the relay offer's data and is loaded on
 // demand, by its screen and by the offer rules; loading it again mid-claim keeps the claim that runs.
 //
-// A claim is recorded and saved before anything is granted, and saved again once it was granted, so that a
-// game killed between the two never keeps a paid step without its rewards on the disk for long.
+// A claim is recorded before anything is granted and saved once, as soon as it was granted: a save of the
+// count alone, even one followed at once by another, can reach the disk by itself and be all a killed game
+// keeps.
 #pragma once
 
 #include <memory>

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "config/iap_bundle_data_config.h"
 #include "engine/core/ascii_case.h"
+#include "foundation/localization.h"
 
 namespace emberwall {
 namespace {
@@ -33,6 +35,11 @@ std::string StorePriceText(float usd, std::string_view locale) {
   char text[32];
   std::snprintf(text, sizeof text, "$%.2f", dollars);
   return text;
+}
+
+std::string BundlePriceText(const IAPBundleDataConfig* bundle, bool purchased) {
+  if (purchased) return ExtensionLocalization::GetString("BaseString", "UI_PURCHASED", "Purchased");
+  return bundle ? bundle->GetPriceString() : std::string();
 }
 
 }  // namespace emberwall

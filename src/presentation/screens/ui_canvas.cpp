@@ -3,6 +3,7 @@
 #include "engine/async/waits.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect.h"
+#include "foundation/error_reporting.h"
 #include "presentation/screens/back_key.h"
 #include "presentation/screens/ui_manager.h"
 
@@ -107,6 +108,9 @@ void UICanvas::Setup() {
 }
 
 void UICanvas::Open() {
+  // A breadcrumb for crash reports: the screens a player went through (not each refresh of one already up).
+  if (!close_tcs_ || close_tcs_->IsCompleted())
+    ErrorReportingService::Log("[Screen] open " + GetNode().Name());
   // A close still playing belongs to the earlier opening: it must not finish this one.
   if (ember::anim::Feedback* closing = closeFeedback.Get()) {
     if (close_listener_) closing->on_complete.Remove(close_listener_);

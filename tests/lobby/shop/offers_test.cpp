@@ -133,27 +133,25 @@ TEST_F(Offers, ARelayClaimIsSavedWithItsRewards) {
   EXPECT_FALSE(save->IsDirty()) << "the granted gold waits for no later save";
 }
 
-// No write holds a step's count without its rewards, so a game that dies between two writes loses nothing.
+// No write holds a step's count without its rewards: a game killed while the rewards go into the wallet
+// finds on the disk either no claim or the claim with its gold. The disk is read at that moment, with every
+// text handed so far written.
 TEST_F(Offers, NoRelayWriteHoldsAClaimWithoutItsRewards) {
-  auto writes = std::make_shared<std::vector<std::string>>();
-  auto lock = std::make_shared<std::mutex>();
-  save->SetFileWriterForTesting([writes, lock](const std::string&, std::string_view text) {
-    std::lock_guard hold(*lock);
-    writes->emplace_back(text);
-  });
   RelayPackOfferDataConfig chain;
   chain.listIAPRelay = {Step("a", 1)};
   relay->LoadData(&chain);
+  std::vector<std::string> at_grant;
+  UserResource::GetResource(EResourceType::Gold)
+      ->Amount.Subscribe(ember::Lifetime(*relay), [&](const BigNumber& gold) {
+        if (gold.ToInt() == 100) at_grant.push_back(OnDisk());
+      });
   ASSERT_TRUE(relay->TryClaim(&chain.listIAPRelay[0], nullptr));
-  save->WaitForWrites();
-  std::lock_guard hold(*lock);
-  int counted = 0;
-  for (const std::string& text : *writes) {
-    if (text.find("\"claimCount\":1") == std::string::npos) continue;
-    ++counted;
-    EXPECT_NE(text.find("\"v\":100.0"), std::string::npos) << "a write holds the count but not the gold";
-  }
-  EXPECT_GE(counted, 1);
+  ASSERT_EQ(at_grant.size(), 1u);
+  EXPECT_EQ(at_grant[0].find("\"claimCount\":1"), std::string::npos)
+      << "the disk holds the step's count before its gold was granted";
+  const std::string after = OnDisk();
+  EXPECT_NE(after.find("\"claimCount\":1"), std::string::npos);
+  EXPECT_NE(after.find("\"v\":100.0"), std::string::npos) << "the gold follows the count at once";
 }
 
 // A purchase started before the offer rules load the chain again still grants, once.

@@ -3,6 +3,7 @@
 // once.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +13,8 @@
 #include "config/global_data_config_loader.h"
 #include "config/iap_bundle_data_config.h"
 #include "engine/core/node.h"
+#include "engine/render/atlas.h"
+#include "engine/ui/ui_system.h"
 #include "lobby/shop/canvas_wave_pass_chapter_bundle.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
@@ -37,6 +40,11 @@ struct WavePassBundleScreen : testing::ScreenFixture {
     save.SetFileWriterForTesting([](const std::string&, std::string_view) {});
     data->Initialize();
     save.SetData(data);
+    if (const char* baked = std::getenv("EMBERWALL_ASSETS")) {
+      for (const char* atlas : {"ui", "portraits"})
+        engine.Service<ember::ui::UiSystem>().AddAtlas(
+            std::make_shared<ember::render::Atlas>(ember::render::Atlas::Load(baked, atlas)));
+    }
     testing::ShippedTemplates().Instantiate("Canvas/WavePassChapterBundle", shelf).SetActive(false);
     StartManager();
   }
@@ -62,6 +70,8 @@ TEST_F(WavePassBundleScreen, ShowsTheMergedPremiumRewardsAndItsPriceAndRecordsTh
   ASSERT_NE(bundle, nullptr);
   EXPECT_EQ(screen->txtPrice->text, bundle->GetPriceString());
   EXPECT_EQ(Text(screen->chapterNameLse), "Chapter 1");
+  Frame();  // its labels start to listen in the frame after it opened, and show the chapter it opened on
+  EXPECT_EQ(Text(screen->chapterDescLse), "Every premium wave reward of chapter 1.");
 
   screen->OnClickPurchase();
   EXPECT_TRUE(iap.HasPurchasedWavePassBundle(1));
