@@ -110,7 +110,8 @@ void CanvasInfinityTower::OnClickPlay() {
     GameResourceList price{std::make_shared<GameResource>(EResourceType::BloodTicket, _require)};
     UIManager* screens = UIManager::Find();
     if (auto* notice = screens ? screens->OpenUI<CanvasInsufficientResource>() : nullptr)
-      notice->Open(this, CanvasInsufficientResource::SectorOf(price.front().get()), UserResource::Shortfall(price));
+      notice->Open(this, CanvasInsufficientResource::SectorOf(price.front().get()),
+                   UserResource::Shortfall(price));
     return;
   }
   GameServiceManager* services = GameServiceManager::Find();
