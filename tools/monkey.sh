@@ -5,7 +5,8 @@
 # granted twice) and the lowest balance the save held.
 # Not part of ./test; run after ./test --sanitize (or ./run --build for the release build).
 # Usage: [START=PLACE,...] [ROTATE=1] tools/monkey.sh [ACTIONS] [SEEDS] [SAVE...]
-#   ACTIONS  the monkey's actions a run (default 5000); SEEDS seeds 1 to SEEDS (default 10).
+#   ACTIONS  the monkey's actions a run (default 5000); SEEDS seeds 1 to SEEDS (default 10; FIRST_SEED=N
+#   starts at N instead, to go on where an earlier run stopped).
 #   SAVE     a save file, or "new" for a new player (default: new and tests/saves/midgame.json when it is there).
 #            A new player always starts in the first gameplay tutorial, once its guide has spoken.
 #   START    where a save's monkey starts, reached by taps from the lobby (default lobby): lobby, hub (the
@@ -232,7 +233,7 @@ run_one() {  # SEED START PLACE
 echo "monkey $actions on $seeds seeds with $PLAYTEST, from ${places[*]}" >&2
 running=0
 for start in "${saves[@]}"; do
-  for seed in $(seq "$seeds"); do
+  for seed in $(seq "${FIRST_SEED:-1}" "$seeds"); do
     if [[ "$start" == new ]]; then
       chosen=(tutorial)
     elif [[ "${ROTATE:-}" == 1 ]]; then

@@ -13,7 +13,8 @@ void DungeonGateData::Initialize(int blizt_chance) {
 
 bool DungeonGateData::TryResetDaily(int blizt_chance) {
   int today = TimeManagerUTC::ToDayIndexUtc();
-  if (today == lastDailyClaimDayIndex) return false;
+  // Only a later day refills: a clock set back and forward again gives a day's quick clears once.
+  if (today <= lastDailyClaimDayIndex) return false;
   bliztChanceRemain.Set(blizt_chance);
   lastDailyClaimDayIndex = today;
   return true;

@@ -7,7 +7,8 @@ namespace emberwall {
 struct PlayCounters {
   static bool TryResetDaily(int& last_day, int& free_left, int& ads_left, int free_per_day, int ads_per_day,
                             int today) {
-    if (today == last_day) return false;
+    // Only a later day refills: a clock set back and forward again gives a day's plays once.
+    if (today <= last_day) return false;
     free_left = free_per_day;
     ads_left = ads_per_day;
     last_day = today;

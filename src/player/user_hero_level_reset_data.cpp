@@ -14,7 +14,8 @@ void UserHeroLevelResetData::EnsureDailyResetDay() {
 
 bool UserHeroLevelResetData::TryResetDailyCount() {
   int today = TimeManagerUTC::ToDayIndexUtc();
-  if (today == LastDailyResetDayIndex) return false;
+  // Only a later day refills: a clock set back and forward again gives a day's ad resets once.
+  if (today <= LastDailyResetDayIndex) return false;
   LastDailyResetDayIndex = today;
   AdsCount = 0;
   return true;

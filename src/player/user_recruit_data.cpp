@@ -3,7 +3,8 @@
 namespace emberwall {
 
 bool UserRecruitData::TryResetDaily(int recruit_ads_per_day, int recruit_free_per_day, int today) {
-  if (today == lastDailyClaimDayIndex) return false;
+  // Only a later day refills: a clock set back and forward again gives a day's recruits once.
+  if (today <= lastDailyClaimDayIndex) return false;
   recruitAdsRemaining = recruit_ads_per_day;
   recruitFreeRemaining = recruit_free_per_day;
   lastDailyClaimDayIndex = today;

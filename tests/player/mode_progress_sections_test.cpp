@@ -43,7 +43,7 @@ class ModeSections : public testing::SectionTest {
   BossRaidGlobalDataConfig raid;
 };
 
-TEST_F(ModeSections, DailyPlaysResetOnAnyOtherUtcDay) {
+TEST_F(ModeSections, DailyPlaysResetOnceOnEachLaterUtcDay) {
   BloodPathData path;
   BossRaidData boss;
   GoldenDwarfWarehouseData dwarf;
@@ -68,9 +68,25 @@ TEST_F(ModeSections, DailyPlaysResetOnAnyOtherUtcDay) {
   EXPECT_TRUE(dwarf.SetNewDay(3));
   EXPECT_EQ(dwarf.bliztChanceRemain.Value(), 3);
   EXPECT_FALSE(path.TryResetDaily(1, 2));
+  EXPECT_TRUE(boss.TryResetDaily(1, 0));
+  EXPECT_TRUE(archives.TryResetDaily(2));
 
-  SetNow(At(2025, 1, 14, 12));
-  EXPECT_TRUE(path.TryResetDaily(1, 2)) << "a clock set back resets too";
+  // A clock set back a day or a year refills nothing, nor does the way back to today: each day refills once.
+  EXPECT_TRUE(path.TryConsumeFreePlay());
+  dwarf.TryConsumeBlizt();
+  for (std::int64_t when : {At(2025, 1, 14, 12), At(2024, 1, 16, 12), At(2025, 1, 16, 18)}) {
+    SetNow(when);
+    EXPECT_FALSE(path.TryResetDaily(1, 2));
+    EXPECT_FALSE(boss.TryResetDaily(1, 0));
+    EXPECT_FALSE(dwarf.TryResetDaily(3));
+    EXPECT_FALSE(archives.TryResetDaily(2));
+  }
+  EXPECT_FALSE(path.HasFreePlay());
+  EXPECT_EQ(dwarf.bliztChanceRemain.Value(), 2);
+
+  SetNow(At(2025, 1, 17, 0, 1));
+  EXPECT_TRUE(path.TryResetDaily(1, 2)) << "the next day";
+  EXPECT_TRUE(dwarf.TryResetDaily(3));
   EXPECT_TRUE(archives.TryResetDaily(2));
   archives.SetPassedGate();
   EXPECT_EQ(archives.lastGateId, 2);

@@ -52,7 +52,10 @@ TEST(Recruit, DailyAllowancesAndTheFirstPity) {
   EXPECT_FALSE(recruit.TryResetDaily(2, 1, 500));
   EXPECT_TRUE(recruit.TryConsumeRecruitFree());
   EXPECT_FALSE(recruit.TryConsumeRecruitFree());
-  EXPECT_TRUE(recruit.TryResetDaily(2, 1, 499)) << "a clock set back still resets";
+  EXPECT_FALSE(recruit.TryResetDaily(2, 1, 499)) << "a clock set back refills nothing";
+  EXPECT_FALSE(recruit.TryResetDaily(2, 1, 500)) << "nor does the way back to today";
+  EXPECT_FALSE(recruit.HasRecruitFree());
+  EXPECT_TRUE(recruit.TryResetDaily(2, 1, 501));
   EXPECT_TRUE(recruit.HasRecruitFree());
   EXPECT_TRUE(recruit.TryClaimedFirstPity());
   EXPECT_FALSE(recruit.TryClaimedFirstPity());

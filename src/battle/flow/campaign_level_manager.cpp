@@ -167,10 +167,8 @@ void CampaignLevelManager::LoadSubChapter(int wave) {
 void CampaignLevelManager::Begin() {
   if (!subChapterDataConfig) return;
   if (!GetNode().IsDestroying()) NextWave();
-  if (CanvasNotificationInGame* notices = GetRunScreen<CanvasNotificationInGame>()) {
-    notices->ShowNotifyStartGame();
+  if (CanvasNotificationInGame* notices = GetRunScreen<CanvasNotificationInGame>())
     notices->StartWaveProgress(*subChapterDataConfig);
-  }
 }
 
 void CampaignLevelManager::NextWave() {

@@ -98,6 +98,11 @@ void GameModeController::TryStart() {
   _lastPlayTimeRealtime = Now();
   SendLevelStart();
   if (LevelManager* level = _levelManager.Get()) level->Begin();
+  // A delayed start showed the opening banner while it waited; any other start shows it as the level begins.
+  if (_gameModeStartRule.kind != EGameModeStartKind::Delay && !IsTutorialGameMode()) {
+    if (CanvasNotificationInGame* notices = GetRunScreen<CanvasNotificationInGame>())
+      notices->ShowNotifyStartGame();
+  }
 }
 
 void GameModeController::SendLevelStart() {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "battle/flow/flow_enums.h"
 #include "battle/flow/level_result.h"
@@ -44,6 +45,11 @@ class ILevelManager {
 
 class LevelManager : public Singleton<LevelManager>, public ILevelManager {
  public:
+  // A localised line: the string table, its key, the English fallback and the "{0}"... arguments.
+  struct BannerLine {
+    std::string table, key, fallback;
+    std::vector<std::string> args;
+  };
   // ---- Overridden by the modes -------------------------------------------------------------------------
   int TotalStages() const override { return totalStages; }
   void SetTotalStages(int value) override { totalStages = value; }
@@ -53,6 +59,9 @@ class LevelManager : public Singleton<LevelManager>, public ILevelManager {
   virtual std::string GetLevelStartAnalyticsKey() const;
   virtual void Begin() {}
   virtual int GetSummonPrice() const { return 0; }
+  // What the run's opening banner names (a gate, a floor, a path's stage); none for a level that leaves it
+  // to the campaign's stage line.
+  virtual std::optional<BannerLine> OpeningBannerLine() const { return std::nullopt; }
   void LoadSubChapter(int levelIndex) override {}
   // Stores the status and starts the end, once: None, or a level that already ended, is ignored.
   void EndLevel(ELevelStatus status) override;

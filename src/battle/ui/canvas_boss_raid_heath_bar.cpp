@@ -198,7 +198,6 @@ void CanvasBossRaidHeathBar::UpdateStunSegments(float normalizedValue) {
 }
 
 void CanvasBossRaidHeathBar::Update() {
-  UICanvas::Update();
   UpdateGhostHp();
   UpdateStunVisual();
   UpdateRageVisual();

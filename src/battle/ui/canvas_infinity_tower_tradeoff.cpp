@@ -359,7 +359,14 @@ void CanvasInfinityTowerTradeOffDescription::OnInit() {
   UICanvas::OnInit();
   btnClose->onClick.Clear();
   btnClose->onClick.Add(*this, &CanvasInfinityTowerTradeOffDescription::CloseDirectly);
+  PreparePool();
+}
+
+// The icons are made from the hidden template and laid out by the list itself: a pool left to its own
+// container would put them at the world's origin, off the screen.
+void CanvasInfinityTowerTradeOffDescription::PreparePool() {
   poolTradeoffItem->SetPrefab(tradeoffItemPrefab->GetNode());
+  poolTradeoffItem->SetContainer(poolTradeoffItem->GetNode());
 }
 
 void CanvasInfinityTowerTradeOffDescription::ReleaseAll() {
@@ -370,7 +377,7 @@ void CanvasInfinityTowerTradeOffDescription::ReleaseAll() {
 
 void CanvasInfinityTowerTradeOffDescription::Setup(const std::vector<std::string>& ids) {
   // The climb may fill the list before the screen's first start.
-  if (!poolTradeoffItem->Prefab()) poolTradeoffItem->SetPrefab(tradeoffItemPrefab->GetNode());
+  if (!poolTradeoffItem->Prefab()) PreparePool();
   ReleaseAll();
   Show(goDesc, false);
   const InfinityTowerGlobalDataConfig* table = InfinityTowerManager::InfinityTowerConfig();

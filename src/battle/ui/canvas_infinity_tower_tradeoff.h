@@ -179,6 +179,7 @@ class CanvasInfinityTowerTradeOffDescription final : public UICanvas {
 
  private:
   void ReleaseAll();
+  void PreparePool();
 
   std::vector<ember::Ref<UIInfinityTowerTradeOffDescription>> listTradeoff;
 

@@ -42,7 +42,6 @@ void UIInGameInfinityTower::Start() {
 }
 
 void UIInGameInfinityTower::Update() {
-  UIInGame::Update();
   InfinityTowerManager* tower = InfinityTowerManager::Find();
   const InfinityTowerLevelManager* level = tower ? tower->LevelManager() : nullptr;
   ember::ui::Label* label = txtFloor.Get();

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/flow/game_manager.h"
-#include "battle/flow/modes/dungeon_gate_level_manager.h"
+#include "battle/flow/level_manager.h"
 #include "config/formulas.h"
 #include "engine/core/node.h"
 #include "engine/core/type_info.h"
@@ -39,19 +39,20 @@ void UINotifyStartGame::SetupChapter() {
   LocalizeStringEvent* chapter = lseChapter.Get();
   if (!chapter) return;
   GameManager& game = GameManager::Ins();
-  // A crown replay plays a campaign stage too, and names it the same way.
-  const bool stage = game.IsGameMode(EGamePlayMode::Campaign) || game.IsGameMode(EGamePlayMode::Crowmission);
-  // A dungeon gate names its gate.
-  const auto* gate = dynamic_cast<const DungeonGateLevelManager*>(game.GetLevelManager());
-  if (ember::Node* part = goCampaign.Get()) part->SetActive(stage || gate);
-  if (gate) {
-    chapter->table = "Lobby";
-    chapter->key = "DungeonGateNumber";
-    chapter->fallback = "Gate {0}";
-    chapter->SetArguments({std::to_string(gate->GateId())});
+  // A mode's own level names what it plays: a gate, a floor, a path's stage, a raid's stage.
+  const LevelManager* level = game.GetLevelManager();
+  if (std::optional<LevelManager::BannerLine> line = level ? level->OpeningBannerLine() : std::nullopt) {
+    if (ember::Node* part = goCampaign.Get()) part->SetActive(true);
+    chapter->table = line->table;
+    chapter->key = line->key;
+    chapter->fallback = line->fallback;
+    chapter->SetArguments(line->args);
     chapter->RefreshString();
     return;
   }
+  // A crown replay plays a campaign stage too, and names it the same way.
+  const bool stage = game.IsGameMode(EGamePlayMode::Campaign) || game.IsGameMode(EGamePlayMode::Crowmission);
+  if (ember::Node* part = goCampaign.Get()) part->SetActive(stage);
   if (!stage) return;
   auto [chapterId, subChapter] = game.GetCampaignChapterSelection();
   chapter->SetArguments({std::to_string(Formula::GetChapterFromSub(chapterId, subChapter))});

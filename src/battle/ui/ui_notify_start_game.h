@@ -1,5 +1,6 @@
-// The banner that opens a run: in the campaign and in a crown replay it names the stage. The level opens it
-// as the run begins and closes it when the first wave comes; its feedbacks show and hide it.
+// The banner that opens a run: in the campaign and in a crown replay it names the stage, in a mode what its
+// level names (a gate, a floor, a path's or a raid's stage). The level opens it as the run begins and closes
+// it when the first wave comes; its feedbacks show and hide it.
 #pragma once
 
 #include "engine/core/component.h"
@@ -12,7 +13,7 @@ class UtilityFeedback;
 class UINotifyStartGame final : public ember::Component {
  public:
   ember::Ref<UtilityFeedback> fbOpen, fbClose;
-  ember::Ref<LocalizeStringEvent> lseChapter;  // {0}: the stage number
+  ember::Ref<LocalizeStringEvent> lseChapter;  // {0}: the stage number, or the mode level's line
   ember::Ref<ember::Node> goCampaign;
 
   void Open();

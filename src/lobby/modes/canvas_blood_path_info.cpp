@@ -8,17 +8,15 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
-#include "foundation/time_helper.h"
 #include "foundation/time_manager_utc.h"
 #include "lobby/modes/canvas_blood_path.h"
 #include "lobby/modes/canvas_dungeon.h"
-#include "lobby/quests/quest_manager.h"
+#include "lobby/modes/mode_daily_plays.h"
 #include "player/blood_path_data.h"
 #include "player/user_data_manager.h"
 #include "presentation/widgets/localize_string_event.h"
 #include "presentation/widgets/shown_resource.h"
 #include "presentation/widgets/ui_game_resource.h"
-#include "shell/rewarded_ad.h"
 #include "shell/startup/scene_handler.h"
 
 namespace emberwall {
@@ -61,6 +59,9 @@ void CanvasBloodPathInfo::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(MakeField<&C::goAdsNotEnough>("goAdsNotEnough", true));
   info.fields.push_back(MakeField<&C::chapterInfoLse>("chapterInfoLse"));
 }
+
+CanvasBloodPathInfo::CanvasBloodPathInfo() = default;
+CanvasBloodPathInfo::~CanvasBloodPathInfo() = default;
 
 BloodPathData* CanvasBloodPathInfo::GetBloodPathData() { return CanvasDungeon::GetBloodPathData(); }
 
@@ -161,18 +162,10 @@ void CanvasBloodPathInfo::RefreshPlayCount() {
 }
 
 void CanvasBloodPathInfo::Update() {
-  UICanvas::Update();
-  _adsRestoreTimeUpdateTimer -= static_cast<float>(ember::Engine::Current().Time().unscaled_delta);
-  if (_adsRestoreTimeUpdateTimer > 0) return;
-  _adsRestoreTimeUpdateTimer = 1;
-  UpdateAdsRestoreTime();
+  Plays().Tick(txtAdsRestoreTime.Get(), ember::Engine::Current().Time().unscaled_delta);
 }
 
-void CanvasBloodPathInfo::UpdateAdsRestoreTime() {
-  ember::ui::Label* label = txtAdsRestoreTime.Get();
-  if (!label || !label->GetNode().ActiveInHierarchy()) return;
-  label->SetText(TimeHelperUtc::FormatCountdown(TimeManagerUTC::UntilNextDay()));
-}
+void CanvasBloodPathInfo::UpdateAdsRestoreTime() { ModeDailyPlays::ShowRestoreTime(txtAdsRestoreTime.Get()); }
 
 void CanvasBloodPathInfo::OnEnable() {
   UICanvas::OnEnable();
@@ -196,52 +189,24 @@ void CanvasBloodPathInfo::OnNewUtcDay() {
   RefreshPlayCount();
 }
 
-void CanvasBloodPathInfo::OnClickFreePlay() {
-  if (_isStartingBloodPath) return;
-  BloodPathData* data = GetBloodPathData();
-  const BloodPathGlobalDataConfig* table = GetBloodPathGlobalDataConfig();
-  if (!data || !table) return;
-  data->TryResetDaily(table->freePlayPerDay, table->adsPlayPerDay);
-  if (data->TryConsumeFreePlay()) {
-    PlayBloodPath();
-  } else {
-    RefreshPlayCount();
+ModeDailyPlays& CanvasBloodPathInfo::Plays() {
+  if (!plays_) {
+    ModeDailyPlays::Side side;
+    side.plays = [] { return DailyPlaysFor(GetBloodPathData(), GetBloodPathGlobalDataConfig()); };
+    side.starting = [this] { return _isStartingBloodPath; };
+    side.play = [this](bool ad) {
+      if (plays_->Take(ad)) PlayBloodPath();
+    };
+    side.refresh = [this] { RefreshPlayCount(); };
+    plays_ =
+        std::make_unique<ModeDailyPlays>(ember::Ref<ember::Object>(this), "blood_path_play", std::move(side));
   }
+  return *plays_;
 }
 
-void CanvasBloodPathInfo::OnClickAdsPlay() {
-  if (_isStartingBloodPath) return;
-  BloodPathData* data = GetBloodPathData();
-  const BloodPathGlobalDataConfig* table = GetBloodPathGlobalDataConfig();
-  if (!data || !table) return;
-  data->TryResetDaily(table->freePlayPerDay, table->adsPlayPerDay);
-  if (data->HasFreePlay() || !data->HasAdsPlay()) {
-    RefreshPlayCount();
-    return;
-  }
-  ShowPlayAd();
-}
+void CanvasBloodPathInfo::OnClickFreePlay() { Plays().OnClickFreePlay(); }
 
-void CanvasBloodPathInfo::ShowPlayAd() {
-  ember::Ref<CanvasBloodPathInfo> self(this);
-  ShowRewardedAd(self, _isShowingPlayAd, "blood_path_play", [self] {
-    if (self) self->ClaimPlayAdReward();
-  });
-}
-
-void CanvasBloodPathInfo::ClaimPlayAdReward() {
-  BloodPathData* data = GetBloodPathData();
-  if (!data || !data->TryConsumeAdsPlay()) {
-    RefreshPlayCount();
-    return;
-  }
-  if (QuestManager* quests = QuestManager::Find()) {
-    quests->NotifyDailyQuest(EDailyQuestTarget::WatchAds, 1, true);
-    quests->NotifyWeeklyQuest(EWeeklyQuestTarget::WatchAds, 1, true);
-    quests->NotifyAchievement(EAchievementTarget::WatchAds, 1, true);
-  }
-  PlayBloodPath();
-}
+void CanvasBloodPathInfo::OnClickAdsPlay() { Plays().OnClickAdsPlay(); }
 
 void CanvasBloodPathInfo::PlayBloodPath() {
   if (_isStartingBloodPath) return;

@@ -23,6 +23,7 @@ class BloodPathGlobalDataConfig;
 struct BloodPathSubChapterData;
 struct BloodPathSubChapterDataConfig;
 class LocalizeStringEvent;
+class ModeDailyPlays;
 class UIGameResource;
 
 class CanvasBloodPathInfo final : public UICanvas {
@@ -37,14 +38,15 @@ class CanvasBloodPathInfo final : public UICanvas {
   ember::Ref<ember::Node> goAdsEnough, goAdsNotEnough;                        // optional
   ember::Ref<LocalizeStringEvent> chapterInfoLse;                             // {0} chapter, {1} sub-chapter
 
+  CanvasBloodPathInfo();
+  ~CanvasBloodPathInfo() override;
+
   void OnInit() override;
   using UICanvas::Setup;
   void Setup(int chapterId, std::shared_ptr<BloodPathSubChapterData> data, const std::string& bossId);
   void RefreshPlayCount();
   void OnClickFreePlay();
   void OnClickAdsPlay();
-  void ShowPlayAd();
-  void ClaimPlayAdReward();
   void PlayBloodPath();
   void OnNewUtcDay();
   void UpdateAdsRestoreTime();
@@ -65,14 +67,14 @@ class CanvasBloodPathInfo final : public UICanvas {
 
  private:
   void ClearRewards();
+  ModeDailyPlays& Plays();
 
   std::shared_ptr<BloodPathSubChapterData> _bloodPathSubChapterData;
   const BloodPathSubChapterDataConfig* _dataConfig = nullptr;
   int _chapterId = 0;
   int _subChapterId = 0;
-  bool _isShowingPlayAd = false;
   bool _isStartingBloodPath = false;
-  float _adsRestoreTimeUpdateTimer = 0;
+  std::unique_ptr<ModeDailyPlays> plays_;  // made at the first use, once the pop-up has its handle
   std::vector<ember::Ref<UIGameResource>> rewardCells_;
   std::shared_ptr<int> day_listener_;  // the new-day subscription lives while the pop-up is shown
 };

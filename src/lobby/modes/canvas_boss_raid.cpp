@@ -14,12 +14,11 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/skeleton_graphic.h"
 #include "foundation/localization.h"
-#include "foundation/time_helper.h"
 #include "foundation/time_manager_utc.h"
 #include "lobby/home/canvas_home.h"
 #include "lobby/home/canvas_resource.h"
+#include "lobby/modes/mode_daily_plays.h"
 #include "lobby/quests/canvas_progress_reward_info.h"
-#include "lobby/quests/quest_manager.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "presentation/screens/canvas_block_raycast.h"
@@ -27,7 +26,6 @@
 #include "presentation/widgets/localize_string_event.h"
 #include "presentation/widgets/ui_separate_text_update.h"
 #include "shell/game_service_manager.h"
-#include "shell/rewarded_ad.h"
 #include "shell/startup/scene_handler.h"
 
 namespace emberwall {
@@ -153,6 +151,9 @@ void CanvasBossRaid::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(MakeField<&C::separateTextUpdatePrefab>("separateTextUpdatePrefab"));
   info.fields.push_back(MakeField<&C::normalRef>("normalRef"));
 }
+
+CanvasBossRaid::CanvasBossRaid() = default;
+CanvasBossRaid::~CanvasBossRaid() = default;
 
 BossRaidData* CanvasBossRaid::GetBossRaidData() {
   UserDataManager* save = UserDataManager::Find();
@@ -391,18 +392,10 @@ void CanvasBossRaid::RefreshPlayCount() {
 }
 
 void CanvasBossRaid::Update() {
-  UICanvas::Update();
-  _adsRestoreTimeUpdateTimer -= static_cast<float>(ember::Engine::Current().Time().unscaled_delta);
-  if (_adsRestoreTimeUpdateTimer > 0) return;
-  _adsRestoreTimeUpdateTimer = 1;
-  UpdateAdsRestoreTime();
+  Plays().Tick(txtAdsRestoreTime.Get(), ember::Engine::Current().Time().unscaled_delta);
 }
 
-void CanvasBossRaid::UpdateAdsRestoreTime() {
-  ember::ui::Label* label = txtAdsRestoreTime.Get();
-  if (!label || !label->GetNode().ActiveInHierarchy()) return;
-  label->SetText(TimeHelperUtc::FormatCountdown(TimeManagerUTC::UntilNextDay()));
-}
+void CanvasBossRaid::UpdateAdsRestoreTime() { ModeDailyPlays::ShowRestoreTime(txtAdsRestoreTime.Get()); }
 
 void CanvasBossRaid::OnEnable() {
   UICanvas::OnEnable();
@@ -430,65 +423,28 @@ void CanvasBossRaid::OnNewUtcWeek() {
   RefreshBossRaidEventData();
 }
 
-void CanvasBossRaid::OnClickFreePlay() {
-  if (_isStartingBossRaid) return;
-  BossRaidData* data = GetBossRaidData();
-  const BossRaidGlobalDataConfig* table = GetBossRaidDataConfig();
-  if (!data || !table) return;
-  data->TryResetDaily(table->freePlayPerDay, table->adsPlayPerDay);
-  if (data->HasFreePlay()) {
-    PlayOnline(false);
-  } else if (data->HasAdsPlay()) {
-    ShowPlayAd();
-  } else {
-    RefreshPlayCount();
+ModeDailyPlays& CanvasBossRaid::Plays() {
+  if (!plays_) {
+    ModeDailyPlays::Side side;
+    side.plays = [] { return DailyPlaysFor(GetBossRaidData(), GetBossRaidDataConfig()); };
+    side.starting = [this] { return _isStartingBossRaid; };
+    side.play = [this](bool ad) { PlayOnline(ad); };
+    side.refresh = [this] { RefreshPlayCount(); };
+    plays_ =
+        std::make_unique<ModeDailyPlays>(ember::Ref<ember::Object>(this), "boss_raid_play", std::move(side));
   }
+  return *plays_;
 }
 
-void CanvasBossRaid::OnClickAdsPlay() {
-  if (_isStartingBossRaid) return;
-  BossRaidData* data = GetBossRaidData();
-  const BossRaidGlobalDataConfig* table = GetBossRaidDataConfig();
-  if (!data || !table) return;
-  data->TryResetDaily(table->freePlayPerDay, table->adsPlayPerDay);
-  if (data->HasFreePlay() || !data->HasAdsPlay()) {
-    RefreshPlayCount();
-    return;
-  }
-  ShowPlayAd();
-}
+void CanvasBossRaid::OnClickFreePlay() { Plays().OnClickFreePlay(); }
 
-void CanvasBossRaid::ShowPlayAd() {
-  ember::Ref<CanvasBossRaid> self(this);
-  ShowRewardedAd(self, _isShowingPlayAd, "boss_raid_play", [self] {
-    if (self) self->ClaimPlayAdReward();
-  });
-}
-
-void CanvasBossRaid::ClaimPlayAdReward() {
-  BossRaidData* data = GetBossRaidData();
-  if (!data || !data->HasAdsPlay()) {
-    RefreshPlayCount();
-    return;
-  }
-  if (QuestManager* quests = QuestManager::Find()) {
-    quests->NotifyDailyQuest(EDailyQuestTarget::WatchAds, 1, true);
-    quests->NotifyWeeklyQuest(EWeeklyQuestTarget::WatchAds, 1, true);
-    quests->NotifyAchievement(EAchievementTarget::WatchAds, 1, true);
-  }
-  PlayOnline(true);
-}
+void CanvasBossRaid::OnClickAdsPlay() { Plays().OnClickAdsPlay(); }
 
 void CanvasBossRaid::PlayOnline(bool ad) {
   ember::Ref<CanvasBossRaid> self(this);
   auto play = [self, ad] {
     if (!self || self->_isStartingBossRaid) return;
-    BossRaidData* data = GetBossRaidData();
-    if (!data || !(ad ? data->TryConsumeAdsPlay() : data->TryConsumeFreePlay())) {
-      self->RefreshPlayCount();
-      return;
-    }
-    self->PlayBossRaid();
+    if (self->Plays().Take(ad)) self->PlayBossRaid();
   };
   if (GameServiceManager* services = GameServiceManager::Find()) {
     services->ExecuteOnlineAction(ember::Lifetime(*this), play);

@@ -27,6 +27,7 @@ class SkeletonGraphic;
 namespace emberwall {
 
 class LocalizeStringEvent;
+class ModeDailyPlays;
 class UISeparateTextUpdate;
 
 // One milestone of the stage's strip: its damage share and whether it is reached; a tap shows its rewards.
@@ -60,6 +61,9 @@ class UIBossRaidDifficultyReward final : public UIComponent {
 
 class CanvasBossRaid final : public UICanvas {
  public:
+  CanvasBossRaid();
+  ~CanvasBossRaid() override;
+
   ember::Ref<ember::ui::Image> imgBg;
   ember::Ref<ember::ui::SkeletonGraphic> sgEnemy;
   ember::Ref<ember::ui::Label> txtBossName;
@@ -98,8 +102,6 @@ class CanvasBossRaid final : public UICanvas {
   void OnNewUtcWeek();
   void OnClickFreePlay();
   void OnClickAdsPlay();
-  void ShowPlayAd();
-  void ClaimPlayAdReward();
   void PlayBossRaid();
   void OnClickShowGuide();
   void OnClickShowBossInfo();
@@ -128,6 +130,7 @@ class CanvasBossRaid final : public UICanvas {
   void DestroySeparateTextUpdate();
   // The play, free or ad, is taken inside the online action: none is lost offline, none taken twice.
   void PlayOnline(bool ad);
+  ModeDailyPlays& Plays();
 
   std::vector<ember::Ref<UIBossRaidDifficultyReward>> difficultyRewards;
   ember::Ref<UISeparateTextUpdate> separateTextUpdate;
@@ -137,10 +140,9 @@ class CanvasBossRaid final : public UICanvas {
   const BossRaidDifficultyStageRewardDataConfig* _stageRewardDataConfig = nullptr;
   const BossRaidInfoDataConfig* _bossInfoDataConfig = nullptr;
   std::string _bossId;
-  bool _isShowingPlayAd = false;
   bool _isStartingBossRaid = false;
-  float _adsRestoreTimeUpdateTimer = 0;
-  std::shared_ptr<int> clock_listener_;  // the day and week subscriptions live while the screen is shown
+  std::unique_ptr<ModeDailyPlays> plays_;  // made at the first use, once the screen has its handle
+  std::shared_ptr<int> clock_listener_;    // the day and week subscriptions live while the screen is shown
 };
 
 // One numbered ability of the boss info page.

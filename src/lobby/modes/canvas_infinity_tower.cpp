@@ -99,7 +99,6 @@ void CanvasInfinityTower::SetTextRequire() {
 }
 
 void CanvasInfinityTower::Update() {
-  UICanvas::Update();
   // The week's countdown; the time to the next ISO week is never negative.
   if (ember::ui::Label* countdown = txtCountdown.Get())
     countdown->SetText(TimeHelperUtc::FormatCountdown(TimeManagerUTC::UntilNextWeek()));

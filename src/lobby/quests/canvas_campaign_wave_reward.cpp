@@ -297,7 +297,6 @@ void CanvasCampaignWaveReward::GlideTo(float position) {
 }
 
 void CanvasCampaignWaveReward::Update() {
-  UICanvas::Update();
   ember::ui::RecyclingList* list = scrollView.Get();
   ember::ui::ScrollView* scroll = list ? list->GetNode().GetComponent<ember::ui::ScrollView>() : nullptr;
   if (!scroll || currentItems.empty()) return;
@@ -329,7 +328,6 @@ void CanvasCampaignWaveReward::Update() {
 }
 
 void CanvasCampaignWaveReward::LateUpdate() {
-  UICanvas::LateUpdate();
   ember::ui::RecyclingList* list = scrollView.Get();
   if (!list) return;
   for (int index = 0; index < list->Count(); ++index) {

@@ -195,6 +195,7 @@ TEST_F(BloodPathRunTest, EveryWinPaysTheFirstClearRewardsAndMarksTheSubChapter) 
     for (const auto& reward : level.EndGameRewards())
       if (reward->IsType(EResourceType::Gem)) gems += reward->GetAmount().ToDouble();
     EXPECT_EQ(gems, 50) << "round " << round;
+    EXPECT_TRUE(level.AreRewardsGranted()) << "paid with the stage marked, before any result screen";
     level.CleanUp();
     level.GetNode().Destroy();
   }

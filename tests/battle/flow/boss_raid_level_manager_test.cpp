@@ -61,6 +61,18 @@ TEST_F(BossRaidLevelTest, EachMilestonePaysOnceOnTheAttemptThatFirstReachesIt) {
   EXPECT_EQ(Attempt(2, 20), "1000/0") << "stage 1 beaten: stage 2 opens with its own milestones";
 }
 
+// The best damage is saved as the raid ends; its milestones used to wait for the result screen, so a game cut
+// off there lost them for good.
+TEST_F(BossRaidLevelTest, TheEndPaysTheMilestonesWithTheBestItSaves) {
+  BossRaidLevelManager& level = Start(1);
+  level.EndLevel(ELevelStatus::Win);
+  flow.Run(1.5);
+  EXPECT_EQ(Save().GetHighestDamagePercent(1), 100);
+  EXPECT_EQ(Paid(level), "300/5");
+  EXPECT_TRUE(level.AreRewardsGranted()) << "paid before any result screen";
+  level.CleanUp();
+}
+
 TEST_F(BossRaidLevelTest, ARaidWhoseWeekEndedIsPaidAgainstItsStartAndLeavesTheNewWeekAlone) {
   const BossRaidGlobalDataConfig& table = *GlobalDataConfigLoader::Ins().BossRaidConfig();
   Save().stageSaveData = std::make_shared<BossRaidDifficultySaveData>(2);

@@ -12,6 +12,7 @@
 #include "engine/render/atlas.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
+#include "foundation/object_pool.h"
 #include "run_ui_fixture.h"
 
 namespace emberwall {
@@ -112,6 +113,8 @@ TEST_F(CanvasInfinityTowerTradeoffTest, TheListShowsEachTakenTradeoffAndThePress
   EXPECT_TRUE(list->goEmpty->ActiveSelf());
   list->Setup({"doomsday", "growth"});
   ASSERT_EQ(list->ListTradeoff().size(), 2u);
+  for (const auto& item : list->ListTradeoff())
+    EXPECT_EQ(item->GetNode().Parent(), &list->poolTradeoffItem->GetNode()) << "each icon sits in the list";
   EXPECT_FALSE(list->goDesc->ActiveSelf());
   list->ListTradeoff()[1]->OnClickDescriptionButton.Invoke();
   EXPECT_TRUE(list->goDesc->ActiveSelf());

@@ -97,6 +97,10 @@ TEST_F(HeroLevelResetTest, TheAdCountIsForToday) {
   EXPECT_TRUE(counts.TryResetDailyCount());
   EXPECT_EQ(counts.AdsCount, 0);
   EXPECT_EQ(counts.FreeCount, 1) << "only the ad count is daily";
+  counts.AddResetCount(EHeroLevelResetMethod::Ads);
+  counts.LastDailyResetDayIndex = TimeManagerUTC::ToDayIndexUtc() + 365;
+  EXPECT_FALSE(counts.TryResetDailyCount()) << "a day already passed on a clock set back refills nothing";
+  EXPECT_EQ(counts.AdsCount, 1);
 }
 
 }  // namespace

@@ -205,11 +205,18 @@ ember::Task<> BloodPathLevelManager::EndLevelAsync() {
   levelResult->SetResult(levelStatus, endGameRewards, currentWave, totalWave, true);
   const bool win = levelStatus == ELevelStatus::Win;
   SendLevelEnd(win);
+  // Paid with the stage marked won, in the same save: a won stage is never played again, so a game cut off
+  // on its result would otherwise lose the pay for good. The result screen has only its bonus left to pay.
+  GrantUnpaidRewards(*endGameRewards);
   if (win) {
     if (BloodPathData* save = Save()) save->SetFinishedSubCampaignChapter(currentChapter, currentSubChapter);
   }
   SaveEndLevelUserData();
   ShowLevelResultAsync(*this, win);
+}
+
+std::optional<LevelManager::BannerLine> BloodPathLevelManager::OpeningBannerLine() const {
+  return BannerLine{"InGame", "BloodPathBanner", "Blood Path: Stage {0}", {std::to_string(GetChapterId())}};
 }
 
 }  // namespace emberwall

@@ -2,7 +2,7 @@
 // the blood path's debuffs. It does not start its own first wave: the blood path's service starts it when
 // the restriction screen closes. Each survived wave pays its coins through the path's stat rules (with the
 // wall's Bounty talent, which only this mode pays), and the end pays the kill formulas plus, on a win, the
-// sub-chapter's first-clear rewards, and marks the sub-chapter finished.
+// sub-chapter's first-clear rewards, with the sub-chapter marked finished in the same save.
 #pragma once
 
 #include <memory>
@@ -21,6 +21,7 @@ class BloodPathLevelManager : public LevelManager {
   void AddLevelStartAnalyticsFields(ember::platform::AnalyticsFields& fields) const override;
   std::string GetLevelStartAnalyticsKey() const override;
   int GetSummonPrice() const override { return summonPrice->Value(); }
+  std::optional<BannerLine> OpeningBannerLine() const override;
   void LoadSubChapter(int wave) override;
   ember::Task<> EndLevelAsync() override;
   void SetNextWave() override { ++currentWave; }

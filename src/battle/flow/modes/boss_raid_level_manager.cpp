@@ -148,6 +148,9 @@ ember::Task<> BossRaidLevelManager::EndLevelAsync() {
   if (!win) fields["current_wave"] = std::int64_t{currentWave};
   AddPlayTimeAnalyticsField(fields);
   GameEventAnalytics::Track(GameEventAnalytics::EVENT_LEVEL_END, fields);
+  // The milestones are paid with the best damage that passes them, in the same save: a later raid pays only
+  // beyond that best, so a game cut off on its result would otherwise lose them for good.
+  GrantUnpaidRewards(*_endGameRewards);
   SaveBossRaidProgress(percent);
   SaveEndLevelUserData();
   if (MobManager* mob = MobManager::Find()) mob->CleanUp();
@@ -164,6 +167,10 @@ ember::Task<> BossRaidLevelManager::ShowResultAsync(bool win) {
   }
   if (AudioMixerManager* audio = AudioMixerManager::Find())
     audio->PlayAudioByGameTheme(win ? EAudioGameThemeType::LevelComplete : EAudioGameThemeType::LevelFailed);
+}
+
+std::optional<LevelManager::BannerLine> BossRaidLevelManager::OpeningBannerLine() const {
+  return BannerLine{"InGame", "BossRaidBanner", "Boss Raid: Stage {0}", {std::to_string(_selectedStage)}};
 }
 
 }  // namespace emberwall

@@ -156,4 +156,8 @@ ember::Task<> DungeonGateLevelManager::EndLevelAsync() {
   co_await ShowLevelResultAsync(*this, win);
 }
 
+std::optional<LevelManager::BannerLine> DungeonGateLevelManager::OpeningBannerLine() const {
+  return BannerLine{"Lobby", "DungeonGateNumber", "Gate {0}", {std::to_string(gateId)}};
+}
+
 }  // namespace emberwall

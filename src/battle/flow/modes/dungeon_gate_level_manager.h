@@ -35,6 +35,7 @@ class DungeonGateLevelManager : public LevelManager {
   // The heroes' reach, the heroes freed, the countdown started.
   void Begin() override;
   int GetSummonPrice() const override { return summonPrice->Value(); }
+  std::optional<BannerLine> OpeningBannerLine() const override;
   bool IsEnoughCoinsToSummon() const override;
   // The wall fell, or the countdown ran out: the gate is lost unless it is already decided.
   void Lose() override;

@@ -158,4 +158,8 @@ ember::Task<> InfinityTowerLevelManager::ShowResultAsync() {
                                                                  : EAudioGameThemeType::LevelFailed);
 }
 
+std::optional<LevelManager::BannerLine> InfinityTowerLevelManager::OpeningBannerLine() const {
+  return BannerLine{"InGame", "TowerFloor", "Floor {0}", {std::to_string(currentFloor)}};
+}
+
 }  // namespace emberwall

@@ -25,6 +25,7 @@ class InfinityTowerLevelManager : public LevelManager {
   std::string GetLevelStartAnalyticsKey() const override;
   void Begin() override;
   int GetSummonPrice() const override { return summonPrice->Value(); }
+  std::optional<BannerLine> OpeningBannerLine() const override;
   bool IsEnoughCoinsToSummon() const override;
   void LoadSubChapter(int wave) override;
   void SetNextWave() override { ++currentWave; }

@@ -15,6 +15,8 @@ const GameModeRegistration kInfinityTower({
     .navigation = ENavigation::Infinity,
     .fortressWall = false,
     .resultShowsWaves = false,
+    // The climb pays no end rewards: there is nothing for a bonus to double.
+    .resultBonus = false,
 });
 
 }  // namespace
