@@ -3,6 +3,16 @@
 #include "engine/ui/graphic.h"
 
 namespace ember::ui {
+namespace {
+
+// The sprite a look shows: 0 normal, 1 pressed, 2 disabled, each falling back to the normal one.
+const std::string& LookSprite(const Button& button, const std::string& normal, int look) {
+  if (look == 1 && !button.pressed_sprite.empty()) return button.pressed_sprite;
+  if (look == 2 && !button.disabled_sprite.empty()) return button.disabled_sprite;
+  return normal;
+}
+
+}  // namespace
 
 void Button::DescribeMore(TypeInfo& info) {
   info.fields.push_back(detail::MakeField<&Button::graphic>("graphic", /*optional=*/true));
@@ -37,15 +47,17 @@ void Button::OnDisable() {
 void Button::LateUpdate() { ShowLook(); }
 
 void Button::ShowLook() {
+  Image* image = LookImage();
+  // A sprite the screen painted over the look shown (a button turned gold once it can act) is the new
+  // normal look, so the next look change does not bring the old one back.
+  if (image && shown_ >= 0 && image->sprite != LookSprite(*this, normal_sprite_, shown_))
+    normal_sprite_ = image->sprite;
   int look = !IsInteractable() || look_off ? 2 : pressed_ ? 1 : 0;
   if (look == shown_) return;
   shown_ = look;
-  Image* image = LookImage();
   if (!image) return;
-  const std::string* wanted = &normal_sprite_;
-  if (look == 1 && !pressed_sprite.empty()) wanted = &pressed_sprite;
-  if (look == 2 && !disabled_sprite.empty()) wanted = &disabled_sprite;
-  if (!wanted->empty()) image->SetSprite(*wanted);
+  const std::string& wanted = LookSprite(*this, normal_sprite_, look);
+  if (!wanted.empty()) image->SetSprite(wanted);
   image->color = look == 1 ? Color{normal_color_.r * pressed_tint.r, normal_color_.g * pressed_tint.g,
                                    normal_color_.b * pressed_tint.b, normal_color_.a * pressed_tint.a}
                            : normal_color_;

@@ -1,6 +1,7 @@
 #include "lobby/modes/canvas_infinity_tower.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "config/color_global_data_config.h"
 #include "config/global_data_config_loader.h"
@@ -18,6 +19,7 @@
 #include "player/user_data_manager.h"
 #include "player/user_resource.h"
 #include "presentation/screens/canvas_block_raycast.h"
+#include "presentation/screens/canvas_insufficient_resource.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/localize_string_event.h"
 #include "presentation/widgets/ui_light_sweep.h"
@@ -81,6 +83,7 @@ bool CanvasInfinityTower::HasEnoughTickets() const {
 
 void CanvasInfinityTower::SetTextRequire() {
   const bool enough = HasEnoughTickets();
+  btnPlay->SetLookOff(!enough);  // a tap then says what is missing
   const ColorGlobalDataConfig* colors =
       GlobalDataConfigLoader::Exists() ? GlobalDataConfigLoader::Ins().ColorConfig() : nullptr;
   txtResourceRequire->color = enough || !colors ? ember::Color{1, 1, 1, 1} : colors->cTextNotEnough;
@@ -102,7 +105,14 @@ void CanvasInfinityTower::Update() {
 }
 
 void CanvasInfinityTower::OnClickPlay() {
-  if (!HasEnoughTickets()) return;
+  if (!HasEnoughTickets()) {
+    GameResourceList price{std::make_shared<GameResource>(EResourceType::BloodTicket, _require)};
+    UIManager* screens = UIManager::Find();
+    if (auto* notice = screens ? screens->OpenUI<CanvasInsufficientResource>() : nullptr)
+      notice->Open(this, CanvasInsufficientResource::SectorOf(price.front().get()),
+                   UserResource::Shortfall(price));
+    return;
+  }
   GameServiceManager* services = GameServiceManager::Find();
   if (!services) {
     PlayInfinityTower();

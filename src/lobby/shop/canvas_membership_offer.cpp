@@ -136,25 +136,29 @@ ERewardStatus MembershipState::GetRewardStatus(const LoginPassData* pass) {
   return ERewardStatus::Lock;
 }
 
-void MembershipState::ShowReward(UIRewardStatusGameResource* cell, const LoginPassData* pass) {
-  if (!cell) return;
+bool MembershipState::ShowReward(UIRewardStatusGameResource* cell, const LoginPassData* pass) {
+  if (!cell) return false;
   const LoginPassDailyReward* row = LoginPassManager::GetDisplayReward(pass);
   const GameResourcePtr item = row && !row->rewards.empty() ? row->rewards.front() : nullptr;
   cell->GetNode().SetActive(item != nullptr);
   if (item) cell->SetData(ShownResourceOf(*item), GetRewardStatus(pass));
+  return item != nullptr;
 }
 
-void MembershipState::ShowWeekly(const std::vector<ember::Ref<UIRewardStatusGameResource>>& cells,
+bool MembershipState::ShowWeekly(const std::vector<ember::Ref<UIRewardStatusGameResource>>& cells,
                                  const LoginPassData* pass) {
   const LoginPassDailyReward* row = LoginPassManager::GetDisplayReward(pass);
   const ERewardStatus status = GetRewardStatus(pass);
+  bool any = false;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     UIRewardStatusGameResource* cell = cells[i].Get();
     if (!cell) continue;
     const GameResourcePtr item = row && i < row->rewards.size() ? row->rewards[i] : nullptr;
     cell->GetNode().SetActive(item != nullptr);
     if (item) cell->SetData(ShownResourceOf(*item), status);
+    any |= item != nullptr;
   }
+  return any;
 }
 
 bool IsMembershipOffer(EIAPType type) {
@@ -218,9 +222,9 @@ void CanvasMembershipOffer::Refresh() {
     if (ember::ui::Label* price = txtPrices[i].Get())
       price->SetText(i < count ? PackagePriceText(&(*packages)[i]) : "");
   }
-  MembershipState::ShowReward(uiDailyReward.Get(), state_.Daily());
-  MembershipState::ShowReward(uiOneTimeReward.Get(), state_.OneTime());
-  MembershipState::ShowWeekly(uiWeeklyRewards, state_.Weekly());
+  SetShown(goDailyHeader, MembershipState::ShowReward(uiDailyReward.Get(), state_.Daily()));
+  SetShown(goOnceHeader, MembershipState::ShowReward(uiOneTimeReward.Get(), state_.OneTime()));
+  SetShown(goWeeklyHeader, MembershipState::ShowWeekly(uiWeeklyRewards, state_.Weekly()));
   bool active = false;
   bool claimable = false;
   for (const LoginPassData* pass : {state_.Daily(), state_.Weekly(), state_.OneTime()}) {

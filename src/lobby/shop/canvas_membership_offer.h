@@ -50,10 +50,10 @@ class MembershipState {
   bool TryGetLowestPrice(float& price) const;
 
   static ERewardStatus GetRewardStatus(const LoginPassData* pass);
-  // Shows the first item of the pass's reward with its status, or hides the cell.
-  static void ShowReward(UIRewardStatusGameResource* cell, const LoginPassData* pass);
-  // Cell i shows item i of the weekly reward.
-  static void ShowWeekly(const std::vector<ember::Ref<UIRewardStatusGameResource>>& cells,
+  // Shows the first item of the pass's reward with its status, or hides the cell; true when it shows one.
+  static bool ShowReward(UIRewardStatusGameResource* cell, const LoginPassData* pass);
+  // Cell i shows item i of the weekly reward; true when any cell shows an item.
+  static bool ShowWeekly(const std::vector<ember::Ref<UIRewardStatusGameResource>>& cells,
                          const LoginPassData* pass);
 
  private:
@@ -76,6 +76,8 @@ class CanvasMembershipOffer : public CanvasOfferScreen {
   ember::Ref<ember::Node> goPermanent;
   ember::Ref<ember::Node> goActive;
   ember::Ref<ember::Node> goButtonsPurchase;
+  // The column headers: each shows only over a column with rewards.
+  ember::Ref<ember::Node> goDailyHeader, goWeeklyHeader, goOnceHeader;
 
   virtual EIAPType Kind() const = 0;
   void OnInit() override;
@@ -88,7 +90,7 @@ class CanvasMembershipOffer : public CanvasOfferScreen {
 
   DESCRIBE(CanvasMembershipOffer, CanvasOfferScreen, btnClose, uiDailyReward, uiOneTimeReward,
            uiWeeklyRewards, btnPurchasePacks, txtPrices, btnClaim, txtRemainTime, goPermanent, goActive,
-           goButtonsPurchase)
+           goButtonsPurchase, goDailyHeader, goWeeklyHeader, goOnceHeader)
 
  private:
   void RefreshMembershipTime();

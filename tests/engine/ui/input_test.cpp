@@ -7,6 +7,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "support/reports.h"
 #include "ui_fixture.h"
 
 namespace ember::ui {
@@ -77,6 +78,26 @@ TEST_F(InputFixture, AButtonThatLooksOffStaysGreyThroughAPressAndStillClicks) {
   button.SetLookOff(false);
   Frame();
   EXPECT_FALSE(image.greyscale);
+}
+
+TEST_F(InputFixture, ASpritePaintedOnAButtonStaysThroughItsLookChanges) {
+  ember::testing::ExpectReports no_atlas;  // the sprites are only names here: drawing reports them missing
+  Image& image = AddPanel(canvas_node, "Confirm", {300, 120});
+  image.SetSprite("kit/button/grey");  // as the template made it
+  Button& button = image.GetNode().AddComponent<Button>();
+  Frame();
+  // Disabled until the choice is made, then painted gold and enabled in one go, as a screen does.
+  button.SetInteractable(false);
+  Frame();
+  image.SetSprite("kit/button/gold");
+  button.SetInteractable(true);
+  Frame();
+  EXPECT_EQ(image.sprite, "kit/button/gold");
+  EXPECT_FALSE(image.greyscale);
+  Send(window::InputType::PointerDown, centre);
+  Send(window::InputType::PointerUp, centre);
+  Frame();
+  EXPECT_EQ(image.sprite, "kit/button/gold") << "a press does not bring the old sprite back";
 }
 
 TEST_F(InputFixture, ACoveringScreenBlocksTapsUnlessItsGroupLetsThemThrough) {
