@@ -51,7 +51,12 @@ void UIRecruitLegionHero::Setup(const std::string& id_hero, const BigNumber& pie
     return;
   }
   if (txtName) txtName->SetText(HeroBasicStatGlobalDataConfig::GetHeroNameById(id));
-  if (txtAmount) txtAmount->SetText(fmt::format("x{}", piece_add.ToInt()));
+  // One hero drawn needs no count: the card's only number is then the pieces it turns into, not an "x1"
+  // that the pieces' "x10" seems to contradict.
+  if (txtAmount) {
+    txtAmount->SetText(fmt::format("x{}", piece_add.ToInt()));
+    txtAmount->GetNode().SetActive(piece_add.ToInt() > 1);
+  }
   const SpriteGlobalDataConfig* sprites = Sprites();
   if (imgIcon && sprites) imgIcon->SetSprite(sprites->GetHeroIconById(id));
   LegionSaveDataPtr record = HeroRecord(id);
