@@ -240,9 +240,11 @@ bool Runner::AnswerTradeoff(const Command& command) {
   return true;
 }
 
-// The raid's legion selection: with the round's quota open, the candidate of the highest tier (the week's
-// buffed element first among equals, then the player's level of it, then the leftmost); with it full,
-// confirm, or in the last round the battle. True while the screen is up, so nothing else is tapped under it.
+// The raid's legion selection: with the round's quota open, the candidate that hits hardest at the player's
+// legion level of it (its attack at that level, as a placed hero gets it, per second and with its criticals),
+// a fifth more for the week's buffed element, then the leftmost; so an upgraded Rare goes before a new Epic.
+// With the quota full, confirm, or in the last round the battle. True while the screen is up, so nothing else
+// is tapped under it.
 bool Runner::AnswerLegionSelection(const Command& command) {
   const Engine& engine = app_->GetEngine();
   if (!FindNode(engine, "CanvasSelectLegion")) return false;
@@ -257,21 +259,22 @@ bool Runner::AnswerLegionSelection(const Command& command) {
   emberwall::UserData* data = save ? save->GetUserData() : nullptr;
   auto score = [&](const std::string& id) {
     const auto* row = heroes ? heroes->GetBasicStatById(id) : nullptr;
-    int level = 0;
+    if (!row) return 0.f;
+    int level = 1;
     if (data && data->LegionData) {
-      if (auto record = data->LegionData->GetLegionSaveDataByIdNoFallback(id); record && record->isUnlocked)
-        level = record->level;
+      if (auto record = data->LegionData->GetLegionSaveDataById(id, *heroes)) level = record->level;
     }
-    const int tier = row ? static_cast<int>(row->tier) : 0;
-    const int element = row && row->element == raid->BuffedElementType() ? 1 : 0;
-    return tier * 10000 + element * 1000 + level;
+    const float hit = emberwall::HeroBasicStatGlobalDataConfig::GetAtkLevelUpByConfig(row, level).ToFloat();
+    const float crits = 1 + row->criticalChance / 100 * (row->criticalDamageMultiplier / 100 - 1);
+    const float element = row->element == raid->BuffedElementType() ? 1.2f : 1.f;
+    return hit * row->AttackSpeed() * crits * element;
   };
   Node* best = nullptr;
-  int best_score = -1;
+  float best_score = -1;
   for (Node* node : FindNodes(engine, "CanvasSelectLegion/UIPreSelectLegion")) {
     auto* card = node->GetComponent<emberwall::UIPreSelectLegion>();
     if (!card || card->IsSelected() || card->Id().empty()) continue;
-    const int value = score(card->Id());
+    const float value = score(card->Id());
     if (value > best_score) {
       best = node;
       best_score = value;
