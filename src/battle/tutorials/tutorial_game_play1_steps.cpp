@@ -3,7 +3,6 @@
 #include <string>
 
 #include "battle/board/character_group.h"
-#include "battle/board/hero_board_manager.h"
 #include "battle/board/map_bounds_manager.h"
 #include "battle/board/slot_manager.h"
 #include "battle/enemies/boss_raid_dragon_lord.h"
@@ -38,6 +37,7 @@
 #include "engine/async/waits.h"
 #include "engine/core/engine.h"
 #include "engine/core/error.h"
+#include "engine/scene/sprite_renderer.h"
 #include "foundation/event_dispatcher.h"
 #include "foundation/localization.h"
 #include "player/user_resource.h"
@@ -72,7 +72,7 @@ class FirstWaveSpawnTutorial final : public TutorialStep {
   void OnStepStart() override {
     if (TutorialLevelManager* level = Level()) level->SpawnEnemyWave(1);
     Manager().SetSession(ETutorialSession::Merge);
-    if (HeroBoardManager* board = HeroBoardManager::Find()) board->IsBlocked = true;
+    BlockBoard(true);
   }
   void OnStepContinuous() override {
     TutorialGamePlay1Manager& manager = Manager();
@@ -461,7 +461,7 @@ class SwapHeroPositionTutorial final : public TutorialStep {
  public:
   SwapHeroPositionTutorial() : TutorialStep("SwapHeroPositionTutorial") {}
   void OnStepStart() override {
-    if (HeroBoardManager* board = HeroBoardManager::Find()) board->IsBlocked = false;
+    BlockBoard(false);
     if (CanvasTutorialGamePlayV2* overlay = Overlay()) {
       overlay->EnableTutor(false);
       overlay->EnableButtonNext(false);
@@ -494,7 +494,7 @@ class SwapHeroPositionTutorial final : public TutorialStep {
       board->EnableHandDrag(false);
     }
     CloseBoardOverlay();
-    if (HeroBoardManager* board = HeroBoardManager::Find()) board->IsBlocked = false;
+    BlockBoard(false);
   }
 };
 

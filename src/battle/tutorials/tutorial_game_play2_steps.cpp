@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "battle/board/hero_board_manager.h"
 #include "battle/board/slot_manager.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/run_screens.h"
@@ -49,9 +48,6 @@ void LuckyButton(bool on) {
 }
 void MythicButton(bool on) {
   if (IFeatureButtonUIEffect* buttons = FeatureButtons()) buttons->EnableInteractButtonMythic(on);
-}
-void BlockBoard(bool blocked) {
-  if (HeroBoardManager* board = HeroBoardManager::Find()) board->IsBlocked = blocked;
 }
 template <typename Screen>
 bool IsOpen() {
