@@ -23,7 +23,8 @@ trap 'rm -rf "$work"' EXIT
 families=(tour_shop tour_tutorial tour_exchange tour_pass tour_wheel tour_offers tour_modes)
 # The screens no button opens, each over the lobby (tour_offers_closed.play), photographed as c_NAME.png.
 closed=(Canvas/Recruit Canvas/MonthlyPremium Canvas/MythicPack Canvas/WavePassChapterBundle Canvas/LuckyWheel
-  Canvas/LuckyWheelNotify)
+  Canvas/LuckyWheelNotify Canvas/ChangeDifficulty Canvas/NoInternetConnection Canvas/ChangeScene
+  Canvas/WheelOfFortune Canvas/LevelUpOfferPro Canvas/KeyGachaOfferPro Canvas/MythicOffer Canvas/InGame/ReviveInfo)
 
 tour() {  # SIZE LOCALE
   local name="$1-$2" out="$ROOT/build/shots/$1-$2"

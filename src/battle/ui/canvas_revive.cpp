@@ -20,6 +20,7 @@
 #include "engine/core/type_info.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "foundation/event_dispatcher.h"
 #include "foundation/extension_text.h"
 #include "player/quest_progress.h"
@@ -259,6 +260,24 @@ void CanvasRevive::Continue() {
   GameManager::Ins().SetPauseState(false);
   CloseDirectly();
   EventDispatcher::Instance().PostEvent(EventID::SubChapterFailed, false);
+}
+
+// ---- The blessing tooltip ------------------------------------------------------------------------------
+
+void CanvasReviveInfo::DescribeMore(ember::TypeInfo& info) {
+  using ember::detail::MakeField;
+  info.fields.push_back(MakeField<&CanvasReviveInfo::rectTfContent>("rectTfContent", true));
+  info.fields.push_back(MakeField<&CanvasReviveInfo::txtReviveDescription>("txtReviveDescription"));
+}
+
+void CanvasReviveInfo::ShowReviveInfo(const InGameReviveBlessingDataConfig& config,
+                                      const ember::ui::Rect& sourceRect) {
+  txtReviveDescription->SetText(config.GetFormatDescription());
+  ember::ui::Rect* content = rectTfContent.Get();
+  ember::Node* parent = content ? content->GetNode().Parent() : nullptr;
+  const ember::ui::Rect* area = parent ? parent->GetComponent<ember::ui::Rect>() : nullptr;
+  if (!content || !area) return;
+  content->offset = area->UiToLocal(sourceRect.UiBounds().Centre()) + _offset;
 }
 
 }  // namespace emberwall

@@ -10,12 +10,14 @@
 
 #include "config/in_game_revive_blessing_global_data_config.h"
 #include "engine/async/task.h"
+#include "presentation/screens/canvas_tooltip.h"
 #include "presentation/screens/ui_canvas.h"
 #include "shell/rewarded_ad_offer.h"
 
 namespace ember::ui {
 class Button;
 class Label;
+class Rect;
 }  // namespace ember::ui
 
 namespace emberwall {
@@ -77,6 +79,19 @@ class CanvasRevive : public UICanvas {
  public:
   static void DescribeMore(ember::TypeInfo& info);
   DESCRIBE(CanvasRevive, UICanvas, delayBetweenAppear, timecountdown, mySoundId)
+};
+
+// A blessing's description beside the slot it belongs to.
+class CanvasReviveInfo final : public CanvasTooltip {
+ public:
+  ember::Ref<ember::ui::Rect> rectTfContent;  // optional
+  ember::Ref<ember::ui::Label> txtReviveDescription;
+  ember::Vec2 _offset{0, 200};
+
+  void ShowReviveInfo(const InGameReviveBlessingDataConfig& config, const ember::ui::Rect& sourceRect);
+
+  static void DescribeMore(ember::TypeInfo& info);
+  DESCRIBE(CanvasReviveInfo, CanvasTooltip, _offset)
 };
 
 }  // namespace emberwall
