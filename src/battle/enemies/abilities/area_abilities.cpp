@@ -19,19 +19,9 @@ namespace emberwall {
 
 // ---- Priest
 
-void PriestSkillAbility::DescribeMore(ember::TypeInfo& info) {
-  info.fields.push_back(ember::detail::MakeField<&PriestSkillAbility::goFx>("goFx", true));
-}
-
 void PriestSkillAbility::Setup(EnemyControllerBase* enemy) {
-  EnemySkillAbility::Setup(enemy);
-  // A pooled priest may come back while its last area still held allies.
-  _affectedEnemies.Clear([this](EnemyControllerBase& ally) { RemoveImpactFromEnemy(ally); });
-  _modifyArmor = std::make_shared<ModifyStatData>(EStatType::Armor, EValueModifyType::Flat,
-                                                  GetStat(AbilityParam::BuffPercent, 0));
-  if (goFx) goFx->SetActive(false);
+  EnemyArmourAuraAbility::Setup(enemy);
   _maxAffected = static_cast<int>(GetStat(AbilityParam::SummonCount, 5));
-  _durationRemaining = 0;
 }
 
 void PriestSkillAbility::OnStartAbility() {
@@ -39,20 +29,6 @@ void PriestSkillAbility::OnStartAbility() {
   ScaleToArea(goFx.Get(), *this);
   if (EnemyAnimationController* anim = owner ? owner->AnimationController() : nullptr)
     anim->PlayAnimAttack(1, {});
-}
-
-void PriestSkillAbility::OnActivate() {
-  _durationRemaining = GetStat(AbilityParam::BuffDuration, 0);
-  if (goFx) goFx->SetActive(true);
-}
-
-void PriestSkillAbility::OnUpdate() {
-  EnemySkillAbility::OnUpdate();
-  if (_durationRemaining <= 0) return;
-  _durationRemaining -= DeltaTime();
-  CheckEnemiesInArea();
-  CheckEnemiesOutOfArea();
-  if (_durationRemaining <= 0) ClearAbility();
 }
 
 void PriestSkillAbility::CheckEnemiesInArea() {
@@ -67,28 +43,8 @@ void PriestSkillAbility::CheckEnemiesInArea() {
   }
 }
 
-void PriestSkillAbility::CheckEnemiesOutOfArea() {
-  _affectedEnemies.DropLeavers(
-      [this](EnemyControllerBase& ally) { return ally.IsDead() || !IsInArea(*this, ally); },
-      [this](EnemyControllerBase& ally) {
-        // A fallen ally's icons went with its death.
-        if (EnemyStatusApplier* status = ally.IsDead() ? nullptr : ally.StatusApplier())
-          status->StopShieldIcon();
-        RemoveImpactFromEnemy(ally);
-      });
-}
-
-void PriestSkillAbility::ImpactWithEnemy(EnemyControllerBase& enemy) { AddArmourRecord(enemy, _modifyArmor); }
-
-void PriestSkillAbility::RemoveImpactFromEnemy(EnemyControllerBase& enemy) {
-  if (_modifyArmor) RemoveArmourRecord(enemy, *_modifyArmor);
-}
-
-void PriestSkillAbility::ClearAbility() {
-  EnemySkillAbility::ClearAbility();
-  if (goFx) goFx->SetActive(false);
-  _affectedEnemies.Clear([this](EnemyControllerBase& ally) { RemoveImpactFromEnemy(ally); });
-  _durationRemaining = 0;
+void PriestSkillAbility::OnAllyLeaves(EnemyControllerBase& ally) {
+  if (EnemyStatusApplier* status = ally.StatusApplier()) status->StopShieldIcon();
 }
 
 // ---- Grass
