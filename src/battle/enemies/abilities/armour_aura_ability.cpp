@@ -6,32 +6,14 @@
 
 namespace emberwall {
 
-void EnemyArmourAuraAbility::DescribeMore(ember::TypeInfo& info) {
-  info.fields.push_back(ember::detail::MakeField<&EnemyArmourAuraAbility::goFx>("goFx", true));
-}
-
 void EnemyArmourAuraAbility::Setup(EnemyControllerBase* enemy) {
-  EnemySkillAbility::Setup(enemy);
+  EnemyTimedAreaAbility::Setup(enemy);
   // A pooled caster may come back while its last aura still held allies.
   _affectedEnemies.Clear([this](EnemyControllerBase& ally) { RemoveImpactFromEnemy(ally); });
   _modifyArmor =
       std::make_shared<ModifyStatData>(EStatType::Armor, ArmourKind(), GetStat(AbilityParam::BuffPercent, 0));
   if (goFx) goFx->SetActive(false);
   _durationRemaining = 0;
-}
-
-void EnemyArmourAuraAbility::OnActivate() {
-  _durationRemaining = GetStat(AbilityParam::BuffDuration, 0);
-  if (goFx) goFx->SetActive(true);
-}
-
-void EnemyArmourAuraAbility::OnUpdate() {
-  EnemySkillAbility::OnUpdate();
-  if (_durationRemaining <= 0) return;
-  _durationRemaining -= DeltaTime();
-  CheckEnemiesInArea();
-  CheckEnemiesOutOfArea();
-  if (_durationRemaining <= 0) ClearAbility();
 }
 
 void EnemyArmourAuraAbility::CheckEnemiesOutOfArea() {
@@ -53,11 +35,8 @@ void EnemyArmourAuraAbility::RemoveImpactFromEnemy(EnemyControllerBase& enemy) {
 }
 
 void EnemyArmourAuraAbility::ClearAbility() {
-  EnemySkillAbility::ClearAbility();
-  if (goFx) goFx->SetActive(false);
+  EnemyTimedAreaAbility::ClearAbility();
   _affectedEnemies.Clear([this](EnemyControllerBase& ally) { RemoveImpactFromEnemy(ally); });
-  // Ended: a caster cleared at its death must not gather its allies again while it falls.
-  _durationRemaining = 0;
 }
 
 }  // namespace emberwall

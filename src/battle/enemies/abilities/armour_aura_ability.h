@@ -1,5 +1,4 @@
-// A cooldown aura of armour around its caster: once it opens, for BuffDuration (0) seconds its look (goFx,
-// scaled to the area Width x Height) shows and every living enemy in the area that it takes in gains
+// A timed area of armour around its caster: every living enemy in the area that it takes in gains
 // BuffPercent (0) of armour; one that leaves the area or dies loses it, and ending the aura, by time or at
 // the caster's death, takes it from all. Each kind of aura says how its armour counts, how it starts and
 // which newcomers it takes in.
@@ -8,32 +7,24 @@
 #include <memory>
 
 #include "battle/enemies/abilities/ability_helpers.h"
-#include "battle/enemies/enemy_skill_ability.h"
+#include "battle/enemies/abilities/timed_area_ability.h"
 #include "config/shared_enums.h"
 
 namespace emberwall {
 
 class ModifyStatData;
 
-class EnemyArmourAuraAbility : public EnemySkillAbility {
+class EnemyArmourAuraAbility : public EnemyTimedAreaAbility {
  public:
-  ember::Ref<ember::Node> goFx;  // the aura's look, scaled to the area
-
   void Setup(EnemyControllerBase* enemy) override;
-  void OnActivate() override;
-  void OnUpdate() override;
   // Ends the aura: every ally loses its armour, the look hides and the remaining time is 0.
   void ClearAbility() override;
-  virtual void CheckEnemiesInArea() = 0;
-  void CheckEnemiesOutOfArea();
+  void CheckEnemiesOutOfArea() override;
   void ImpactWithEnemy(EnemyControllerBase& enemy);
   void RemoveImpactFromEnemy(EnemyControllerBase& enemy);
 
-  float DurationRemaining() const { return _durationRemaining; }
   std::size_t AffectedCount() const { return _affectedEnemies.Size(); }
   bool IsAffected(const EnemyControllerBase& enemy) const { return _affectedEnemies.Contains(enemy); }
-
-  static void DescribeMore(ember::TypeInfo& info);
 
  protected:
   // How BuffPercent counts: flat points or a percent of the armour.
@@ -43,9 +34,8 @@ class EnemyArmourAuraAbility : public EnemySkillAbility {
 
   AffectedEnemies _affectedEnemies;
   std::shared_ptr<ModifyStatData> _modifyArmor;
-  float _durationRemaining = 0;  // seconds
 
-  DESCRIBE(EnemyArmourAuraAbility, EnemySkillAbility)
+  DESCRIBE(EnemyArmourAuraAbility, EnemyTimedAreaAbility)
 };
 
 }  // namespace emberwall
