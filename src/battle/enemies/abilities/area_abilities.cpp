@@ -34,13 +34,14 @@ void PriestSkillAbility::OnStartAbility() {
 void PriestSkillAbility::CheckEnemiesInArea() {
   if (static_cast<int>(_affectedEnemies.Size()) >= _maxAffected) return;
   const float duration = GetStat(AbilityParam::BuffDuration, 0);
-  for (EnemyControllerBase* enemy : EnemiesInArea(*this)) {
-    if (static_cast<int>(_affectedEnemies.Size()) >= _maxAffected) return;
-    if (IsAffected(*enemy)) continue;
-    if (EnemyStatusApplier* status = enemy->StatusApplier()) status->ShowShieldIconFor(duration);
-    _affectedEnemies.Add(*enemy);
-    ImpactWithEnemy(*enemy);
-  }
+  ForEachEnemyInArea(*this, [&](EnemyControllerBase& enemy) {
+    if (static_cast<int>(_affectedEnemies.Size()) >= _maxAffected) return false;
+    if (IsAffected(enemy)) return true;
+    if (EnemyStatusApplier* status = enemy.StatusApplier()) status->ShowShieldIconFor(duration);
+    _affectedEnemies.Add(enemy);
+    ImpactWithEnemy(enemy);
+    return true;
+  });
 }
 
 void PriestSkillAbility::OnAllyLeaves(EnemyControllerBase& ally) {

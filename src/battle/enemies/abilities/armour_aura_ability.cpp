@@ -17,13 +17,11 @@ void EnemyArmourAuraAbility::Setup(EnemyControllerBase* enemy) {
 }
 
 void EnemyArmourAuraAbility::CheckEnemiesOutOfArea() {
-  _affectedEnemies.DropLeavers(
-      [this](EnemyControllerBase& ally) { return ally.IsDead() || !IsInArea(*this, ally); },
-      [this](EnemyControllerBase& ally) {
-        // A fallen ally's icons went with its death.
-        if (!ally.IsDead()) OnAllyLeaves(ally);
-        RemoveImpactFromEnemy(ally);
-      });
+  DropLeaversOfArea(_affectedEnemies, *this, [this](EnemyControllerBase& ally) {
+    // A fallen ally's icons went with its death.
+    if (!ally.IsDead()) OnAllyLeaves(ally);
+    RemoveImpactFromEnemy(ally);
+  });
 }
 
 void EnemyArmourAuraAbility::ImpactWithEnemy(EnemyControllerBase& enemy) {
