@@ -1,7 +1,6 @@
 // Emberwall: the game's executable. Opens the data folder (locked against a second copy), the window and the
 // baked assets, starts the game through its start-up (update gate, tables, login, lobby), and runs until the
 // window closes or SIGINT or SIGTERM asks it to stop; either way the save is written before it goes.
-#include <cstdlib>
 #include <iostream>
 
 #include "app/game_startup.h"
@@ -15,15 +14,6 @@
 #include "shell/platform_screens.h"
 
 namespace {
-
-// The bake leaves them beside the executable, in build/<preset>/assets.
-std::filesystem::path FindAssets(const char* argv0) {
-  if (const char* env = std::getenv("EMBERWALL_ASSETS"); env && *env) return env;
-  std::error_code error;
-  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) self = argv0;
-  return self.parent_path() / "assets";
-}
 
 int Run(int argc, char** argv) {
   using namespace ember;
@@ -50,7 +40,7 @@ int Run(int argc, char** argv) {
   setup.width = parsed.options.width;
   setup.height = parsed.options.height;
   setup.seed = static_cast<std::uint64_t>(SystemUtcClock().NowTicks());
-  setup.assets = FindAssets(argv[0]);
+  setup.assets = emberwall::FindBakedAssets(argv[0]);
   setup.data = data->Path();
   std::unique_ptr<app::App> app = app::App::Open(setup, error);
   if (!app) {

@@ -11,7 +11,8 @@
 # play taken), never twice. The tower pays nothing: its record may climb floor by floor up to the clean
 # round's, no holding changes, and its ticket stays.
 # Usage: tools/kill_in_modes.sh [MODE] [KILLS]: MODE path, raid, dwarf, caster, tower or all (the default,
-# the kills shared out over the five); KILLS default 10 a mode. Run after ./run --build or ./test; it prints
+# the kills shared out over the five); KILLS default 10 a mode. A mode whose clean round pays nothing (all
+# but the tower pay) fails: its kills would test nothing. Run after ./run --build or ./test; it prints
 # `N passed, N failed` for each mode, with how many kills came after the pay was on file.
 set -euo pipefail
 mode="${1:-all}"
@@ -168,6 +169,15 @@ print("paid" if paid and not unpaid else "-")
 PY
 }
 
+# The seed a mode's rounds are played with: for the raid one whose clean round takes the boss past a milestone,
+# so that its kills meet a pay that could be lost or paid twice.
+seed_of() {  # MODE
+  case "$1" in
+    raid) echo 2 ;;
+    *) echo 1 ;;
+  esac
+}
+
 run_mode() {  # MODE KILLS
   local m="$1" count="$2"
   round_script "$m" >"$work/$m.play"
@@ -178,19 +188,28 @@ run_mode() {  # MODE KILLS
   rm -rf "$data" && mkdir -p "$data" && cp "$work/$m.base.json" "$save"
   local started ended
   started=$(date +%s.%N)
-  "$playtest" --data-dir "$data" "$work/$m.play" >"$work/$m.clean.log" 2>&1 || {
+  local seed
+  seed="$(seed_of "$m")"
+  "$playtest" --seed "$seed" --data-dir "$data" "$work/$m.play" >"$work/$m.clean.log" 2>&1 || {
     echo "$m: the clean round failed (see below)" >&2
     tail -5 "$work/$m.clean.log" >&2
     return 1
   }
   ended=$(date +%s.%N)
   ref="$(holding "$m" "$save")"
+  # A round of a paying mode that pays nothing would test no pay at all: say so rather than pass.
+  if [[ "$m" != tower ]] && python3 -c 'import json, sys
+sys.exit(json.loads(sys.argv[1])["held"] != json.loads(sys.argv[2])["held"])' "$base" "$ref"; then
+    echo "$m: the clean round paid nothing (see below), so its kills would test no pay" >&2
+    tail -3 "$work/$m.clean.log" >&2
+    return 1
+  fi
   local span
   span=$(awk -v a="$started" -v b="$ended" 'BEGIN { printf "%.1f", b - a }')
   local failed=0 after_pay=0
   for i in $(seq "$count"); do
     rm -rf "$data" && mkdir -p "$data" && cp "$work/$m.base.json" "$save"
-    "$playtest" --data-dir "$data" "$work/$m.play" >/dev/null 2>&1 &
+    "$playtest" --seed "$seed" --data-dir "$data" "$work/$m.play" >/dev/null 2>&1 &
     local pid=$!
     # Anywhere in the round, from the lobby to the result's continue.
     kill_within 0.5 "$span" "$pid"
@@ -199,7 +218,7 @@ run_mode() {  # MODE KILLS
     verdict="$(judge "$m" "$base" "$ref" "$(holding "$m" "$save")")"
     if [[ "$verdict" == "-" || "$verdict" == paid ]]; then
       [[ "$verdict" == paid ]] && after_pay=$((after_pay + 1))
-      "$playtest" --data-dir "$data" "$work/again.play" >/dev/null 2>&1 || verdict="the game did not reach the lobby again"
+      "$playtest" --seed "$seed" --data-dir "$data" "$work/again.play" >/dev/null 2>&1 || verdict="the game did not reach the lobby again"
     fi
     if [[ "$verdict" == "-" || "$verdict" == paid ]]; then
       local again

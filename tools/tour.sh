@@ -16,6 +16,7 @@ jobs="${JOBS:-2}"
 playtest="${PLAYTEST:-$ROOT/build/release/playtest}"
 export EMBERWALL_ASSETS="${EMBERWALL_ASSETS:-$ROOT/build/release/assets}" SDL_AUDIODRIVER=dummy
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
+label_font="$(fc-match -f '%{file}' sans 2>/dev/null)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -23,7 +24,8 @@ trap 'rm -rf "$work"' EXIT
 families=(tour_shop tour_tutorial tour_exchange tour_pass tour_wheel tour_offers tour_modes)
 # The screens no button opens, each over the lobby (tour_offers_closed.play), photographed as c_NAME.png.
 closed=(Canvas/Recruit Canvas/MonthlyPremium Canvas/MythicPack Canvas/WavePassChapterBundle Canvas/LuckyWheel
-  Canvas/LuckyWheelNotify)
+  Canvas/LuckyWheelNotify Canvas/ChangeDifficulty Canvas/NoInternetConnection Canvas/ChangeScene
+  Canvas/WheelOfFortune Canvas/LevelUpOfferPro Canvas/KeyGachaOfferPro Canvas/MythicOffer Canvas/InGame/ReviveInfo)
 
 tour() {  # SIZE LOCALE
   local name="$1-$2" out="$ROOT/build/shots/$1-$2"
@@ -53,7 +55,9 @@ tour() {  # SIZE LOCALE
   mkdir -p "$out"
   mv "$work/$name/build/shots/"*.png "$out/" 2>/dev/null
   if command -v montage >/dev/null && compgen -G "$out/*.png" >/dev/null; then
-    montage -label '%t' "$out/*.png[270x]" -tile 8x -geometry +4+4 "$out.png" 2>/dev/null
+    # The labels need a font file: ImageMagick's own default is not installed everywhere.
+    montage ${label_font:+-font "$label_font"} -label '%t' "$out/*.png[270x]" -tile 8x -geometry +4+4 "$out.png" \
+      2>/dev/null
   fi
 }
 

@@ -1,5 +1,6 @@
 #include "app/game_startup.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "app/table_wiring.h"
@@ -326,6 +327,14 @@ class TemplateDoors final : public ember::Component {
 };
 
 }  // namespace
+
+std::filesystem::path FindBakedAssets(const char* argv0) {
+  if (const char* env = std::getenv("EMBERWALL_ASSETS"); env && *env) return env;
+  std::error_code error;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) self = argv0;
+  return self.parent_path() / "assets";
+}
 
 void StartGame(ember::app::App& app, const std::filesystem::path& data_folder, std::string_view language) {
   const ELanguage chosen = LanguageOfCode(language);

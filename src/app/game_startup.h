@@ -19,6 +19,9 @@ class App;
 
 namespace emberwall {
 
+// The baked assets: where EMBERWALL_ASSETS says, else `assets/` beside the executable (the bake leaves them
+// in build/<preset>/assets). `argv0` stands in for the executable when the system cannot name it.
+std::filesystem::path FindBakedAssets(const char* argv0);
 // Lays the start-up scene on `app` and starts start-up. `data_folder` holds the save and the platform's
 // files; the app's templates must outlive its scenes. Throws ContentError when the start-up scene's template
 // or the string tables are wrong. A `language` (a locale code such as "ja-JP", or its first letters: "ja")

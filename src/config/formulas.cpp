@@ -65,7 +65,9 @@ int Formula::GetNormalCampaignWaveExpReward(int slain, int bosses) {
 int Formula::GetNormalPotion(int slain, int bosses) { return static_cast<int>(slain * 0.8) + 5 * bosses; }
 
 double Formula::GetInfinityTowerEnemyNormalHpScaleByFloor(int floor) {
-  return (DampedGrowth(std::max(floor, 1) - 1, 0.05f, 0.1f) - 1.0) * 100.0;
+  // 20 % more a floor, compounded: a board grows floor by floor too, and only a growth as steep as its own
+  // brings every climb to its end, the stronger legion higher.
+  return (std::pow(1.2, std::max(floor, 1) - 1) - 1.0) * 100.0;
 }
 
 double Formula::GetInfinityTowerEnemyEliteHpScaleByFloor(int floor) {

@@ -37,8 +37,8 @@ class Formula {
   // The dungeon gates' raid bosses, by gate stage.
   static double GetEnemyHpScaleByStage(float hpBase, int stageId, float aChapter, float rChapter);
   static float GetCampaignEnemyDamageScaleByWave(float damageRatio);
-  // The tower's enemies gain hit points floor by floor, by a growth that slows as the tower rises (0 on
-  // floor 1, about +80 % on floor 10, +300 % on floor 50); elites and bosses gain a larger share of it.
+  // The tower's enemies gain hit points floor by floor, 20 % a floor compounded (0 on floor 1, +416 % on
+  // floor 10, +3733 % on floor 21); elites and bosses gain a larger share of it.
   static double GetInfinityTowerEnemyHpScaleByFloor(int floor, int enemyType);
   static double GetInfinityTowerEnemyNormalHpScaleByFloor(int floor);
   static double GetInfinityTowerEnemyEliteHpScaleByFloor(int floor);

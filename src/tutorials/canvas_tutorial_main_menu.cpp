@@ -30,6 +30,7 @@ void MoveTo(ember::ui::Rect& rect, ember::Vec2 world) {
 void CanvasTutorialMainMenu::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(
       ember::detail::MakeField<&CanvasTutorialMainMenu::feedBackTutor>("feedBackTutor", /*optional=*/true));
+  info.fields.push_back(ember::detail::MakeField<&CanvasTutorialMainMenu::goDim>("goDim", /*optional=*/true));
   info.fields.push_back(
       ember::detail::MakeField<&CanvasTutorialMainMenu::goNextHint>("goNextHint", /*optional=*/true));
   info.fields.push_back(
@@ -77,6 +78,7 @@ void CanvasTutorialMainMenu::EnableButtonNext(bool enable) {
   SetActive(goNextHint, enable);
   SetActive(goNextHintLeft, enable);
   btnNext->SetInteractable(enable && !_isNextButtonLockedByText);
+  RefreshDim();
 }
 
 void CanvasTutorialMainMenu::SetNextButtonInteractable(bool interactable) {
@@ -93,7 +95,16 @@ void CanvasTutorialMainMenu::ClearNextButtonListener() {
   if (btnNext) btnNext->onClick.Clear();
 }
 
-void CanvasTutorialMainMenu::EnableHighlight(bool enable) { SetActive(goHighlight, enable); }
+void CanvasTutorialMainMenu::EnableHighlight(bool enable) {
+  SetActive(goHighlight, enable);
+  RefreshDim();
+}
+
+void CanvasTutorialMainMenu::RefreshDim() {
+  const bool catching = btnNext && btnNext->GetNode().ActiveSelf();
+  const bool pointing = goHighlight && goHighlight->ActiveSelf();
+  SetActive(goDim, catching && !pointing);
+}
 
 void CanvasTutorialMainMenu::HighlightObject(ember::Vec2 pos, ETutorialSession phase) {
   ember::Vec2 size{1, 1};
@@ -106,7 +117,7 @@ void CanvasTutorialMainMenu::HighlightObject(ember::Vec2 pos, ETutorialSession p
 }
 
 void CanvasTutorialMainMenu::HighlightObject(ember::Vec2 pos, ember::Vec2 size) {
-  SetActive(goHighlight, true);
+  EnableHighlight(true);
   if (rectTfHighlight) MoveTo(*rectTfHighlight, pos);
   if (rectTfClickable) rectTfClickable->size = size;
 }

@@ -1,7 +1,8 @@
 // The lobby tutorials' overlay: the tutor with a speech bubble on the right or the left whose text types
 // itself in, one screen-wide next button that stays locked for the first letters of every new text, a
 // highlight that dims the lobby around a hole on the control to use, and a pointing hand. The steps place
-// each part; with tutor, highlight and next button hidden the overlay takes no taps.
+// each part; with tutor, highlight and next button hidden the overlay takes no taps. While the next button
+// takes every tap and nothing is highlighted, the whole lobby is dimmed, so nothing below looks tappable.
 #pragma once
 
 #include <functional>
@@ -27,6 +28,8 @@ class CanvasTutorialMainMenu final : public UICanvas {
   ember::Ref<ember::Node> goDialogRight;
   ember::Ref<ember::Node> goDialogLeft;
   ember::Ref<ember::Node> goHighlight;
+  // The plain dim over the whole lobby, for the guide's talk with nothing to point at.
+  ember::Ref<ember::Node> goDim;
   ember::Ref<ember::ui::Rect> rectTfTutor;
   ember::Ref<ember::ui::Rect> rectTfHighlight;
   ember::Ref<ember::ui::Rect> rectTfClickable;
@@ -72,6 +75,7 @@ class CanvasTutorialMainMenu final : public UICanvas {
   void OnDisable() override;
 
  private:
+  void RefreshDim();
   void StartNextButtonLock(TextTypewriter* player);
   void StopNextButtonLock(bool unlock);
   void CountVisibleCharacter();

@@ -45,7 +45,7 @@ TEST(Formula, TowerEnemiesGrowFloorByFloorAndTheStrongerKindsMore) {
     ASSERT_GT(now, last) << floor;
     last = now;
   }
-  EXPECT_NEAR(Formula::GetInfinityTowerEnemyHpScaleByFloor(10, normal), 82.25, 0.01);
+  EXPECT_NEAR(Formula::GetInfinityTowerEnemyHpScaleByFloor(10, normal), 415.98, 0.01) << "1.2 to the 9th";
   EXPECT_GT(Formula::GetInfinityTowerEnemyHpScaleByFloor(10, elite),
             Formula::GetInfinityTowerEnemyHpScaleByFloor(10, normal));
   EXPECT_GT(Formula::GetInfinityTowerEnemyHpScaleByFloor(10, boss),

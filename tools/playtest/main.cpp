@@ -2,10 +2,10 @@
 // shipped content strictly. See docs/playtest.md.
 #include <CLI/CLI.hpp>
 
-#include <cstdlib>
 #include <iostream>
 #include <string_view>
 
+#include "app/game_startup.h"
 #include "engine/app/app_options.h"
 #include "engine/core/clock.h"
 #include "engine/core/content_check.h"
@@ -14,14 +14,6 @@
 
 namespace ember::playtest {
 namespace {
-
-std::filesystem::path FindAssets(const char* argv0) {
-  if (const char* env = std::getenv("EMBERWALL_ASSETS"); env && *env) return env;
-  std::error_code error;
-  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) self = argv0;
-  return self.parent_path() / "assets";
-}
 
 int Check(const std::filesystem::path& assets) {
   ContentReport report = RunContentChecks(assets.string());
@@ -73,7 +65,7 @@ int Main(int argc, char** argv) {
   options.seed = seed;
   options.window = window;
   options.trace = trace;
-  options.assets = FindAssets(argv[0]);
+  options.assets = emberwall::FindBakedAssets(argv[0]);
   options.utc_ticks = *app::ParseUtcTime("2026-01-01T00:00:00Z");
   if (!utc.empty()) {
     auto ticks = app::ParseUtcTime(utc);

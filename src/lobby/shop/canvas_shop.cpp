@@ -67,6 +67,8 @@ ember::Task<> CanvasShop::SetupSync() {
     if (CanvasShop* shop = self.Get(); shop && shop->battlePassCard && shop->rectTfContainer)
       shop->battlePassCard->SetSiblingIndex(shop->rectTfContainer->ChildCount() - 1);
     co_await ember::NextFrame();
+  } catch (const ember::TaskCancelled&) {
+    throw;  // the shop or the game is going away (a quit while it builds): nothing failed
   } catch (...) {
     ErrorReportingService::RecordCurrentException("Shop", "Building shop sectors");
     if (CanvasShop* shop = self.Get()) shop->failed_ = true;

@@ -31,6 +31,7 @@ class AbilityPictures : public ShippedEnemyField {
     if (!pictures_->Ready()) GTEST_SKIP() << "no GL context here: " << pictures_->Error();
   }
   void TearDown() override {
+    if (!mob) return;  // skipped: the field was never laid
     for (auto* enemy : mob->GetAllEnemiesAlive()) enemy->Kill();
     engine.DestroyAll();
     pictures_.reset();

@@ -161,5 +161,20 @@ TEST_F(EnemyWallAbilityTest, ADrillerTunnelsToItsRangeAndOneKilledUndergroundLea
   EXPECT_NEAR(next.WorldPosition().y, 14, 0.2) << "it walks at its own speed";
 }
 
+// The game's shieldbearer at the wall: after its ram it keeps striking from behind its shield, at half its
+// damage, so a bearer the heroes cannot reach still brings the wall down.
+class ShippedShieldbearerTest : public testing::ShippedEnemyField {};
+
+TEST_F(ShippedShieldbearerTest, ABracedShieldbearerKeepsStrikingTheWallAtHalfItsDamage) {
+  EnemyControllerBase* bearer = SpawnShipped("kobold_shieldbearer", {0, 1});
+  ASSERT_NE(bearer, nullptr);
+  const float damage = bearer->StatModifier()->Dmg();
+  Step(15);
+  ASSERT_GE(wall.hits.size(), 3u) << "the ram, then the blows while it stays";
+  EXPECT_FLOAT_EQ(wall.hits.front().damage, damage) << "the ram, before the weakening";
+  for (std::size_t i = 1; i < wall.hits.size(); ++i)
+    EXPECT_FLOAT_EQ(wall.hits[i].damage, damage / 2) << "blow " << i;
+}
+
 }  // namespace
 }  // namespace emberwall

@@ -81,10 +81,12 @@ class W16AttackAbility : public EnemyNormalAttackAbility {
   DESCRIBE(W16AttackAbility, EnemyNormalAttackAbility)
 };
 
-// A normal attack that only raises its hooks: the enemy's passive does the harm.
-class W17AttackAbility : public EnemyNormalAttackAbility {
+// The shieldbearer's blow from behind its shield: a melee hit on the wall, weakened by its passive while it
+// braces there. A blow that did no harm would leave a braced bearer out of the heroes' reach standing at the
+// wall for ever, a fight that can be neither won nor lost.
+class W17AttackAbility : public EnemyMeleeAttackAbility {
  public:
-  DESCRIBE(W17AttackAbility, EnemyNormalAttackAbility)
+  DESCRIBE(W17AttackAbility, EnemyMeleeAttackAbility)
 };
 
 }  // namespace emberwall
