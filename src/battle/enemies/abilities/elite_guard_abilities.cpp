@@ -135,8 +135,7 @@ void EnemyAbilityByMySide::OnUpdate() {
 }
 
 void EnemyAbilityByMySide::CheckEnemiesInArea() {
-  ForEachEnemyInArea(*this, [this](EnemyControllerBase& enemy) {
-    if (IsAffected(enemy)) return true;
+  ForEachNewcomerInArea(*this, _affectedEnemies, [this](EnemyControllerBase& enemy) {
     _affectedEnemies.Add(enemy);
     ImpactWithEnemy(enemy);
     return false;  // one newcomer a frame
