@@ -6,7 +6,7 @@
 #               offered (a revive, when the wall falls, refused), and its result screen back to the lobby. The
 #               save must have all four of those tutorials done.
 #   upgrade     the legion, a hero's page and its level-up; the save must show the hero at level 2.
-#   blood_path, boss_raid (its four rounds of hero selection), tower, gate (the golden dwarf's warehouse):
+#   blood_path, boss_raid (its two rounds of hero selection), tower, gate (the golden dwarf's warehouse):
 #               a run of the mode from the lobby, played by spins for MODE_SECONDS, then left by the pause screen
 #               unless it has ended; the game's analytics must show the mode's run begun, then left or ended.
 #   shop        the first-purchase gift from the lobby's offer row leads to the shop, a gem pack is bought
@@ -153,7 +153,7 @@ wait 1
 tap CanvasBloodPathRestriction/buttons/btnClose"
       ;;
     boss_raid)
-      # Four rounds of the raid's hero selection, the first two cards of each: whichever heroes the draw
+      # Two rounds of the raid's hero selection, the first two cards of each: whichever heroes the draw
       # offers stand there.
       pick="wait 1.5
 tap CanvasSelectLegion/cards/card1/btnSelect
@@ -165,10 +165,6 @@ until CanvasBossRaid/btnFreePlay 3
 wait 1
 tap CanvasBossRaid/btnFreePlay
 until CanvasSelectLegion/btnConfirm 15
-$pick
-tap CanvasSelectLegion/btnConfirm
-$pick
-tap CanvasSelectLegion/btnConfirm
 $pick
 tap CanvasSelectLegion/btnConfirm
 $pick

@@ -34,9 +34,8 @@ void PriestSkillAbility::OnStartAbility() {
 void PriestSkillAbility::CheckEnemiesInArea() {
   if (static_cast<int>(_affectedEnemies.Size()) >= _maxAffected) return;
   const float duration = GetStat(AbilityParam::BuffDuration, 0);
-  ForEachEnemyInArea(*this, [&](EnemyControllerBase& enemy) {
+  ForEachNewcomerInArea(*this, _affectedEnemies, [&](EnemyControllerBase& enemy) {
     if (static_cast<int>(_affectedEnemies.Size()) >= _maxAffected) return false;
-    if (IsAffected(enemy)) return true;
     if (EnemyStatusApplier* status = enemy.StatusApplier()) status->ShowShieldIconFor(duration);
     _affectedEnemies.Add(enemy);
     ImpactWithEnemy(enemy);

@@ -107,8 +107,7 @@ void EnemyAbilityByMySide::OnStartAbility() {
 }
 
 void EnemyAbilityByMySide::CheckEnemiesInArea() {
-  ForEachEnemyInArea(*this, [this](EnemyControllerBase& enemy) {
-    if (IsAffected(enemy)) return true;
+  ForEachNewcomerInArea(*this, _affectedEnemies, [this](EnemyControllerBase& enemy) {
     _affectedEnemies.Add(enemy);
     ImpactWithEnemy(enemy);
     return false;  // one newcomer a frame
