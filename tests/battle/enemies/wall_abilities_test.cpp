@@ -161,8 +161,8 @@ TEST_F(EnemyWallAbilityTest, ADrillerTunnelsToItsRangeAndOneKilledUndergroundLea
   EXPECT_NEAR(next.WorldPosition().y, 14, 0.2) << "it walks at its own speed";
 }
 
-// The game's shieldbearer at the wall: after its ram it keeps striking from behind its shield, weakened by its
-// brace, so a bearer the heroes cannot reach still brings the wall down.
+// The game's shieldbearer at the wall: after its ram it keeps striking from behind its shield, weakened by
+// its brace, so a bearer the heroes cannot reach still brings the wall down.
 class ShippedShieldbearerTest : public testing::ShippedEnemyField {};
 
 TEST_F(ShippedShieldbearerTest, ABracedShieldbearerKeepsStrikingTheWallWeakened) {
