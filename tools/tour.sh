@@ -16,6 +16,7 @@ jobs="${JOBS:-2}"
 playtest="${PLAYTEST:-$ROOT/build/release/playtest}"
 export EMBERWALL_ASSETS="${EMBERWALL_ASSETS:-$ROOT/build/release/assets}" SDL_AUDIODRIVER=dummy
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
+label_font="$(fc-match -f '%{file}' sans 2>/dev/null)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -54,7 +55,9 @@ tour() {  # SIZE LOCALE
   mkdir -p "$out"
   mv "$work/$name/build/shots/"*.png "$out/" 2>/dev/null
   if command -v montage >/dev/null && compgen -G "$out/*.png" >/dev/null; then
-    montage -label '%t' "$out/*.png[270x]" -tile 8x -geometry +4+4 "$out.png" 2>/dev/null
+    # The labels need a font file: ImageMagick's own default is not installed everywhere.
+    montage ${label_font:+-font "$label_font"} -label '%t' "$out/*.png[270x]" -tile 8x -geometry +4+4 "$out.png" \
+      2>/dev/null
   fi
 }
 

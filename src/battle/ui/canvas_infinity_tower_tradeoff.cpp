@@ -18,6 +18,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/skeleton_graphic.h"
 #include "foundation/extension_random.h"
+#include "foundation/localization.h"
 #include "foundation/object_pool.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/feedback/utility_feedback.h"
@@ -400,7 +401,9 @@ void CanvasInfinityTowerTradeOffDescription::SetDescription(const InfinityTowerT
   Show(goDesc, true);
   if (const SpriteGlobalDataConfig* sprites = GlobalDataConfigLoader::Ins().SpriteConfig())
     imgEleIcon->SetSprite(sprites->GetInfinityTowerCardSprite(row.cardType));
-  txtEle->SetText(std::string(ember::EnumName(row.cardType)));
+  // The card type's name in the player's language ("Neutral" for a card of no element).
+  txtEle->SetText(ExtensionLocalization::GetEnumString(ExtensionLocalization::ELEMENT_TYPE_TABLE,
+                                                       row.cardType, ember::EnumName(row.cardType)));
   txtBuff->SetText(row.GetBuffDescription());
   txtDeBuff->SetText(row.GetDebuffDescription());
 }

@@ -73,15 +73,27 @@ GLuint MakeGlTexture(int width, int height, const std::uint8_t* pixels, bool smo
 }
 }  // namespace
 
-TextureId CreateTextureFromFile(const std::string& path, int width, int height, bool smooth) {
-  TextureId id = CreateTexture(width, height, {}, smooth);
-  Entry& entry = Textures().entries[id];
-  if (entry.name != 0) {
-    glDeleteTextures(1, &entry.name);
-    entry.name = 0;
+namespace {
+// A new id of that size with no pixels yet.
+TextureId AddEntry(int width, int height, bool smooth) {
+  if (width <= 0 || height <= 0) {
+    throw std::runtime_error("texture: create: expected a positive size, got " + std::to_string(width) + "x" +
+                             std::to_string(height));
   }
-  entry.source = path;
+  Table& table = Textures();
+  TextureId id = table.next++;
+  Entry& entry = table.entries[id];
+  entry.width = width;
+  entry.height = height;
   entry.smooth = smooth;
+  return id;
+}
+}  // namespace
+
+TextureId CreateTextureFromFile(const std::string& path, int width, int height, bool smooth) {
+  // No GL texture until the page is first drawn: an empty one made now would take the page's memory.
+  TextureId id = AddEntry(width, height, smooth);
+  Textures().entries[id].source = path;
   return id;
 }
 
@@ -95,18 +107,10 @@ std::size_t ResidentTextureBytes() {
 }
 
 TextureId CreateTexture(int width, int height, std::span<const std::uint8_t> rgba, bool smooth) {
-  if (width <= 0 || height <= 0) {
-    throw std::runtime_error("texture: create: expected a positive size, got " + std::to_string(width) + "x" +
-                             std::to_string(height));
-  }
-  if (!rgba.empty()) CheckBytes(rgba, width, height, "create");
-  Table& table = Textures();
-  TextureId id = table.next++;
-  Entry& entry = table.entries[id];
-  entry.width = width;
-  entry.height = height;
-  entry.smooth = smooth;
-  if (table.gl) entry.name = MakeGlTexture(width, height, rgba.empty() ? nullptr : rgba.data(), smooth);
+  if (!rgba.empty() && width > 0 && height > 0) CheckBytes(rgba, width, height, "create");
+  TextureId id = AddEntry(width, height, smooth);
+  Entry& entry = Textures().entries[id];
+  if (Textures().gl) entry.name = MakeGlTexture(width, height, rgba.empty() ? nullptr : rgba.data(), smooth);
   return id;
 }
 

@@ -51,8 +51,11 @@ struct FontLibrary::Impl {
   std::unordered_map<std::uint64_t, AtlasGlyph> glyphs;
   GlyphAtlas atlas;
   std::vector<std::uint8_t> scratch;
+  // One shaping buffer, reset for every run, so that shaping keeps its storage from one text to the next.
+  hb_buffer_t* shaping = nullptr;
 
   ~Impl() {
+    if (shaping) hb_buffer_destroy(shaping);
     for (Font& font : fonts) {
       for (Face* face : {&font.regular, &font.bold}) {
         if (face->hb) hb_font_destroy(face->hb);
@@ -235,7 +238,9 @@ void FontLibrary::Shape(int font_index, bool bold, std::u32string_view text, std
   const Font& font = impl_->fonts.at(font_index);
   const Face& face = bold && font.bold.ft ? font.bold : font.regular;
   bool synthetic = bold && !font.bold.ft;
-  hb_buffer_t* buffer = hb_buffer_create();
+  if (!impl_->shaping) impl_->shaping = hb_buffer_create();
+  hb_buffer_t* buffer = impl_->shaping;
+  hb_buffer_reset(buffer);
   hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()),
                       static_cast<int>(text.size()), static_cast<unsigned>(start), static_cast<int>(length));
   hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
@@ -256,7 +261,6 @@ void FontLibrary::Shape(int font_index, bool bold, std::u32string_view text, std
     glyph.y_offset = pos[i].y_offset / face.upem;
     out.push_back(glyph);
   }
-  hb_buffer_destroy(buffer);
 }
 
 const AtlasGlyph& FontLibrary::Glyph(const GlyphKey& key) {

@@ -43,7 +43,8 @@ bool IsHangul(char32_t c) {
 std::string_view Language(std::string_view locale) { return locale.substr(0, locale.find('-')); }
 
 // Everything about a text that does not depend on its size: characters, fonts, shaped glyphs, advances
-// and where lines may break.
+// and where lines may break. One is kept per thread and filled afresh for each text, so that its lists keep
+// their storage from one layout to the next.
 struct Paragraph {
   RichText rich;
   std::vector<int> font;  // per character; -1 for sprites and newlines
@@ -54,6 +55,15 @@ struct Paragraph {
   int primary = 0;
   std::vector<ShapedGlyph> ellipsis;
   float ellipsis_advance = 0;  // ems
+
+  // Shaping's working lists: each character's advance, the glyphs in the order shaped, and where each
+  // character's glyphs start in that order once sorted by character.
+  std::vector<Len> advance;
+  std::vector<Glyph> shaped_glyphs;
+  std::vector<std::uint32_t> first, next, by_char;
+  std::vector<ShapedGlyph> shaped;
+  // Placing's fills and sprites, which follow the outlines.
+  std::vector<GlyphQuad> fills;
 };
 
 void ChooseFonts(FontLibrary& fonts, std::span<const int> chain, Paragraph& p) {
@@ -85,9 +95,10 @@ float SpriteAspect(const TextStyle& style, int sprite) {
 void ShapeAll(FontLibrary& fonts, const TextStyle& style, Paragraph& p) {
   const std::u32string& chars = p.rich.chars;
   std::size_t n = chars.size();
-  std::vector<Len> advance(n);
-  std::vector<std::vector<Glyph>> by_char(n);
-  std::vector<ShapedGlyph> shaped;
+  std::vector<Len>& advance = p.advance;
+  advance.assign(n, {});
+  p.shaped_glyphs.clear();
+  std::vector<ShapedGlyph>& shaped = p.shaped;
   std::string_view language = Language(style.locale);
   float sprite_height = p.metrics.ascender - p.metrics.descender;
   for (std::size_t start = 0; start < n;) {
@@ -110,10 +121,18 @@ void ShapeAll(FontLibrary& fonts, const TextStyle& style, Paragraph& p) {
     for (const ShapedGlyph& g : shaped) {
       if (g.cluster < start || g.cluster >= end) continue;
       advance[g.cluster].em += g.advance;
-      by_char[g.cluster].push_back({g, p.font[start], first.bold, static_cast<int>(g.cluster), {}});
+      p.shaped_glyphs.push_back({g, p.font[start], first.bold, static_cast<int>(g.cluster), {}});
     }
     start = end;
   }
+  // Each character's glyphs in the order they were shaped: a counting sort by character.
+  p.first.assign(n + 1, 0);
+  for (const Glyph& g : p.shaped_glyphs) ++p.first[static_cast<std::size_t>(g.index) + 1];
+  for (std::size_t i = 0; i < n; ++i) p.first[i + 1] += p.first[i];
+  p.next.assign(p.first.begin(), p.first.end() - 1);
+  p.by_char.resize(p.shaped_glyphs.size());
+  for (std::uint32_t j = 0; j < p.shaped_glyphs.size(); ++j)
+    p.by_char[p.next[static_cast<std::size_t>(p.shaped_glyphs[j].index)]++] = j;
   p.x.assign(n + 1, {});
   for (std::size_t i = 0; i < n; ++i) {
     const CharStyle& s = p.rich.styles[i];
@@ -121,7 +140,8 @@ void ShapeAll(FontLibrary& fonts, const TextStyle& style, Paragraph& p) {
     if (s.Mono() && s.sprite < 0 && !IsNewline(chars[i])) advance[i] = {s.mono_em, s.mono_px};
     // Monospaced characters sit in the middle of their cell.
     Len pen = p.x[i] + Len{(advance[i].em - own.em) / 2, advance[i].px / 2};
-    for (Glyph& g : by_char[i]) {
+    for (std::uint32_t k = p.first[i]; k < p.first[i + 1]; ++k) {
+      Glyph& g = p.shaped_glyphs[p.by_char[k]];
       g.x = pen;
       pen.em += g.shaped.advance;
       p.glyphs.push_back(g);
@@ -151,23 +171,24 @@ void FindBreaks(const TextStyle& style, Paragraph& p) {
 }
 
 void ShapeEllipsis(FontLibrary& fonts, const TextStyle& style, Paragraph& p) {
-  std::u32string dots = fonts.Covers(p.primary, 0x2026) ? U"\u2026" : U"...";
+  std::u32string_view dots = fonts.Covers(p.primary, 0x2026) ? U"\u2026" : U"...";
+  p.ellipsis.clear();
+  p.ellipsis_advance = 0;
   fonts.Shape(p.primary, false, dots, 0, dots.size(), Language(style.locale), p.ellipsis);
   for (const ShapedGlyph& g : p.ellipsis) p.ellipsis_advance += g.advance;
 }
 
-Paragraph Prepare(FontLibrary& fonts, std::string_view text, const TextStyle& style) {
-  Paragraph p;
+void Prepare(FontLibrary& fonts, std::string_view text, const TextStyle& style, Paragraph& p) {
   std::span<const int> chain = fonts.Chain(style.locale);
   p.primary = chain[0];
   p.metrics = fonts.Metrics(p.primary);
   int sprite_count = style.sprites ? static_cast<int>(style.sprites->size()) : 0;
   p.rich = ParseRichText(text, style.rich_tags, style.color, sprite_count);
+  p.glyphs.clear();
   ChooseFonts(fonts, chain, p);
   ShapeAll(fonts, style, p);
   FindBreaks(style, p);
   ShapeEllipsis(fonts, style, p);
-  return p;
 }
 
 struct Line {
@@ -321,10 +342,14 @@ Box UvOf(const AtlasGlyph& g, float page_size) {
   return {{g.x / page_size, g.y / page_size}, {(g.x + g.width) / page_size, (g.y + g.height) / page_size}};
 }
 
+// Outlines go straight to the layout's quads, fills and sprites to the paragraph's list until Finish puts
+// them after the outlines.
 class Emitter {
  public:
-  Emitter(FontLibrary& fonts, const Paragraph& p, const TextStyle& style, float size, TextLayout& out)
-      : fonts_(fonts), p_(p), style_(style), size_(size), out_(out) {}
+  Emitter(FontLibrary& fonts, Paragraph& p, const TextStyle& style, float size, TextLayout& out)
+      : fonts_(fonts), p_(p), style_(style), size_(size), outlines_(out.quads), fills_(p.fills) {
+    fills_.clear();
+  }
 
   void Glyph(const ShapedGlyph& g, int font, bool bold, Vec2 pen, Color color, int index) {
     Vec2 origin{std::round(pen.x + g.x_offset * size_), std::round(pen.y + g.y_offset * size_)};
@@ -349,10 +374,7 @@ class Emitter {
     fills_.push_back(quad);
   }
 
-  void Finish() {
-    out_.quads = std::move(outlines_);
-    out_.quads.insert(out_.quads.end(), fills_.begin(), fills_.end());
-  }
+  void Finish() { outlines_.insert(outlines_.end(), fills_.begin(), fills_.end()); }
 
  private:
   void Add(const AtlasGlyph& g, Vec2 origin, Color color, int index, std::vector<GlyphQuad>& to) {
@@ -372,11 +394,11 @@ class Emitter {
   const Paragraph& p_;
   const TextStyle& style_;
   float size_;
-  TextLayout& out_;
-  std::vector<GlyphQuad> outlines_, fills_;
+  std::vector<GlyphQuad>& outlines_;
+  std::vector<GlyphQuad>& fills_;
 };
 
-void Place(FontLibrary& fonts, const Paragraph& p, const TextStyle& style, const Fit& fit, TextLayout& out) {
+void Place(FontLibrary& fonts, Paragraph& p, const TextStyle& style, const Fit& fit, TextLayout& out) {
   float size = fit.size;
   const FontMetrics& m = p.metrics;
   float block = BlockHeight(p, style, size, fit.lines.size());
@@ -437,12 +459,33 @@ void Place(FontLibrary& fonts, const Paragraph& p, const TextStyle& style, const
   emit.Finish();
 }
 
+// A layout as new, its lists emptied but keeping their storage.
+void Reset(TextLayout& out) {
+  TextLayout fresh;
+  fresh.lines = std::move(out.lines);
+  fresh.quads = std::move(out.quads);
+  fresh.carets = std::move(out.carets);
+  fresh.source = std::move(out.source);
+  fresh.lines.clear();
+  fresh.quads.clear();
+  fresh.carets.clear();
+  fresh.source.clear();
+  out = std::move(fresh);
+}
+
 }  // namespace
 
 TextLayout LayoutText(FontLibrary& fonts, std::string_view text, const TextStyle& style) {
-  Paragraph p = Prepare(fonts, text, style);
-  Fit fit = ChooseSize(p, style);
   TextLayout out;
+  LayoutText(fonts, text, style, out);
+  return out;
+}
+
+void LayoutText(FontLibrary& fonts, std::string_view text, const TextStyle& style, TextLayout& out) {
+  thread_local Paragraph p;
+  Prepare(fonts, text, style, p);
+  Fit fit = ChooseSize(p, style);
+  Reset(out);
   out.size = fit.size;
   out.overflow = !fit.fits;
   out.box = style.box;
@@ -459,7 +502,6 @@ TextLayout LayoutText(FontLibrary& fonts, std::string_view text, const TextStyle
       out.bounds.max = glm::max(out.bounds.max, q.box.max);
     }
   }
-  return out;
 }
 
 Color TintedColour(const GlyphQuad& quad, Color tint) {
@@ -539,7 +581,7 @@ void TextBlock::SetVisibleCharacters(int count) {
 
 const TextLayout& TextBlock::Layout() {
   if (dirty_) {
-    layout_ = LayoutText(*fonts_, text_, style_);
+    LayoutText(*fonts_, text_, style_, layout_);
     layout_.visible_characters = visible_;
     dirty_ = false;
     ++layouts_;

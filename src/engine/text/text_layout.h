@@ -91,6 +91,8 @@ struct TextLayout {
 };
 
 TextLayout LayoutText(FontLibrary& fonts, std::string_view text, const TextStyle& style);
+// The same into `out`, whose lists keep their storage.
+void LayoutText(FontLibrary& fonts, std::string_view text, const TextStyle& style, TextLayout& out);
 
 // The colour a quad is drawn in under a tint (a label's colour and fade): glyph fills take the whole tint;
 // outlines and inline sprites keep their own colours, so an icon looks the same in any text, and take only

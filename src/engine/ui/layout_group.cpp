@@ -73,8 +73,9 @@ Vec2 PreferredSize(const Node& node) {
 }
 
 void LayoutChildren(Node& node, const Box& rect) {
-  if (auto* group = Enabled<LayoutGroup>(node)) group->Arrange(rect);
-  bool grouped = Enabled<LayoutGroup>(node) != nullptr;
+  LayoutGroup* group = Enabled<LayoutGroup>(node);
+  if (group) group->Arrange(rect);
+  const bool grouped = group != nullptr;
   for (std::size_t i = 0; i < node.ChildCount(); ++i) {
     Node& child = node.Child(i);
     if (!child.ActiveSelf() || child.IsDestroying()) continue;

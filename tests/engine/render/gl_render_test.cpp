@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "engine/render/gl_support.h"
 #include "engine/render/image.h"
@@ -110,6 +112,29 @@ TEST_F(GlFrame, AFilePageHoldsPixelsOnlyOnceDrawn) {
   EXPECT_EQ(ResidentTextureBytes(), before + 16);
   DestroyTexture(page);
   std::filesystem::remove(path);
+}
+
+// The process's peak resident memory in KiB since the last reset, or -1 where the system cannot say.
+long PeakResidentKib() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+TEST_F(GlFrame, AFilePageTakesNoMemoryBeforeItIsDrawn) {
+  std::ofstream reset("/proc/self/clear_refs");
+  reset << "5";  // starts the peak afresh
+  reset.close();
+  const long before = PeakResidentKib();
+  if (!reset || before < 0) GTEST_SKIP() << "the peak resident memory cannot be reset here";
+  // A 4096 x 4096 page holds 64 MiB of pixels.
+  TextureId page = CreateTextureFromFile("never_read.png", 4096, 4096, false);
+  const long after = PeakResidentKib();
+  DestroyTexture(page);
+  EXPECT_LT(after - before, 16 * 1024) << "KiB taken by a page nothing has drawn";
 }
 
 TEST_F(GlFrame, TexturesSampleFromTheTopLeftAndBlendsCombine) {

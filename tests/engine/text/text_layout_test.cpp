@@ -408,5 +408,57 @@ TEST(TextLayout, CaretsRoundTripThroughPoints) {
   EXPECT_EQ(empty.lines.size(), 1u);
 }
 
+// A layout made into one that held another text, in any order, is the layout made afresh: nothing of the
+// texts before it (glyphs, the ellipsis, lines, carets) stays behind.
+TEST(TextLayout, LayingOutIntoAnEarlierLayoutGivesTheFreshOne) {
+  TextStyle cut = Style(40, {200, 50});
+  cut.overflow = Overflow::Ellipsis;
+  TextStyle outlined = Style(56, {0, 0});
+  outlined.outline_width = 3;
+  TextStyle shrinking = Style(60, {260, 90}, "ja-JP");
+  shrinking.shrink_to_fit = true;
+  const std::vector<std::pair<std::string, TextStyle>> cases = {
+      {"Defend the wall until the last wave falls, then claim your reward!", cut},
+      {"12,345", outlined},
+      {"<color=#ff0000>Crit</color> <b>9,999</b>", outlined},
+      {"城壁を守れ。敵が来る！", shrinking},
+      {"스핀 레벨이 1 오른다.", Style(40, {180, 0}, "ko-KR")},
+      {"Tường thành", Style(40, {}, "vi-VN")},
+      {"", Style(40)},
+  };
+  std::vector<TextLayout> fresh;
+  for (const auto& [text, style] : cases) fresh.push_back(LayoutText(Fonts(), text, style));
+  TextLayout reused;
+  for (std::size_t round = 0; round < 2; ++round) {
+    for (std::size_t k = cases.size(); k-- > 0;) {
+      LayoutText(Fonts(), cases[k].first, cases[k].second, reused);
+      const TextLayout& want = fresh[k];
+      SCOPED_TRACE(cases[k].first);
+      EXPECT_EQ(reused.size, want.size);
+      EXPECT_EQ(reused.overflow, want.overflow);
+      EXPECT_EQ(reused.characters, want.characters);
+      EXPECT_EQ(reused.bounds, want.bounds);
+      EXPECT_EQ(reused.source, want.source);
+      ASSERT_EQ(reused.quads.size(), want.quads.size());
+      for (std::size_t q = 0; q < want.quads.size(); ++q) {
+        EXPECT_EQ(reused.quads[q].box, want.quads[q].box);
+        EXPECT_EQ(reused.quads[q].uv, want.quads[q].uv);
+        EXPECT_EQ(reused.quads[q].page, want.quads[q].page);
+        EXPECT_EQ(reused.quads[q].color, want.quads[q].color);
+        EXPECT_EQ(reused.quads[q].index, want.quads[q].index);
+        EXPECT_EQ(reused.quads[q].outline, want.quads[q].outline);
+      }
+      ASSERT_EQ(reused.lines.size(), want.lines.size());
+      for (std::size_t l = 0; l < want.lines.size(); ++l) {
+        EXPECT_EQ(reused.lines[l].visible_end, want.lines[l].visible_end);
+        EXPECT_EQ(reused.lines[l].width, want.lines[l].width);
+        EXPECT_EQ(reused.lines[l].baseline, want.lines[l].baseline);
+      }
+      ASSERT_EQ(reused.carets.size(), want.carets.size());
+      for (std::size_t c = 0; c < want.carets.size(); ++c) EXPECT_EQ(reused.carets[c].x, want.carets[c].x);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ember::text

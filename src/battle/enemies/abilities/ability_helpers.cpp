@@ -140,20 +140,34 @@ std::optional<SidestepTarget> StartSidestep(EnemyActiveAbilityBase& ability, emb
 
 bool AffectedEnemies::Entry::StillSame() const { return enemy && enemy->LifeCount() == life; }
 
+std::vector<AffectedEnemies::Entry>::const_iterator AffectedEnemies::Find(
+    const EnemyControllerBase* key) const {
+  const auto it =
+      std::lower_bound(index_.begin(), index_.end(), key,
+                       [](const Entry& entry, const EnemyControllerBase* k) { return entry.key < k; });
+  return it != index_.end() && it->key == key ? it : index_.end();
+}
+
 bool AffectedEnemies::Contains(const EnemyControllerBase& enemy) const {
-  const auto it = index_.find(&enemy);
-  return it != index_.end() && it->second.enemy.Get() == &enemy && it->second.StillSame();
+  const auto it = Find(&enemy);
+  return it != index_.end() && it->enemy.Get() == &enemy && it->StillSame();
 }
 
 void AffectedEnemies::Add(EnemyControllerBase& enemy) {
   const Entry entry{&enemy, &enemy, enemy.LifeCount()};
   entries_.push_back(entry);
-  index_[&enemy] = entry;
+  const auto it = std::lower_bound(index_.begin(), index_.end(), entry.key,
+                                   [](const Entry& e, const EnemyControllerBase* k) { return e.key < k; });
+  if (it != index_.end() && it->key == entry.key) {
+    *it = entry;
+  } else {
+    index_.insert(it, entry);
+  }
 }
 
 void AffectedEnemies::Unindex(const Entry& entry) {
-  const auto it = index_.find(entry.key);
-  if (it != index_.end() && it->second.life == entry.life) index_.erase(it);
+  const auto it = Find(entry.key);
+  if (it != index_.end() && it->life == entry.life) index_.erase(it);
 }
 
 void AffectedEnemies::DropLeavers(const std::function<bool(EnemyControllerBase&)>& leaves,
@@ -212,6 +226,16 @@ std::vector<EnemyControllerBase*> EnemiesInArea(ActiveAbilityBase& ability) {
     return true;
   });
   return found;
+}
+
+void DropLeaversOfArea(AffectedEnemies& affected, ActiveAbilityBase& ability,
+                       const std::function<void(EnemyControllerBase&)>& onLeave) {
+  const Shape2D* shape = ability.abilityArea->GetRuntimeShape(&ability.GetNode());
+  affected.DropLeavers(
+      [shape](EnemyControllerBase& ally) {
+        return ally.IsDead() || !shape || !EnemyMeetsShape(ally, *shape);
+      },
+      onLeave);
 }
 
 bool IsInArea(ActiveAbilityBase& ability, const EnemyControllerBase& enemy) {

@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "battle/abilities/ability_caster.h"
@@ -113,7 +112,7 @@ bool HpAtOrBelowPercent(const EnemyControllerBase& enemy, float percent);
 
 // The enemies an area's effect is on, each with the life it began in: a pooled enemy serving a later life
 // is not the one that was affected, and its effect went with that life. Asked for every enemy in the area
-// every frame, so the question is answered from an index, not by walking the list.
+// every frame, so the question is answered from an index ordered by place, not by walking the list.
 class AffectedEnemies {
  public:
   bool Contains(const EnemyControllerBase& enemy) const;
@@ -134,9 +133,15 @@ class AffectedEnemies {
     bool StillSame() const;
   };
   void Unindex(const Entry& entry);
-  std::vector<Entry> entries_;                                   // in the order affected
-  std::unordered_map<const EnemyControllerBase*, Entry> index_;  // the newest entry of each
+  std::vector<Entry>::const_iterator Find(const EnemyControllerBase* key) const;
+  std::vector<Entry> entries_;  // in the order affected
+  std::vector<Entry> index_;    // the newest entry of each place, ordered by `key`
 };
+
+// Drops the affected enemies that died or no longer stand in the ability's area, giving each to `onLeave`;
+// the area is placed once for the whole list.
+void DropLeaversOfArea(AffectedEnemies& affected, ActiveAbilityBase& ability,
+                       const std::function<void(EnemyControllerBase&)>& onLeave);
 
 struct SidestepTarget {
   float x = 0;

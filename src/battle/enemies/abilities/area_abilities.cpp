@@ -58,24 +58,22 @@ void PriestSkillAbility::OnUpdate() {
 void PriestSkillAbility::CheckEnemiesInArea() {
   if (static_cast<int>(_affectedEnemies.Size()) >= _maxAffected) return;
   const float duration = GetStat(AbilityParam::BuffDuration, 0);
-  for (EnemyControllerBase* enemy : EnemiesInArea(*this)) {
-    if (static_cast<int>(_affectedEnemies.Size()) >= _maxAffected) return;
-    if (IsAffected(*enemy)) continue;
-    if (EnemyStatusApplier* status = enemy->StatusApplier()) status->ShowShieldIconFor(duration);
-    _affectedEnemies.Add(*enemy);
-    ImpactWithEnemy(*enemy);
-  }
+  ForEachEnemyInArea(*this, [&](EnemyControllerBase& enemy) {
+    if (static_cast<int>(_affectedEnemies.Size()) >= _maxAffected) return false;
+    if (IsAffected(enemy)) return true;
+    if (EnemyStatusApplier* status = enemy.StatusApplier()) status->ShowShieldIconFor(duration);
+    _affectedEnemies.Add(enemy);
+    ImpactWithEnemy(enemy);
+    return true;
+  });
 }
 
 void PriestSkillAbility::CheckEnemiesOutOfArea() {
-  _affectedEnemies.DropLeavers(
-      [this](EnemyControllerBase& ally) { return ally.IsDead() || !IsInArea(*this, ally); },
-      [this](EnemyControllerBase& ally) {
-        // A fallen ally's icons went with its death.
-        if (EnemyStatusApplier* status = ally.IsDead() ? nullptr : ally.StatusApplier())
-          status->StopShieldIcon();
-        RemoveImpactFromEnemy(ally);
-      });
+  DropLeaversOfArea(_affectedEnemies, *this, [this](EnemyControllerBase& ally) {
+    // A fallen ally's icons went with its death.
+    if (EnemyStatusApplier* status = ally.IsDead() ? nullptr : ally.StatusApplier()) status->StopShieldIcon();
+    RemoveImpactFromEnemy(ally);
+  });
 }
 
 void PriestSkillAbility::ImpactWithEnemy(EnemyControllerBase& enemy) { AddArmourRecord(enemy, _modifyArmor); }

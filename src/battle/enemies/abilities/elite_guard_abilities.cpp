@@ -144,9 +144,8 @@ void EnemyAbilityByMySide::CheckEnemiesInArea() {
 }
 
 void EnemyAbilityByMySide::CheckEnemiesOutOfArea() {
-  _affectedEnemies.DropLeavers(
-      [this](EnemyControllerBase& ally) { return ally.IsDead() || !IsInArea(*this, ally); },
-      [this](EnemyControllerBase& ally) { RemoveImpactFromEnemy(ally); });
+  DropLeaversOfArea(_affectedEnemies, *this,
+                    [this](EnemyControllerBase& ally) { RemoveImpactFromEnemy(ally); });
 }
 
 void EnemyAbilityByMySide::ImpactWithEnemy(EnemyControllerBase& enemy) {
