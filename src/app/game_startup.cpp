@@ -17,7 +17,10 @@
 #include "engine/core/ascii_case.h"
 #include "engine/core/engine.h"
 #include "engine/core/error.h"
+#include "engine/data/codecs.h"
+#include "engine/data/json.h"
 #include "engine/data/templates.h"
+#include "engine/data/whole_file.h"
 #include "engine/scene/sprite_renderer.h"
 #include "engine/ui/ui_system.h"
 #include "engine/window/window.h"
@@ -44,6 +47,7 @@
 #include "player/user_artifact_data.h"
 #include "player/user_daily_quest_data.h"
 #include "player/user_data.h"
+#include "player/user_data_compatibility.h"
 #include "player/user_data_manager.h"
 #include "player/user_iap_data.h"
 #include "player/user_legion_data.h"
@@ -94,6 +98,26 @@ ELanguage LanguageOfCode(std::string_view code) {
     if (ember::StartsWithIgnoringCase(LocaleCodeOf(language), code)) return language;
   }
   throw std::invalid_argument("no language has the locale code '" + std::string(code) + "'");
+}
+
+// The language setting of the save on disk, read ahead of the login that loads the save; None without a save
+// or a readable setting (the load itself reports a damaged save).
+ELanguage SavedLanguage(const UserDataManager& save) {
+  const std::filesystem::path path = save.FilePath();
+  std::error_code missing;
+  if (!std::filesystem::is_regular_file(path, missing)) return ELanguage::None;
+  try {
+    const ember::Json json =
+        ember::ParseJson(ember::ReadWholeFile(path.string()), UserDataManager::STR_FILE_NAME);
+    const ember::Json* section = json.IsObject() ? json.Find("SettingData") : nullptr;
+    if (!section || !section->IsObject()) return ELanguage::None;
+    UserSettingData settings;
+    ember::ReadContext context = UserDataCompatibility::ReadSettings(UserDataManager::STR_FILE_NAME);
+    ember::ReadJson(*section, settings, context);
+    return settings.languageSetting.Value();
+  } catch (const std::exception&) {
+    return ELanguage::None;
+  }
 }
 
 void RequestSave(std::string_view reason) {
@@ -527,6 +551,12 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder, s
     catalogue->Instantiate("Scenes/" + std::string(name), root);
   };
   handler.SetServices(std::move(started));
+
+  // The update gate comes before the login that loads the save: what it shows speaks the saved language (or
+  // the one asked for) already.
+  if (const ELanguage early = chosen != ELanguage::None ? chosen : SavedLanguage(save);
+      early != ELanguage::None)
+    AppLocalizationBridge::SetLocale(early);
 
   // The loading screen is up from the first frame; start-up proper runs from here.
   handler.PrepareStartup();

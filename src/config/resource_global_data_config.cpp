@@ -15,6 +15,12 @@ std::string ResourceInfoDataConfig::GetDescription() const {
   return ExtensionLocalization::GetEnumString(ExtensionLocalization::RESOURCE_DESCRIPTION_TABLE, type, "");
 }
 
+std::string CountedResourceName(EResourceType type, const BigNumber& amount) {
+  const std::string_view table = amount == BigNumber(1) ? std::string_view("ResourceTypeOne")
+                                                        : ExtensionLocalization::RESOURCE_TYPE_TABLE;
+  return amount.ToStringUI() + " " + ExtensionLocalization::GetEnumString(table, type, "");
+}
+
 const ResourceInfoDataConfig& ResourceGlobalDataConfig::GetResourceInfoDataConfig(EResourceType type) const {
   for (const ResourceInfoDataConfig& row : resourceInfoDataConfigs) {
     if (row.type == type) return row;

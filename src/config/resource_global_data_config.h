@@ -26,6 +26,10 @@ struct ResourceInfoDataConfig {
   DESCRIBE(ResourceInfoDataConfig, void, type, cColor, tier)
 };
 
+// "1 Blood Ticket", "300 Gold": the amount as screens show it, then the type's name for one
+// ("ResourceTypeOne") or for many ("ResourceType").
+std::string CountedResourceName(EResourceType type, const BigNumber& amount);
+
 struct ResourceBackgroundDataConfig {
   HeroTier tier = HeroTier::Common;
   std::string frame;  // sprite ids

@@ -171,15 +171,7 @@ class PlayCampaignTutorial final : public LobbyTutorialStep {
       Hand(menu->PlayPosition(), true);
     }
   }
-  void OnStepComplete() override {
-    CanvasTutorialMainMenu& overlay = GetCanvasTutorialMainMenu();
-    overlay.EnableButtonNext(false);
-    HideHand();
-    overlay.EnableTutor(false);
-    overlay.EnableHighlight(false);
-    overlay.ClearNextButtonListener();
-    CloseCanvasTutorialMainMenu();
-  }
+  void OnStepComplete() override { EndLesson(); }
 };
 
 }  // namespace

@@ -123,11 +123,7 @@ class UpgradeMythicLegionTutorial final : public LobbyTutorialStep {
       });
     });
   }
-  void OnStepComplete() override {
-    GetCanvasTutorialMainMenu().EnableButtonNext(false);
-    ClearPointing(true);
-    CloseCanvasTutorialMainMenu();
-  }
+  void OnStepComplete() override { EndLesson(); }
 };
 
 }  // namespace

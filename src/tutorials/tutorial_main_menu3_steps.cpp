@@ -134,14 +134,7 @@ class ShowDialog32Tutorial final : public LobbyTutorialStep {
       NextWith(CompleteStep);
     });
   }
-  void OnStepComplete() override {
-    CanvasTutorialMainMenu& overlay = GetCanvasTutorialMainMenu();
-    overlay.EnableButtonNext(false);
-    overlay.EnableTutor(false);
-    overlay.EnableHighlight(false);
-    overlay.ClearNextButtonListener();
-    CloseCanvasTutorialMainMenu();
-  }
+  void OnStepComplete() override { EndLesson(); }
 };
 
 }  // namespace

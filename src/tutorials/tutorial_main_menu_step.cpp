@@ -67,6 +67,16 @@ void LobbyTutorialStep::Hand(ember::Vec2 target, bool placed) {
   GetCanvasTutorialMainMenu().EnableHandPoint(true, target, offset);
 }
 
+void LobbyTutorialStep::EndLesson() {
+  CanvasTutorialMainMenu& overlay = GetCanvasTutorialMainMenu();
+  overlay.EnableButtonNext(false);
+  HideHand();
+  overlay.EnableTutor(false);
+  overlay.EnableHighlight(false);
+  overlay.ClearNextButtonListener();
+  CloseCanvasTutorialMainMenu();
+}
+
 void LobbyTutorialStep::HideHand() { GetCanvasTutorialMainMenu().EnableHandPoint(false, {0, 0}, {0, 0}); }
 
 void LobbyTutorialStep::NextWith(std::function<void()> action) {

@@ -40,6 +40,9 @@ class LobbyTutorialStep : public TutorialStep {
   static CanvasTutorialMainMenu& GetCanvasTutorialMainMenu();
   static CanvasTutorialMainMenu& OpenCanvasTutorialMainMenu();
   static void CloseCanvasTutorialMainMenu();
+  // The lesson's end: the next button, the hand, the tutor and the spotlight go, the next button's listener
+  // is dropped and the overlay closes.
+  static void EndLesson();
   // The table's text of a dialogue field, in the player's language.
   static std::string Dialog(std::string_view field, const std::string& english);
   // The tutor at the table's position `position`, portrait `sprite`, saying the dialogue `field`.

@@ -2,16 +2,13 @@
 
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_neighbours.h"
+#include "presentation/anim/figure_binding.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
 
 void EffectExplosionDelivery::Awake() {
-  // Its own figure: a copy made from a woken template would otherwise still name the template's.
-  const ember::anim::Skeleton* figure = skeletonController.skeletonAnimation.Get();
-  if (!figure || !figure->GetNode().IsDescendantOf(GetNode()))
-    skeletonController.skeletonAnimation = GetNode().GetComponentInChildren<ember::anim::Skeleton>();
-  skeletonController.Init();
+  BindFigure(skeletonController, GetNode());
   ember::Ref<EffectExplosionDelivery> self(this);
   skeletonController.RegisterAnimation(
       STR_ANIM_NAME_END, {},

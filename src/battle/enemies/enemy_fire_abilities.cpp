@@ -112,10 +112,6 @@ void EnemyFireGiantExplodeAbility::OnDead() {
 
 EnemyFireWallAbility::~EnemyFireWallAbility() { StopListeningDeaths(); }
 
-void EnemyFireWallAbility::DescribeMore(ember::TypeInfo& info) {
-  info.fields.push_back(ember::detail::MakeField<&EnemyFireWallAbility::goFx>("goFx", true));
-}
-
 void EnemyFireWallAbility::Setup(EnemyControllerBase* enemy) {
   EnemySkillAbility::Setup(enemy);
   _modifyDamageSelf = std::make_shared<ModifyStatData>(EStatType::Damage, EValueModifyType::Flat, 1);
@@ -138,21 +134,11 @@ void EnemyFireWallAbility::OnStartAbility() {
 }
 
 void EnemyFireWallAbility::OnActivate() {
-  _durationRemaining = GetStat(AbilityParam::BuffDuration, 0);
-  if (goFx) goFx->SetActive(true);
+  EnemyTimedAreaAbility::OnActivate();
   if (_selfBuffApplied || !owner || owner->IsDead() || !owner->StatModifier()) return;
   owner->StatModifier()->AddModifyStat(_modifyDamageSelf);
   owner->StatModifier()->ReCalculateFinalStats(EStatType::Damage);
   _selfBuffApplied = true;
-}
-
-void EnemyFireWallAbility::OnUpdate() {
-  EnemySkillAbility::OnUpdate();
-  if (_durationRemaining <= 0) return;
-  _durationRemaining -= DeltaTime();
-  CheckEnemiesInArea();
-  CheckEnemiesOutOfArea();
-  if (_durationRemaining <= 0) ClearAbility();
 }
 
 void EnemyFireWallAbility::CheckEnemiesInArea() {
@@ -210,7 +196,7 @@ void EnemyFireWallAbility::OnDeath(const std::any& payload) {
 }
 
 void EnemyFireWallAbility::ClearAbility() {
-  EnemySkillAbility::ClearAbility();
+  EnemyTimedAreaAbility::ClearAbility();  // first: a caster killed while its area burns must not buff again
   for (const auto& entry : _affectedEnemies) {
     if (EnemyControllerBase* enemy = entry.Get()) RemoveImpactFromEnemy(*enemy);
   }
@@ -221,9 +207,6 @@ void EnemyFireWallAbility::ClearAbility() {
     owner->StatModifier()->ReCalculateFinalStats(EStatType::Damage);
   }
   _selfBuffApplied = false;
-  // A caster killed while its area burns must not buff again as it dies.
-  _durationRemaining = 0;
-  if (goFx) goFx->SetActive(false);
   StopListeningDeaths();
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/enemies/abilities/timed_area_ability.h"
 #include "battle/enemies/enemy_ability_rules.h"
 #include "battle/enemies/enemy_normal_attack_ability.h"
 #include "battle/enemies/enemy_skill_ability.h"
@@ -85,31 +86,25 @@ class EnemyFireGiantExplodeAbility : public EnemyOnDeadAbility {
 // A burning area of the ability's Width x Height for BuffDuration seconds (keep it above 0 and below the
 // Cooldown): the caster strikes one harder at once, each enemy that stands in it one harder while it stays
 // (at most one joins per frame), and everything ends with the area or with the caster's death.
-class EnemyFireWallAbility : public EnemySkillAbility {
+class EnemyFireWallAbility : public EnemyTimedAreaAbility {
  public:
   static constexpr const char* STR_ANIM_SKILL = "skill";
-
-  ember::Ref<ember::Node> goFx;  // shown while the area burns, scaled to it
 
   ~EnemyFireWallAbility() override;
   void Setup(EnemyControllerBase* enemy) override;
   void OnStartAbility() override;
   void OnActivate() override;
-  void OnUpdate() override;
   void ClearAbility() override;
-  void CheckEnemiesInArea();
-  void CheckEnemiesOutOfArea();
+  void CheckEnemiesInArea() override;
+  void CheckEnemiesOutOfArea() override;
   void ImpactWithEnemy(EnemyControllerBase& enemy);
   void RemoveImpactFromEnemy(EnemyControllerBase& enemy);
   void OnDeath(const std::any& payload);
 
-  float DurationRemaining() const { return _durationRemaining; }
   std::size_t AffectedCount() const { return _affectedEnemies.size(); }
-  static void DescribeMore(ember::TypeInfo& info);
 
  protected:
   std::vector<ember::Ref<EnemyControllerBase>> _affectedEnemies;
-  float _durationRemaining = 0;
   std::map<ember::Ref<EnemyControllerBase>, std::string> _allyDamageId;
   std::shared_ptr<ModifyStatData> _modifyDamageSelf;
   bool _selfBuffApplied = false;
@@ -119,7 +114,7 @@ class EnemyFireWallAbility : public EnemySkillAbility {
 
   EventDispatcher::Handle slain_listener_;  // one at a time, however often a cast starts
 
-  DESCRIBE(EnemyFireWallAbility, EnemySkillAbility)
+  DESCRIBE(EnemyFireWallAbility, EnemyTimedAreaAbility)
 };
 
 }  // namespace emberwall

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "battle/flow/game_manager.h"
+#include "battle/flow/level_end_analytics.h"
 #include "battle/flow/level_steps.h"
 #include "battle/flow/run_screens.h"
 #include "battle/run/crown_missions.h"
@@ -34,7 +35,6 @@
 #include "player/user_resource.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/screens/ui_manager.h"
-#include "shell/game_event_analytics.h"
 
 namespace emberwall {
 
@@ -262,17 +262,12 @@ void CampaignLevelManager::SetWinResult() {
 void CampaignLevelManager::SendLevelEnd(bool win) {
   const EGamePlayMode mode = PlayMode();
   ember::platform::AnalyticsFields fields;
-  fields["mode"] = GameEventAnalytics::GetGamePlayModeName(mode);
-  fields["chapter_id"] = std::int64_t{GetChapterId()};
-  fields["result"] = std::string(win ? "win" : "lose");
-  if (!win) fields["current_wave"] = std::int64_t{currentWave};
   if (mode == EGamePlayMode::Campaign) {
     UserCampaignData* campaign = CampaignSave();
     fields["lose_streak"] = std::int64_t{campaign ? campaign->LoseStreak.Value() : 0};
   }
   if (mode == EGamePlayMode::Crowmission) fields["star_count"] = std::int64_t{GetCrowmissionStarCount()};
-  AddPlayTimeAnalyticsField(fields);
-  GameEventAnalytics::Track(GameEventAnalytics::EVENT_LEVEL_END, fields);
+  TrackLevelEnd(*this, mode, "chapter_id", GetChapterId(), win, std::move(fields));
 }
 
 ember::Task<> CampaignLevelManager::EndLevelAsync() {

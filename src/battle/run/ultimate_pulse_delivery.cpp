@@ -9,6 +9,7 @@
 #include "battle/heroes/hero_ability_effect_applier.h"
 #include "engine/anim/skeleton.h"
 #include "engine/core/node.h"
+#include "presentation/anim/figure_binding.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
@@ -20,11 +21,7 @@ void UltimatePulseDelivery::DescribeMore(ember::TypeInfo& info) {
 
 void UltimatePulseDelivery::Awake() {
   if (!effectApplier) effectApplier = GetComponent<HeroAbilityEffectApplier>();
-  // Its own figure: a copy made from a woken template would otherwise still name the template's.
-  const ember::anim::Skeleton* figure = skeletonController.skeletonAnimation.Get();
-  if (!figure || !figure->GetNode().IsDescendantOf(GetNode()))
-    skeletonController.skeletonAnimation = GetNode().GetComponentInChildren<ember::anim::Skeleton>();
-  skeletonController.Init();
+  BindFigure(skeletonController, GetNode());
   ember::Ref<UltimatePulseDelivery> self(this);
   skeletonController.RegisterAnimation(STR_ANIM_NAME, {},
                                        [self] {

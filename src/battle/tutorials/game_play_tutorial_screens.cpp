@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/board/hero_board_manager.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/run_screens.h"
 #include "battle/flow/tutorial_level_manager.h"
@@ -40,6 +41,9 @@ void PauseWaveTimer(bool paused) {
 }
 void SpinButton(bool on) {
   if (CanvasGamePlay* screen = GamePlay()) screen->EnableInteractButtonSpin(on);
+}
+void BlockBoard(bool blocked) {
+  if (HeroBoardManager* board = HeroBoardManager::Find()) board->IsBlocked = blocked;
 }
 void LightSweep(bool on) {
   if (CanvasGamePlay* screen = GamePlay()) on ? screen->PlayLightSweep() : screen->StopLightSweep();

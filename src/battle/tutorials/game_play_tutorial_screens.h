@@ -1,6 +1,6 @@
 // What the steps of both gameplay tutorials do to the run's screens and waves: the guide's overlay, the
-// spin button, the wave timer, the tutorial level and its wave spawner, and the wave loop that plays
-// scripted waves back to back.
+// spin button, the board, the wave timer, the tutorial level and its wave spawner, and the wave loop that
+// plays scripted waves back to back.
 #pragma once
 
 #include <cstddef>
@@ -37,6 +37,8 @@ void CloseOverlay();
 CanvasGamePlay* GamePlay();
 void PauseWaveTimer(bool paused);
 void SpinButton(bool on);
+// The board takes no drags or taps while blocked.
+void BlockBoard(bool blocked);
 void LightSweep(bool on);
 ember::Vec2 SpinPosition();
 TutorialLevelManager* Level();

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "battle/board/character_group.h"
-#include "battle/board/hero_board_manager.h"
 #include "battle/board/map_bounds_manager.h"
 #include "battle/board/slot_manager.h"
 #include "battle/enemies/boss_raid_dragon_lord.h"
@@ -22,6 +21,7 @@
 #include "battle/tutorials/canvas_tutorial_highlight_world_space.h"
 #include "battle/tutorials/game_play_tutorial_screens.h"
 #include "battle/tutorials/tutorial_game_play1_manager.h"
+#include "battle/tutorials/tutorial_wave_steps.h"
 #include "battle/ui/canvas_game_play.h"
 #include "battle/ui/canvas_hero_in_game_option.h"
 #include "battle/ui/canvas_in_game_card.h"
@@ -37,6 +37,7 @@
 #include "engine/async/waits.h"
 #include "engine/core/engine.h"
 #include "engine/core/error.h"
+#include "engine/scene/sprite_renderer.h"
 #include "foundation/event_dispatcher.h"
 #include "foundation/localization.h"
 #include "player/user_resource.h"
@@ -71,7 +72,7 @@ class FirstWaveSpawnTutorial final : public TutorialStep {
   void OnStepStart() override {
     if (TutorialLevelManager* level = Level()) level->SpawnEnemyWave(1);
     Manager().SetSession(ETutorialSession::Merge);
-    if (HeroBoardManager* board = HeroBoardManager::Find()) board->IsBlocked = true;
+    BlockBoard(true);
   }
   void OnStepContinuous() override {
     TutorialGamePlay1Manager& manager = Manager();
@@ -131,21 +132,9 @@ class ShowDialogStep11Tutorial final : public TutorialStep {
 
 // ---- Step 3: wave 1 walks on and falls
 
-class PendingWave2Tutorial final : public TutorialStep {
+class PendingWave2Tutorial final : public ReleaseHeldWaveStep<TutorialGamePlay1Manager> {
  public:
-  PendingWave2Tutorial() : TutorialStep("PendingWave2Tutorial") {}
-  void OnStepStart() override {
-    CloseOverlay();
-    PauseWaveTimer(false);
-    Manager().EnemiesChangeToMoveState();
-  }
-  void OnStepContinuous() override {
-    if (Manager().AreAllEnemiesDead()) Manager().CompleteCurrentStep();
-  }
-  void OnStepComplete() override {
-    Manager().ClearCachedEnemies();
-    GrantCurrentWaveRewards();
-  }
+  PendingWave2Tutorial() : ReleaseHeldWaveStep("PendingWave2Tutorial") {}
 };
 
 // ---- Step 4: wave 2 comes and stops short of the wall
@@ -303,10 +292,12 @@ class SelectMergeableTutorial final : public TutorialStep {
 
 // ---- Step 8: wave 2 walks on and falls
 
-class SecondWaveAttackTutorial final : public TutorialStep {
+class SecondWaveAttackTutorial final : public ReleaseHeldWaveStep<TutorialGamePlay1Manager> {
  public:
-  SecondWaveAttackTutorial() : TutorialStep("SecondWaveAttackTutorial") {}
-  void OnStepStart() override {
+  SecondWaveAttackTutorial() : ReleaseHeldWaveStep("SecondWaveAttackTutorial") {}
+
+ protected:
+  void BeforeRelease() override {
     LightSweep(false);
     if (CanvasTutorialHighlightWorldSpace* board = BoardOverlay()) {
       board->EnableHighlight(false);
@@ -317,17 +308,7 @@ class SecondWaveAttackTutorial final : public TutorialStep {
       overlay->EnableHighlight(false);
       HideHand(overlay);
     }
-    CloseOverlay();
-    PauseWaveTimer(false);
     SpinButton(true);
-    Manager().EnemiesChangeToMoveState();
-  }
-  void OnStepContinuous() override {
-    if (Manager().AreAllEnemiesDead()) Manager().CompleteCurrentStep();
-  }
-  void OnStepComplete() override {
-    GrantCurrentWaveRewards();
-    Manager().ClearCachedEnemies();
   }
 };
 
@@ -480,7 +461,7 @@ class SwapHeroPositionTutorial final : public TutorialStep {
  public:
   SwapHeroPositionTutorial() : TutorialStep("SwapHeroPositionTutorial") {}
   void OnStepStart() override {
-    if (HeroBoardManager* board = HeroBoardManager::Find()) board->IsBlocked = false;
+    BlockBoard(false);
     if (CanvasTutorialGamePlayV2* overlay = Overlay()) {
       overlay->EnableTutor(false);
       overlay->EnableButtonNext(false);
@@ -513,34 +494,11 @@ class SwapHeroPositionTutorial final : public TutorialStep {
       board->EnableHandDrag(false);
     }
     CloseBoardOverlay();
-    if (HeroBoardManager* board = HeroBoardManager::Find()) board->IsBlocked = false;
+    BlockBoard(false);
   }
 };
 
-// ---- Steps 15 and 16: the run plays on by itself
-
-class SpawnWavesTutorial final : public TutorialStep {
- public:
-  explicit SpawnWavesTutorial(std::vector<int> waves)
-      : TutorialStep("SpawnWavesTutorial"), waveToSpawn(std::move(waves)) {}
-  void OnStepStart() override {
-    _waveIndex = 0;
-    Manager().ClearCachedEnemies();
-    if (Level() && Mobs() && !waveToSpawn.empty()) {
-      Run(PlayWaves(
-          Owner(), this, &waveToSpawn, &_waveIndex, [] { Manager().ClearCachedEnemies(); },
-          [this] { Manager().TryCompleteStep(this); }));
-      return;
-    }
-    ember::LogWarning("SpawnWavesTutorial: Missing level/mob manager or wave list.");
-  }
-  void OnStepContinuous() override {}
-  void OnStepComplete() override {}
-
- private:
-  std::vector<int> waveToSpawn;
-  int _waveIndex = 0;
-};
+// ---- Steps 15 and 16: the run plays on by itself (waves 3 to 6 back to back, SpawnWavesTutorial, then 7)
 
 class SpawnSingleWaveTutorial final : public TutorialStep {
  public:
@@ -941,7 +899,8 @@ TutorialStepRunner::Steps MakeSteps() {
            SecondWaveAttackTutorial, ShowDialogStep21Tutorial, ShowDialogStepPost21Tutorial,
            SelectEpicCardTutorial, SpinMoreAfterSelectCardTutorial, ShowDialogStep24Tutorial,
            SwapHeroPositionTutorial>();
-  steps.push_back(std::make_shared<SpawnWavesTutorial>(std::vector<int>{3, 4, 5, 6}));
+  steps.push_back(
+      std::make_shared<SpawnWavesTutorial<TutorialGamePlay1Manager>>(std::vector<int>{3, 4, 5, 6}));
   steps.push_back(std::make_shared<SpawnSingleWaveTutorial>(7));
   for (std::shared_ptr<TutorialStep>& step :
        Make<SpawnBossRaidTutorial, ShowDiaglouge14, ShowDiaglouge15, ShowDiaglouge16, BossFightTutorial,

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "battle/board/hero_board_manager.h"
 #include "battle/board/slot_manager.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/run_screens.h"
@@ -11,6 +10,7 @@
 #include "battle/tutorials/canvas_tutorial_game_play_v2.h"
 #include "battle/tutorials/game_play_tutorial_screens.h"
 #include "battle/tutorials/tutorial_game_play2_manager.h"
+#include "battle/tutorials/tutorial_wave_steps.h"
 #include "battle/ui/canvas_game_play.h"
 #include "battle/ui/canvas_in_game_card.h"
 #include "battle/ui/canvas_in_game_lucky.h"
@@ -48,9 +48,6 @@ void LuckyButton(bool on) {
 }
 void MythicButton(bool on) {
   if (IFeatureButtonUIEffect* buttons = FeatureButtons()) buttons->EnableInteractButtonMythic(on);
-}
-void BlockBoard(bool blocked) {
-  if (HeroBoardManager* board = HeroBoardManager::Find()) board->IsBlocked = blocked;
 }
 template <typename Screen>
 bool IsOpen() {
@@ -110,52 +107,19 @@ class InGameSpinTutorial final : public TutorialStep {
 
 // ---- Step 3: wave 1 walks on and falls
 
-class StartFirstWaveTutorial final : public TutorialStep {
+class StartFirstWaveTutorial final : public ReleaseHeldWaveStep<TutorialGamePlay2Manager> {
  public:
-  StartFirstWaveTutorial() : TutorialStep("StartFirstWaveTutorial") {}
-  void OnStepStart() override {
+  StartFirstWaveTutorial() : ReleaseHeldWaveStep("StartFirstWaveTutorial") {}
+
+ protected:
+  void BeforeRelease() override {
     LightSweep(false);
     if (CanvasTutorialGamePlayV2* overlay = Overlay()) {
       overlay->EnableHighlight(false);
       overlay->EnableTutor(false);
       HideHand(overlay);
     }
-    CloseOverlay();
-    PauseWaveTimer(false);
-    Manager().EnemiesChangeToMoveState();
   }
-  void OnStepContinuous() override {
-    if (Manager().AreAllEnemiesDead()) Manager().CompleteCurrentStep();
-  }
-  void OnStepComplete() override {
-    Manager().ClearCachedEnemies();
-    GrantCurrentWaveRewards();
-  }
-};
-
-// ---- Steps 4 and 12: waves back to back
-
-class SpawnWavesTutorial final : public TutorialStep {
- public:
-  explicit SpawnWavesTutorial(std::vector<int> waves)
-      : TutorialStep("SpawnWavesTutorial"), waveToSpawn(std::move(waves)) {}
-  void OnStepStart() override {
-    _waveIndex = 0;
-    Manager().ClearCachedEnemies();
-    if (waveToSpawn.empty()) {
-      Manager().CompleteCurrentStep();
-      return;
-    }
-    Run(PlayWaves(
-        Owner(), this, &waveToSpawn, &_waveIndex, [] { Manager().ClearCachedEnemies(); },
-        [this] { Manager().TryCompleteStep(this); }));
-  }
-  void OnStepContinuous() override {}
-  void OnStepComplete() override {}
-
- private:
-  std::vector<int> waveToSpawn;
-  int _waveIndex = 0;
 };
 
 // ---- Step 5: wave 5 comes and is frozen once all of it is on the field
@@ -588,13 +552,14 @@ TutorialStepRunner::Steps Make() {
 TutorialStepRunner::Steps MakeSteps() {
   TutorialStepRunner::Steps steps =
       Make<FirstWaveSpawnTutorial, InGameSpinTutorial, StartFirstWaveTutorial>();
-  steps.push_back(std::make_shared<SpawnWavesTutorial>(std::vector<int>{2, 3, 4}));
+  steps.push_back(std::make_shared<SpawnWavesTutorial<TutorialGamePlay2Manager>>(std::vector<int>{2, 3, 4}));
   for (std::shared_ptr<TutorialStep>& step :
        Make<SpawnFifthWaveTutorial, ShowDialogStep31Tutorial, ShowGolemChallengeTutorial,
             StartGolemChallengeTutorial, ShowButtonLuckyTutorial, SummonLuckyTutorial,
             ShowDialogStep38Tutorial>())
     steps.push_back(std::move(step));
-  steps.push_back(std::make_shared<SpawnWavesTutorial>(std::vector<int>{6, 7, 8, 9}));
+  steps.push_back(
+      std::make_shared<SpawnWavesTutorial<TutorialGamePlay2Manager>>(std::vector<int>{6, 7, 8, 9}));
   for (std::shared_ptr<TutorialStep>& step :
        Make<SpawnTenthWaveTutorial, ShowDialogStep42Tutorial, ShowButtonMythicTutorial,
             HighlightMythicRecipeTutorial, SummonMythicTutorial, SummonedMythicTutorial>())

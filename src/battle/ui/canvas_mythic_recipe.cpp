@@ -190,11 +190,7 @@ void CanvasMythicRecipe::CheckHeroRecipe(const std::string& heroId, float comple
   for (const HeroManager::RecipeSlotInfo& slot : slots) {
     UIHeroMaterial* cell = uiHeroMaterialPool->GetObjectFromPool<UIHeroMaterial>();
     if (!cell) continue;
-    if (slot.isTier) {
-      cell->Setup(slot.tier, slot.owned);
-    } else {
-      cell->Setup(slot.heroId, slot.owned);
-    }
+    cell->SetupSlot(slot);
     cell->GetNode().SetActive(true);
     cell->GetNode().SetSiblingIndex(uiHeroMaterials.size());
     uiHeroMaterials.push_back(cell);

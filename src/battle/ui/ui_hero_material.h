@@ -23,6 +23,16 @@ class UIHeroMaterialGamePlay : public CachedBehaviour {
 
   void Setup(const std::string& id, bool isOwned);
   void Setup(HeroTier tier, bool isOwned);
+  // As a recipe slot of the hero manager (HeroManager::RecipeSlotInfo) describes it: any hero of a tier, or a
+  // given hero.
+  template <typename Slot>
+  void SetupSlot(const Slot& slot) {
+    if (slot.isTier) {
+      Setup(slot.tier, slot.owned);
+    } else {
+      Setup(slot.heroId, slot.owned);
+    }
+  }
   bool IsOwned() const { return _isOwned; }
 
  protected:

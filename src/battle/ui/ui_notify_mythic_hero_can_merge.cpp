@@ -213,11 +213,7 @@ void UINotifyMythicHeroCanMerge::SetupRecipe() {
   for (const HeroManager::RecipeSlotInfo& slot : slots) {
     auto* cell = pool->GetObjectFromPool<UIHeroMaterialGamePlay>();
     if (!cell) continue;
-    if (slot.isTier) {
-      cell->Setup(slot.tier, slot.owned);
-    } else {
-      cell->Setup(slot.heroId, slot.owned);
-    }
+    cell->SetupSlot(slot);
     cell->GetNode().SetActive(true);
     uiHeroMaterials.push_back(cell);
   }

@@ -14,6 +14,7 @@
 #include "player/user_resource_manager.h"
 #include "presentation/screens/canvas_reward_recap.h"
 #include "presentation/screens/ui_manager.h"
+#include "presentation/ui_anim/pop_in_sequence.h"
 #include "presentation/widgets/shown_resource.h"
 
 namespace emberwall {
@@ -269,21 +270,9 @@ void CanvasCrownMissionReward::ScrollToNearestClaimable() {
 }
 
 void CanvasCrownMissionReward::PlayItemScaleSequence() {
-  for (ember::Tween& tween : item_tweens_) tween.Kill();
-  item_tweens_.clear();
-  for (std::size_t i = 0; i < uiMissionRewards.size(); ++i) {
-    UICrownMissionReward* row = uiMissionRewards[i].Get();
-    if (!row || !row->GetNode().ActiveInHierarchy()) continue;
-    ember::Node& node = row->GetNode();
-    node.SetScale({0, 0});
-    ember::Ref<ember::Node> target(&node);
-    ember::Tween tween =
-        ember::TweenFloat(ember::Lifetime(node), 0, 1, itemScaleAnimDuration, [target](float s) {
-          if (ember::Node* live = target.Get()) live->SetScale({s, s});
-        });
-    tween.SetEase(ember::Ease::OutBack).SetDelay(itemScaleAnimInterval * static_cast<double>(i));
-    item_tweens_.push_back(std::move(tween));
-  }
+  std::vector<ember::Node*> rows;
+  for (const auto& row : uiMissionRewards) rows.push_back(row ? &row->GetNode() : nullptr);
+  PlayPopInSequence(rows, itemScaleAnimDuration, itemScaleAnimInterval, item_tweens_);
 }
 
 }  // namespace emberwall

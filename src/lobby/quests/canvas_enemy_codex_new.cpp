@@ -22,6 +22,7 @@
 #include "presentation/screens/canvas_resource_info.h"
 #include "presentation/screens/canvas_reward_recap.h"
 #include "presentation/screens/ui_manager.h"
+#include "presentation/ui_anim/pop_in_sequence.h"
 #include "presentation/widgets/shown_resource.h"
 
 namespace emberwall {
@@ -230,21 +231,9 @@ ember::Task<> UITabEnemy::PlayOpenAnimationAsync() {
 }
 
 void UITabEnemy::PlayItemScaleSequence() {
-  for (ember::Tween& tween : item_tweens_) tween.Kill();
-  item_tweens_.clear();
-  for (std::size_t i = 0; i < selectors.size(); ++i) {
-    UIEnemySelector* cell = selectors[i].Get();
-    if (!cell || !cell->GetNode().ActiveInHierarchy()) continue;
-    ember::Node& node = cell->GetNode();
-    node.SetScale({0, 0});
-    ember::Ref<ember::Node> target(&node);
-    ember::Tween tween =
-        ember::TweenFloat(ember::Lifetime(node), 0, 1, itemScaleAnimDuration, [target](float s) {
-          if (ember::Node* live = target.Get()) live->SetScale({s, s});
-        });
-    tween.SetEase(ember::Ease::OutBack).SetDelay(itemScaleAnimInterval * static_cast<double>(i));
-    item_tweens_.push_back(std::move(tween));
-  }
+  std::vector<ember::Node*> cells;
+  for (const auto& cell : selectors) cells.push_back(cell ? &cell->GetNode() : nullptr);
+  PlayPopInSequence(cells, itemScaleAnimDuration, itemScaleAnimInterval, item_tweens_);
 }
 
 // ---- The codex

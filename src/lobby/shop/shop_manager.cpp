@@ -5,7 +5,7 @@
 #include "config/blood_path_global_data_config.h"
 #include "config/bundle_data_config.h"
 #include "config/global_data_config_loader.h"
-#include "foundation/localization.h"
+#include "config/resource_global_data_config.h"
 #include "foundation/string_tables.h"
 #include "lobby/shop/event_reward_entry_claimer.h"
 #include "lobby/shop/offer_packages.h"
@@ -71,8 +71,7 @@ std::string ShopProductTitle(std::string_view product_id) {
   const EventRewardEntry* row = ShopProductRow(product_id);
   if (!row || row->rewards.empty() || !row->rewards.front()) return {};
   const GameResource& reward = *row->rewards.front();
-  return reward.GetAmount().RoundToInt().ToStringUI() + " " +
-         ExtensionLocalization::GetEnumString("ResourceType", reward.GetResourceType(), "");
+  return CountedResourceName(reward.GetResourceType(), reward.GetAmount().RoundToInt());
 }
 
 const std::vector<std::shared_ptr<ShopDailyItemData>> kNoItems;

@@ -4,6 +4,8 @@
 
 #include "engine/anim/skeleton_instance.h"
 #include "engine/core/error.h"
+#include "engine/core/node.h"
+#include "presentation/anim/figure_binding.h"
 
 namespace emberwall {
 
@@ -147,6 +149,13 @@ void SkeletonController::OnComplete(ember::anim::TrackEntry& entry) {
 void SkeletonController::OnEvent(ember::anim::TrackEntry& entry, const ember::anim::EventData& data) {
   if (!IsCurrent(entry)) return;
   if (auto call = current_->onEvent) call(data.name);
+}
+
+void BindFigure(SkeletonController& controller, ember::Node& root) {
+  const ember::anim::Skeleton* figure = controller.skeletonAnimation.Get();
+  if (!figure || !figure->GetNode().IsDescendantOf(root))
+    controller.skeletonAnimation = root.GetComponentInChildren<ember::anim::Skeleton>();
+  controller.Init();
 }
 
 }  // namespace emberwall

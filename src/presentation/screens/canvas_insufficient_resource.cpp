@@ -1,5 +1,6 @@
 #include "presentation/screens/canvas_insufficient_resource.h"
 
+#include "config/resource_global_data_config.h"
 #include "foundation/extension_text.h"
 #include "foundation/localization.h"
 
@@ -65,8 +66,7 @@ std::string CanvasInsufficientResource::MessageOf(const GameResourceList& missin
     const EResourceType type = item->GetResourceType();
     std::string icon(ToRichTextTag(type));
     if (!icon.empty()) icon += " ";
-    text += (text.empty() ? "" : ", ") + icon + item->GetAmount().ToStringUI() + " " +
-            ExtensionLocalization::GetEnumString("ResourceType", type, "");
+    text += (text.empty() ? "" : ", ") + icon + CountedResourceName(type, item->GetAmount());
   }
   if (text.empty()) return ExtensionLocalization::GetString("System", "NotEnoughYet", "");
   return ExtensionLocalization::GetString("System", "NotEnoughMissing", "") + " " + text;

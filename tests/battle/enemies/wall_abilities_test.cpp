@@ -161,19 +161,23 @@ TEST_F(EnemyWallAbilityTest, ADrillerTunnelsToItsRangeAndOneKilledUndergroundLea
   EXPECT_NEAR(next.WorldPosition().y, 14, 0.2) << "it walks at its own speed";
 }
 
-// The game's shieldbearer at the wall: after its ram it keeps striking from behind its shield, at half its
-// damage, so a bearer the heroes cannot reach still brings the wall down.
+// The game's shieldbearer at the wall: after its ram it keeps striking from behind its shield, weakened by
+// its brace, so a bearer the heroes cannot reach still brings the wall down.
 class ShippedShieldbearerTest : public testing::ShippedEnemyField {};
 
-TEST_F(ShippedShieldbearerTest, ABracedShieldbearerKeepsStrikingTheWallAtHalfItsDamage) {
+TEST_F(ShippedShieldbearerTest, ABracedShieldbearerKeepsStrikingTheWallWeakened) {
   EnemyControllerBase* bearer = SpawnShipped("kobold_shieldbearer", {0, 1});
   ASSERT_NE(bearer, nullptr);
+  W17PassiveAbility* brace = AbilityOfKind<W17PassiveAbility>(*bearer);
+  ASSERT_NE(brace, nullptr);
   const float damage = bearer->StatModifier()->Dmg();
+  const float weakened = damage * (1 - brace->GetStat(AbilityParam::DamagePercent, 50) / 100);
+  ASSERT_GT(weakened, 0) << "a braced bearer that deals nothing holds its wave for ever";
   Step(15);
   ASSERT_GE(wall.hits.size(), 3u) << "the ram, then the blows while it stays";
   EXPECT_FLOAT_EQ(wall.hits.front().damage, damage) << "the ram, before the weakening";
   for (std::size_t i = 1; i < wall.hits.size(); ++i)
-    EXPECT_FLOAT_EQ(wall.hits[i].damage, damage / 2) << "blow " << i;
+    EXPECT_NEAR(wall.hits[i].damage, weakened, 1e-3) << "blow " << i;
 }
 
 }  // namespace

@@ -209,14 +209,37 @@ bool EnemyMeetsShape(const EnemyControllerBase& enemy, const Shape2D& shape) {
   return body.Intersects(shape);
 }
 
-void ForEachEnemyInArea(ActiveAbilityBase& ability, const std::function<bool(EnemyControllerBase&)>& visit) {
+namespace {
+
+// The living enemies in the ability's area, those `skip` holds left out; its question comes first, as the
+// cheapest and, once an aura has gathered its crowd, the one that answers for most.
+void ForEachInArea(ActiveAbilityBase& ability, const AffectedEnemies* skip,
+                   const std::function<bool(EnemyControllerBase&)>& visit) {
   const Shape2D* shape = ability.abilityArea->GetRuntimeShape(&ability.GetNode());
   if (!shape) return;
   const ember::Box bounds = shape->GetBounds();
+  // One reference captured, so that the callable fits inside its std::function without the heap.
+  const struct {
+    const AffectedEnemies* skip;
+    const Shape2D& shape;
+    const std::function<bool(EnemyControllerBase&)>& visit;
+  } query{skip, *shape, visit};
   ForEachEnemyInBox((bounds.min + bounds.max) * 0.5f, bounds.max - bounds.min,
-                    [&](EnemyControllerBase& enemy) {
-                      return enemy.IsDead() || !EnemyMeetsShape(enemy, *shape) || visit(enemy);
+                    [&query](EnemyControllerBase& enemy) {
+                      return (query.skip && query.skip->Contains(enemy)) || enemy.IsDead() ||
+                             !EnemyMeetsShape(enemy, query.shape) || query.visit(enemy);
                     });
+}
+
+}  // namespace
+
+void ForEachEnemyInArea(ActiveAbilityBase& ability, const std::function<bool(EnemyControllerBase&)>& visit) {
+  ForEachInArea(ability, nullptr, visit);
+}
+
+void ForEachNewcomerInArea(ActiveAbilityBase& ability, const AffectedEnemies& affected,
+                           const std::function<bool(EnemyControllerBase&)>& visit) {
+  ForEachInArea(ability, &affected, visit);
 }
 
 std::vector<EnemyControllerBase*> EnemiesInArea(ActiveAbilityBase& ability) {

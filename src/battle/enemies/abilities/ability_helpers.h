@@ -138,6 +138,10 @@ class AffectedEnemies {
   std::vector<Entry> index_;    // the newest entry of each place, ordered by `key`
 };
 
+// Calls `visit` for each living enemy in the ability's area that `affected` does not hold, in the
+// battlefield space's order, until it answers false.
+void ForEachNewcomerInArea(ActiveAbilityBase& ability, const AffectedEnemies& affected,
+                           const std::function<bool(EnemyControllerBase&)>& visit);
 // Drops the affected enemies that died or no longer stand in the ability's area, giving each to `onLeave`;
 // the area is placed once for the whole list.
 void DropLeaversOfArea(AffectedEnemies& affected, ActiveAbilityBase& ability,

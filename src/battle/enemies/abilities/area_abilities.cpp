@@ -19,19 +19,9 @@ namespace emberwall {
 
 // ---- Priest
 
-void PriestSkillAbility::DescribeMore(ember::TypeInfo& info) {
-  info.fields.push_back(ember::detail::MakeField<&PriestSkillAbility::goFx>("goFx", true));
-}
-
 void PriestSkillAbility::Setup(EnemyControllerBase* enemy) {
-  EnemySkillAbility::Setup(enemy);
-  // A pooled priest may come back while its last area still held allies.
-  _affectedEnemies.Clear([this](EnemyControllerBase& ally) { RemoveImpactFromEnemy(ally); });
-  _modifyArmor = std::make_shared<ModifyStatData>(EStatType::Armor, EValueModifyType::Flat,
-                                                  GetStat(AbilityParam::BuffPercent, 0));
-  if (goFx) goFx->SetActive(false);
+  EnemyArmourAuraAbility::Setup(enemy);
   _maxAffected = static_cast<int>(GetStat(AbilityParam::SummonCount, 5));
-  _durationRemaining = 0;
 }
 
 void PriestSkillAbility::OnStartAbility() {
@@ -41,26 +31,11 @@ void PriestSkillAbility::OnStartAbility() {
     anim->PlayAnimAttack(1, {});
 }
 
-void PriestSkillAbility::OnActivate() {
-  _durationRemaining = GetStat(AbilityParam::BuffDuration, 0);
-  if (goFx) goFx->SetActive(true);
-}
-
-void PriestSkillAbility::OnUpdate() {
-  EnemySkillAbility::OnUpdate();
-  if (_durationRemaining <= 0) return;
-  _durationRemaining -= DeltaTime();
-  CheckEnemiesInArea();
-  CheckEnemiesOutOfArea();
-  if (_durationRemaining <= 0) ClearAbility();
-}
-
 void PriestSkillAbility::CheckEnemiesInArea() {
   if (static_cast<int>(_affectedEnemies.Size()) >= _maxAffected) return;
   const float duration = GetStat(AbilityParam::BuffDuration, 0);
-  ForEachEnemyInArea(*this, [&](EnemyControllerBase& enemy) {
+  ForEachNewcomerInArea(*this, _affectedEnemies, [&](EnemyControllerBase& enemy) {
     if (static_cast<int>(_affectedEnemies.Size()) >= _maxAffected) return false;
-    if (IsAffected(enemy)) return true;
     if (EnemyStatusApplier* status = enemy.StatusApplier()) status->ShowShieldIconFor(duration);
     _affectedEnemies.Add(enemy);
     ImpactWithEnemy(enemy);
@@ -68,25 +43,8 @@ void PriestSkillAbility::CheckEnemiesInArea() {
   });
 }
 
-void PriestSkillAbility::CheckEnemiesOutOfArea() {
-  DropLeaversOfArea(_affectedEnemies, *this, [this](EnemyControllerBase& ally) {
-    // A fallen ally's icons went with its death.
-    if (EnemyStatusApplier* status = ally.IsDead() ? nullptr : ally.StatusApplier()) status->StopShieldIcon();
-    RemoveImpactFromEnemy(ally);
-  });
-}
-
-void PriestSkillAbility::ImpactWithEnemy(EnemyControllerBase& enemy) { AddArmourRecord(enemy, _modifyArmor); }
-
-void PriestSkillAbility::RemoveImpactFromEnemy(EnemyControllerBase& enemy) {
-  if (_modifyArmor) RemoveArmourRecord(enemy, *_modifyArmor);
-}
-
-void PriestSkillAbility::ClearAbility() {
-  EnemySkillAbility::ClearAbility();
-  if (goFx) goFx->SetActive(false);
-  _affectedEnemies.Clear([this](EnemyControllerBase& ally) { RemoveImpactFromEnemy(ally); });
-  _durationRemaining = 0;
+void PriestSkillAbility::OnAllyLeaves(EnemyControllerBase& ally) {
+  if (EnemyStatusApplier* status = ally.StatusApplier()) status->StopShieldIcon();
 }
 
 // ---- Grass

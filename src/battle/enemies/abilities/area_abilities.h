@@ -9,6 +9,7 @@
 
 #include "battle/enemies/abilities/ability_helpers.h"
 #include "battle/enemies/abilities/ability_life_tasks.h"
+#include "battle/enemies/abilities/armour_aura_ability.h"
 #include "battle/enemies/enemy_skill_ability.h"
 #include "engine/async/task.h"
 #include "presentation/anim/skeleton_controller.h"
@@ -17,34 +18,21 @@ namespace emberwall {
 
 class ModifyStatData;
 
-class PriestSkillAbility : public EnemySkillAbility {
+class PriestSkillAbility : public EnemyArmourAuraAbility {
  public:
-  ember::Ref<ember::Node> goFx;  // the area's look, scaled to its Width and Height
-
   void Setup(EnemyControllerBase* enemy) override;
   void OnStartAbility() override;
-  void OnActivate() override;
-  void OnUpdate() override;
-  // Ends the area: every ally loses its armour, the look hides and the remaining time is 0.
-  void ClearAbility() override;
-  void CheckEnemiesInArea();
-  void CheckEnemiesOutOfArea();
-  void ImpactWithEnemy(EnemyControllerBase& enemy);
-  void RemoveImpactFromEnemy(EnemyControllerBase& enemy);
-
-  float DurationRemaining() const { return _durationRemaining; }
-  std::size_t AffectedCount() const { return _affectedEnemies.Size(); }
-  bool IsAffected(const EnemyControllerBase& enemy) const { return _affectedEnemies.Contains(enemy); }
-
-  static void DescribeMore(ember::TypeInfo& info);
+  // Every newcomer of the frame, up to SummonCount (5) allies at once, each with a shield shown while it
+  // holds.
+  void CheckEnemiesInArea() override;
 
  protected:
-  AffectedEnemies _affectedEnemies;
-  std::shared_ptr<ModifyStatData> _modifyArmor;
-  float _durationRemaining = 0;  // seconds
+  EValueModifyType ArmourKind() const override { return EValueModifyType::Flat; }
+  void OnAllyLeaves(EnemyControllerBase& ally) override;
+
   int _maxAffected = 5;
 
-  DESCRIBE(PriestSkillAbility, EnemySkillAbility)
+  DESCRIBE(PriestSkillAbility, EnemyArmourAuraAbility)
 };
 
 class EnemyAbilityGrassTherapy : public EnemySkillAbility {

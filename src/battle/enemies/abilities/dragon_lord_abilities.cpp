@@ -24,6 +24,7 @@
 #include "engine/core/node.h"
 #include "engine/core/type_info.h"
 #include "engine/scene/sprite_renderer.h"
+#include "presentation/anim/figure_binding.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/audio/enemy_audio_getter.h"
 #include "presentation/pools/pool_manager.h"
@@ -43,14 +44,6 @@ int PercentOfFinalDamage(const EnemyActiveAbilityBase& ability) {
 void StrikeWall(EnemyControllerBase* owner, float damage, ember::Vec2 at) {
   if (owner) HitWall(*owner, BigNumber(damage), at);
   PlayEnemyAttackFx(at);
-}
-
-// The figure under `root` when the template names none, registered for use.
-void BindFigure(SkeletonController& controller, ember::Node& root) {
-  const ember::anim::Skeleton* figure = controller.skeletonAnimation.Get();
-  if (!figure || !figure->GetNode().IsDescendantOf(root))
-    controller.skeletonAnimation = root.GetComponentInChildren<ember::anim::Skeleton>();
-  controller.Init();
 }
 
 ember::Vec2 Heading(ember::Vec2 from, ember::Vec2 to) {

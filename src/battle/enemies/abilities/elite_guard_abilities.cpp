@@ -100,68 +100,18 @@ void EnemyAbilityBerserk::ApplyRebootBonus() {
 
 // ---- Armour aura
 
-void EnemyAbilityByMySide::DescribeMore(ember::TypeInfo& info) {
-  info.fields.push_back(ember::detail::MakeField<&EnemyAbilityByMySide::goFx>("goFx", true));
-}
-
-void EnemyAbilityByMySide::Setup(EnemyControllerBase* enemy) {
-  EnemySkillAbility::Setup(enemy);
-  // A pooled caster may come back while its last aura still held allies.
-  _affectedEnemies.Clear([this](EnemyControllerBase& ally) { RemoveImpactFromEnemy(ally); });
-  _modifyArmor = std::make_shared<ModifyStatData>(EStatType::Armor, EValueModifyType::Percent,
-                                                  GetStat(AbilityParam::BuffPercent, 0));
-  if (goFx) goFx->SetActive(false);
-  _durationRemaining = 0;
-}
-
 void EnemyAbilityByMySide::OnStartAbility() {
   if (_modifyArmor) _modifyArmor->value = GetStat(AbilityParam::BuffPercent, 0);
   ScaleToArea(goFx.Get(), *this);
   PlayOwnerAnimation(owner, STR_ANIM_SKILL);
 }
 
-void EnemyAbilityByMySide::OnActivate() {
-  _durationRemaining = GetStat(AbilityParam::BuffDuration, 0);
-  if (goFx) goFx->SetActive(true);
-}
-
-void EnemyAbilityByMySide::OnUpdate() {
-  EnemySkillAbility::OnUpdate();
-  if (_durationRemaining <= 0) return;
-  _durationRemaining -= DeltaTime();
-  CheckEnemiesInArea();
-  CheckEnemiesOutOfArea();
-  if (_durationRemaining <= 0) ClearAbility();
-}
-
 void EnemyAbilityByMySide::CheckEnemiesInArea() {
-  ForEachEnemyInArea(*this, [this](EnemyControllerBase& enemy) {
-    if (IsAffected(enemy)) return true;
+  ForEachNewcomerInArea(*this, _affectedEnemies, [this](EnemyControllerBase& enemy) {
     _affectedEnemies.Add(enemy);
     ImpactWithEnemy(enemy);
     return false;  // one newcomer a frame
   });
-}
-
-void EnemyAbilityByMySide::CheckEnemiesOutOfArea() {
-  DropLeaversOfArea(_affectedEnemies, *this,
-                    [this](EnemyControllerBase& ally) { RemoveImpactFromEnemy(ally); });
-}
-
-void EnemyAbilityByMySide::ImpactWithEnemy(EnemyControllerBase& enemy) {
-  AddArmourRecord(enemy, _modifyArmor);
-}
-
-void EnemyAbilityByMySide::RemoveImpactFromEnemy(EnemyControllerBase& enemy) {
-  if (_modifyArmor) RemoveArmourRecord(enemy, *_modifyArmor);
-}
-
-void EnemyAbilityByMySide::ClearAbility() {
-  EnemySkillAbility::ClearAbility();
-  if (goFx) goFx->SetActive(false);
-  _affectedEnemies.Clear([this](EnemyControllerBase& ally) { RemoveImpactFromEnemy(ally); });
-  // Ended: a caster cleared at its death must not gather its allies again while it falls.
-  _durationRemaining = 0;
 }
 
 // ---- Iron charge

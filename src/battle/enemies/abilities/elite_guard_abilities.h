@@ -11,6 +11,7 @@
 
 #include "battle/enemies/abilities/ability_helpers.h"
 #include "battle/enemies/abilities/ability_life_tasks.h"
+#include "battle/enemies/abilities/armour_aura_ability.h"
 #include "battle/enemies/abilities/elite_abilities.h"
 #include "battle/enemies/enemy_skill_ability.h"
 #include "engine/anim/tween.h"
@@ -63,33 +64,18 @@ class EnemyAbilityBerserk : public EnemyActiveAbilityBase {
 // A cooldown aura with "skill2": for BuffDuration (0) seconds every living enemy in the area (Width x
 // Height), its caster too, gains BuffPercent (0) percent of armour, one more enemy each frame; one that
 // leaves the area or dies loses it. Ending the aura, by time or at the caster's death, takes it from all.
-class EnemyAbilityByMySide : public EnemySkillAbility {
+class EnemyAbilityByMySide : public EnemyArmourAuraAbility {
  public:
   static constexpr const char* STR_ANIM_SKILL = "skill2";
 
-  ember::Ref<ember::Node> goFx;  // the aura's look, scaled to the area
-
-  void Setup(EnemyControllerBase* enemy) override;
   void OnStartAbility() override;
-  void OnActivate() override;
-  void OnUpdate() override;
-  void ClearAbility() override;
-  void CheckEnemiesInArea();
-  void CheckEnemiesOutOfArea();
-  void ImpactWithEnemy(EnemyControllerBase& enemy);
-  void RemoveImpactFromEnemy(EnemyControllerBase& enemy);
-
-  float DurationRemaining() const { return _durationRemaining; }
-  bool IsAffected(const EnemyControllerBase& enemy) const { return _affectedEnemies.Contains(enemy); }
-
-  static void DescribeMore(ember::TypeInfo& info);
+  // One newcomer a frame.
+  void CheckEnemiesInArea() override;
 
  protected:
-  AffectedEnemies _affectedEnemies;
-  std::shared_ptr<ModifyStatData> _modifyArmor;
-  float _durationRemaining = 0;  // seconds
+  EValueModifyType ArmourKind() const override { return EValueModifyType::Percent; }
 
-  DESCRIBE(EnemyAbilityByMySide, EnemySkillAbility)
+  DESCRIBE(EnemyAbilityByMySide, EnemyArmourAuraAbility)
 };
 
 // Once a life, when the wall is in Range: "skill1", a rush to the wall's line (the enemy's attack range

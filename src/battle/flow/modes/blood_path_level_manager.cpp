@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "battle/flow/game_manager.h"
+#include "battle/flow/level_end_analytics.h"
 #include "battle/flow/level_steps.h"
 #include "battle/flow/modes/blood_path_manager.h"
 #include "battle/flow/run_screens.h"
@@ -24,7 +25,6 @@
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_resource_manager.h"
-#include "shell/game_event_analytics.h"
 
 namespace emberwall {
 
@@ -177,13 +177,7 @@ GameResourceList BloodPathLevelManager::DetermineRewards() const {
 }
 
 void BloodPathLevelManager::SendLevelEnd(bool win) {
-  ember::platform::AnalyticsFields fields;
-  fields["mode"] = GameEventAnalytics::GetGamePlayModeName(EGamePlayMode::BloodPath);
-  fields["chapter_id"] = std::int64_t{GetChapterId()};
-  fields["result"] = std::string(win ? "win" : "lose");
-  if (!win) fields["current_wave"] = std::int64_t{currentWave};
-  AddPlayTimeAnalyticsField(fields);
-  GameEventAnalytics::Track(GameEventAnalytics::EVENT_LEVEL_END, fields);
+  TrackLevelEnd(*this, EGamePlayMode::BloodPath, "chapter_id", GetChapterId(), win);
 }
 
 ember::Task<> BloodPathLevelManager::EndLevelAsync() {

@@ -7,6 +7,7 @@
 
 #include "battle/enemies/enemy_boss_raid.h"
 #include "battle/flow/game_manager.h"
+#include "battle/flow/level_end_analytics.h"
 #include "battle/flow/run_screens.h"
 #include "battle/ui/result/canvas_lose.h"
 #include "battle/ui/result/canvas_win.h"
@@ -25,7 +26,6 @@
 #include "player/user_data_manager.h"
 #include "player/user_resource.h"
 #include "presentation/audio/audio_mixer_manager.h"
-#include "shell/game_event_analytics.h"
 
 namespace emberwall {
 
@@ -141,13 +141,7 @@ ember::Task<> BossRaidLevelManager::EndLevelAsync() {
     throw std::out_of_range("levelStatus");
   const bool win = levelStatus == ELevelStatus::Win;
   levelResult->SetResult(levelStatus, _endGameRewards, currentWave, totalWave, true);
-  ember::platform::AnalyticsFields fields;
-  fields["mode"] = GameEventAnalytics::GetGamePlayModeName(EGamePlayMode::BossRaid);
-  fields["chapter_id"] = std::int64_t{_selectedStage};
-  fields["result"] = std::string(win ? "win" : "lose");
-  if (!win) fields["current_wave"] = std::int64_t{currentWave};
-  AddPlayTimeAnalyticsField(fields);
-  GameEventAnalytics::Track(GameEventAnalytics::EVENT_LEVEL_END, fields);
+  TrackLevelEnd(*this, EGamePlayMode::BossRaid, "chapter_id", _selectedStage, win);
   // The milestones are paid with the best damage that passes them, in the same save: a later raid pays only
   // beyond that best, so a game cut off on its result would otherwise lose them for good.
   GrantUnpaidRewards(*_endGameRewards);

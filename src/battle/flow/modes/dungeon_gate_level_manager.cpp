@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "battle/flow/level_end_analytics.h"
 #include "battle/flow/level_steps.h"
 #include "battle/flow/run_screens.h"
 #include "battle/heroes/hero_ability_caster.h"
@@ -26,7 +27,6 @@
 #include "player/dungeon_gate_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
-#include "shell/game_event_analytics.h"
 
 namespace emberwall {
 
@@ -140,13 +140,7 @@ ember::Task<> DungeonGateLevelManager::EndLevelAsync() {
     endGameRewards->insert(endGameRewards->end(), rewards.begin(), rewards.end());
   }
   levelResult->SetResult(levelStatus, endGameRewards, currentWave, totalWave, false);
-  ember::platform::AnalyticsFields fields;
-  fields["mode"] = GameEventAnalytics::GetGamePlayModeName(Mode());
-  fields["gate_id"] = std::int64_t{gateId};
-  fields["result"] = std::string(win ? "win" : "lose");
-  if (!win) fields["current_wave"] = std::int64_t{currentWave};
-  AddPlayTimeAnalyticsField(fields);
-  GameEventAnalytics::Track(GameEventAnalytics::EVENT_LEVEL_END, fields);
+  TrackLevelEnd(*this, Mode(), "gate_id", gateId, win);
   if (win) {
     // Paid with the gate passed, in the same save: the result screen has nothing left to pay.
     GrantUnpaidRewards(*endGameRewards);

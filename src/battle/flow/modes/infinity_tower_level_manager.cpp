@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "battle/flow/game_manager.h"
+#include "battle/flow/level_end_analytics.h"
 #include "battle/flow/run_screens.h"
 #include "battle/ui/result/canvas_lose.h"
 #include "battle/ui/result/canvas_win.h"
@@ -20,7 +21,6 @@
 #include "player/user_data_manager.h"
 #include "player/user_resource.h"
 #include "presentation/audio/audio_mixer_manager.h"
-#include "shell/game_event_analytics.h"
 
 namespace emberwall {
 namespace {
@@ -122,13 +122,7 @@ void InfinityTowerLevelManager::Lose() {
 
 void InfinityTowerLevelManager::SendLevelEnd(bool win) {
   const GameManager* game = GameManager::Find();
-  ember::platform::AnalyticsFields fields;
-  fields["mode"] = GameEventAnalytics::GetGamePlayModeName(game ? game->GamePlayMode() : EGamePlayMode::None);
-  fields["floor"] = std::int64_t{currentFloor};
-  fields["result"] = std::string(win ? "win" : "lose");
-  if (!win) fields["current_wave"] = std::int64_t{currentWave};
-  AddPlayTimeAnalyticsField(fields);
-  GameEventAnalytics::Track(GameEventAnalytics::EVENT_LEVEL_END, fields);
+  TrackLevelEnd(*this, game ? game->GamePlayMode() : EGamePlayMode::None, "floor", currentFloor, win);
 }
 
 ember::Task<> InfinityTowerLevelManager::EndLevelAsync() {

@@ -152,12 +152,4 @@ void HeldEnemies::StopListening() {
   slain_listener_.reset();
 }
 
-void BindFigure(SkeletonController& controller, ember::Node& node) {
-  if (!controller.skeletonAnimation.Alive()) {
-    if (auto* figure = node.GetComponentInChildren<ember::anim::Skeleton>())
-      controller.skeletonAnimation = figure;
-  }
-  controller.Init();
-}
-
 }  // namespace emberwall

@@ -95,7 +95,4 @@ class HeldEnemies {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-// Points the controller at the first figure under the node (unless it has one) and subscribes to it.
-void BindFigure(SkeletonController& controller, ember::Node& node);
-
 }  // namespace emberwall

@@ -1,6 +1,7 @@
 #include "battle/heroes/abilities/hero_looping_area_delivery.h"
 
 #include "battle/heroes/abilities/delivery_sweep.h"
+#include "presentation/anim/figure_binding.h"
 #include "presentation/ui_custom_text.h"  // completes the texts that CachedBehaviour describes
 
 namespace emberwall {

@@ -7,6 +7,7 @@
 #include "engine/async/cancellation.h"
 #include "engine/async/waits.h"
 #include "engine/scene/trail_renderer.h"
+#include "presentation/anim/figure_binding.h"
 #include "presentation/movers/movement_controller.h"
 #include "presentation/movers/parabolic_mover.h"
 

@@ -3,6 +3,7 @@
 #include "battle/combat/collision_geometry.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/heroes/abilities/delivery_sweep.h"
+#include "presentation/anim/figure_binding.h"
 #include "presentation/ui_custom_text.h"  // completes the texts that CachedBehaviour describes
 
 namespace emberwall {

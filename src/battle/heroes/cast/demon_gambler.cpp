@@ -18,6 +18,7 @@
 #include "foundation/random_draw.h"
 #include "foundation/time_helper.h"
 #include "player/user_resource.h"
+#include "presentation/anim/figure_binding.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {

@@ -11,6 +11,7 @@
 #include "engine/anim/skeleton.h"
 #include "foundation/extension_random.h"
 #include "foundation/random_draw.h"
+#include "presentation/anim/figure_binding.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {

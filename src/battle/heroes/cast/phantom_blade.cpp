@@ -13,6 +13,7 @@
 #include "engine/async/cancellation.h"
 #include "engine/async/waits.h"
 #include "foundation/random_draw.h"
+#include "presentation/anim/figure_binding.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/pools/pool_manager.h"
 

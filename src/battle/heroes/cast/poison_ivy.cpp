@@ -15,6 +15,7 @@
 #include "engine/async/waits.h"
 #include "engine/scene/sprite_renderer.h"
 #include "foundation/random_draw.h"
+#include "presentation/anim/figure_binding.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {

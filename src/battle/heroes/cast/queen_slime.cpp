@@ -8,6 +8,7 @@
 #include "battle/projectiles/projectile_movements.h"
 #include "battle/projectiles/tide_projectiles.h"
 #include "foundation/random_draw.h"
+#include "presentation/anim/figure_binding.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/pools/pool_manager.h"
 

@@ -17,6 +17,7 @@
 #include "config/modify_stat_data.h"
 #include "engine/scene/sprite_renderer.h"
 #include "foundation/random_draw.h"
+#include "presentation/anim/figure_binding.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/fx/fx_manager.h"
 #include "presentation/pools/pool_manager.h"

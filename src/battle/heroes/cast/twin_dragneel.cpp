@@ -14,6 +14,7 @@
 #include "config/modify_stat_data.h"
 #include "engine/async/waits.h"
 #include "foundation/random_draw.h"
+#include "presentation/anim/figure_binding.h"
 #include "presentation/pools/pool_manager.h"
 
 namespace emberwall {
