@@ -286,7 +286,7 @@ climb_once() {  # SEED SAVE TAG RUNS POINTER IDLE SETUP...: the commands that st
     for _ in $(seq "$runs"); do
       printf '%s\n' "$@"
       echo "until SceneGamePlay/GamePlay/MapBounds 15"
-      echo "autoplay $idle 3000"
+      echo "autoplay $idle ${BALANCE_STATS:+--stats} 3000"
       echo "wait 3"
       echo "restart"
       echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 15"
@@ -294,8 +294,10 @@ climb_once() {  # SEED SAVE TAG RUNS POINTER IDLE SETUP...: the commands that st
       for _ in 1 2 3 4; do echo "tap-if CanvasUnlockFeature/btnClose"; echo "tap-if CanvasLevelUp/btnClaim"; done
     done
   } >"$script"
-  timeout -k 10 "$((4 * run_limit))" "$playtest" --seed "$seed" --data-dir "$work/data_${tag}_$seed" "$script" \
-    >/dev/null 2>&1 || true
+  local out
+  out="$(timeout -k 10 "$((4 * run_limit))" "$playtest" --seed "$seed" --data-dir "$work/data_${tag}_$seed" "$script" \
+    2>/dev/null || true)"
+  [[ -n "${BALANCE_STATS:-}" ]] && grep -E '^(merges|hero)=' <<<"$out" >>"$work/stats_$tag.txt"
   python3 -c 'import json, sys
 d = json.load(open(sys.argv[1]))
 for key in sys.argv[2].strip("/").split("/"): d = d[key]
@@ -419,6 +421,8 @@ for tag in "${rows[@]}"; do
   python3 - "$tag" "$seeds" "$work/stats_$tag.txt" <<'PY'
 import collections, re, sys
 tag, runs, lines = sys.argv[1], int(sys.argv[2]), open(sys.argv[3]).read().split("\n")
+# A climb plays several runs a seed: each run's autoplay prints one merges line.
+runs = sum(line.startswith("merges=") for line in lines) or runs
 merges = sum(int(line[7:]) for line in lines if line.startswith("merges="))
 damage, weighted = collections.Counter(), collections.Counter()
 for line in lines:
