@@ -33,6 +33,8 @@ climb_seeds="${BALANCE_CLIMB_SEEDS:-$seeds}"
 run_limit="${BALANCE_RUN_LIMIT:-900}"
 playtest="${PLAYTEST:-$ROOT/build/release/playtest}"
 export EMBERWALL_ASSETS="${EMBERWALL_ASSETS:-$ROOT/build/release/assets}" SDL_AUDIODRIVER=dummy
+# The scripts expect English, which a game with no language chosen speaks only on a system that does.
+export LC_ALL=C.UTF-8
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 

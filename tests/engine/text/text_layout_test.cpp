@@ -258,6 +258,36 @@ TEST(TextLayout, EachLanguageBreaksByItsOwnRule) {
   }
 }
 
+// Five characters a line again. In Japanese and Korean no line starts with a closing mark, the prolonged
+// sound mark or a small kana, none ends with an opening mark, and a paragraph never ends on a line of one
+// character when the line before can hand one down.
+TEST(TextLayout, CjkLinesKeepTheirMarksAndNoLoneLastCharacter) {
+  struct Case {
+    const char* locale;
+    std::u32string text;
+    std::vector<std::u32string> lines;
+  };
+  const Case cases[] = {
+      {"ja-JP", U"あいうえおーかき", {U"あいうえ", U"おーかき"}},
+      {"ja-JP", U"あいうえおっかき", {U"あいうえ", U"おっかき"}},
+      {"ja-JP", U"あいうえ？…かき", {U"あいう", U"え？…かき"}},
+      {"ja-JP", U"あいうえ(おかき)", {U"あいうえ", U"(おかき)"}},
+      {"ja-JP", U"あいうえおか", {U"あいうえ", U"おか"}},
+      {"ja-JP", U"あいうえおか\nきく", {U"あいうえ", U"おか\n", U"きく"}},
+      {"ko-KR", U"가나 다라 마", {U"가나 ", U"다라 마"}},
+      // Nothing to hand down: the word before cannot be split.
+      {"ko-KR", U"가나다라마 바", {U"가나다라마 ", U"바"}},
+      // A word split for want of room still keeps its closing mark off the next line's start.
+      {"ko-KR", U"가나다라마)바", {U"가나다라", U"마)바"}},
+      {"en-US", U"hold the wall a", {U"hold ", U"the ", U"wall ", U"a"}},
+  };
+  for (const Case& c : cases) {
+    TextLayout layout =
+        LayoutText(Fonts(), "<mspace=40>" + EncodeUtf8(c.text), Style(40, {200, 0}, c.locale));
+    EXPECT_EQ(Lines(layout, c.text), c.lines) << c.locale << " " << EncodeUtf8(c.text);
+  }
+}
+
 TEST(TextLayout, VietnameseMarksShapeAsOneLetter) {
   // Decomposed letters with their marks lay out as their precomposed forms do, and fall back as one.
   const std::string composed = "Đợt 7 / 20 — Bảo vệ tường thành!";
