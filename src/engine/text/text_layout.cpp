@@ -281,15 +281,20 @@ class Breaker {
     return cut;
   }
 
-  // Characters of [begin, end) that show, marks counted with their base.
-  int Visible(int begin, int end) const {
+  // Characters of [begin, end) that show, marks counted with their base and closing marks with the character
+  // they close.
+  int Letters(int begin, int end) const {
     int count = 0;
-    for (int i = begin; i < end; ++i) count += !IsSpace(p_.rich.chars[i]) && !IsJoining(p_.rich.chars[i]);
+    for (int i = begin; i < end; ++i) {
+      char32_t c = p_.rich.chars[i];
+      count += !IsSpace(c) && !IsJoining(c) && !IsNoLineStart(c);
+    }
     return count;
   }
 
-  // A paragraph of CJK text that would end on a line of one character takes the last character (or, in
-  // Korean, the last word) of the line before with it, where a break is allowed and the line still fits.
+  // A paragraph of CJK text that would end on a line of one character (with its closing marks: "む。") takes
+  // the last character (or, in Korean, the last word) of the line before with it, where a break is allowed
+  // and the line still fits.
   void CarryDownLoneCharacters(std::vector<Line>& lines, float max_width) const {
     const std::u32string& chars = p_.rich.chars;
     for (std::size_t l = 1; l < lines.size(); ++l) {
@@ -297,9 +302,9 @@ class Breaker {
       Line& before = lines[l - 1];
       bool ends_paragraph = l + 1 == lines.size() || IsNewline(chars[last.end - 1]);
       bool wrapped = !IsNewline(chars[before.end - 1]) && p_.breaks[before.end - 1] != LINEBREAK_MUSTBREAK;
-      if (!ends_paragraph || !wrapped || Visible(last.begin, last.end) != 1) continue;
+      if (!ends_paragraph || !wrapped || Letters(last.begin, last.end) != 1) continue;
       for (int cut = before.end - 1; cut > before.begin; --cut) {
-        if (p_.breaks[cut - 1] != LINEBREAK_ALLOWBREAK || Visible(before.begin, cut) == 0) continue;
+        if (p_.breaks[cut - 1] != LINEBREAK_ALLOWBREAK || Letters(before.begin, cut) == 0) continue;
         if (Width(cut, last.end) <= max_width) before.end = before.visible_end = last.begin = cut;
         break;
       }

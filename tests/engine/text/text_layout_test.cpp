@@ -236,7 +236,8 @@ TEST(TextLayout, KoreanBreaksBetweenWords) {
 
 // Five characters a line, each 40 px: where each language lets the same kind of text break. Korean keeps
 // its words whole, as English does; Japanese breaks between any two characters but never puts a closing mark
-// at the start of a line. Hangul laid out by the English rule breaks between syllables.
+// at the start of a line, nor leaves a character alone on the last. Hangul laid out by the English rule
+// breaks between syllables.
 TEST(TextLayout, EachLanguageBreaksByItsOwnRule) {
   struct Case {
     const char* locale;
@@ -247,7 +248,7 @@ TEST(TextLayout, EachLanguageBreaksByItsOwnRule) {
       {"ko-KR", U"스핀 레벨이 1 오른다.", {U"스핀 ", U"레벨이 1 ", U"오른다."}},
       {"ko-KR", U"성벽을 지켜라!", {U"성벽을 ", U"지켜라!"}},
       {"en-US", U"스핀 레벨이 1 오른다.", {U"스핀 레벨", U"이 1 오", U"른다."}},
-      {"ja-JP", U"城壁を守れ。敵が来る！", {U"城壁を守", U"れ。敵が来", U"る！"}},
+      {"ja-JP", U"城壁を守れ。敵が来る！", {U"城壁を守", U"れ。敵が", U"来る！"}},
       {"ja-JP", U"「城壁」を守れ", {U"「城壁」を", U"守れ"}},
       {"en-US", U"hold the wall", {U"hold ", U"the ", U"wall"}},
   };
@@ -260,7 +261,7 @@ TEST(TextLayout, EachLanguageBreaksByItsOwnRule) {
 
 // Five characters a line again. In Japanese and Korean no line starts with a closing mark, the prolonged
 // sound mark or a small kana, none ends with an opening mark, and a paragraph never ends on a line of one
-// character when the line before can hand one down.
+// character (closing marks aside) when the line before can hand one down.
 TEST(TextLayout, CjkLinesKeepTheirMarksAndNoLoneLastCharacter) {
   struct Case {
     const char* locale;
@@ -273,6 +274,7 @@ TEST(TextLayout, CjkLinesKeepTheirMarksAndNoLoneLastCharacter) {
       {"ja-JP", U"あいうえ？…かき", {U"あいう", U"え？…かき"}},
       {"ja-JP", U"あいうえ(おかき)", {U"あいうえ", U"(おかき)"}},
       {"ja-JP", U"あいうえおか", {U"あいうえ", U"おか"}},
+      {"ja-JP", U"あいうえおか。", {U"あいうえ", U"おか。"}},
       {"ja-JP", U"あいうえおか\nきく", {U"あいうえ", U"おか\n", U"きく"}},
       {"ko-KR", U"가나 다라 마", {U"가나 ", U"다라 마"}},
       // Nothing to hand down: the word before cannot be split.
