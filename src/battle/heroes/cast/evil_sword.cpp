@@ -123,11 +123,7 @@ void FlameSlashDelivery::Init(HeroBase* hero, const EffectDataList& effectDataLi
   HeroAbilityDelivery::Init(hero, effectDataList);
   SetupEffectApplier(effectDataList);
   SetupDamageDealer(damage, 0, /*canCritical=*/false, EAbilityKind::Skill);
-  if (!isAssignedAnimation) {
-    HeroAbilityDeliveryAnimated::Init();
-    AssignAnimation();
-    isAssignedAnimation = true;
-  }
+  AssignAnimationsOnce();
 }
 
 void FlameSlashDelivery::AssignAnimation() {

@@ -165,11 +165,7 @@ void FrostbiteDelivery::Init(HeroBase* hero, const EffectDataList& effectDataLis
   HeroAbilityDelivery::Init(hero, effectDataList);
   SetupEffectApplier(effectDataList);
   hasHit = false;
-  if (!isAssignedAnimation) {
-    HeroAbilityDeliveryAnimated::Init();
-    AssignAnimation();
-    isAssignedAnimation = true;
-  }
+  AssignAnimationsOnce();
 }
 
 void FrostbiteDelivery::AssignAnimation() {
