@@ -18,8 +18,8 @@
 # with --idle: path_mid_5_idle, raid_end_idle, gate_dwarf_end_idle, tower_end_idle)
 # BALANCE_JOBS=N plays up to N rows side by side (default 1); BALANCE_VERBOSE=1 prints each run's line;
 # BALANCE_CLIMB_SEEDS=N plays the climbs (gates and tower), which are long, over N seeds (default SEEDS); a run
-# that has not ended after BALANCE_RUN_LIMIT seconds of real time (default 900, a climb four times that) is
-# stopped and counts as lost, and its row says how many runs ended without a result;
+# that has not ended after BALANCE_RUN_LIMIT seconds of real time (default 900, a climb's run four times that)
+# is stopped and counts as lost, and its row says how many runs ended without a result;
 # BALANCE_STATS=1 adds a table of each row's damage by hero tier, with the legion level it was dealt at.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -33,6 +33,8 @@ climb_seeds="${BALANCE_CLIMB_SEEDS:-$seeds}"
 run_limit="${BALANCE_RUN_LIMIT:-900}"
 playtest="${PLAYTEST:-$ROOT/build/release/playtest}"
 export EMBERWALL_ASSETS="${EMBERWALL_ASSETS:-$ROOT/build/release/assets}" SDL_AUDIODRIVER=dummy
+# The scripts expect English, which a game with no language chosen speaks only on a system that does.
+export LC_ALL=C.UTF-8
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -276,31 +278,30 @@ PY
 climb_once() {  # SEED SAVE TAG RUNS POINTER IDLE SETUP...: the commands that start one run
   local seed="$1" save="$2" tag="$3" runs="$4" pointer="$5" idle="$6"
   shift 6
-  local script="$work/climb_${tag}_$seed.play"
-  {
-    echo "save $save"
-    echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 15"
-    echo "wait 9"
-    for _ in 1 2 3 4; do echo "tap-if CanvasUnlockFeature/btnClose"; echo "tap-if CanvasLevelUp/btnClaim"; done
-    # Each run from a fresh lobby: the result's way back may land on the mode's own screen.
-    for _ in $(seq "$runs"); do
-      printf '%s\n' "$@"
-      echo "until SceneGamePlay/GamePlay/MapBounds 15"
-      echo "autoplay $idle 3000"
-      echo "wait 3"
-      echo "restart"
+  local script="$work/climb_${tag}_$seed.play" data="$work/data_${tag}_$seed"
+  # Each run in a game of its own on the same data folder, with a seed of its own: a restarted game draws
+  # what it drew before, so a lost run played again after a restart is lost the same way.
+  for run in $(seq "$runs"); do
+    {
+      ((run > 1)) || echo "save $save"
       echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 15"
       echo "wait 9"
       for _ in 1 2 3 4; do echo "tap-if CanvasUnlockFeature/btnClose"; echo "tap-if CanvasLevelUp/btnClaim"; done
-    done
-  } >"$script"
-  timeout -k 10 "$((4 * run_limit))" "$playtest" --seed "$seed" --data-dir "$work/data_${tag}_$seed" "$script" \
-    >/dev/null 2>&1 || true
+      printf '%s\n' "$@"
+      echo "until SceneGamePlay/GamePlay/MapBounds 15"
+      echo "autoplay $idle ${BALANCE_STATS:+--stats} 3000"
+      echo "wait 3"
+    } >"$script"
+    local out
+    out="$(timeout -k 10 "$((4 * run_limit))" "$playtest" --seed "$((seed + 1000 * (run - 1)))" --data-dir "$data" \
+      "$script" 2>/dev/null || true)"
+    [[ -n "${BALANCE_STATS:-}" ]] && grep -E '^(merges|hero)=' <<<"$out" >>"$work/stats_$tag.txt"
+  done
   python3 -c 'import json, sys
 d = json.load(open(sys.argv[1]))
 for key in sys.argv[2].strip("/").split("/"): d = d[key]
-print(d)' "$work/data_${tag}_$seed/userdata.json" "$pointer" 2>/dev/null || echo 0
-  rm -rf "$work/data_${tag}_$seed" "$script"
+print(d)' "$data/userdata.json" "$pointer" 2>/dev/null || echo 0
+  rm -rf "$data" "$script"
 }
 
 climb_row() {  # NAME LEVEL SAVE TAG RUNS POINTER OFFSET IDLE SETUP...
@@ -419,6 +420,8 @@ for tag in "${rows[@]}"; do
   python3 - "$tag" "$seeds" "$work/stats_$tag.txt" <<'PY'
 import collections, re, sys
 tag, runs, lines = sys.argv[1], int(sys.argv[2]), open(sys.argv[3]).read().split("\n")
+# A climb plays several runs a seed: each run's autoplay prints one merges line.
+runs = sum(line.startswith("merges=") for line in lines) or runs
 merges = sum(int(line[7:]) for line in lines if line.startswith("merges="))
 damage, weighted = collections.Counter(), collections.Counter()
 for line in lines:

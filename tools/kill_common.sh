@@ -12,6 +12,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 kills="${2:-$1}"
 playtest="${PLAYTEST:-$ROOT/build/release/playtest}"
 export EMBERWALL_ASSETS="${EMBERWALL_ASSETS:-$ROOT/build/release/assets}" SDL_AUDIODRIVER=dummy
+# The scripts expect English, which a game with no language chosen speaks only on a system that does.
+export LC_ALL=C.UTF-8
 export PYTHONPATH="$ROOT/tools${PYTHONPATH:+:$PYTHONPATH}"
 work="$(mktemp -d)"
 if [[ -n "${KILL_KEEP:-}" ]]; then

@@ -53,6 +53,8 @@ if [[ "$assets" != "$release_assets" && -n "$(newest_stamp "$release_assets")" ]
   [[ -z "$own" || "$(newest_stamp "$release_assets")" -nt "$own" ]] && assets="$release_assets"
 fi
 export EMBERWALL_ASSETS="${EMBERWALL_ASSETS:-$assets}" SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
+# The scripts expect English, which a game with no language chosen speaks only on a system that does.
+export LC_ALL=C.UTF-8
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$ROOT/tests/play/leaks.supp}"

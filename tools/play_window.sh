@@ -42,6 +42,8 @@ done
 game="${EMBERWALL:-$ROOT/build/release/emberwall}"
 playtest="${PLAYTEST:-$ROOT/build/release/playtest}"
 export EMBERWALL_ASSETS="${EMBERWALL_ASSETS:-$ROOT/build/release/assets}" SDL_AUDIODRIVER=dummy
+# The scripts expect English, which a game with no language chosen speaks only on a system that does.
+export LC_ALL=C.UTF-8
 for tool in xvfb-run xdotool import python3; do
   command -v "$tool" >/dev/null || { echo "play_window: $tool is not installed" >&2; exit 2; }
 done

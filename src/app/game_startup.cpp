@@ -39,6 +39,7 @@
 #include "platform/analytics.h"
 #include "platform/platform_services.h"
 #include "platform/store_services.h"
+#include "platform/system_locale.h"
 #include "player/enemy_codex_data.h"
 #include "player/save_time.h"
 #include "player/section_host.h"
@@ -379,7 +380,9 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder, s
   if (std::filesystem::is_directory(assets / "strings")) strings.LoadFolder(assets / "strings");
   if (strings.AvailableLocales().empty())
     strings.SetAvailableLocales({StringTables::kLocales.begin(), StringTables::kLocales.end()});
-  if (!strings.SelectedLocale()) strings.SelectLocale(StringTables::kDefaultLocale);
+  // Until the player chooses a language the game speaks the system's, where it has it.
+  strings.SetDefaultLocaleFor(ember::platform::SystemLocale());
+  if (!strings.SelectedLocale()) strings.SelectLocale(strings.DefaultLocale());
 
   // The presentation's doors to the content and the display.
   UICanvas::DisplayPixels() = app.GetWindow().Size();
@@ -553,10 +556,8 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder, s
   handler.SetServices(std::move(started));
 
   // The update gate comes before the login that loads the save: what it shows speaks the saved language (or
-  // the one asked for) already.
-  if (const ELanguage early = chosen != ELanguage::None ? chosen : SavedLanguage(save);
-      early != ELanguage::None)
-    AppLocalizationBridge::SetLocale(early);
+  // the one asked for, or with neither the system's) already.
+  AppLocalizationBridge::SetLocale(chosen != ELanguage::None ? chosen : SavedLanguage(save));
 
   // The loading screen is up from the first frame; start-up proper runs from here.
   handler.PrepareStartup();

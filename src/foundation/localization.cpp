@@ -149,7 +149,7 @@ void AppLocalizationBridge::SetLocale(ELanguage language) {
   StringTables& tables = StringTables::Current();
   std::string_view code = LocaleCodeOf(language);
   if (code.empty()) {
-    tables.SelectLocale(StringTables::kDefaultLocale);
+    tables.SelectLocale(tables.DefaultLocale());
   } else if (!tables.SelectLocale(code)) {
     if (auto found = FindByPrefix(code)) tables.SelectLocale(*found);
   }

@@ -115,6 +115,18 @@ bool StringTables::SelectLocale(std::string_view code) {
   return false;
 }
 
+void StringTables::SetDefaultLocaleFor(std::string_view tag) {
+  auto language = [](std::string_view code) { return code.substr(0, code.find_first_of("-_")); };
+  default_ = kDefaultLocale;
+  if (language(tag).empty()) return;
+  for (const std::string& locale : available_) {
+    if (ember::SameIgnoringCase(language(locale), language(tag))) {
+      default_ = locale;
+      return;
+    }
+  }
+}
+
 std::optional<std::size_t> StringTables::SelectedColumn() const {
   if (!selected_) return std::nullopt;
   for (std::size_t i = 0; i < kLocales.size(); ++i) {

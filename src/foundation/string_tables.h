@@ -23,7 +23,7 @@ namespace emberwall {
 class StringTables {
  public:
   static constexpr std::array<std::string_view, 4> kLocales = {"en-US", "ja-JP", "vi-VN", "ko-KR"};
-  // The project's default locale, selected when a language names none.
+  // The locale of last resort: what a system whose language the tables lack gets.
   static constexpr std::string_view kDefaultLocale = "en-US";
 
   explicit StringTables(ember::Engine&) {}
@@ -42,6 +42,11 @@ class StringTables {
   std::optional<std::string> SelectedLocale() const { return selected_; }
   // False, and nothing changes, for a code that is not available.
   bool SelectLocale(std::string_view code);
+  // The project's default locale, selected when a language names none (no choice made yet).
+  const std::string& DefaultLocale() const { return default_; }
+  // Makes the default the available locale of `tag`'s language ("ja-JP", "ja_JP" or "ja", in any case), or
+  // kDefaultLocale when none is available or the tag is empty.
+  void SetDefaultLocaleFor(std::string_view tag);
   void ClearSelection() { selected_.reset(); }
 
   bool HasTable(std::string_view table) const { return tables_.contains(std::string(table)); }
@@ -60,6 +65,7 @@ class StringTables {
   std::map<std::string, Table, std::less<>> tables_;
   std::vector<std::string> available_{kLocales.begin(), kLocales.end()};
   std::optional<std::string> selected_;
+  std::string default_{kDefaultLocale};
   bool ready_ = false;
 };
 

@@ -104,6 +104,24 @@ TEST_F(Strings, TheBridgeFollowsTheLanguageSettingAndAsksForASave) {
   EXPECT_EQ(reasons.size(), 4u) << "the subscription ends with the bridge";
 }
 
+// With no language chosen the tables speak the system's language where they have it, English otherwise.
+TEST_F(Strings, NoLanguageChosenSelectsTheSystemsLanguage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ja-JP", "ja-JP"}, {"ko", "ko-KR"},    {"VI_vn", "vi-VN"},
+      {"en-GB", "en-US"}, {"pt-BR", "en-US"}, {"", "en-US"},
+  };
+  for (auto [system, expected] : cases) {
+    Tables().SetDefaultLocaleFor(system);
+    AppLocalizationBridge::SetLocale(ELanguage::Korean);
+    AppLocalizationBridge::SetLocale(ELanguage::None);
+    EXPECT_EQ(Tables().SelectedLocale(), expected) << system;
+  }
+  // A choice made stands above the system's language.
+  Tables().SetDefaultLocaleFor("ja-JP");
+  AppLocalizationBridge::SetLocale(ELanguage::Vietnamese);
+  EXPECT_EQ(ExtensionLocalization::GetString("Tips", "Greeting", ""), "Xin chào");
+}
+
 // A card text in Korean keeps its words whole once Korean is chosen: the labels take the chosen language's
 // line breaking (and fonts), not only its texts.
 TEST_F(Strings, LabelsBreakLinesByTheLanguageChosen) {

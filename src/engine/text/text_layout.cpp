@@ -41,6 +41,29 @@ bool IsHangul(char32_t c) {
 }
 
 std::string_view Language(std::string_view locale) { return locale.substr(0, locale.find('-')); }
+bool IsCjk(std::string_view language) { return language == "ja" || language == "ko" || language == "zh"; }
+
+// Marks that may not start a line in Chinese, Japanese and Korean text: closing brackets and quotes, commas
+// and stops, the prolonged sound mark, iteration marks, small kana and the ellipses.
+bool IsNoLineStart(char32_t c) {
+  static constexpr std::u32string_view kMarks =
+      U")]},.:;!?%\u2019\u201D\u2026\u2025\u00BB\u3001\u3002\u3005\u3009\u300B\u300D\u300F\u3011\u3015"
+      U"\u3017\u3019\u301F\u301C\u309D\u309E\u30FB\u30FC\u30FD\u30FE\uFF01\uFF05\uFF09\uFF0C\uFF0E"
+      U"\uFF1A\uFF1B\uFF1F\uFF3D\uFF5D\uFF5E\uFF60\uFF61\uFF63\uFF64\uFF65\uFF70";
+  static constexpr std::u32string_view kSmallKana =
+      U"\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E\u3095\u3096"
+      U"\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5\u30F6";
+  return kMarks.find(c) != std::u32string_view::npos || kSmallKana.find(c) != std::u32string_view::npos ||
+         (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF67 && c <= 0xFF6F);
+}
+
+// Marks that may not end a line there: opening brackets and quotes.
+bool IsNoLineEnd(char32_t c) {
+  static constexpr std::u32string_view kMarks =
+      U"([{\u2018\u201C\u00AB\u3008\u300A\u300C\u300E\u3010\u3014\u3016\u3018\u301D\uFF08\uFF3B"
+      U"\uFF5B\uFF5F\uFF62";
+  return kMarks.find(c) != std::u32string_view::npos;
+}
 
 // Everything about a text that does not depend on its size: characters, fonts, shaped glyphs, advances
 // and where lines may break. One is kept per thread and filled afresh for each text, so that its lists keep
@@ -50,7 +73,8 @@ struct Paragraph {
   std::vector<int> font;  // per character; -1 for sprites and newlines
   std::vector<Len> x;     // start of each character, plus the end
   std::vector<Glyph> glyphs;
-  std::vector<char> breaks;  // libunibreak's verdict after each character
+  std::vector<char> breaks;  // libunibreak's verdict after each character, with the locale's own rules
+  bool cjk = false;          // Chinese, Japanese or Korean rules
   FontMetrics metrics;       // of the locale's first font
   int primary = 0;
   std::vector<ShapedGlyph> ellipsis;
@@ -160,8 +184,15 @@ void FindBreaks(const TextStyle& style, Paragraph& p) {
   set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(chars.data()), chars.size(), language.c_str(),
                        p.breaks.data());
   bool korean = language == "ko";
+  p.cjk = IsCjk(language);
   for (std::size_t i = 0; i + 1 < chars.size(); ++i) {
-    if (p.breaks[i] != LINEBREAK_ALLOWBREAK || IsSpace(chars[i])) continue;
+    if (p.breaks[i] != LINEBREAK_ALLOWBREAK) continue;
+    // No closing mark starts a line and no opening mark ends one, spaces or not.
+    if (p.cjk && (IsNoLineStart(chars[i + 1]) || IsNoLineEnd(chars[i]))) {
+      p.breaks[i] = LINEBREAK_NOBREAK;
+      continue;
+    }
+    if (IsSpace(chars[i])) continue;
     char32_t next = chars[i + 1];
     // Korean wraps between words, not between syllables; an icon stays with the word it is written against.
     bool keep = (korean && (IsHangul(chars[i]) || IsHangul(next))) || p.rich.styles[i].sprite >= 0 ||
@@ -233,16 +264,51 @@ class Breaker {
     }
     if (begin < n || lines.empty() || IsNewline(p_.rich.chars[n - 1]))
       lines.push_back({begin, n, n, 0, false});
+    if (p_.cjk && max_width > 0) CarryDownLoneCharacters(lines, max_width);
     for (Line& line : lines) line.width = Width(line.begin, line.end);
     return lines;
   }
 
  private:
-  // A word wider than the line is split between characters, never before a mark.
+  // A word wider than the line is split between characters, never before a mark, nor in CJK text before a
+  // closing mark or after an opening one.
   int EmergencyCut(int begin, int i) const {
+    const std::u32string& chars = p_.rich.chars;
     int cut = i;
-    while (cut > begin + 1 && IsJoining(p_.rich.chars[cut])) --cut;
+    while (cut > begin + 1 &&
+           (IsJoining(chars[cut]) || (p_.cjk && (IsNoLineStart(chars[cut]) || IsNoLineEnd(chars[cut - 1])))))
+      --cut;
     return cut;
+  }
+
+  // Characters of [begin, end) that show, marks counted with their base and closing marks with the character
+  // they close.
+  int Letters(int begin, int end) const {
+    int count = 0;
+    for (int i = begin; i < end; ++i) {
+      char32_t c = p_.rich.chars[i];
+      count += !IsSpace(c) && !IsJoining(c) && !IsNoLineStart(c);
+    }
+    return count;
+  }
+
+  // A paragraph of CJK text that would end on a line of one character (with its closing marks: "む。") takes
+  // the last character (or, in Korean, the last word) of the line before with it, where a break is allowed
+  // and the line still fits.
+  void CarryDownLoneCharacters(std::vector<Line>& lines, float max_width) const {
+    const std::u32string& chars = p_.rich.chars;
+    for (std::size_t l = 1; l < lines.size(); ++l) {
+      Line& last = lines[l];
+      Line& before = lines[l - 1];
+      bool ends_paragraph = l + 1 == lines.size() || IsNewline(chars[last.end - 1]);
+      bool wrapped = !IsNewline(chars[before.end - 1]) && p_.breaks[before.end - 1] != LINEBREAK_MUSTBREAK;
+      if (!ends_paragraph || !wrapped || Letters(last.begin, last.end) != 1) continue;
+      for (int cut = before.end - 1; cut > before.begin; --cut) {
+        if (p_.breaks[cut - 1] != LINEBREAK_ALLOWBREAK || Letters(before.begin, cut) == 0) continue;
+        if (Width(cut, last.end) <= max_width) before.end = before.visible_end = last.begin = cut;
+        break;
+      }
+    }
   }
 
   const Paragraph& p_;

@@ -236,7 +236,8 @@ TEST(TextLayout, KoreanBreaksBetweenWords) {
 
 // Five characters a line, each 40 px: where each language lets the same kind of text break. Korean keeps
 // its words whole, as English does; Japanese breaks between any two characters but never puts a closing mark
-// at the start of a line. Hangul laid out by the English rule breaks between syllables.
+// at the start of a line, nor leaves a character alone on the last. Hangul laid out by the English rule
+// breaks between syllables.
 TEST(TextLayout, EachLanguageBreaksByItsOwnRule) {
   struct Case {
     const char* locale;
@@ -247,9 +248,40 @@ TEST(TextLayout, EachLanguageBreaksByItsOwnRule) {
       {"ko-KR", U"스핀 레벨이 1 오른다.", {U"스핀 ", U"레벨이 1 ", U"오른다."}},
       {"ko-KR", U"성벽을 지켜라!", {U"성벽을 ", U"지켜라!"}},
       {"en-US", U"스핀 레벨이 1 오른다.", {U"스핀 레벨", U"이 1 오", U"른다."}},
-      {"ja-JP", U"城壁を守れ。敵が来る！", {U"城壁を守", U"れ。敵が来", U"る！"}},
+      {"ja-JP", U"城壁を守れ。敵が来る！", {U"城壁を守", U"れ。敵が", U"来る！"}},
       {"ja-JP", U"「城壁」を守れ", {U"「城壁」を", U"守れ"}},
       {"en-US", U"hold the wall", {U"hold ", U"the ", U"wall"}},
+  };
+  for (const Case& c : cases) {
+    TextLayout layout =
+        LayoutText(Fonts(), "<mspace=40>" + EncodeUtf8(c.text), Style(40, {200, 0}, c.locale));
+    EXPECT_EQ(Lines(layout, c.text), c.lines) << c.locale << " " << EncodeUtf8(c.text);
+  }
+}
+
+// Five characters a line again. In Japanese and Korean no line starts with a closing mark, the prolonged
+// sound mark or a small kana, none ends with an opening mark, and a paragraph never ends on a line of one
+// character (closing marks aside) when the line before can hand one down.
+TEST(TextLayout, CjkLinesKeepTheirMarksAndNoLoneLastCharacter) {
+  struct Case {
+    const char* locale;
+    std::u32string text;
+    std::vector<std::u32string> lines;
+  };
+  const Case cases[] = {
+      {"ja-JP", U"あいうえおーかき", {U"あいうえ", U"おーかき"}},
+      {"ja-JP", U"あいうえおっかき", {U"あいうえ", U"おっかき"}},
+      {"ja-JP", U"あいうえ？…かき", {U"あいう", U"え？…かき"}},
+      {"ja-JP", U"あいうえ(おかき)", {U"あいうえ", U"(おかき)"}},
+      {"ja-JP", U"あいうえおか", {U"あいうえ", U"おか"}},
+      {"ja-JP", U"あいうえおか。", {U"あいうえ", U"おか。"}},
+      {"ja-JP", U"あいうえおか\nきく", {U"あいうえ", U"おか\n", U"きく"}},
+      {"ko-KR", U"가나 다라 마", {U"가나 ", U"다라 마"}},
+      // Nothing to hand down: the word before cannot be split.
+      {"ko-KR", U"가나다라마 바", {U"가나다라마 ", U"바"}},
+      // A word split for want of room still keeps its closing mark off the next line's start.
+      {"ko-KR", U"가나다라마)바", {U"가나다라", U"마)바"}},
+      {"en-US", U"hold the wall a", {U"hold ", U"the ", U"wall ", U"a"}},
   };
   for (const Case& c : cases) {
     TextLayout layout =

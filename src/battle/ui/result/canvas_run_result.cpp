@@ -4,6 +4,7 @@
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
 #include "battle/flow/level_result.h"
+#include "battle/ui/canvas_in_game_lucky.h"
 #include "config/formulas.h"
 #include "config/general_global_data_config.h"
 #include "config/global_data_config_loader.h"
@@ -24,6 +25,7 @@
 #include "player/user_resource_manager.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/feedback/utility_feedback.h"
+#include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/localize_string_event.h"
 #include "presentation/widgets/shown_resource.h"
 #include "presentation/widgets/ui_game_resource.h"
@@ -73,6 +75,11 @@ bool CanvasRunResult::HasNoBonus(EGamePlayMode mode) { return !GameModeOf(mode).
 void CanvasRunResult::Awake() {
   UICanvas::Awake();
   if (LocalizeStringEvent* chapter = chapterInfoLse.Get()) chapter->ShowInOwnLabel(*this);
+}
+
+void CanvasRunResult::Open() {
+  UICanvas::Open();
+  if (UIManager* screens = UIManager::Find()) screens->CloseUI<CanvasInGameLucky>();
 }
 
 void CanvasRunResult::OnInit() {

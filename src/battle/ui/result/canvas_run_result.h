@@ -47,6 +47,8 @@ class CanvasRunResult : public UICanvas {
   static constexpr const char* RIG_STATE_START = "start";
   static constexpr const char* RIG_STATE_LOOP = "loop";
 
+  // The run is over: the lucky gates, which a run plays on behind, close with it.
+  void Open() override;
   void OnClickBonus();
   // The ad was watched: the bonus resource doubles on screen and the screen leaves after delaySeconds.
   void ClaimBonus();
