@@ -1,5 +1,6 @@
 #include "config/color_global_data_config.h"
 
+#include "config/global_data_config_loader.h"
 #include "config/global_data_config_reader.h"
 #include "config/table_checks.h"
 #include "foundation/extension_text.h"
@@ -23,6 +24,12 @@ void ColorGlobalDataConfig::OnLoaded() {
   for (std::size_t i = 0; i < 5 && i < heroTierColors.size(); ++i)
     colors.tier[i] = HexColor(heroTierColors[i]);
   SetDescriptionColors(colors);
+}
+
+ember::Color NotEnoughTextColour() {
+  GlobalDataConfigLoader* tables = GlobalDataConfigLoader::Find();
+  const ColorGlobalDataConfig* colours = tables ? tables->ColorConfig() : nullptr;
+  return colours ? colours->cTextNotEnough : ember::Color::White();
 }
 
 ember::Color ColorGlobalDataConfig::GetColorByCardTier(ECardTier tier) const {

@@ -56,4 +56,8 @@ class ColorGlobalDataConfig final : public GlobalDataConfig {
            cTextCriticalDamage, cNormalDamage, cEnemyDamage)
 };
 
+// The loaded table's colour of a price or requirement the player cannot meet (`cTextNotEnough`); white
+// while no table is loaded.
+ember::Color NotEnoughTextColour();
+
 }  // namespace emberwall

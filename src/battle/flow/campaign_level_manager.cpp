@@ -195,8 +195,6 @@ ember::Task<> CampaignLevelManager::PostWaveEventsAsync(int wave) {
   }
 }
 
-bool CampaignLevelManager::IsEnoughCoinsToSummon() const { return HasCoinsForSummon(*this); }
-
 void CampaignLevelManager::Lose() {
   if (!TryShowReviveOption()) EventDispatcher::Instance().PostEvent(EventID::SubChapterFailed, false);
 }

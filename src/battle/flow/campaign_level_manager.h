@@ -25,12 +25,10 @@ class CampaignLevelManager : public LevelManager {
   void AddLevelStartAnalyticsFields(ember::platform::AnalyticsFields& fields) const override;
   std::string GetLevelStartAnalyticsKey() const override;
   void Begin() override;
-  int GetSummonPrice() const override { return summonPrice->Value(); }
   void LoadSubChapter(int wave) override;
   ember::Task<> EndLevelAsync() override;
   void SetNextWave() override { ++currentWave; }
   void NextWave() override;
-  bool IsEnoughCoinsToSummon() const override;
   void SetLevelResult() override;
   void Lose() override;
 

@@ -40,6 +40,11 @@ void LevelManager::RemoveEventListeners() {
   listeners_.clear();
 }
 
+bool LevelManager::IsEnoughCoinsToSummon() const {
+  const InGameResource* coins = UserResource::GetInGameResource(EInGameResourceType::Coin);
+  return coins && coins->IsEnough(BigNumber(GetSummonPrice()));
+}
+
 void LevelManager::IncreaseSummoningCost() { summonPrice->Set(summonPrice->Value() + summonPriceIncrease); }
 
 bool LevelManager::TrySetEndLevelStatus(ELevelStatus status) {

@@ -58,7 +58,8 @@ class LevelManager : public Singleton<LevelManager>, public ILevelManager {
   // The class name of the level manager.
   virtual std::string GetLevelStartAnalyticsKey() const;
   virtual void Begin() {}
-  virtual int GetSummonPrice() const { return 0; }
+  // The price of the next spin.
+  virtual int GetSummonPrice() const { return summonPrice->Value(); }
   // What the run's opening banner names (a gate, a floor, a path's stage); none for a level that leaves it
   // to the campaign's stage line.
   virtual std::optional<BannerLine> OpeningBannerLine() const { return std::nullopt; }
@@ -79,7 +80,8 @@ class LevelManager : public Singleton<LevelManager>, public ILevelManager {
   virtual void NextWave() {}
   virtual void NextProfileWave() {}
   virtual void OnSummon() {}
-  virtual bool IsEnoughCoinsToSummon() const { return false; }
+  // The run's coins cover the next spin's price.
+  virtual bool IsEnoughCoinsToSummon() const;
   // Adds the amount to the slain count of the enemy in the result.
   virtual void StoreEnemyCodexData(const std::string& enemyId, int amount);
   // The end-of-level settlement of the quests and the codex from the result.

@@ -5,7 +5,6 @@
 #include "battle/ui/result/canvas_lose.h"
 #include "battle/ui/result/canvas_win.h"
 #include "engine/async/waits.h"
-#include "player/user_resource.h"
 #include "presentation/audio/audio_mixer_manager.h"
 
 namespace emberwall {
@@ -19,11 +18,6 @@ ember::Task<> ShowLevelResultAsync(LevelManager& level, bool win) {
   }
   if (AudioMixerManager* audio = AudioMixerManager::Find())
     audio->PlayAudioByGameTheme(win ? EAudioGameThemeType::LevelComplete : EAudioGameThemeType::LevelFailed);
-}
-
-bool HasCoinsForSummon(const LevelManager& level) {
-  const InGameResource* coins = UserResource::GetInGameResource(EInGameResourceType::Coin);
-  return coins && coins->IsEnough(BigNumber(level.GetSummonPrice()));
 }
 
 }  // namespace emberwall

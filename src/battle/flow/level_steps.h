@@ -11,7 +11,4 @@ class LevelManager;
 // the matching theme.
 ember::Task<> ShowLevelResultAsync(LevelManager& level, bool win);
 
-// The run's coins cover the level's spin price.
-bool HasCoinsForSummon(const LevelManager& level);
-
 }  // namespace emberwall

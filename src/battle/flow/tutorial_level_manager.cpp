@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "battle/flow/game_manager.h"
-#include "battle/flow/level_steps.h"
 #include "battle/flow/run_screens.h"
 #include "battle/ui/canvas_notification_in_game.h"
 #include "battle/ui/result/canvas_win.h"
@@ -65,8 +64,6 @@ void TutorialLevelManager::Init() {
   if (CanvasNotificationInGame* notices = GetRunScreen<CanvasNotificationInGame>())
     notices->StartWaveProgress(*subChapterDataConfig);
 }
-
-bool TutorialLevelManager::IsEnoughCoinsToSummon() const { return HasCoinsForSummon(*this); }
 
 void TutorialLevelManager::LoadSubChapter(int wave) {
   if (!subChapterDataConfig) return;

@@ -17,8 +17,6 @@ class TutorialLevelManager : public LevelManager {
  public:
   void Init() override;
   void CleanUp() override { RemoveEventListeners(); }
-  int GetSummonPrice() const override { return summonPrice->Value(); }
-  bool IsEnoughCoinsToSummon() const override;
   void LoadSubChapter(int wave) override;
   void EndLevel(ELevelStatus status) override;
   ember::Task<> EndLevelAsync() override;

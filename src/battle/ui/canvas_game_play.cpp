@@ -18,7 +18,6 @@
 #include "battle/ui/ui_in_game_wave_progress.h"
 #include "battle/wall/player_wall_controller.h"
 #include "config/color_global_data_config.h"
-#include "config/global_data_config_loader.h"
 #include "config/sub_chapter_wave_data_config.h"
 #include "engine/async/waits.h"
 #include "engine/core/node.h"
@@ -180,10 +179,7 @@ void CanvasGamePlay::SetTextHeroSummonedAmount(int count) {
   HeroManager& heroes = HeroManager::Ins();
   if (ember::ui::Label* text = txtSlot.Get()) {
     text->SetText(fmt::format("{}/{}", count, heroes.maxHeroCanSummon.Value()));
-    text->color =
-        heroes.IsReachMaxHeroCanSummon()
-            ? GlobalDataConfigLoader::Instance<ColorGlobalDataConfig>("ColorGlobalDataConfig").cTextNotEnough
-            : ember::Color::White();
+    text->color = heroes.IsReachMaxHeroCanSummon() ? NotEnoughTextColour() : ember::Color::White();
   }
   if (UtilitySequencePlayer* pulse = sequenceIconSlot.Get()) pulse->PlaySequence();
 }

@@ -123,8 +123,7 @@ void CanvasRevive::SetupReviveCost() {
   } else if (option.resourceType != EResourceType::None && option.value > 0) {
     cost->SetText(fmt::format("{} {}", ToRichTextTag(option.resourceType), option.value));
     const bool enough = UserResource::IsEnoughResource(option.resourceType, BigNumber(option.value));
-    const ColorGlobalDataConfig* colors = GlobalDataConfigLoader::Ins().ColorConfig();
-    cost->color = enough || !colors ? ember::Color::White() : colors->cTextNotEnough;
+    cost->color = enough ? ember::Color::White() : NotEnoughTextColour();
   } else {
     cost->SetText("");
   }

@@ -137,11 +137,7 @@ void CanvasCardForce::ShowInfo(const std::string& info, const ember::ui::Rect& s
 }
 
 void CanvasCardForce::SetPosition(const ember::ui::Rect& sourceRect) {
-  ember::ui::Rect* content = rectTfContent.Get();
-  ember::Node* parent = content ? content->GetNode().Parent() : nullptr;
-  const ember::ui::Rect* area = parent ? parent->GetComponent<ember::ui::Rect>() : nullptr;
-  if (!content || !area) return;
-  PlaceBubble(*content, *area, sourceRect.UiBounds().Centre(), _offset);
+  PinBubbleTo(rectTfContent.Get(), sourceRect, _offset);
 }
 
 void CanvasCardForce::OnDisable() {

@@ -212,10 +212,7 @@ void UIInGameGeneral::UpdateSummonAvailabilityUI() {
   ember::ui::Label* text = txtSummonPrice.Get();
   LevelManager* level = LevelManager::Find();
   if (!text || !level) return;
-  text->color =
-      level->IsEnoughCoinsToSummon()
-          ? ember::Color::White()
-          : GlobalDataConfigLoader::Instance<ColorGlobalDataConfig>("ColorGlobalDataConfig").cTextNotEnough;
+  text->color = level->IsEnoughCoinsToSummon() ? ember::Color::White() : NotEnoughTextColour();
 }
 
 void UIInGameGeneral::OnCoinChanged(const BigNumber&) { UpdateSummonAvailabilityUI(); }

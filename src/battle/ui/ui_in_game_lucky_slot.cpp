@@ -117,8 +117,7 @@ void UIInGameLuckySlot::SetTextSoulRequire(const BigNumber&) {
   if (!dataConfig) return;
   const bool enough = UserResource::IsInGameEnoughResource(dataConfig->resourceRequire.GetResourceType(),
                                                            BigNumber(soulRequire));
-  const ColorGlobalDataConfig* colors = GlobalDataConfigLoader::Ins().ColorConfig();
-  txtSoulRequire->color = enough || !colors ? ember::Color::White() : colors->cTextNotEnough;
+  txtSoulRequire->color = enough ? ember::Color::White() : NotEnoughTextColour();
 }
 
 // ---- The roll ------------------------------------------------------------------------------------------

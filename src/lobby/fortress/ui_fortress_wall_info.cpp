@@ -6,7 +6,6 @@
 #include "battle/flow/run_screens.h"
 #include "config/color_global_data_config.h"
 #include "config/fortress_wall_global_data_config.h"
-#include "config/global_data_config_loader.h"
 #include "engine/core/node.h"
 #include "engine/data/clone.h"
 #include "engine/ui/button.h"
@@ -71,13 +70,8 @@ void UIFortressWallNodeInfo::SetPrice(bool major, const BigNumber& amount) {
   if (!txtUnlockCost) return;
   EResourceType currency = major ? EResourceType::BloodStone : EResourceType::Gold;
   txtUnlockCost->SetText(std::string(ToRichTextTag(currency)) + " " + amount.ToStringUI());
-  ember::Color color{1, 1, 1, 1};
-  if (!UserResource::IsEnoughResource(currency, amount)) {
-    GlobalDataConfigLoader* loader = GlobalDataConfigLoader::Find();
-    const ColorGlobalDataConfig* colors = loader ? loader->ColorConfig() : nullptr;
-    color = colors ? colors->cTextNotEnough : ember::Color{1, 0.3f, 0.3f, 1};
-  }
-  txtUnlockCost->color = color;
+  txtUnlockCost->color =
+      UserResource::IsEnoughResource(currency, amount) ? ember::Color::White() : NotEnoughTextColour();
   // Off when it cannot be paid; a tap then says what is missing.
   if (btnUnlock) btnUnlock->SetLookOff(!UserResource::IsEnoughResource(currency, amount));
 }

@@ -145,8 +145,7 @@ void CanvasArtifactInfo::Refresh() {
 void CanvasArtifactInfo::UpdateTextUpgrade() {
   if (!txtUpgradeCost) return;
   bool enough = UserResource::IsEnoughResource(EResourceType::Gold, gold_require_);
-  const ColorGlobalDataConfig* colours = Tables() ? Tables()->ColorConfig() : nullptr;
-  txtUpgradeCost->color = enough || !colours ? ember::Color{1, 1, 1, 1} : colours->cTextNotEnough;
+  txtUpgradeCost->color = enough ? ember::Color::White() : NotEnoughTextColour();
 }
 
 void CanvasArtifactInfo::OnClickUpgrade() {

@@ -1,7 +1,6 @@
 #include "lobby/gacha/canvas_lucky_wheel.h"
 
 #include "config/color_global_data_config.h"
-#include "config/global_data_config_loader.h"
 #include "engine/core/node.h"
 #include "foundation/extension_text.h"
 #include "foundation/time_helper.h"
@@ -204,10 +203,8 @@ void CanvasLuckyWheel::UpdateImageButtonSpin() {
       if (!sprite.empty()) look->SetSprite(sprite);
     }
   }
-  GlobalDataConfigLoader* tables = GlobalDataConfigLoader::Find();
-  const ColorGlobalDataConfig* colours = tables ? tables->ColorConfig() : nullptr;
   if (ember::ui::Label* price = textSpinCoinWheel.Get())
-    price->color = enough || !colours ? ember::Color{1, 1, 1, 1} : colours->cTextNotEnough;
+    price->color = enough ? ember::Color::White() : NotEnoughTextColour();
   if (UILightSweep* sweep = lightSweep.Get()) {
     if (enough)
       sweep->PlayLightSweep();

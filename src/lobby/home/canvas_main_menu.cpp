@@ -297,13 +297,9 @@ void CanvasMainMenu::SetEnergyConsumedText() {
   const BigNumber cost = EnergyCost();
   // The energy icon stands beside the text on the button.
   txtEnergyConsumedPerPlay->SetText("x" + cost.ToStringUI());
-  ember::Color color{1, 1, 1, 1};
-  if (!UserResource::IsEnoughResource(EResourceType::Energy, cost)) {
-    GlobalDataConfigLoader* loader = GlobalDataConfigLoader::Find();
-    const ColorGlobalDataConfig* colors = loader ? loader->ColorConfig() : nullptr;
-    color = colors ? colors->cTextNotEnough : ember::Color{1, 0.3f, 0.3f, 1};
-  }
-  txtEnergyConsumedPerPlay->color = color;
+  txtEnergyConsumedPerPlay->color = UserResource::IsEnoughResource(EResourceType::Energy, cost)
+                                        ? ember::Color::White()
+                                        : NotEnoughTextColour();
 }
 
 void CanvasMainMenu::SetChapterInfo() {

@@ -100,12 +100,9 @@ void UISubCampaignChapterInfo::RefreshEnergy() {
   const int cost = GetEnergyConsumed();
   // The energy icon stands beside the text.
   txtEnergy->SetText("x" + std::to_string(cost));
-  ember::Color color{1, 1, 1, 1};
-  if (!UserResource::IsEnoughResource(EResourceType::Energy, BigNumber(cost))) {
-    const ColorGlobalDataConfig* colors = Tables().ColorConfig();
-    color = colors ? colors->cTextNotEnough : ember::Color{1, 0.3f, 0.3f, 1};
-  }
-  txtEnergy->color = color;
+  txtEnergy->color = UserResource::IsEnoughResource(EResourceType::Energy, BigNumber(cost))
+                         ? ember::Color::White()
+                         : NotEnoughTextColour();
 }
 
 void UISubCampaignChapterInfo::SetBuffs() {

@@ -84,9 +84,7 @@ bool CanvasInfinityTower::HasEnoughTickets() const {
 void CanvasInfinityTower::SetTextRequire() {
   const bool enough = HasEnoughTickets();
   btnPlay->SetLookOff(!enough);  // a tap then says what is missing
-  const ColorGlobalDataConfig* colors =
-      GlobalDataConfigLoader::Exists() ? GlobalDataConfigLoader::Ins().ColorConfig() : nullptr;
-  txtResourceRequire->color = enough || !colors ? ember::Color{1, 1, 1, 1} : colors->cTextNotEnough;
+  txtResourceRequire->color = enough ? ember::Color::White() : NotEnoughTextColour();
   txtResourceRequire->SetText(std::string(ToRichTextTag(EResourceType::BloodTicket)) + "x" +
                               _require.ToStringUI());
   if (UILightSweep* sweep = lightSweep.Get()) {

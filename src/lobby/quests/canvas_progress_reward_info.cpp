@@ -58,14 +58,10 @@ void CanvasProgressRewardInfo::ShowProgressRewardInfo(const GameResourceList& re
 }
 
 void CanvasProgressRewardInfo::SetPosition(const ember::ui::Rect& sourceRect) {
-  ember::ui::Rect* content = rectTfContent.Get();
-  ember::Node* parent = content ? content->GetNode().Parent() : nullptr;
-  const ember::ui::Rect* area = parent ? parent->GetComponent<ember::ui::Rect>() : nullptr;
-  if (!content || !area) return;
   if (cellParent) {
     if (auto* row = cellParent->GetComponent<ember::ui::Rect>()) row->Rebuild();
   }
-  PlaceBubble(*content, *area, sourceRect.UiBounds().Centre(), _offset);
+  PinBubbleTo(rectTfContent.Get(), sourceRect, _offset);
 }
 
 void CanvasProgressRewardInfo::CloseDirectly() {

@@ -1,7 +1,6 @@
 #include "lobby/shop/canvas_confirm_purchase.h"
 
 #include "config/color_global_data_config.h"
-#include "config/global_data_config_loader.h"
 #include "foundation/extension_text.h"
 #include "foundation/localization.h"
 #include "lobby/shop/shop_manager.h"
@@ -36,9 +35,7 @@ void CanvasConfirmPurchase::ShowConfirmPurchaseResource(std::shared_ptr<ShopDail
   if (ember::ui::Label* label = txtPrice.Get()) {
     label->SetText(
         price ? std::string(ToRichTextTag(price->GetResourceType())) + " " + data_->price.ToStringUI() : "");
-    GlobalDataConfigLoader* tables = GlobalDataConfigLoader::Find();
-    const ColorGlobalDataConfig* colours = tables ? tables->ColorConfig() : nullptr;
-    label->color = purchasable_ || !colours ? ember::Color::White() : colours->cTextNotEnough;
+    label->color = purchasable_ ? ember::Color::White() : NotEnoughTextColour();
   }
   if (UIGameResource* shown = uiGameResource.Get()) shown->Setup(ShownResourceOf(*data_->resource));
   if (ember::ui::Label* name = txtName.Get()) name->SetText(ShopItemName(*data_->resource));

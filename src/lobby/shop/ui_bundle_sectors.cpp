@@ -27,12 +27,6 @@ const ShopGlobalDataConfig* ShopTable() {
   return tables ? tables->ShopConfig() : nullptr;
 }
 
-ember::Color NotEnoughColour() {
-  GlobalDataConfigLoader* tables = GlobalDataConfigLoader::Find();
-  const ColorGlobalDataConfig* colours = tables ? tables->ColorConfig() : nullptr;
-  return colours ? colours->cTextNotEnough : ember::Color::Hex(0xff5a5a);
-}
-
 void Show(const ember::Ref<ember::Node>& node, bool on) {
   if (ember::Node* n = node.Get()) n->SetActive(on);
 }
@@ -111,7 +105,7 @@ void UIBundle::Update() {
   Show(goEnough, can_buy);
   Show(goNotEnough, !can_buy);
   if (ember::ui::Label* price = txtPrice.Get(); price && entry_->claimMethod == ClaimMethod::SpendCurrency)
-    price->color = can_pay ? ember::Color::White() : NotEnoughColour();
+    price->color = can_pay ? ember::Color::White() : NotEnoughTextColour();
 }
 
 void UIBundle::OnClickPurchase() {

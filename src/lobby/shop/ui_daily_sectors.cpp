@@ -38,12 +38,6 @@ const ShopGlobalDataConfig* ShopTable() {
   return tables ? tables->ShopConfig() : nullptr;
 }
 
-ember::Color NotEnoughColour() {
-  GlobalDataConfigLoader* tables = GlobalDataConfigLoader::Find();
-  const ColorGlobalDataConfig* colours = tables ? tables->ColorConfig() : nullptr;
-  return colours ? colours->cTextNotEnough : ember::Color::Hex(0xff5a5a);
-}
-
 UserShopData* ShopSection() {
   UserDataManager* save = UserDataManager::Find();
   UserData* data = save ? save->GetUserData() : nullptr;
@@ -216,7 +210,7 @@ void UIDailySectorBase::WriteCounters() {
   if (GameResourcePtr price = RefreshPrice()) {
     SetText(txtGoldRefreshRequire, PriceText(*price));
     if (ember::ui::Label* label = txtGoldRefreshRequire.Get())
-      label->color = UserResource::IsEnoughResource(price) ? ember::Color::White() : NotEnoughColour();
+      label->color = UserResource::IsEnoughResource(price) ? ember::Color::White() : NotEnoughTextColour();
   }
 }
 
@@ -226,7 +220,7 @@ void UIDailySectorBase::ApplyButtonRule(ember::ui::Button* button, ember::ui::Im
   const bool usable = left > 0;
   if (button) button->SetInteractable(usable);
   if (face) face->SetSprite(usable ? look.sprite : exhausted);
-  if (counter) counter->color = usable ? look.color : NotEnoughColour();
+  if (counter) counter->color = usable ? look.color : NotEnoughTextColour();
 }
 
 void UIDailySectorBase::ApplyButtonRules() {
@@ -244,7 +238,7 @@ void UIDailySectorBase::Update() {
   // The price's colour follows the wallet.
   if (GameResourcePtr price = RefreshPrice()) {
     if (ember::ui::Label* label = txtGoldRefreshRequire.Get())
-      label->color = UserResource::IsEnoughResource(price) ? ember::Color::White() : NotEnoughColour();
+      label->color = UserResource::IsEnoughResource(price) ? ember::Color::White() : NotEnoughTextColour();
   }
 }
 

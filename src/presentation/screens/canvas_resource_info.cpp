@@ -41,11 +41,7 @@ void CanvasResourceInfo::ShowResourceInfo(EResourceType type, const ember::ui::R
 }
 
 void CanvasResourceInfo::SetPosition(const ember::ui::Rect& sourceRect) {
-  ember::ui::Rect* content = rectTfContent.Get();
-  ember::Node* parent = content ? content->GetNode().Parent() : nullptr;
-  const ember::ui::Rect* area = parent ? parent->GetComponent<ember::ui::Rect>() : nullptr;
-  if (!content || !area) return;
-  PlaceBubble(*content, *area, sourceRect.UiBounds().Centre(), _offset);
+  PinBubbleTo(rectTfContent.Get(), sourceRect, _offset);
 }
 
 }  // namespace emberwall

@@ -31,6 +31,13 @@ void CanvasTooltip::PlaceBubble(ember::ui::Rect& bubble, const ember::ui::Rect& 
   tail->offset.x = std::clamp(wanted.x - bubble.offset.x, -reach, reach);
 }
 
+void CanvasTooltip::PinBubbleTo(ember::ui::Rect* bubble, const ember::ui::Rect& source, ember::Vec2 offset) {
+  ember::Node* parent = bubble ? bubble->GetNode().Parent() : nullptr;
+  const ember::ui::Rect* area = parent ? parent->GetComponent<ember::ui::Rect>() : nullptr;
+  if (!bubble || !area) return;
+  PlaceBubble(*bubble, *area, source.UiBounds().Centre(), offset);
+}
+
 void CanvasTooltip::CloseDirectly() {
   OnClose();
   UICanvas::CloseDirectly();

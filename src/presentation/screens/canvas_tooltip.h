@@ -48,6 +48,9 @@ class CanvasTooltip : public UICanvas {
   // to keep pointing at the point.
   static void PlaceBubble(ember::ui::Rect& bubble, const ember::ui::Rect& area, ember::Vec2 ui_point,
                           ember::Vec2 offset);
+  // The same for a bubble inside its parent's rectangle, at the centre of `source` plus `offset`: how the
+  // information pop-ups point at the cell tapped. Nothing without a bubble or a parent rectangle.
+  static void PinBubbleTo(ember::ui::Rect* bubble, const ember::ui::Rect& source, ember::Vec2 offset);
 
  protected:
   void OnEnable() override;

@@ -110,8 +110,6 @@ void BloodPathLevelManager::LoadSubChapter(int wave) {
   totalWave = subChapterDataConfig->GetTotalWaves();
 }
 
-bool BloodPathLevelManager::IsEnoughCoinsToSummon() const { return HasCoinsForSummon(*this); }
-
 void BloodPathLevelManager::NextWave() {
   if (!subChapterDataConfig) return;
   if (currentWave == totalWave) {

@@ -20,14 +20,12 @@ class BloodPathLevelManager : public LevelManager {
   void CleanUp() override;
   void AddLevelStartAnalyticsFields(ember::platform::AnalyticsFields& fields) const override;
   std::string GetLevelStartAnalyticsKey() const override;
-  int GetSummonPrice() const override { return summonPrice->Value(); }
   std::optional<BannerLine> OpeningBannerLine() const override;
   void LoadSubChapter(int wave) override;
   ember::Task<> EndLevelAsync() override;
   void SetNextWave() override { ++currentWave; }
   void SetPassedWave() override {}
   void NextWave() override;
-  bool IsEnoughCoinsToSummon() const override;
   void Lose() override;
 
   // The price step through the path's SpinCost rule; again when a debuff that changes it begins.

@@ -24,7 +24,6 @@
 #include "player/boss_raid_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
-#include "player/user_resource.h"
 #include "presentation/audio/audio_mixer_manager.h"
 
 namespace emberwall {
@@ -87,11 +86,6 @@ void BossRaidLevelManager::AddLevelStartAnalyticsFields(ember::platform::Analyti
 void BossRaidLevelManager::Begin() {
   const BossRaidData* save = Save();
   if (MobManager* mob = MobManager::Find(); mob && save) mob->SpawnRaidBoss(save->selectedBossId);
-}
-
-bool BossRaidLevelManager::IsEnoughCoinsToSummon() const {
-  const InGameResource* coins = UserResource::GetInGameResource(EInGameResourceType::Coin);
-  return coins && coins->IsEnough(BigNumber(summonPrice->Value()));
 }
 
 void BossRaidLevelManager::Lose() {

@@ -27,9 +27,7 @@ class BossRaidLevelManager : public LevelManager {
   void AddLevelStartAnalyticsFields(ember::platform::AnalyticsFields& fields) const override;
   // The week's raid boss comes out.
   void Begin() override;
-  int GetSummonPrice() const override { return summonPrice->Value(); }
   std::optional<BannerLine> OpeningBannerLine() const override;
-  bool IsEnoughCoinsToSummon() const override;
   // A raid's kills count for neither the codex nor the slain quests.
   void StoreEnemyCodexData(const std::string& enemyId, int amount) override {}
   void Lose() override;

@@ -110,8 +110,6 @@ void DungeonGateLevelManager::Begin() {
   }
 }
 
-bool DungeonGateLevelManager::IsEnoughCoinsToSummon() const { return HasCoinsForSummon(*this); }
-
 void DungeonGateLevelManager::Lose() {
   if (RequestedEndStatus() != ELevelStatus::None || IsEndgame()) return;
   EventDispatcher::Instance().PostEvent(EventID::SubChapterFailed, false);

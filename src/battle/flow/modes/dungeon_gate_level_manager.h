@@ -34,9 +34,7 @@ class DungeonGateLevelManager : public LevelManager {
   std::string GetLevelStartAnalyticsKey() const override;
   // The heroes' reach, the heroes freed, the countdown started.
   void Begin() override;
-  int GetSummonPrice() const override { return summonPrice->Value(); }
   std::optional<BannerLine> OpeningBannerLine() const override;
-  bool IsEnoughCoinsToSummon() const override;
   // The wall fell, or the countdown ran out: the gate is lost unless it is already decided.
   void Lose() override;
   ember::Task<> EndLevelAsync() override;

@@ -19,7 +19,6 @@
 #include "engine/async/waits.h"
 #include "engine/core/node.h"
 #include "player/user_data_manager.h"
-#include "player/user_resource.h"
 #include "presentation/audio/audio_mixer_manager.h"
 
 namespace emberwall {
@@ -64,11 +63,6 @@ std::string InfinityTowerLevelManager::GetLevelStartAnalyticsKey() const {
 
 void InfinityTowerLevelManager::Begin() {
   if (!GetNode().IsDestroying()) NextWave();
-}
-
-bool InfinityTowerLevelManager::IsEnoughCoinsToSummon() const {
-  const InGameResource* coins = UserResource::GetInGameResource(EInGameResourceType::Coin);
-  return coins && coins->IsEnough(BigNumber(summonPrice->Value()));
 }
 
 void InfinityTowerLevelManager::LoadSubChapter(int wave) {

@@ -24,9 +24,7 @@ class InfinityTowerLevelManager : public LevelManager {
   void AddLevelStartAnalyticsFields(ember::platform::AnalyticsFields& fields) const override;
   std::string GetLevelStartAnalyticsKey() const override;
   void Begin() override;
-  int GetSummonPrice() const override { return summonPrice->Value(); }
   std::optional<BannerLine> OpeningBannerLine() const override;
-  bool IsEnoughCoinsToSummon() const override;
   void LoadSubChapter(int wave) override;
   void SetNextWave() override { ++currentWave; }
   void NextWave() override;

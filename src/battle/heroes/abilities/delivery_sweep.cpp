@@ -36,6 +36,26 @@ std::vector<ember::Ref<EnemyControllerBase>> LiveEnemiesInEllipse(ember::Vec2 ce
   return enemies;
 }
 
+void ForEachEnemyInRect(ember::Vec2 centre, ember::Vec2 area,
+                        const std::function<void(EnemyControllerBase&)>& act) {
+  for (const ember::Ref<EnemyControllerBase>& found : LiveEnemiesIn(ember::Box::Around(centre, area))) {
+    EnemyControllerBase* enemy = found.Get();
+    if (enemy && !enemy->IsDead() &&
+        CollisionGeometry::CircleVsRect(enemy->CenterPosition(), enemy->Size(), centre, area))
+      act(*enemy);
+  }
+}
+
+bool AnyEnemyInRect(ember::Vec2 centre, ember::Vec2 area) {
+  for (const ember::Ref<EnemyControllerBase>& found : LiveEnemiesIn(ember::Box::Around(centre, area))) {
+    const EnemyControllerBase* enemy = found.Get();
+    if (enemy && !enemy->IsDead() &&
+        CollisionGeometry::CircleVsRect(enemy->CenterPosition(), enemy->Size(), centre, area))
+      return true;
+  }
+  return false;
+}
+
 std::vector<ember::Ref<EnemyControllerBase>> LiveEnemiesOnField() {
   const MapBoundsManager* bounds = MapBoundsManager::Find();
   if (bounds && bounds->BoundsMap().width > 0 && bounds->BoundsMap().height > 0) {

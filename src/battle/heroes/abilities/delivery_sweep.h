@@ -34,6 +34,15 @@ std::vector<ember::Ref<EnemyControllerBase>> LiveEnemiesIn(const ember::Box& box
 // The live enemies whose hit circle meets the ellipse of full size `area` about `centre`; a snapshot.
 std::vector<ember::Ref<EnemyControllerBase>> LiveEnemiesInEllipse(ember::Vec2 centre, ember::Vec2 area);
 
+// Each live enemy whose hit circle meets the rectangle of full size `area` about `centre`, handed to `act`.
+// The enemies come from a snapshot and each is judged as it stands when its turn comes, so one slain or
+// moved by an earlier turn is passed over or tested where it now is.
+void ForEachEnemyInRect(ember::Vec2 centre, ember::Vec2 area,
+                        const std::function<void(EnemyControllerBase&)>& act);
+
+// Whether a live enemy's hit circle meets that rectangle.
+bool AnyEnemyInRect(ember::Vec2 centre, ember::Vec2 area);
+
 // The live enemies inside the battlefield's bounds (the whole space when it has none), in the space's order.
 std::vector<ember::Ref<EnemyControllerBase>> LiveEnemiesOnField();
 

@@ -23,6 +23,13 @@ void HeroAbilityDeliveryAnimated::Init() {
   state.on_complete.Add(*this, &HeroAbilityDeliveryAnimated::HandleAnimationComplete);
 }
 
+void HeroAbilityDeliveryAnimated::AssignAnimationsOnce() {
+  if (isAssignedAnimation) return;
+  HeroAbilityDeliveryAnimated::Init();
+  AssignAnimation();
+  isAssignedAnimation = true;
+}
+
 void HeroAbilityDeliveryAnimated::RegisterAnimation(const std::string& name, std::function<void()> onStart,
                                                     std::function<void()> onComplete) {
   if (_animationDictionary.count(name)) return;

@@ -1,5 +1,5 @@
 // A delivery whose skeletal animation drives its hits: its start, its events and its completion. A pooled
-// instance subscribes to its figure and registers its animations once (`isAssignedAnimation`), and reuse
+// instance subscribes to its figure and registers its animations once (`AssignAnimationsOnce`), and reuse
 // skips that step. Start and complete callbacks fire only for the animation played last, and a looping
 // animation reports its completion once per play.
 #pragma once
@@ -46,7 +46,10 @@ class HeroAbilityDeliveryAnimated : public HeroAbilityDelivery, public IAnimatio
   using HeroAbilityDelivery::Init;
   // Subscribes to the figure's starts, events and completions.
   virtual void Init();
+  // Registers the delivery's animations.
   virtual void AssignAnimation() {}
+  // The subscription (Init) and the animations (AssignAnimation), the first time only; a reuse keeps both.
+  void AssignAnimationsOnce();
   void RegisterAnimation(const std::string& name, std::function<void()> onStart,
                          std::function<void()> onComplete);
   HeroAbilityAnimation* GetAnimation(const std::string& name);

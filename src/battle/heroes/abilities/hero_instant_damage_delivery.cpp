@@ -21,11 +21,7 @@ void HeroInstantDamageDelivery::Init(HeroBase* hero, const EffectDataList& effec
   SetupEffectApplier(effectDataList);
   SetupDamageDealer(100, 0, /*canCritical=*/false, EAbilityKind::Skill);
   if (skeletonAnimation) {
-    if (!isAssignedAnimation) {
-      HeroAbilityDeliveryAnimated::Init();
-      AssignAnimation();
-      isAssignedAnimation = true;
-    }
+    AssignAnimationsOnce();
     PlayAnimation("hit", false, 1);
     return;
   }

@@ -1,6 +1,5 @@
 #include "battle/heroes/abilities/hit_event_area_delivery.h"
 
-#include "battle/combat/collision_geometry.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/heroes/abilities/delivery_sweep.h"
 #include "presentation/anim/figure_binding.h"
@@ -55,13 +54,7 @@ void HitEventAreaDelivery::Activate() {
 void HitEventAreaDelivery::OnSkillEvent(const std::string& name) {
   if (name != STR_ANIM_EVENT_HIT || _hitCount >= Strikes()) return;
   const int strike = ++_hitCount;
-  const ember::Vec2 centre = Center();
-  for (const ember::Ref<EnemyControllerBase>& found : LiveEnemiesIn(ember::Box::Around(centre, area))) {
-    EnemyControllerBase* enemy = found.Get();
-    if (enemy && !enemy->IsDead() &&
-        CollisionGeometry::CircleVsRect(enemy->CenterPosition(), enemy->Size(), centre, area))
-      Strike(*enemy, strike);
-  }
+  ForEachEnemyInRect(Center(), area, [this, strike](EnemyControllerBase& enemy) { Strike(enemy, strike); });
 }
 
 void HitEventAreaDelivery::ReturnToPool() {

@@ -62,16 +62,7 @@ ember::Vec2 TentacleDelivery::Center() const {
   return WorldPosition() + ember::Vec2{(area.x / 2 + offset.x) * facing, offset.y * facing};
 }
 
-bool TentacleDelivery::HasTargetInArea() const {
-  const ember::Vec2 centre = Center();
-  for (const ember::Ref<EnemyControllerBase>& found : LiveEnemiesIn(ember::Box::Around(centre, area))) {
-    const EnemyControllerBase* enemy = found.Get();
-    if (enemy && !enemy->IsDead() &&
-        CollisionGeometry::CircleVsRect(enemy->CenterPosition(), enemy->Size(), centre, area))
-      return true;
-  }
-  return false;
-}
+bool TentacleDelivery::HasTargetInArea() const { return AnyEnemyInRect(Center(), area); }
 
 void TentacleDelivery::Activate() {
   _isActive = false;

@@ -26,11 +26,7 @@ void TickingGroundDelivery::Lay(float lookScale, float areaGrowth, float damageP
 void TickingGroundDelivery::Init(HeroBase* hero, const EffectDataList& effectDataList) {
   HeroAbilityDelivery::Init(hero, effectDataList);
   SetupEffectApplier(effectDataList);
-  if (!isAssignedAnimation) {
-    HeroAbilityDeliveryAnimated::Init();
-    AssignAnimation();
-    isAssignedAnimation = true;
-  }
+  AssignAnimationsOnce();
   SetupDamageDealer(damage, 0, /*canCritical=*/false, EAbilityKind::Passive);
   PlayAnimation(LoopClip(), true, 1);
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "battle/board/map_bounds_manager.h"
-#include "battle/combat/collision_geometry.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/heroes/abilities/delivery_sweep.h"
@@ -28,17 +27,6 @@ namespace {
 // The battlefield's point for the swamp when it has no anchor of its own (the tests' bare scenes), as the
 // shipped one lies.
 constexpr ember::Vec2 kDefaultSwampPoint{0, 3};
-
-// Every live enemy whose hit circle meets the rectangle of `area` about `centre`.
-template <typename Act>
-void ForEachEnemyInRect(ember::Vec2 centre, ember::Vec2 area, const Act& act) {
-  for (const ember::Ref<EnemyControllerBase>& found : LiveEnemiesIn(ember::Box::Around(centre, area))) {
-    EnemyControllerBase* enemy = found.Get();
-    if (enemy && !enemy->IsDead() &&
-        CollisionGeometry::CircleVsRect(enemy->CenterPosition(), enemy->Size(), centre, area))
-      act(*enemy);
-  }
-}
 
 // A figure drawn standing on its lower edge at `drawn` units, scaled to `area` and lowered by half its height
 // so that its centre is its delivery's point.
@@ -364,9 +352,7 @@ bool HeroAbilityPoisonSwamp::HasEnemyInBoxCheck() {
   if (!hero) return false;
   const ember::Vec2 muzzle = MuzzlePosition(*hero);
   const ember::Vec2 centre{muzzle.x, muzzle.y + toxicSwampData.area.y / 2};
-  bool found = false;
-  ForEachEnemyInRect(centre, toxicSwampData.area, [&found](EnemyControllerBase&) { found = true; });
-  return found;
+  return AnyEnemyInRect(centre, toxicSwampData.area);
 }
 
 void HeroAbilityPoisonSwamp::Activate() {

@@ -161,14 +161,7 @@ bool HeroAbilityFrozenStream::CanActivate() { return HeroUltAbility::CanActivate
 
 bool HeroAbilityFrozenStream::HasEnemyInBoxCheck() {
   const ember::Vec2 area = frozenStreamData.area;
-  const ember::Vec2 centre = MuzzlePosition() + ember::Vec2{0, area.y / 2};
-  for (const ember::Ref<EnemyControllerBase>& found : LiveEnemiesIn(ember::Box::Around(centre, area))) {
-    const EnemyControllerBase* enemy = found.Get();
-    if (enemy && !enemy->IsDead() &&
-        CollisionGeometry::CircleVsRect(enemy->CenterPosition(), enemy->Size(), centre, area))
-      return true;
-  }
-  return false;
+  return AnyEnemyInRect(MuzzlePosition() + ember::Vec2{0, area.y / 2}, area);
 }
 
 void HeroAbilityFrozenStream::Activate() {

@@ -2,7 +2,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "battle/combat/collision_geometry.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/heroes/abilities/delivery_sweep.h"
 #include "battle/heroes/abilities/effect_look.h"
@@ -123,11 +122,7 @@ void FlameSlashDelivery::Init(HeroBase* hero, const EffectDataList& effectDataLi
   HeroAbilityDelivery::Init(hero, effectDataList);
   SetupEffectApplier(effectDataList);
   SetupDamageDealer(damage, 0, /*canCritical=*/false, EAbilityKind::Skill);
-  if (!isAssignedAnimation) {
-    HeroAbilityDeliveryAnimated::Init();
-    AssignAnimation();
-    isAssignedAnimation = true;
-  }
+  AssignAnimationsOnce();
 }
 
 void FlameSlashDelivery::AssignAnimation() {
@@ -174,14 +169,8 @@ ember::Vec2 FlameSlashDelivery::Size() const {
 ember::Vec2 FlameSlashDelivery::Center() const { return WorldPosition() + ember::Vec2{0, Size().y * 0.5f}; }
 
 void FlameSlashDelivery::CheckHit() {
-  const ember::Vec2 centre = Center();
-  const ember::Vec2 size = Size();
-  for (const ember::Ref<EnemyControllerBase>& found : LiveEnemiesIn(ember::Box::Around(centre, size))) {
-    EnemyControllerBase* enemy = found.Get();
-    if (enemy && !enemy->IsDead() &&
-        CollisionGeometry::CircleVsRect(enemy->CenterPosition(), enemy->Size(), centre, size))
-      StrikeWithDelivery(*this, *enemy);
-  }
+  ForEachEnemyInRect(Center(), Size(),
+                     [this](EnemyControllerBase& enemy) { StrikeWithDelivery(*this, enemy); });
 }
 
 // ---- Flame awaken

@@ -96,16 +96,11 @@ void GlacialBeastProjectile::Init(HeroBase* hero, const EffectDataList& effectDa
 }
 
 int GlacialBeastProjectile::ImpactImmediateArea() {
-  const ember::Vec2 centre = WorldPosition() + areaOffset;
   int killed = 0;
-  for (const ember::Ref<EnemyControllerBase>& ref : LiveEnemiesIn(ember::Box::Around(centre, area))) {
-    EnemyControllerBase* enemy = ref.Get();
-    if (!enemy || enemy->IsDead() ||
-        !CollisionGeometry::CircleVsRect(enemy->CenterPosition(), enemy->Size(), centre, area))
-      continue;
-    StrikeEnemy(*enemy);
-    if (enemy->IsDead()) ++killed;
-  }
+  ForEachEnemyInRect(WorldPosition() + areaOffset, area, [this, &killed](EnemyControllerBase& enemy) {
+    StrikeEnemy(enemy);
+    if (enemy.IsDead()) ++killed;
+  });
   return killed;
 }
 
@@ -165,11 +160,7 @@ void FrostbiteDelivery::Init(HeroBase* hero, const EffectDataList& effectDataLis
   HeroAbilityDelivery::Init(hero, effectDataList);
   SetupEffectApplier(effectDataList);
   hasHit = false;
-  if (!isAssignedAnimation) {
-    HeroAbilityDeliveryAnimated::Init();
-    AssignAnimation();
-    isAssignedAnimation = true;
-  }
+  AssignAnimationsOnce();
 }
 
 void FrostbiteDelivery::AssignAnimation() {

@@ -156,11 +156,7 @@ void MeteorDelivery::Init(HeroBase* hero, const EffectDataList& effectDataList) 
   HeroAbilityDelivery::Init(hero, effectDataList);
   SetupEffectApplier(effectDataList);
   SetWorldPosition(GetRandomAroundPoint(WorldPosition(), 1));
-  if (!isAssignedAnimation) {
-    HeroAbilityDeliveryAnimated::Init();
-    AssignAnimation();
-    isAssignedAnimation = true;
-  }
+  AssignAnimationsOnce();
   SetRotation();
   SetupDamageDealer(damage, 0, /*canCritical=*/false, EAbilityKind::Skill);
   PlayAnimation(STR_ANIM_NAME_LOOP, true, 1);

@@ -159,11 +159,7 @@ void PowerPunchDelivery::Init(HeroBase* hero, const EffectDataList& effectDataLi
   HeroAbilityDelivery::Init(hero, effectDataList);
   SetupDamageDealer(100, 0, /*canCritical=*/false, EAbilityKind::Skill);
   SetupEffectApplier(effectDataList);
-  if (!isAssignedAnimation) {
-    HeroAbilityDeliveryAnimated::Init();
-    AssignAnimation();
-    isAssignedAnimation = true;
-  }
+  AssignAnimationsOnce();
 }
 
 void PowerPunchDelivery::AssignAnimation() {
@@ -249,11 +245,7 @@ void GiantFistDelivery::DescribeMore(ember::TypeInfo& info) {
 void GiantFistDelivery::Init(HeroBase* hero, const EffectDataList& effectDataList) {
   HeroAbilityDelivery::Init(hero, effectDataList);
   SetupEffectApplier(effectDataList);
-  if (!isAssignedAnimation) {
-    HeroAbilityDeliveryAnimated::Init();
-    AssignAnimation();
-    isAssignedAnimation = true;
-  }
+  AssignAnimationsOnce();
 }
 
 void GiantFistDelivery::AssignAnimation() {

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "battle/board/map_bounds_manager.h"
-#include "battle/combat/collision_geometry.h"
 #include "battle/combat/damage_input.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_stat_modifier.h"
@@ -334,23 +333,19 @@ void ShadowDevourDelivery::OnLoopEvent(const std::string& name) {
 void ShadowDevourDelivery::DoImpact(ember::Vec2 p, ember::Vec2 area) {
   SetupDamageDealer(_percentScalar * 100, 0, /*canCritical=*/false, EAbilityKind::Ultimate);
   AtLeastOne(*this);
-  for (const ember::Ref<EnemyControllerBase>& found : LiveEnemiesIn(ember::Box::Around(p, area))) {
-    EnemyControllerBase* enemy = found.Get();
-    if (!enemy || enemy->IsDead() ||
-        !CollisionGeometry::CircleVsRect(enemy->CenterPosition(), enemy->Size(), p, area))
-      continue;
-    const EnemyStatModifier* stats = enemy->StatModifier();
+  ForEachEnemyInRect(p, area, [this](EnemyControllerBase& enemy) {
+    const EnemyStatModifier* stats = enemy.StatModifier();
     if (_isExecute && stats && !stats->IsType(EnemyType::Boss) && _executeThreshold01 > 0) {
       const float hp = stats->GetCurrentHp().ToFloat();
       const float maxHp = std::max(stats->MaxHp().ToFloat(), 1.f);
       if (hp / maxHp <= _executeThreshold01 + kExecuteTolerance) {
-        if (HeroAbilityEffectApplier* applier = effectApplier.Get()) applier->ApplyEffect(enemy);
-        enemy->Kill();
-        continue;
+        if (HeroAbilityEffectApplier* applier = effectApplier.Get()) applier->ApplyEffect(&enemy);
+        enemy.Kill();
+        return;
       }
     }
-    StrikeWithDelivery(*this, *enemy);
-  }
+    StrikeWithDelivery(*this, enemy);
+  });
 }
 
 void ShadowDevourDelivery::OnLoopComplete() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "battle/board/map_bounds_manager.h"
-#include "battle/combat/collision_geometry.h"
 #include "battle/enemies/effect_data.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_stat_modifier.h"
@@ -156,14 +155,7 @@ bool HeroAbilityGardenOfThorns::CanActivate() {
   return HeroUltAbility::CanActivate() && HasEnemyInBoxCheck();
 }
 
-bool HeroAbilityGardenOfThorns::HasEnemyInBoxCheck() const {
-  for (const ember::Ref<EnemyControllerBase>& found : LiveEnemiesIn(ember::Box::Around(_pos, data.area))) {
-    const EnemyControllerBase* enemy = found.Get();
-    if (enemy && CollisionGeometry::CircleVsRect(enemy->CenterPosition(), enemy->Size(), _pos, data.area))
-      return true;
-  }
-  return false;
-}
+bool HeroAbilityGardenOfThorns::HasEnemyInBoxCheck() const { return AnyEnemyInRect(_pos, data.area); }
 
 void HeroAbilityGardenOfThorns::OnActivate() {
   HeroBase* hero = owner.Get();
@@ -220,19 +212,15 @@ void GardenOfThornsDelivery::Update() {
 }
 
 void GardenOfThornsDelivery::ImpactWithEnemy() {
-  const ember::Vec2 centre = WorldPosition();
-  for (const ember::Ref<EnemyControllerBase>& found : LiveEnemiesIn(ember::Box::Around(centre, area))) {
-    EnemyControllerBase* enemy = found.Get();
-    if (!enemy || enemy->IsDead()) continue;
-    if (!CollisionGeometry::CircleVsRect(enemy->CenterPosition(), enemy->Size(), centre, area)) continue;
+  ForEachEnemyInRect(WorldPosition(), area, [this](EnemyControllerBase& enemy) {
     if (_data.hasDebuff) {
-      if (EnemyStatModifier* stats = enemy->StatModifier()) {
+      if (EnemyStatModifier* stats = enemy.StatModifier()) {
         stats->AddTimedModifyStatData(EStatType::Armor, EValueModifyType::Percent, _data.armorReducePercent,
                                       _data.duration);
       }
     }
-    StrikeWithDelivery(*this, *enemy);
-  }
+    StrikeWithDelivery(*this, enemy);
+  });
 }
 
 void GardenOfThornsDelivery::ReturnToPool() {

@@ -13,14 +13,14 @@ void BlazingBlastDelivery::Init(HeroBase* hero, const EffectDataList& effectData
   HeroAbilityDelivery::Init(hero, effectDataList);
   SetupDamageDealer(damagePercent, 0, /*canCritical=*/false, EAbilityKind::NormalAttack);
   SetupEffectApplier(effectDataList);
-  if (!isAssignedAnimation) {
-    HeroAbilityDeliveryAnimated::Init();
-    ember::Ref<BlazingBlastDelivery> self(this);
-    RegisterAnimation("skill", nullptr, [self] {
-      if (BlazingBlastDelivery* blast = self.Get()) blast->ReturnToPool();
-    });
-    isAssignedAnimation = true;
-  }
+  AssignAnimationsOnce();
+}
+
+void BlazingBlastDelivery::AssignAnimation() {
+  ember::Ref<BlazingBlastDelivery> self(this);
+  RegisterAnimation("skill", nullptr, [self] {
+    if (BlazingBlastDelivery* blast = self.Get()) blast->ReturnToPool();
+  });
 }
 
 void BlazingBlastDelivery::Activate() {

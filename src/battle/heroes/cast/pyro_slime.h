@@ -55,6 +55,7 @@ class BlazingBlastDelivery : public HeroAbilityDeliveryAnimated {
 
   using HeroAbilityDeliveryAnimated::Init;
   void Init(HeroBase* hero, const EffectDataList& effectDataList) override;
+  void AssignAnimation() override;
   void Activate() override;
   void OnAnimationEvent(const std::string&) override {}
 

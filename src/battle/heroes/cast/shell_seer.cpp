@@ -6,7 +6,6 @@
 #include "battle/board/character_group_grid.h"
 #include "battle/board/map_bounds_manager.h"
 #include "battle/board/slot_manager.h"
-#include "battle/combat/collision_geometry.h"
 #include "battle/combat/i_damage_dealer.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/heroes/abilities/delivery_sweep.h"
@@ -131,14 +130,11 @@ ember::Vec2 TideboundDelivery::Center() const {
 
 void TideboundDelivery::CheckHit() {
   if (IsExpired()) return;
-  const ember::Vec2 centre = Center();
-  for (const ember::Ref<EnemyControllerBase>& found : LiveEnemiesIn(ember::Box::Around(centre, area))) {
-    EnemyControllerBase* enemy = found.Get();
-    if (!enemy || enemy->IsDead() || Holds(enemies, enemy)) continue;
-    if (!CollisionGeometry::CircleVsRect(enemy->CenterPosition(), enemy->Size(), centre, area)) continue;
-    Keep(enemies, enemy);
-    StrikeEnemy(*enemy);
-  }
+  ForEachEnemyInRect(Center(), area, [this](EnemyControllerBase& enemy) {
+    if (Holds(enemies, &enemy)) return;
+    Keep(enemies, &enemy);
+    StrikeEnemy(enemy);
+  });
 }
 
 void TideboundDelivery::ReturnToPool() {

@@ -16,15 +16,15 @@ void RainArrowDelivery::Init(HeroBase* hero, const EffectDataList& effectDataLis
   HeroAbilityDelivery::Init(hero, effectDataList);
   SetupDamageDealer(100, 0, /*canCritical=*/false, EAbilityKind::NormalAttack);
   SetupEffectApplier(effectDataList);
-  if (!isAssignedAnimation) {
-    HeroAbilityDeliveryAnimated::Init();
-    ember::Ref<RainArrowDelivery> self(this);
-    // The volley's end: back to the pool, so the next cast finds it there.
-    RegisterAnimation("skill", nullptr, [self] {
-      if (RainArrowDelivery* rain = self.Get()) rain->ReturnToPool();
-    });
-    isAssignedAnimation = true;
-  }
+  AssignAnimationsOnce();
+}
+
+void RainArrowDelivery::AssignAnimation() {
+  ember::Ref<RainArrowDelivery> self(this);
+  // The volley's end: back to the pool, so the next cast finds it there.
+  RegisterAnimation("skill", nullptr, [self] {
+    if (RainArrowDelivery* rain = self.Get()) rain->ReturnToPool();
+  });
 }
 
 void RainArrowDelivery::Activate() {

@@ -31,6 +31,7 @@ class RainArrowDelivery : public HeroAbilityDeliveryAnimated {
 
   using HeroAbilityDeliveryAnimated::Init;
   void Init(HeroBase* hero, const EffectDataList& effectDataList) override;
+  void AssignAnimation() override;
   void Activate() override;
   void CheckHit();
   void ImpactWithEnemy(EnemyControllerBase* enemy) { StrikeInArea(enemy); }

@@ -9,18 +9,18 @@ namespace emberwall {
 void ThunderboltDelivery::Init(HeroBase* hero, const EffectDataList& effectDataList) {
   HeroAbilityDelivery::Init(hero, effectDataList);
   SetupEffectApplier(effectDataList);
-  if (!isAssignedAnimation) {
-    HeroAbilityDeliveryAnimated::Init();
-    ember::Ref<ThunderboltDelivery> self(this);
-    // The bolt's end: back to the pool, so the next cast finds it there.
-    RegisterAnimation("skill", nullptr, [self] {
-      if (ThunderboltDelivery* bolt = self.Get()) bolt->ReturnToPool();
-    });
-    RegisterListener("skill", this);
-    isAssignedAnimation = true;
-  }
+  AssignAnimationsOnce();
   SetupDamageDealer(100, 0, /*canCritical=*/false, EAbilityKind::NormalAttack);
   PlayAnimation("skill", false, 1);
+}
+
+void ThunderboltDelivery::AssignAnimation() {
+  ember::Ref<ThunderboltDelivery> self(this);
+  // The bolt's end: back to the pool, so the next cast finds it there.
+  RegisterAnimation("skill", nullptr, [self] {
+    if (ThunderboltDelivery* bolt = self.Get()) bolt->ReturnToPool();
+  });
+  RegisterListener("skill", this);
 }
 
 void ThunderboltDelivery::Activate() {

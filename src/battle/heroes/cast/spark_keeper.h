@@ -37,6 +37,7 @@ class ThunderboltDelivery : public HeroAbilityDeliveryAnimated {
 
   using HeroAbilityDeliveryAnimated::Init;
   void Init(HeroBase* hero, const EffectDataList& effectDataList) override;
+  void AssignAnimation() override;
   void Activate() override;
   void OnAnimationEvent(const std::string& name) override;
   void CheckHit();

@@ -114,11 +114,7 @@ void HeroAbilityThunderStrike::ListRecords(KeptRecords& records) {
 void ThunderStrikeDelivery::Init(HeroBase* hero, const EffectDataList& effectDataList) {
   HeroAbilityDelivery::Init(hero, effectDataList);
   SetupEffectApplier(effectDataList);
-  if (!isAssignedAnimation) {
-    HeroAbilityDeliveryAnimated::Init();
-    AssignAnimation();
-    isAssignedAnimation = true;
-  }
+  AssignAnimationsOnce();
 }
 
 void ThunderStrikeDelivery::AssignAnimation() {
@@ -339,11 +335,7 @@ void FusionCannonDelivery::Init(HeroBase* hero, const EffectDataList& effectData
                     EAbilityKind::Ultimate);
   SetupEffectApplier(effectDataList);
   _isReturning = false;
-  if (!isAssignedAnimation) {
-    HeroAbilityDeliveryAnimated::Init();
-    AssignAnimation();
-    isAssignedAnimation = true;
-  }
+  AssignAnimationsOnce();
 }
 
 void FusionCannonDelivery::AssignAnimation() {

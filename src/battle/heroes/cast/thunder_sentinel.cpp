@@ -59,11 +59,7 @@ void ThunderSpearDelivery::Init(HeroBase* hero, const EffectDataList& effectData
   HeroAbilityDelivery::Init(hero, effectDataList);
   SetupEffectApplier(effectDataList);
   SetWorldPosition(GetRandomAroundPoint(WorldPosition(), 1));
-  if (!isAssignedAnimation) {
-    HeroAbilityDeliveryAnimated::Init();
-    AssignAnimation();
-    isAssignedAnimation = true;
-  }
+  AssignAnimationsOnce();
   SetupDamageDealer(damage, 0, /*canCritical=*/false, EAbilityKind::Skill);
   PlayAnimation("skill", false, 0.8f);
   if (!skeletonAnimation) {  // no figure: strike and go at once

@@ -58,14 +58,10 @@ void WardenNormalAttack::DamageArea() {
   const ember::Vec2 centre = target->CenterPosition();
   const ember::Vec2 area = wardenNormalAttackData.area;
   bool struck = false;
-  for (const ember::Ref<EnemyControllerBase>& found : LiveEnemiesIn(ember::Box::Around(centre, area))) {
-    EnemyControllerBase* enemy = found.Get();
-    if (!enemy || enemy->IsDead() ||
-        !CollisionGeometry::CircleVsRect(enemy->CenterPosition(), enemy->Size(), centre, area))
-      continue;
-    struck |= ApplyDamageAndEffect(*enemy, wardenNormalAttackData.effectDataList,
+  ForEachEnemyInRect(centre, area, [this, &struck](EnemyControllerBase& enemy) {
+    struck |= ApplyDamageAndEffect(enemy, wardenNormalAttackData.effectDataList,
                                    wardenNormalAttackData.damagePercent, EAbilityKind::NormalAttack);
-  }
+  });
   if (struck && owner) {
     if (HeroBasicStatModifier* stats = owner->StatModifier()) stats->RegenMp();
   }
