@@ -375,6 +375,8 @@ void StartGame(ember::app::App& app, const std::filesystem::path& data_folder, s
   });
   ErrorReportingService::Initialize();
   CrashReportingService::InstallLifecycleTracking();
+  // A crash report tells the state, the mode, the wave and the stage of the run it fell in.
+  CrashReportingService::SetGameplayContextProvider(&GameManager::CrashContext);
 
   StringTables& strings = StringTables::Of(engine);
   if (std::filesystem::is_directory(assets / "strings")) strings.LoadFolder(assets / "strings");

@@ -4,6 +4,8 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
 
 #include "app/game_startup.h"
 #include "battle/board/map_bounds_manager.h"
@@ -13,6 +15,7 @@
 #include "engine/core/engine.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/sprite_renderer.h"
+#include "foundation/error_reporting.h"
 #include "platform/quit_signal.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
@@ -113,6 +116,29 @@ TEST(StartupQuit, TheCameraShakeReadsTheGamesTemplates) {
     app->Step();
   }
   ForgetTemplates();
+  fs::remove_all(folder);
+}
+
+// A crash report from the lobby tells the game's state and mode: the start-up hands the run's keys to the
+// crash reports.
+TEST(StartupQuit, ACrashReportTellsTheGamesStateAndMode) {
+  const char* assets = std::getenv("EMBERWALL_ASSETS");
+  if (!assets || !fs::exists(fs::path(assets) / "templates" / "Scenes" / "Startup.xml"))
+    GTEST_SKIP() << "the assets are not baked";
+  char pattern[] = "/tmp/emberwall-context-XXXXXX";
+  fs::path folder = mkdtemp(pattern);
+  {
+    std::unique_ptr<ember::app::App> app = OpenGameAtLobby(assets, folder);
+    ASSERT_TRUE(app && app->GetEngine().FindScene("SceneLobby"));
+    CrashReportingService::TrackOperation("Test", "in the lobby");
+    std::map<std::string, std::string> keys;
+    for (const auto& [key, value] : CrashReportingService::Context()) keys[key] = value;
+    EXPECT_EQ(keys["game_state"], "MainMenu");
+    EXPECT_TRUE(keys.contains("game_mode"));
+    EXPECT_EQ(keys["active_scene"], "SceneLobby");
+  }
+  ForgetTemplates();
+  CrashReportingService::SetGameplayContextProvider(nullptr);
   fs::remove_all(folder);
 }
 

@@ -237,6 +237,19 @@ void GameManager::ReopenReturnScreen() {
 
 LevelManager* GameManager::GetLevelManager() const { return levelManager.Get(); }
 
+std::vector<std::pair<std::string, std::string>> GameManager::CrashContext() {
+  std::vector<std::pair<std::string, std::string>> keys;
+  const GameManager* game = Find();
+  if (!game) return keys;
+  keys.emplace_back("game_state", ember::EnumName(game->gameState));
+  keys.emplace_back("game_mode", ember::EnumName(game->gamePlayMode));
+  if (const LevelManager* level = game->GetLevelManager()) {
+    keys.emplace_back("wave", std::to_string(level->CurrentWave()));
+    keys.emplace_back("stage", std::to_string(level->CurrentStageIndex()));
+  }
+  return keys;
+}
+
 const GameModeRecord& GameManager::Mode() const { return GameModeOf(gamePlayMode); }
 bool GameManager::IsTutorial() const { return Mode().tutorial; }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "battle/flow/flow_enums.h"
 #include "config/shared_enums.h"
@@ -124,6 +125,9 @@ class GameManager : public Singleton<GameManager> {
   float RewardMultiplier() const { return rewardMultiplier; }
   bool IsPaused() const { return isPaused_; }
   LevelManager* GetLevelManager() const;
+  // The run's keys for a crash report: "game_state" and "game_mode", and with a level "wave" and "stage";
+  // none while no game manager lives. Finds the manager without making one.
+  static std::vector<std::pair<std::string, std::string>> CrashContext();
   MobManager* GetMobManager() const;
   // The running mode's service; null for a mode without one, and outside a run.
   GameModeService* ModeService() const;

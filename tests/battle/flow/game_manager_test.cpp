@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <stdexcept>
+#include <string>
 
 #include "battle/flow/campaign_level_manager.h"
 #include "battle/flow/flow_fixture.h"
@@ -10,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/data/enum.h"
 #include "engine/data/templates.h"
+#include "foundation/error_reporting.h"
 #include "foundation/game_modes.h"
 #include "presentation/screens/ui_manager.h"
 #include "shell/startup/scene_handler.h"
@@ -65,6 +68,31 @@ TEST_F(GameManagerTest, WinIsStoredQuietlyAndLoseIsStoredThenRefused) {
   EXPECT_THROW(game.ChangeGameState(EGameState::Lose, EGamePlayMode::Campaign), std::out_of_range);
   EXPECT_EQ(game.GameState(), EGameState::Lose);
   EXPECT_EQ(game.GamePlayMode(), EGamePlayMode::Campaign);
+}
+
+TEST_F(GameManagerTest, ACrashReportTellsTheRunsStateModeWaveAndStage) {
+  CrashReportingService::Reset();
+  CrashReportingService::SetGameplayContextProvider(&GameManager::CrashContext);
+  auto keys = [] {
+    std::map<std::string, std::string> found;
+    for (const auto& [key, value] : CrashReportingService::Context()) found[key] = value;
+    return found;
+  };
+  GameManager& game = flow.Game();
+  game.ChangeGameState(EGameState::GamePlay, EGamePlayMode::BloodPath);
+  CrashReportingService::TrackOperation("Test", "no level yet");
+  EXPECT_EQ(keys()["game_state"], "GamePlay");
+  EXPECT_EQ(keys()["game_mode"], "BloodPath");
+  EXPECT_FALSE(keys().contains("wave")) << "no level, no wave";
+
+  CampaignLevelManager& level = flow.MakeLevel<CampaignLevelManager>();
+  level.SetCurrentWave(7);
+  level.SetCurrentStageIndex(2);
+  CrashReportingService::WatchCrashCandidate("Test.Watch", "with a level");
+  EXPECT_EQ(keys()["wave"], "7");
+  EXPECT_EQ(keys()["stage"], "2");
+  CrashReportingService::SetGameplayContextProvider(nullptr);
+  CrashReportingService::Reset();
 }
 
 TEST_F(GameManagerTest, ACrownMissionRunReplaysItsOwnChapterOnlyWithBothIdsSet) {
