@@ -20,7 +20,9 @@
 # BALANCE_CLIMB_SEEDS=N plays the climbs (gates and tower), which are long, over N seeds (default SEEDS); a run
 # that has not ended after BALANCE_RUN_LIMIT seconds of real time (default 900, a climb's run four times that)
 # is stopped and counts as lost, and its row says how many runs ended without a result;
-# BALANCE_STATS=1 adds a table of each row's damage by hero tier, with the legion level it was dealt at.
+# BALANCE_STATS=1 adds a table of each row's damage by hero tier, with the legion level it was dealt at;
+# BALANCE_UTC=DATE plays the runs on that date (default the playtest's own, 2026-01-01, a week of the kraken):
+# 2026-01-08 brings Thror to the raid, 2026-01-15 Zues.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seeds="${1:-20}"
@@ -177,7 +179,8 @@ run_once() {  # SEED SAVE|- IDLE TAG [STAGE]
     echo "tree SceneGamePlay/GamePlay/Board"
   } >"$script"
   local out
-  out="$(timeout -k 10 "$run_limit" "$playtest" --seed "$1" --data-dir "$work/data_$4_$1" "$script" 2>/dev/null || true)"
+  out="$(timeout -k 10 "$run_limit" "$playtest" --seed "$1" ${BALANCE_UTC:+--utc "$BALANCE_UTC"} \
+    --data-dir "$work/data_$4_$1" "$script" 2>/dev/null || true)"
   [[ -n "${BALANCE_STATS:-}" ]] && grep -E '^(merges|hero)=' <<<"$out" >>"$work/stats_$4.txt"
   local line
   line="$(grep -o 'result=.*' <<<"$out" || echo "result=error")"
