@@ -66,20 +66,15 @@ void CloseBoardOverlay() {
 
 // ---- Step 0: wave 1 walks in and stops short of the wall
 
-class FirstWaveSpawnTutorial final : public TutorialStep {
+class FirstWaveSpawnTutorial final : public FirstWaveSpawnStep<TutorialGamePlay1Manager> {
  public:
-  FirstWaveSpawnTutorial() : TutorialStep("FirstWaveSpawnTutorial") {}
-  void OnStepStart() override {
-    if (TutorialLevelManager* level = Level()) level->SpawnEnemyWave(1);
+  FirstWaveSpawnTutorial() : FirstWaveSpawnStep("FirstWaveSpawnTutorial") {}
+
+ protected:
+  void AfterSpawn() override {
     Manager().SetSession(ETutorialSession::Merge);
     BlockBoard(true);
   }
-  void OnStepContinuous() override {
-    TutorialGamePlay1Manager& manager = Manager();
-    manager.CheckStopMovingDistance();
-    if (manager.AreAllEnemiesIdling()) manager.CompleteCurrentStep();
-  }
-  void OnStepComplete() override {}
 };
 
 // ---- Step 1: the spin button shows and is pointed at

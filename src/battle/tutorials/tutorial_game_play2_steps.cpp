@@ -65,18 +65,9 @@ void HideHighlight(CanvasTutorialGamePlayV2* overlay) {
 
 // ---- Step 1: wave 1 walks in and stops short of the wall
 
-class FirstWaveSpawnTutorial final : public TutorialStep {
+class FirstWaveSpawnTutorial final : public FirstWaveSpawnStep<TutorialGamePlay2Manager> {
  public:
-  FirstWaveSpawnTutorial() : TutorialStep("FirstWaveSpawnTutorial") {}
-  void OnStepStart() override {
-    if (TutorialLevelManager* level = Level()) level->SpawnEnemyWave(1);
-  }
-  void OnStepContinuous() override {
-    TutorialGamePlay2Manager& manager = Manager();
-    manager.CheckStopMovingDistance();
-    if (manager.AreAllEnemiesIdling()) manager.CompleteCurrentStep();
-  }
-  void OnStepComplete() override {}
+  FirstWaveSpawnTutorial() : FirstWaveSpawnStep("FirstWaveSpawnTutorial") {}
 };
 
 // ---- Step 2: the scripted spins, the first of them pointed at

@@ -1,15 +1,37 @@
 // The wave steps that both gameplay tutorials take, over the tutorial's manager (`Manager::Ins()`, with the
-// enemy cache and the step operations both managers have): a held wave let go and fought to its end, and
-// scripted waves played back to back.
+// enemy cache and the step operations both managers have): the first wave brought in and held short of the
+// wall, a held wave let go and fought to its end, and scripted waves played back to back.
 #pragma once
 
 #include <utility>
 #include <vector>
 
+#include "battle/flow/tutorial_level_manager.h"
 #include "battle/tutorials/game_play_tutorial_screens.h"
 #include "battle/tutorials/tutorial_step.h"
 
 namespace emberwall::GamePlayTutorial {
+
+// Wave 1 walks in and stops short of the wall; the step ends once all of it stands idle. AfterSpawn is what
+// else a step does as the wave comes (the lesson it starts, the board it holds).
+template <typename Manager>
+class FirstWaveSpawnStep : public TutorialStep {
+ public:
+  void OnStepStart() override {
+    if (TutorialLevelManager* level = Level()) level->SpawnEnemyWave(1);
+    AfterSpawn();
+  }
+  void OnStepContinuous() override {
+    Manager& manager = Manager::Ins();
+    manager.CheckStopMovingDistance();
+    if (manager.AreAllEnemiesIdling()) manager.CompleteCurrentStep();
+  }
+  void OnStepComplete() override {}
+
+ protected:
+  using TutorialStep::TutorialStep;
+  virtual void AfterSpawn() {}
+};
 
 // The held wave walks on, the guide's overlay closed and the wave timer running; the step ends once the
 // wave is dead, and then the tutorial forgets its enemies and the wave pays. BeforeRelease is what else a

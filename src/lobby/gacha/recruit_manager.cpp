@@ -171,12 +171,6 @@ void RecruitCombo::ClearData() {
   }
 }
 
-int RecruitCombo::ShownRewardCount() const {
-  int shown = 0;
-  for (const auto& item : recruitItems) shown += item && item->GetNode().ActiveSelf() ? 1 : 0;
-  return shown;
-}
-
 void RecruitCombo::GenerateCombo(GameResourceList resources, bool isVip, ember::Vec2 startPos) {
   ember::CancellationToken token = Restart();
   _boundResources = std::move(resources);

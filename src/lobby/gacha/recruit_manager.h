@@ -101,8 +101,6 @@ class RecruitCombo final : public ember::Component {
 
   RecruitComboStatus Status() const { return _status; }
   const GameResourceList& BoundResources() const { return _boundResources; }
-  // The slots that show a reward now.
-  int ShownRewardCount() const;
 
   DESCRIBE(RecruitCombo, ember::Component, minReward, maxReward, delayBetween, statusObjs, like, claimed,
            recruitItems, graveRig, handRig)

@@ -10,10 +10,7 @@
 namespace emberwall {
 namespace {
 
-UIBustingGameResource::IconLookup icon_lookup = nullptr;
-
 std::string IconOf(EResourceType type) {
-  if (icon_lookup) return icon_lookup(type);
   ShownResource item;
   item.type = type;
   return ResourceArt::Current().IconSprite(item);
@@ -25,8 +22,6 @@ ember::Ease EaseNamed(const std::string& name, ember::Ease fallback) {
 }
 
 }  // namespace
-
-void UIBustingGameResource::SetIconLookup(IconLookup lookup) { icon_lookup = lookup; }
 
 void UIBustingGameResource::StopTweens() {
   tween_move_.Kill();

@@ -31,10 +31,6 @@ class UIBustingGameResource : public CachedBehaviour {
   void ReturnToPool();
   bool IsFlying() const { return tween_move_.Active(); }
 
-  // The sprite of a resource's icon; the sprite table's answer once the game sets it.
-  using IconLookup = std::string (*)(EResourceType type);
-  static void SetIconLookup(IconLookup lookup);
-
  protected:
   void OnDisable() override;
   void OnDestroy() override;
