@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <bit>
 
+#include "player/blood_path_data.h"
 #include "player/campaign_layout.h"
+#include "player/user_data.h"
+#include "player/user_resource.h"
 
 namespace emberwall {
 namespace {
@@ -209,6 +212,10 @@ void UserCampaignData::SetFinishedSubCampaignChapter(int chapter_id, int sub_cha
       next->SetStatus(EObjectStatus::Unlocked);
       SelectSubChapter(chapter_id, sub_chapter_id + 1);
     }
+    // A sub-chapter cleared for the first time opens the same one on the blood path.
+    if (UserData* data = UserResource::Data();
+        data && data->CampaignData.get() == this && data->BloodPathData)
+      data->BloodPathData->UnlockNextSubChapter(chapter_id, sub_chapter_id);
   }
   // The tutorial chapter is never completed and pays no wave rewards, so it cannot be replayed for them.
   if (chapter_id == 0) return;

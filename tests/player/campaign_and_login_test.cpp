@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "config/campaign_chapter_global_data_config.h"
+#include "engine/core/engine.h"
+#include "player/blood_path_data.h"
 #include "player/save_fixture.h"
 #include "player/save_time.h"
 #include "player/time_out_data.h"
 #include "player/user_campaign_data.h"
+#include "player/user_data.h"
+#include "player/user_data_manager.h"
 #include "player/user_login_data.h"
 
 namespace emberwall {
@@ -54,6 +59,52 @@ TEST_F(CampaignTest, WinsOpenTheWayAndTheTutorialIsNeverCompleted) {
   EXPECT_EQ(campaign.ChapterId->Value(), 3) << "no chapter past the table's last";
   EXPECT_EQ(campaign.GetNumberOfClearedSubChapters(), 3 + 9 - 4);
   EXPECT_EQ(campaign.GetHighestChapterAndSubChapter(), std::make_pair(3, 3));
+}
+
+// The game's own save: a campaign win opens the same sub-chapter of the blood path, and only the save's own
+// campaign section does.
+TEST(CampaignAndBloodPath, AFirstClearOpensTheSameBloodPathStage) {
+  testing::UseSmallCampaign layout;
+  CampaignChapterGlobalDataConfig table;
+  table.campaignChapterDataConfigs.resize(3);
+  for (int id = 0; id < 3; ++id) {
+    auto& chapter = table.campaignChapterDataConfigs[static_cast<std::size_t>(id)];
+    chapter.id = id;
+    chapter.subCampaignChapterDataConfigs.resize(id == 0 ? 2 : 3);
+    for (std::size_t s = 0; s < chapter.subCampaignChapterDataConfigs.size(); ++s)
+      chapter.subCampaignChapterDataConfigs[s].id = static_cast<int>(s) + 1;
+  }
+  ember::Engine engine;
+  auto& manager = engine.Persistent().AddChild("Save").AddComponent<UserDataManager>();
+  manager.SetFileWriterForTesting([](const std::string&, std::string_view) {});
+  auto data = std::make_shared<UserData>();
+  data->Initialize();
+  data->BloodPathData = std::make_shared<BloodPathData>();
+  data->BloodPathData->Initialize(table);
+  manager.SetData(data);
+  auto& campaign = *data->CampaignData;
+  const BloodPathData& path = *data->BloodPathData;
+  auto open = [&](int chapter, int sub) { return path.GetBloodPathSubChapterData(chapter, sub)->isUnlocked; };
+
+  campaign.SetFinishedSubCampaignChapter(0, 1);
+  campaign.SetFinishedSubCampaignChapter(0, 2);
+  EXPECT_FALSE(path.HasAvailableSubChapter()) << "the tutorial opens nothing on the blood path";
+  campaign.SetFinishedSubCampaignChapter(1, 1);
+  EXPECT_TRUE(open(1, 1));
+  EXPECT_FALSE(open(1, 2));
+  UserCampaignData other;
+  other.Initialize();
+  for (int sub : {1, 2}) other.SetFinishedSubCampaignChapter(0, sub);
+  for (int sub : {1, 2}) other.SetFinishedSubCampaignChapter(1, sub);
+  EXPECT_FALSE(open(1, 2)) << "a campaign section that is not the save's opens nothing in it";
+
+  campaign.SetFinishedSubCampaignChapter(1, 2);
+  campaign.SetFinishedSubCampaignChapter(1, 3);  // a chapter's last sub-chapter opens too
+  EXPECT_TRUE(open(1, 2));
+  EXPECT_TRUE(open(1, 3));
+  EXPECT_FALSE(open(2, 1));
+  manager.WaitForWrites();
+  engine.DestroyAll();
 }
 
 TEST_F(CampaignTest, OnlyRewardedWavesKeepTheRewardBadgeOn) {
