@@ -3,14 +3,29 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/flow/game_manager.h"
 #include "foundation/error_reporting.h"
 #include "lobby/meta/level_up_meta_step.h"
 #include "lobby/meta/lobby_meta_steps.h"
 #include "lobby/meta/navigation_meta_step.h"
 #include "lobby/meta/new_chapter_meta_step.h"
 #include "lobby/meta/unlock_feature_meta_step.h"
+#include "player/profile_exp_added.h"
 
 namespace emberwall {
+namespace {
+
+// Experience earned in the lobby (a wave chest, a quest, a calendar day) may bring a level: a new pass offers
+// the level-up and what that level opens while the player is still there.
+void RunAfterExpAdded() {
+  GameManager* game = GameManager::Find();
+  ProgressionManager* progression = ProgressionManager::Find();
+  if (game && progression && game->IsGameState(EGameState::MainMenu)) progression->RequestRun();
+}
+
+[[maybe_unused]] const bool kRunsAfterExpAdded = (ProfileExpAdded::Provide(&RunAfterExpAdded), true);
+
+}  // namespace
 
 void ProgressionManager::Init() {
   Singleton::Init();
