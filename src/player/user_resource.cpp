@@ -10,7 +10,7 @@
 #include "foundation/game_events.h"
 #include "player/legion_save_data.h"
 #include "player/meta_rules.h"
-#include "player/profile_exp_added.h"
+#include "player/profile_xp_added.h"
 #include "player/recon_data.h"
 #include "player/save_time.h"
 #include "player/user_artifact_data.h"
@@ -158,7 +158,7 @@ GameResourcePtr UserResource::AddGameResource(const GameResourcePtr& resource) {
     case EResourceType::Exp:
       if (data->ProfileData) {
         data->ProfileData->AddXp(resource->GetAmount());
-        ProfileExpAdded::Call();
+        ProfileXpAdded::Call();
       }
       granted = resource;
       break;

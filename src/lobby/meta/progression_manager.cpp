@@ -10,22 +10,9 @@
 #include "lobby/meta/navigation_meta_step.h"
 #include "lobby/meta/new_chapter_meta_step.h"
 #include "lobby/meta/unlock_feature_meta_step.h"
-#include "player/profile_exp_added.h"
+#include "player/profile_xp_added.h"
 
 namespace emberwall {
-namespace {
-
-// Experience earned in the lobby (a wave chest, a quest, a calendar day) may bring a level: a new pass offers
-// the level-up and what that level opens while the player is still there.
-void RunAfterExpAdded() {
-  GameManager* game = GameManager::Find();
-  ProgressionManager* progression = ProgressionManager::Find();
-  if (game && progression && game->IsGameState(EGameState::MainMenu)) progression->RequestRun();
-}
-
-[[maybe_unused]] const bool kRunsAfterExpAdded = (ProfileExpAdded::Provide(&RunAfterExpAdded), true);
-
-}  // namespace
 
 void ProgressionManager::Init() {
   Singleton::Init();
@@ -95,5 +82,18 @@ void ProgressionManager::OnDestroy() {
   _destroySource.Cancel();
   Singleton::OnDestroy();
 }
+
+namespace {
+
+// Experience gained in the lobby (a recon, a quest, a calendar day) may pay a level: a pass shows it now.
+void RunAfterXpInLobby() {
+  GameManager* game = GameManager::Find();
+  ProgressionManager* progression = ProgressionManager::Find();
+  if (game && progression && game->IsGameState(EGameState::MainMenu)) progression->RequestRun();
+}
+
+[[maybe_unused]] const bool kRunsAfterXp = (ProfileXpAdded::Provide(&RunAfterXpInLobby), true);
+
+}  // namespace
 
 }  // namespace emberwall
