@@ -8,6 +8,7 @@
 #include "engine/core/error.h"
 #include "engine/data/background_writer.h"
 #include "engine/data/whole_file.h"
+#include "player/reminders.h"
 #include "player/save_time.h"
 #include "player/user_data.h"
 #include "player/user_data_compatibility.h"
@@ -222,12 +223,14 @@ std::shared_ptr<UserData> UserDataManager::LoadUserDataFromLocalIfExists() {
 
 void UserDataManager::OnApplicationPause(bool paused) {
   if (!paused || !data_) return;
+  ScheduleReminders::Call();
   data_->TimeOutData->SetNow();
   SaveUserDataImmediate("OnApplicationPause");
 }
 
 void UserDataManager::OnApplicationQuit() {
   if (data_) {
+    ScheduleReminders::Call();
     data_->TimeOutData->SetNow();
     SaveUserDataImmediate("OnApplicationQuit");
   }
@@ -236,6 +239,7 @@ void UserDataManager::OnApplicationQuit() {
 
 void UserDataManager::OnApplicationFocus(bool focused) {
   if (!focused || !data_) return;
+  CancelReminders::Call();
   GetUserData();
   data_->ResourceData->AddOfflineRestoreEnergy();
   data_->ReconData->AddOfflineRecon();

@@ -78,10 +78,12 @@ class UserDataManager : public Singleton<UserDataManager> {
   bool IsSaveWindowOpen() const { return window_open_; }
   void ClearInMemory() { data_.reset(); }
 
-  // The shell's application events.
+  // The shell's application events. Going to the background and the quit leave the energy and recon
+  // reminders on the device (player/reminders.h), then store the time and write.
   void OnApplicationPause(bool paused);
   void OnApplicationQuit();
-  // Focus gained credits the energy and recon earned while away; it writes nothing itself.
+  // Focus gained withdraws the reminders and credits the energy and recon earned while away; it writes
+  // nothing itself.
   void OnApplicationFocus(bool focused);
   // The login service's new UTC day: today's quick recons.
   void OnNewUtcDay();

@@ -12,6 +12,7 @@
 #include "player/meta_rules.h"
 #include "player/profile_xp_added.h"
 #include "player/recon_data.h"
+#include "player/reminders.h"
 #include "player/save_time.h"
 #include "player/user_artifact_data.h"
 #include "player/user_data.h"
@@ -385,7 +386,10 @@ void UserResource::ContinueToRestoreEnergy(DateTime start_time) {
 }
 
 void UserResource::CancelRestoreEnergy() {
-  if (UserResourceData* wallet = Wallet()) CancelSchedule(wallet->energyRestoreSchedule);
+  UserResourceData* wallet = Wallet();
+  if (!wallet) return;
+  CancelSchedule(wallet->energyRestoreSchedule);
+  if (wallet->IsEnergyFull()) CancelEnergyFullReminder::Call();
 }
 
 void UserResource::RestoreEnergy() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "player/meta_rules.h"
+#include "player/reminders.h"
 #include "player/save_time.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
@@ -89,6 +90,7 @@ void UserResourceData::SetEnergyValue() {
 void UserResourceData::SetEnergyToMax() {
   auto holding = GetGameResource(EResourceType::Energy);
   if (holding->GetAmount() < BigNumber(maxEnergy)) holding->SetAmount(BigNumber(maxEnergy));
+  CancelEnergyFullReminder::Call();
 }
 
 void UserResourceData::HandleAddResourceEnergy(const BigNumber& amount) {

@@ -1,5 +1,6 @@
 #include "shell/notification_services.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -7,6 +8,14 @@
 #include "platform/local_notifications.h"
 #include "platform/platform_services.h"
 #include "platform/preferences.h"
+#include "player/meta_rules.h"
+#include "player/recon_data.h"
+#include "player/reminders.h"
+#include "player/user_data.h"
+#include "player/user_data_manager.h"
+#include "player/user_resource.h"
+#include "player/user_resource_data.h"
+#include "player/user_tutorial_data.h"
 
 namespace emberwall {
 namespace {
@@ -42,13 +51,45 @@ Reminder& ReconReminder() {
   return reminder;
 }
 
+UserData* TheSave() {
+  UserDataManager* manager = UserDataManager::Find();
+  return manager ? manager->GetUserData() : nullptr;
+}
+
+// The energy meter of the save, when there is one.
+std::optional<EnergyRefillState> EnergyOfTheSave() {
+  UserData* data = TheSave();
+  if (!data || !data->ResourceData) return std::nullopt;
+  UserResourceData& wallet = *data->ResourceData;
+  const auto& held = wallet.gameResources;
+  bool has_energy = std::any_of(held.begin(), held.end(), [](const GameResourcePtr& item) {
+    return item && item->IsType(EResourceType::Energy);
+  });
+  return EnergyRefillState{.current_energy = has_energy ? wallet.Energy().ToDouble() : 0,
+                           .max_energy = wallet.maxEnergy,
+                           .energy_per_step = wallet.energyRegen,
+                           .refill_period_seconds = MetaRules::Current().energy.timeRestoreEnergy,
+                           .refill_start = wallet.timeSavedRestoreEnergy,
+                           .has_energy = has_energy};
+}
+
+// The recon window of the save, when there is one.
+std::optional<ReconState> ReconOfTheSave() {
+  UserData* data = TheSave();
+  if (!data || !data->ReconData) return std::nullopt;
+  return ReconState{
+      .is_full = UserResource::IsFullyRecon(),
+      .unlocked = data->TutorialData && data->TutorialData->IsFeatureUnlocked(EFeatureUnlock::Recon),
+      .end_time = data->ReconData->ReconEndTime};
+}
+
 std::function<std::optional<EnergyRefillState>()>& EnergySource() {
-  static std::function<std::optional<EnergyRefillState>()> source;
+  static std::function<std::optional<EnergyRefillState>()> source = EnergyOfTheSave;
   return source;
 }
 
 std::function<std::optional<ReconState>()>& ReconSource() {
-  static std::function<std::optional<ReconState>()> source;
+  static std::function<std::optional<ReconState>()> source = ReconOfTheSave;
   return source;
 }
 
@@ -93,10 +134,24 @@ void ScheduleReminder(Reminder& reminder, std::optional<DateTime> due_utc) {
   preferences.Save();
 }
 
+void ScheduleBoth() {
+  EnergyFullNotificationService::ScheduleEnergyFullNotification();
+  ReconFullNotificationService::ScheduleReconFullNotification();
+}
+
+void CancelBoth() {
+  EnergyFullNotificationService::CancelEnergyFullNotification();
+  ReconFullNotificationService::CancelReconFullNotification();
+}
+
+[[maybe_unused]] const bool kRemindsThePlayer =
+    (ScheduleReminders::Provide(&ScheduleBoth), CancelReminders::Provide(&CancelBoth),
+     CancelEnergyFullReminder::Provide(&EnergyFullNotificationService::CancelEnergyFullNotification), true);
+
 }  // namespace
 
 void EnergyFullNotificationService::SetSource(std::function<std::optional<EnergyRefillState>()> source) {
-  EnergySource() = std::move(source);
+  EnergySource() = source ? std::move(source) : EnergyOfTheSave;
 }
 
 std::optional<DateTime> EnergyFullNotificationService::GetFullEnergyUtc(
@@ -125,7 +180,7 @@ void EnergyFullNotificationService::CancelEnergyFullNotification() { CancelRemin
 void EnergyFullNotificationService::Reset() { EnergyReminder().initialised = false; }
 
 void ReconFullNotificationService::SetSource(std::function<std::optional<ReconState>()> source) {
-  ReconSource() = std::move(source);
+  ReconSource() = source ? std::move(source) : ReconOfTheSave;
 }
 
 std::optional<DateTime> ReconFullNotificationService::GetFullReconUtc(const std::optional<ReconState>& data) {

@@ -2,6 +2,7 @@
 // their limit. Each schedules one local notification at the computed UTC moment when the game pauses or
 // quits, and cancels it when the game comes back or the condition no longer holds. The id of the scheduled
 // notification is kept in the preferences, so a later start can still cancel it. Texts are fixed English.
+// The save manager and the energy wallet reach both through the slots of player/reminders.h.
 #pragma once
 
 #include <functional>
@@ -32,7 +33,8 @@ class EnergyFullNotificationService {
   static constexpr const char* kChannelId = "energy_restore";
   static constexpr const char* kPreferencesKey = "EnergyFullNotification.AndroidId";
 
-  // Where the state comes from; none while there is no save.
+  // Where the state comes from (the save's meter unless set; null sets it back); none while there is no
+  // save.
   static void SetSource(std::function<std::optional<EnergyRefillState>()> source);
   static std::optional<DateTime> GetFullEnergyUtc(const std::optional<EnergyRefillState>& data);
   static void ScheduleEnergyFullNotification();

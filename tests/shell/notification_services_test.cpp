@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/preferences.h"
+#include "player/fake_timers.h"
+#include "player/meta_rules.h"
+#include "player/user_data.h"
+#include "player/user_data_manager.h"
+#include "player/user_resource_data.h"
+#include "player/user_tutorial_data.h"
 #include "shell/platform_fakes.h"
 
 namespace emberwall {
@@ -86,6 +94,80 @@ TEST_F(Reminders, ReconLockedDoesNothingAndCancelWithoutAnIdDoesNothing) {
   EXPECT_TRUE(notifications->cancelled.empty());
   ReconFullNotificationService::CancelReconFullNotification();
   EXPECT_EQ(notifications->cancelled, std::vector<int>{3}) << "an id stored by an earlier run is cancelled";
+}
+
+// The game's own save manager and wallet, with no source set: what the player finds on the device.
+class RemindersOfTheSave : public ::testing::Test {
+ protected:
+  RemindersOfTheSave() {
+    UtcTimers::Install(&timers);
+    saved_rules = MetaRules::Current();
+    MetaRules::Current().energy = {.maxEnergy = 30, .energyRestorePerTick = 2, .timeRestoreEnergy = 300};
+    ReconRules& recon = MetaRules::Current().recon;
+    recon.smallRewards = {std::make_shared<GameResource>(EResourceType::Gold, BigNumber(1))};
+    recon.bigRewards = {std::make_shared<GameResource>(EResourceType::Exp, BigNumber(1))};
+    recon.maxTimeReward = 3600;
+    testing::Platform(engine).SetNotifications(notifications);
+    testing::Platform(engine).SetPreferences(preferences);
+    EnergyFullNotificationService::Reset();
+    ReconFullNotificationService::Reset();
+    manager = &engine.Persistent().AddChild("Save").AddComponent<UserDataManager>();
+    manager->SetFileWriterForTesting([](const std::string&, std::string_view) {});
+    auto data = std::make_shared<UserData>();
+    data->Initialize();
+    data->ResourceData->GetGameResource(EResourceType::Energy)->SetAmount(BigNumber(10));
+    data->TutorialData->UnlockFeature({EFeatureUnlock::Recon});
+    manager->SetData(data);
+  }
+  ~RemindersOfTheSave() override {
+    engine.DestroyAll();
+    UtcTimers::Install(nullptr);
+    MetaRules::Current() = saved_rules;
+  }
+  bool Pending(const char* channel) const {
+    return std::any_of(notifications->scheduled.begin(), notifications->scheduled.end(),
+                       [channel](const auto& sent) { return sent.channel == channel; });
+  }
+
+  FakeTimers timers;
+  MetaRules saved_rules;
+  std::shared_ptr<ember::ManualUtcClock> clock = std::make_shared<ember::ManualUtcClock>(At(12, 0));
+  ember::Engine engine{{.seed = 1, .utc = clock}};
+  std::shared_ptr<testing::RecordedNotifications> notifications =
+      std::make_shared<testing::RecordedNotifications>();
+  std::shared_ptr<ember::platform::MemoryPreferences> preferences =
+      std::make_shared<ember::platform::MemoryPreferences>();
+  UserDataManager* manager = nullptr;
+};
+
+TEST_F(RemindersOfTheSave, PuttingTheGameAwayLeavesBothAndComingBackWithdrawsThem) {
+  manager->OnApplicationPause(true);
+  ASSERT_TRUE(Pending(EnergyFullNotificationService::kChannelId));
+  ASSERT_TRUE(Pending(ReconFullNotificationService::kChannelId));
+  const auto& energy = *std::find_if(notifications->scheduled.begin(), notifications->scheduled.end(),
+                                     [](const auto& sent) { return sent.channel == "energy_restore"; });
+  EXPECT_EQ(energy.fire_local_ticks, DateTime::FromParts(2024, 5, 1, 12, 50, 0).ToLocalTime().ticks)
+      << "20 missing at 2 a tick of 300 s";
+
+  manager->OnApplicationFocus(true);
+  EXPECT_TRUE(notifications->scheduled.empty());
+
+  manager->OnApplicationQuit();
+  EXPECT_EQ(notifications->scheduled.size(), 2u) << "the quit leaves them too";
+}
+
+TEST_F(RemindersOfTheSave, AFullMeterWithdrawsTheEnergyReminder) {
+  manager->OnApplicationPause(true);
+  ASSERT_TRUE(Pending(EnergyFullNotificationService::kChannelId));
+  manager->GetUserData()->ResourceData->SetEnergyToMax();
+  EXPECT_FALSE(Pending(EnergyFullNotificationService::kChannelId));
+  EXPECT_TRUE(Pending(ReconFullNotificationService::kChannelId));
+
+  manager->GetUserData()->ResourceData->GetGameResource(EResourceType::Energy)->SetAmount(BigNumber(10));
+  manager->OnApplicationPause(true);
+  ASSERT_TRUE(Pending(EnergyFullNotificationService::kChannelId));
+  manager->GetUserData()->ResourceData->HandleAddResourceEnergy(BigNumber(40));
+  EXPECT_FALSE(Pending(EnergyFullNotificationService::kChannelId)) << "a grant past the maximum";
 }
 
 }  // namespace
