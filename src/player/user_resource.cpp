@@ -1,5 +1,6 @@
 #include "player/user_resource.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "config/artifact_global_data_config.h"
@@ -14,6 +15,7 @@
 #include "player/recon_data.h"
 #include "player/reminders.h"
 #include "player/save_time.h"
+#include "player/section_host.h"
 #include "player/user_artifact_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
@@ -554,6 +556,9 @@ GameResourceList UserResource::ClaimRecon() {
   if (!recon) return {};
   GameResourceList stash = recon->GameResources;
   GameResourceList granted = AddGameResource(stash);
+  const auto ran =
+      static_cast<long long>(std::max(0.0, SecondsBetween(recon->ReconStartTime, DateTime::UtcNow())));
+  SectionHost::Current().SendEvent("recon_claim", {{"duration_seconds", std::to_string(ran)}});
   CancelSmallRecon();
   CancelBigRecon();
   recon->Refresh();

@@ -8,6 +8,7 @@
 #include "player/meta_rules.h"
 #include "player/recon_data.h"
 #include "player/save_time.h"
+#include "player/section_fixture.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_resource.h"
@@ -33,6 +34,7 @@ struct MeterTest : ::testing::Test {
     manager->SetFileWriterForTesting([this](const std::string&, std::string_view) { ++writes; });
   }
   ~MeterTest() override {
+    SectionHost::Install(nullptr);
     engine.DestroyAll();
     UtcTimers::Install(nullptr);
     MetaRules::Current() = saved_rules;
@@ -218,7 +220,9 @@ TEST_F(MeterTest, QuickReconAndItsDailyCounters) {
   EXPECT_EQ(Recon().QuickReconAdsRemaining, 2);
 }
 
-TEST_F(MeterTest, ClaimingGrantsTheStashAndOpensANewWindow) {
+TEST_F(MeterTest, ClaimingGrantsTheStashOpensANewWindowAndTellsHowLongItRan) {
+  auto host = std::make_shared<testing::RecordingHost>();
+  SectionHost::Install(host);
   manager->SetData(Player(30, 0));
   UserResource::SetupRecon();
   clock->Advance(600);
@@ -230,6 +234,8 @@ TEST_F(MeterTest, ClaimingGrantsTheStashAndOpensANewWindow) {
   EXPECT_TRUE(Recon().GameResources.empty());
   EXPECT_EQ(Recon().ReconStartTime, Now());
   EXPECT_EQ(UserResource::ClaimRecon().size(), 0u) << "an empty stash grants nothing";
+  EXPECT_EQ(host->events,
+            (std::vector<std::string>{"recon_claim duration_seconds=600", "recon_claim duration_seconds=0"}));
 }
 
 TEST_F(MeterTest, ChargesRoundTheHoldingAndNeverTouchOthers) {
