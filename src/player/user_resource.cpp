@@ -128,7 +128,7 @@ GameResourcePtr AddPieces(UserData& data, const GameResourcePtr& resource) {
     case EResourceType::ArtifactPiece: {
       auto* pieces = dynamic_cast<const GameResourceArtifactPiece*>(resource.get());
       if (!pieces) return nullptr;
-      artifact_id = std::atoi(pieces->ArtifactId.Value().c_str());
+      artifact_id = pieces->ArtifactIdInt();
       break;
     }
     case EResourceType::RandomArtifactPiece: {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "config/artifact_global_data_config.h"
 #include "config/color_global_data_config.h"
 #include "config/global_data_config_loader.h"
 #include "config/hero_basic_stat_global_data_config.h"
@@ -63,6 +64,11 @@ void SetText(const ember::Ref<ember::ui::Label>& label, std::string text) {
 std::string ShopItemName(const GameResource& item) {
   if (const auto* piece = dynamic_cast<const GameResourceHeroPiece*>(&item))
     return HeroBasicStatGlobalDataConfig::GetHeroNameById(piece->HeroId.Value());
+  if (const auto* piece = dynamic_cast<const GameResourceArtifactPiece*>(&item)) {
+    GlobalDataConfigLoader* tables = GlobalDataConfigLoader::Find();
+    const ArtifactGlobalDataConfig* artifacts = tables ? tables->ArtifactConfig() : nullptr;
+    return artifacts ? artifacts->GetArtifactNameById(piece->ArtifactIdInt()) : std::string();
+  }
   return ExtensionLocalization::GetEnumString("ResourceType", item.GetResourceType(), "");
 }
 

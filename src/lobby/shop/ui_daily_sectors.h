@@ -28,7 +28,7 @@ namespace emberwall {
 class ShopDailyGiftData;
 class ShopDailyItemData;
 
-// What a shop item is called: a hero piece after its hero, any other item after its kind.
+// What a shop item is called: a piece after its hero or artifact, any other item after its kind.
 std::string ShopItemName(const GameResource& item);
 
 // A refresh button's look while its allowance lasts, taken from the template once.
