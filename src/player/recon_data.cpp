@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "config/formulas.h"
 #include "player/meta_rules.h"
 #include "player/save_time.h"
 #include "player/user_data.h"
@@ -52,11 +53,7 @@ BigNumber ReconData::RewardAmount(EResourceType resource_type, const BigNumber& 
     if (data->PrivilegePackData) bonus = data->PrivilegePackData->GetReconRewardBonusPercent(today);
   }
   float increase = MetaRules::Current().recon.GetIncreaseValueByResourceType(resource_type);
-  BigNumber grown = amount + (amount * BigNumber(static_cast<double>(cleared) * increase)).FloorToInt();
-  if ((resource_type == EResourceType::Gold || resource_type == EResourceType::Exp) && bonus > 0) {
-    grown = grown + (grown * BigNumber(static_cast<double>(bonus) / 100.0)).FloorToInt();
-  }
-  return grown;
+  return Formula::GetReconChapterIncreaseValueRoundDown(resource_type, amount, cleared, increase, bonus);
 }
 
 void ReconData::Initialize() {

@@ -434,11 +434,7 @@ void HeroBasicStatModifier::ModifyOnHitStats() {
         onHitModifyStatDataList.end())
       continue;
     if (entry->onHitCallback) entry->onHitCallback();
-    ++entry->hitCount;
-    if (entry->maxHitCount >= 1 && entry->hitCount >= entry->maxHitCount &&
-        entry->onHitCountReachedCallBack) {
-      entry->onHitCountReachedCallBack();
-    }
+    entry->SetHitCount();
   }
 }
 

@@ -377,11 +377,11 @@ std::pair<bool, std::string> HeroManager::TrySpawnHeroSafely(HeroTier tier) {
 void HeroManager::ConvertHeroToResource(const Hero& prefab) {
   if (!prefab) return;
   const HeroBasicStatGlobalDataConfig* table = GlobalDataConfigLoader::Ins().HeroStatConfig();
-  const HeroBasicStatDataConfig* row = table ? table->GetBasicStatById(GetHeroId(*prefab)) : nullptr;
-  const EInGameResourceType type = row ? row->sellResource.GetResourceType() : EInGameResourceType::None;
-  const int base = row ? static_cast<int>(RoundHalfEven(row->sellResource.GetAmount().ToDouble())) : 0;
+  const InGameResource sells = table ? table->GetSellResourceByHeroId(GetHeroId(*prefab))
+                                     : InGameResource(EInGameResourceType::None, BigNumber(0));
+  const int base = static_cast<int>(RoundHalfEven(sells.GetAmount().ToDouble()));
   const int amount = InGameServiceManager::Ins().ApplyIntStat(EStatKey::SellPriceMultiplier, base);
-  UserResource::AddInGameResource(InGameResource(type, BigNumber(amount)));
+  UserResource::AddInGameResource(InGameResource(sells.GetResourceType(), BigNumber(amount)));
 }
 
 void HeroManager::ShowFullSlotNotice() const {
