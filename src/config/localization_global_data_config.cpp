@@ -14,13 +14,6 @@ const TextPresetData* TextPresetDataConfig::GetTextPreset(EPresetType presetType
   return nullptr;
 }
 
-const LocalizeItemDataConfig* LocalizationGlobalDataConfig::GetLocalizeItem(ELocalizeType type) const {
-  for (const LocalizeItemDataConfig& item : localizeItems) {
-    if (item.type == type) return &item;
-  }
-  return nullptr;
-}
-
 // Every text comes in the four languages the game ships.
 TABLE_RULE(LocalizedItemsInEveryLanguage) {
   const auto* texts = tables.Get<LocalizationGlobalDataConfig>("LocalizationGlobalDataConfig");

@@ -43,8 +43,6 @@ class LocalizationGlobalDataConfig final : public GlobalDataConfig {
 
   std::string_view SheetLoadName() const override { return "LocalizationGlobalDataConfig"; }
 
-  const LocalizeItemDataConfig* GetLocalizeItem(ELocalizeType type) const;
-
   DESCRIBE(LocalizationGlobalDataConfig, void, localizeItems, textPresetDataConfigs)
 };
 

@@ -13,8 +13,8 @@
 namespace emberwall {
 namespace {
 
-std::string& ApplicationIdSlot() {
-  static std::string id = "com.emberwall.game";
+const std::string& ApplicationIdSlot() {
+  static const std::string id = "com.emberwall.game";
   return id;
 }
 
@@ -27,7 +27,6 @@ PlayAppUpdateManager::UpdateScreen& Screen() {
 
 void PlayAppUpdateManager::SetUpdateScreen(UpdateScreen screen) { Screen() = std::move(screen); }
 
-void PlayAppUpdateManager::SetApplicationId(std::string id) { ApplicationIdSlot() = std::move(id); }
 const std::string& PlayAppUpdateManager::ApplicationId() { return ApplicationIdSlot(); }
 std::string PlayAppUpdateManager::StoreLink() { return kStoreLinkPrefix + ApplicationId(); }
 

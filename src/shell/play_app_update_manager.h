@@ -37,7 +37,6 @@ class PlayAppUpdateManager : public Singleton<PlayAppUpdateManager> {
   static void OpenStore();
   static std::string StoreLink();
 
-  static void SetApplicationId(std::string id);
   static const std::string& ApplicationId();
 
   DESCRIBE(PlayAppUpdateManager, ember::Component)

@@ -45,12 +45,6 @@ Scheduler::~Scheduler() {
   ending = outer;
 }
 
-std::size_t Scheduler::WaitingCount() const {
-  return static_cast<std::size_t>(std::count_if(cores_.begin(), cores_.end(), [](const TaskCore* core) {
-    return core->GetState() == TaskCore::State::Waiting;
-  }));
-}
-
 void Scheduler::Register(TaskCore& core) {
   core.scheduler_ = this;
   core.scheduler_slot_ = static_cast<std::uint32_t>(cores_.size());

@@ -34,7 +34,6 @@ class Scheduler {
   bool ShuttingDown() const { return shutting_down_; }
   // Tasks alive in this engine, done or not.
   std::size_t TaskCount() const { return cores_.size(); }
-  std::size_t WaitingCount() const;
 
   void AddDelay(TaskCore& core, std::uint32_t serial, double seconds, bool realtime);
   void AddFrames(TaskCore& core, std::uint32_t serial, std::uint64_t frames);

@@ -224,8 +224,6 @@ std::span<const int> FontLibrary::Chain(std::string_view locale) const {
   return found->second;
 }
 
-std::string_view FontLibrary::FontName(int font) const { return impl_->fonts.at(font).name; }
-
 bool FontLibrary::Covers(int font, char32_t c) const {
   hb_codepoint_t glyph = 0;
   return hb_font_get_nominal_glyph(impl_->fonts.at(font).regular.hb, c, &glyph) && glyph != 0;

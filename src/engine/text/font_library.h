@@ -51,7 +51,6 @@ class FontLibrary {
   bool HasLocale(std::string_view locale) const;
   // The fonts to try for `locale`, in order; throws std::invalid_argument for a locale fonts.json lacks.
   std::span<const int> Chain(std::string_view locale) const;
-  std::string_view FontName(int font) const;
 
   bool Covers(int font, char32_t c) const;
   FontMetrics Metrics(int font) const;

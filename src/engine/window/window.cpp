@@ -198,10 +198,6 @@ Vec2 Window::DrawableSize() const {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void Window::SetTitle(const std::string& title) {
-  if (!IsVirtual()) SDL_SetWindowTitle(impl_->window, title.c_str());
-}
-
 void Window::SetIcon(int width, int height, const std::uint8_t* rgba) {
   if (IsVirtual()) return;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba), width, height,

@@ -49,7 +49,6 @@ class Window {
   Vec2 Size() const;          // window pixels, in which pointer positions are given
   Vec2 DrawableSize() const;  // GL pixels
   float PixelDensity() const { return Size().x > 0 ? DrawableSize().x / Size().x : 1; }
-  void SetTitle(const std::string& title);
   // RGBA8 rows from the top, straight alpha; a virtual window ignores it.
   void SetIcon(int width, int height, const std::uint8_t* rgba);
   void Present();
