@@ -20,8 +20,9 @@
 # with --idle: path_mid_5_idle, path_climb_end_idle, raid_end_idle, gate_dwarf_end_idle, tower_end_idle)
 # BALANCE_JOBS=N plays up to N rows side by side (default 1); BALANCE_VERBOSE=1 prints each run's line;
 # BALANCE_CLIMB_SEEDS=N plays the climbs (gates, tower and the blood path's), which are long, over N seeds
-# (default SEEDS); a run that has not ended after BALANCE_RUN_LIMIT seconds of real time (default 900, a climb's run four times that)
-# is stopped and counts as lost, and its row says how many runs ended without a result;
+# (default SEEDS); a run that has not ended after BALANCE_RUN_LIMIT seconds of real time (default 900, a
+# climb's run four times that) is stopped and counts as lost, and its row says how many runs ended without a
+# result;
 # BALANCE_STATS=1 adds a table of each row's damage by hero tier, with the legion level it was dealt at;
 # BALANCE_UTC=DATE plays the runs on that date (default the playtest's own, 2026-01-01, a week of the kraken):
 # 2026-01-08 brings Thror to the raid, 2026-01-15 Zues.
@@ -352,7 +353,8 @@ stages = [((c["id"] - 1) * 3 + s["id"], s) for c in path if c["id"] >= 1 for s i
 if sys.argv[2] == "won":
     print(sum(s["isFinishedFirstTime"] for _, s in stages))
 else:
-    print(next((n for n, s in sorted(stages, key=lambda e: e[0]) if s["isUnlocked"] and not s["isFinishedFirstTime"]), ""))
+    open_stages = [n for n, s in sorted(stages, key=lambda e: e[0]) if s["isUnlocked"] and not s["isFinishedFirstTime"]]
+    print(open_stages[0] if open_stages else "")
 PY
 }
 path_won() { path_stages "$1" won; }  # SAVE
@@ -405,7 +407,8 @@ row_named() {  # TAG
       first_save "${stage%_*}" "${stage#*_}" "$work/$1.json"
       row "${first_name[${stage%_*}]}" "${stage/_/-}" "$work/$1.json" "" "$1"
       ;;
-    path_climb_mid | path_climb_late | path_climb_end | path_climb_mid_idle | path_climb_late_idle | path_climb_end_idle)
+    path_climb_mid | path_climb_late | path_climb_end | path_climb_mid_idle | path_climb_late_idle \
+      | path_climb_end_idle)
       local kind="${1#path_climb_}" idle=""
       [[ "$kind" == *_idle ]] && idle="--idle" kind="${kind%_idle}"
       climb_row "blood path stages won in $path_runs runs, ${kind}game.json${idle:+, --idle}" "bp" \
