@@ -75,7 +75,6 @@ void CanvasHeroInGameOption::OnInit() {
     merge->onClick.Add(*this, &CanvasHeroInGameOption::OnClickMergeHero);
 }
 
-CharacterGroup* CanvasHeroInGameOption::CurrentCell() const { return currentCg.Get(); }
 ember::Node* CanvasHeroInGameOption::TfButtonMerge() const {
   return btnMerge ? &btnMerge->GetNode() : nullptr;
 }
