@@ -34,6 +34,11 @@ void TextTypewriter::ShowText(const std::string& text) {
   SetReveal(0);
 }
 
+void TextTypewriter::ShowAll() {
+  visible_ = total_;
+  SetReveal(-1);
+}
+
 void TextTypewriter::Update() {
   if (!IsTyping()) return;
   typed_ += Time().unscaled_delta * std::max(1.0f, charactersPerSecond);

@@ -19,6 +19,8 @@ class TextTypewriter : public ember::Component {
 
   // Puts `text` into the label and starts typing it from its first character.
   void ShowText(const std::string& text);
+  // Shows every character of the current text at once.
+  void ShowAll();
   bool IsTyping() const { return visible_ < total_; }
   int VisibleCharacters() const { return visible_; }
 
