@@ -10,6 +10,7 @@
 #include "foundation/game_events.h"
 #include "player/legion_save_data.h"
 #include "player/meta_rules.h"
+#include "player/profile_xp_added.h"
 #include "player/recon_data.h"
 #include "player/save_time.h"
 #include "player/user_artifact_data.h"
@@ -155,7 +156,10 @@ GameResourcePtr UserResource::AddGameResource(const GameResourcePtr& resource) {
       granted = resource;
       break;
     case EResourceType::Exp:
-      if (data->ProfileData) data->ProfileData->AddXp(resource->GetAmount());
+      if (data->ProfileData) {
+        data->ProfileData->AddXp(resource->GetAmount());
+        ProfileXpAdded::Call();
+      }
       granted = resource;
       break;
     case EResourceType::Essence:

@@ -306,12 +306,6 @@ TEST_F(AnimatedFxTest, CardTrailsFlyToTheCellsThatHoldAHeroEvenWithEffectsHidden
   PresentationSettings::Current().effectSetting.Set(false);
   FxManager& fx = scene.AddChild("Fx").AddComponent<FxManager>();
   fx.poolEntryCardTrail = PoolEntry("Fx/CardTrail");
-  fx.offsetFloatText = {0, 1};
-  std::vector<ember::Vec2> texts;
-  fx.showBuffText = [&](ember::Vec2 at, float value) {
-    EXPECT_EQ(value, 15);
-    texts.push_back(at);
-  };
   std::vector<Cell*> cells;
   for (int i = 0; i < 3; ++i) {
     ember::Node& node = scene.AddChild("Cell" + std::to_string(i));
@@ -325,7 +319,6 @@ TEST_F(AnimatedFxTest, CardTrailsFlyToTheCellsThatHoldAHeroEvenWithEffectsHidden
   Step(0.2);
   EXPECT_EQ(Out<AnimatedCardTrailFx>("Fx/CardTrail"), 2u) << "the empty cell is skipped without a wait";
   Step(1.6);
-  EXPECT_EQ(texts, (std::vector<ember::Vec2>{{0, -3}, {4, -3}}));
   EXPECT_EQ(cells[0]->buffs, 1);
   EXPECT_EQ(cells[1]->buffs, 0);
   EXPECT_EQ(cells[2]->buffs, 1);

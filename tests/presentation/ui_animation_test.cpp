@@ -10,6 +10,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_input.h"
+#include "engine/window/input_event.h"
 #include "presentation/ui_anim/button_animation.h"
 #include "presentation/ui_anim/disable_after_anim.h"
 #include "presentation/ui_anim/disable_after_for_a_while.h"
@@ -180,6 +182,22 @@ TEST_F(UiAnimationTest, SelfMoversTurnScaleScrollAndSwitchOffByTheirRules) {
   engine.Frame(0.02);
   EXPECT_FALSE(notice.ActiveSelf()) << "an active time of 0 ends on its first frame";
   EXPECT_EQ(told, 1);
+
+  // Told to go at a touch, it goes at the first press after it showed, before its time is up.
+  ember::Node& hint = Add("Hint");
+  hint.SetActive(false);
+  auto& touched = hint.AddComponent<DisableAfterForAWhile>();
+  touched.activeTime = 10;
+  touched.disableOnPlayerTouchScreen = true;
+  hint.SetActive(true);
+  Step(0.1);
+  EXPECT_TRUE(hint.ActiveSelf()) << "no press yet";
+  ember::window::InputEvent press;
+  press.type = ember::window::InputType::PointerDown;
+  press.position = {10, 10};
+  engine.Service<ember::ui::UiInput>().Dispatch(press);
+  engine.Frame(0.02);
+  EXPECT_FALSE(hint.ActiveSelf()) << "a press hides it at once";
 
   ember::Node& flourish = Add("Flourish");
   ember::Node& art = flourish.AddChild("Art");

@@ -185,6 +185,15 @@ TEST(KFeedbackKinds, ASpriteGroupSnapsBackAndACameraTurnReachesItsChannelsCamera
   group.PlayFeedback();
   EXPECT_TRUE(sprite.flip_x) << "an inactive feedback does nothing";
 
+  // One that starts off hides its sprites as it comes to life, before any play.
+  ember::Node& hidden = engine.CreateScene("Hidden").AddChild("Glow");
+  auto& glow = hidden.AddComponent<ember::scene::SpriteRenderer>();
+  auto& dark = hidden.AddComponent<KF_SpriteRendererGroup>();
+  dark.BoundSpriteRenderers = {glow};
+  dark.StartsOff = true;
+  engine.Frame(0.02);
+  EXPECT_FALSE(glow.Enabled()) << "off from the start";
+
   auto& camera = engine.CreateScene("Cameras").AddChild("Camera").AddComponent<KVirtualCamera>();
   camera.Channel = 1;
   auto& turn = node.AddComponent<KF_CameraRotation>();

@@ -63,11 +63,6 @@ int HeroStatusApplier::GetRef(EHeroStatus status) const {
   return found == _refCount.end() ? 0 : found->second;
 }
 
-float HeroStatusApplier::ExpireTime(EHeroStatus status) const {
-  auto found = _expireTimeByStatus.find(status);
-  return found == _expireTimeByStatus.end() ? 0.f : found->second;
-}
-
 void HeroStatusApplier::ApplyStatusFor(EHeroStatus status, float duration) {
   if (duration <= 0) return;
   if (const HeroBase* hero = owner.Get(); hero && hero->IsMoving()) {

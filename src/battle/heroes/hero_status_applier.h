@@ -56,8 +56,6 @@ class HeroStatusApplier : public CachedBehaviour {
   void StopStatus(EHeroStatus status);
   void ClearAllEffects();
   int GetRef(EHeroStatus status) const;
-  // The game time at which a timed status ends; 0 when none is stored.
-  float ExpireTime(EHeroStatus status) const;
   bool IsTimerRunning(EHeroStatus status) const { return _taskRunning.count(status) != 0; }
   bool IsPending(EHeroStatus status) const { return _pendingTaskRunning.count(status) != 0; }
 

@@ -16,6 +16,7 @@
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_setting_data.h"
+#include "presentation/fx/fx_manager.h"
 #include "presentation/screens/ui_manager.h"
 
 namespace emberwall {
@@ -173,6 +174,14 @@ void CanvasFloatingObject::ShowBuffText(ember::Vec2 position, float percent) {
         Colors().cTextBuff, defaultFontSize, Look::Plain, EnemyType::None,
         ETextFloatingAnimType::ScaleAndFadeUp);
 }
+
+namespace {
+// A card's buff trail shows its value where it lands on a cell.
+void ShowRunBuffText(ember::Vec2 position, float percent) {
+  if (CanvasFloatingObject* texts = CanvasFloatingObject::Shown()) texts->ShowBuffText(position, percent);
+}
+[[maybe_unused]] const bool kShowsBuffTexts = (ShowBuffText::Provide(&ShowRunBuffText), true);
+}  // namespace
 
 void CanvasFloatingObject::ShowCoinText(ember::Vec2 position, int amount) {
   bool hidden = _isHideDamageText;

@@ -7,6 +7,7 @@
 #include "battle/flow/game_manager.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
+#include "battle/modifiers/legion_sold_modifier_pipeline.h"
 #include "battle/run/hero_manager.h"
 #include "battle/ui/battlefield_to_ui.h"
 #include "battle/ui/ui_hero_in_game_special_option.h"
@@ -74,7 +75,6 @@ void CanvasHeroInGameOption::OnInit() {
     merge->onClick.Add(*this, &CanvasHeroInGameOption::OnClickMergeHero);
 }
 
-CharacterGroup* CanvasHeroInGameOption::CurrentCell() const { return currentCg.Get(); }
 ember::Node* CanvasHeroInGameOption::TfButtonMerge() const {
   return btnMerge ? &btnMerge->GetNode() : nullptr;
 }
@@ -130,6 +130,7 @@ void CanvasHeroInGameOption::SetSellInfo(CharacterGroup& cell) {
     return;
   }
   SetShown(btnSell, true);
+  EnableButtonSell(LegionSoldModifierPipeline::Modify(true));
   HeroBasicStatModifier* stats = cell.HeroRepresentative()->StatModifier();
   const InGameResource* sells = stats ? stats->GetSellResource() : nullptr;
   const SpriteGlobalDataConfig* sprites =

@@ -42,7 +42,6 @@ class CanvasHeroInGameOption : public UICanvas {
   bool IsTheSameCharacterGroup(const CharacterGroup* cell) const;
   void CloseDirectly() override;
   ember::Node* TfButtonMerge() const;
-  CharacterGroup* CurrentCell() const;
 
  protected:
   void Update() override;

@@ -183,9 +183,6 @@ void CanvasNotificationInGame::ChangeWaveTimerState(bool show) {
   if (UIWaveTimer* timer = uiWaveTimer.Get()) timer->GetNode().SetActive(show);
 }
 
-UIWaveProgress* CanvasNotificationInGame::WaveProgress() const { return uiWaveProgress.Get(); }
-UIWaveTimer* CanvasNotificationInGame::WaveTimer() const { return uiWaveTimer.Get(); }
-
 void CanvasNotificationInGame::StartWaveProgress(const SubChapterWaveDataConfig& sub_chapter) {
   if (UIWaveProgress* waves = uiWaveProgress.Get()) waves->StartWaveProgress(sub_chapter);
 }

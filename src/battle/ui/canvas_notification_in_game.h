@@ -94,8 +94,6 @@ class CanvasNotificationInGame final : public UICanvas {
   // Fills the debuff row with the run's blood-path debuffs and shows it.
   void ShowDebuff(const std::vector<const BloodPathDebuffDataConfig*>& debuffs);
   void StartWaveProgress(const SubChapterWaveDataConfig& sub_chapter);
-  UIWaveProgress* WaveProgress() const;
-  UIWaveTimer* WaveTimer() const;
   const std::vector<ember::Ref<UINotifyMythicHeroCanMerge>>& MythicHeroCanMerges() const {
     return uiNotifyMythicHeroCanMerges;
   }

@@ -140,13 +140,8 @@ void CanvasFortressWall::DisableLayoutAndContentFitter() {
 }
 
 void CanvasFortressWall::DrawMajorNodeEdges() {
-  for (const auto& row : nodeGroups) {
-    if (!row || !row->HasMajorNode() || !row->majorNode) continue;
-    int chain = row->NodeGroupConfig()->majorNodeDataConfig.chainId;
-    if (chain <= 0) continue;
-    UIFortressWallNodeGroup* other = GetNodeGroupWithMajorNodeId(chain);
-    if (other && other->majorNode) row->majorNode->DrawEdge(other->majorNode->GetNode());
-  }
+  for (const auto& row : nodeGroups)
+    if (row) row->DrawMajorNodeEdge();
 }
 
 template <typename Widget>

@@ -38,6 +38,7 @@
 #include "lobby/quests/quest_manager.h"
 #include "lobby/shop/canvas_get_energy.h"
 #include "player/dungeon_gate_data.h"
+#include "player/recon_data.h"
 #include "player/user_campaign_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
@@ -142,6 +143,7 @@ void CanvasMainMenu::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(MakeField<&CanvasMainMenu::chapterNotification>("chapterNotification", true));
   info.fields.push_back(MakeField<&CanvasMainMenu::crownNotification>("crownNotification", true));
   info.fields.push_back(MakeField<&CanvasMainMenu::dungeonNotification>("dungeonNotification", true));
+  info.fields.push_back(MakeField<&CanvasMainMenu::reconNotification>("reconNotification", true));
   info.fields.push_back(MakeField<&CanvasMainMenu::tgSpeedGame>("tgSpeedGame", true));
   info.fields.push_back(MakeField<&CanvasMainMenu::goAds>("goAds", true));
   info.fields.push_back(MakeField<&CanvasMainMenu::goBonus>("goBonus", true));
@@ -231,6 +233,7 @@ void CanvasMainMenu::RefreshNotifications() {
       ((data->GoldenDwarfWarehouseData && data->GoldenDwarfWarehouseData->HasAvailableBliztChance()) ||
        (data->SpellCasterArchivesData && data->SpellCasterArchivesData->HasAvailableBliztChance()));
   show(dungeonNotification, IsUnlocked(EFeatureUnlock::GoldenDwarfWarehouse) && gateClearLeft);
+  show(reconNotification, data && data->ReconData && !data->ReconData->GameResources.empty());
 }
 
 // ---- Reward multiplier and cost

@@ -67,6 +67,7 @@ class CanvasMainMenu : public UICanvas {
   ember::Ref<UINotification> chapterNotification;  // a wave reward to claim
   ember::Ref<UINotification> crownNotification;    // a crown reward to claim
   ember::Ref<UINotification> dungeonNotification;  // a daily gate's quick clear left today
+  ember::Ref<UINotification> reconNotification;    // the recon has gathered something to claim
   // Double speed: the switch that opens its dialog, the ad mark on the play button, the first-time gift
   // badge and the label beside the switch.
   ember::Ref<UIToggleNoStateChange> tgSpeedGame;
@@ -103,7 +104,7 @@ class CanvasMainMenu : public UICanvas {
   // The recruit button's counter: the scrolls held against one recruit's price ("3/5"), or the scrolls alone
   // when a single scroll pays for a recruit, where "10/1" would read as a fraction rather than a count.
   static std::string ScrollCounterText(const BigNumber& held, const BigNumber& price);
-  // The red dots of the recruit, wave-reward and crown buttons, from the save.
+  // The red dots of the recruit, wave-reward, crown, dungeon and recon buttons, from the save.
   void RefreshNotifications();
   EGamePlayMode GetBtnPlayMode() const;
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/flow/game_manager.h"
 #include "foundation/error_reporting.h"
 #include "lobby/meta/level_up_meta_step.h"
 #include "lobby/meta/lobby_meta_steps.h"
 #include "lobby/meta/navigation_meta_step.h"
 #include "lobby/meta/new_chapter_meta_step.h"
 #include "lobby/meta/unlock_feature_meta_step.h"
+#include "player/profile_xp_added.h"
 
 namespace emberwall {
 
@@ -80,5 +82,18 @@ void ProgressionManager::OnDestroy() {
   _destroySource.Cancel();
   Singleton::OnDestroy();
 }
+
+namespace {
+
+// Experience gained in the lobby (a recon, a quest, a calendar day) may pay a level: a pass shows it now.
+void RunAfterXpInLobby() {
+  GameManager* game = GameManager::Find();
+  ProgressionManager* progression = ProgressionManager::Find();
+  if (game && progression && game->IsGameState(EGameState::MainMenu)) progression->RequestRun();
+}
+
+[[maybe_unused]] const bool kRunsAfterXp = (ProfileXpAdded::Provide(&RunAfterXpInLobby), true);
+
+}  // namespace
 
 }  // namespace emberwall

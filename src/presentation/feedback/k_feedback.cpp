@@ -12,7 +12,6 @@ void KFeedback::PlayFeedback() {
 }
 
 void KFeedback::StopFeedback() { CustomStopFeedback(); }
-void KFeedback::InitializeFeedback() { CustomInitialization(); }
 
 float KFeedback::FeedbackDeltaTime() const {
   return static_cast<float>(realtime ? Time().unscaled_delta : Time().delta);

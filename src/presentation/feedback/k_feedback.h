@@ -18,7 +18,6 @@ class KFeedback : public ember::Component {
 
   void PlayFeedback();
   void StopFeedback();
-  void InitializeFeedback();
   virtual float FeedbackDuration() const { return 0; }
   virtual void SetFeedbackDuration(float) {}
 
@@ -27,6 +26,8 @@ class KFeedback : public ember::Component {
   KChannelData ChannelData() const;
 
  protected:
+  // A kind initialises as its feedback comes to life, before any play.
+  void Start() override { CustomInitialization(); }
   virtual void CustomPlayFeedback() = 0;
   virtual void CustomStopFeedback() {}
   virtual void CustomInitialization() {}

@@ -197,8 +197,7 @@ ember::Task<void> FxManager::FlyCardTrails(ember::Vec2 startPos,
     ember::Ref<FxManager> self = this;
     ember::Ref<ember::Component> held = target;
     trail->Setup(from, to, eCardTier, [self, held, buffValue](ember::Vec2 at) {
-      if (FxManager* fx = self.Get(); fx && fx->showBuffText)
-        fx->showBuffText(at + fx->offsetFloatText, buffValue);
+      if (FxManager* fx = self.Get()) ShowBuffText::Call(at + fx->offsetFloatText, buffValue);
       ember::Component* still = held.Get();
       auto* alive = dynamic_cast<ICardBuffTarget*>(still);
       if (still && !still->IsDestroying() && still->GetNode().ActiveInHierarchy() && alive &&

@@ -16,6 +16,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "foundation/event_dispatcher.h"
+#include "foundation/provided.h"
 #include "foundation/singleton.h"
 #include "presentation/fx/animated_heal_fx.h"
 #include "presentation/fx/animated_rig_fx.h"
@@ -24,6 +25,10 @@
 namespace emberwall {
 
 class GameObjectPoolController;
+
+struct ShowBuffTextTag;
+// The run's floating texts: shows a buff's value at a point. Provided by the screen that draws them.
+using ShowBuffText = Provided<ShowBuffTextTag, void, ember::Vec2, float>;
 
 class FxManager final : public Singleton<FxManager> {
  public:
@@ -83,8 +88,6 @@ class FxManager final : public Singleton<FxManager> {
   // without a wait. On arrival the buff text shows and a cell that still holds a hero plays its buff.
   void PlayCardBuffTrail(ember::Vec2 startPos, std::vector<ember::Ref<ember::Component>> targets,
                          ECardTier eCardTier, float buffValue);
-  // The in-run floating texts: shows a buff's value at a point. Set by the screen that draws them.
-  std::function<void(ember::Vec2, float)> showBuffText;
   PoolEntry poolEntryCardTrail;  // AnimatedCardTrailFx
 
  protected:

@@ -1,22 +1,25 @@
 #include "presentation/ui_anim/disable_after_for_a_while.h"
 
-namespace emberwall {
+#include "engine/core/engine.h"
+#include "engine/ui/ui_input.h"
 
+namespace emberwall {
 namespace {
-std::function<bool()>& PointerDown() {
-  static std::function<bool()> source;
-  return source;
-}
+
+std::uint64_t PressCount() { return ember::Engine::Current().Service<ember::ui::UiInput>().PressCount(); }
+
 }  // namespace
 
-void DisableAfterForAWhile::SetPointerDownSource(std::function<bool()> source) {
-  PointerDown() = std::move(source);
+void DisableAfterForAWhile::OnEnable() {
+  remaining_ = activeTime;
+  presses_ = PressCount();  // the press that showed it does not hide it
 }
 
-void DisableAfterForAWhile::OnEnable() { remaining_ = activeTime; }
-
 void DisableAfterForAWhile::Update() {
-  if (disableOnPlayerTouchScreen && PointerDown() && PointerDown()()) {
+  const std::uint64_t presses = PressCount();
+  const bool pressed = presses != presses_;
+  presses_ = presses;
+  if (disableOnPlayerTouchScreen && pressed) {
     GetNode().SetActive(false);
     return;
   }

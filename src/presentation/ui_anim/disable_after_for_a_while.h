@@ -2,6 +2,7 @@
 // whoever shows it may listen for the moment it goes.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "presentation/cached_behaviour.h"
@@ -11,12 +12,9 @@ namespace emberwall {
 
 class DisableAfterForAWhile final : public CachedBehaviour {
  public:
-  std::function<void()> onDisable;  // called whenever it is switched off
-  float activeTime = 2;             // seconds of game time
-  bool disableOnPlayerTouchScreen = false;
-
-  // Whether the primary pointer went down this frame; the game's input answers it, tests set their own.
-  static void SetPointerDownSource(std::function<bool()> source);
+  std::function<void()> onDisable;          // called whenever it is switched off
+  float activeTime = 2;                     // seconds of game time
+  bool disableOnPlayerTouchScreen = false;  // a press anywhere, since the last frame, switches it off too
 
  protected:
   void OnEnable() override;
@@ -25,6 +23,7 @@ class DisableAfterForAWhile final : public CachedBehaviour {
 
  private:
   float remaining_ = 0;
+  std::uint64_t presses_ = 0;  // the input's press count as last seen
 
   DESCRIBE(DisableAfterForAWhile, CachedBehaviour, activeTime, disableOnPlayerTouchScreen)
 };

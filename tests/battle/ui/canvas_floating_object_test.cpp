@@ -4,14 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "battle/combat/damage_info.h"
 #include "battle/combat/hero_damage_info.h"
+#include "engine/scene/art_library.h"
 #include "foundation/object_pool.h"
 #include "player/save_fixture.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
 #include "player/user_setting_data.h"
 #include "player/user_setting_manager.h"
+#include "presentation/fx/card_buff_target.h"
+#include "presentation/fx/fx_manager.h"
 #include "run_ui_fixture.h"
 
 namespace emberwall {
@@ -111,6 +116,32 @@ TEST_F(CombatTextTest, HitRecordsOpenTheScreenAndACriticalOneAlwaysShowsTheCriti
   wall.isCritical = true;
   wall.ShowTextDamage({0, -3}, 30, EnemyType::Boss);
   EXPECT_EQ(LastText(*combat), "<sprite index=0> 30");
+}
+
+class BuffedCell final : public ember::Component, public ICardBuffTarget {
+ public:
+  bool IsEmpty() const override { return false; }
+  void PlayAnimationBuff() override {}
+  DESCRIBE(BuffedCell, ember::Component)
+};
+
+// The run's own effects service flies the trails; each one that lands shows the card's value over its cell.
+TEST_F(CombatTextTest, ACardsBuffTrailShowsItsValueWhereItLands) {
+  const char* baked = std::getenv("EMBERWALL_ASSETS");
+  if (!baked) GTEST_SKIP() << "no baked art for the shipped trail";
+  ember::scene::ArtLibrary::Current().SetFolder(baked);
+  Frame();
+  FxManager& fx = FxManager::Ins();
+  ember::Node& cell = scene.AddChild("Cell");
+  cell.SetPosition({2, -4});
+  auto& target = cell.AddComponent<BuffedCell>();
+  fx.PlayCardBuffTrail({0, 0}, {ember::Ref<ember::Component>(&target)}, ECardTier::Epic, 15);
+  Frames(1.5);
+  ASSERT_TRUE(manager->IsOpened<CanvasFloatingObject>()) << "the first buff text opens the screen";
+  auto* combat = manager->GetUI<CanvasFloatingObject>();
+  ASSERT_EQ(Texts(*combat).size(), 1u);
+  EXPECT_EQ(LastText(*combat), "+<sprite index=16> 15%");
+  EXPECT_EQ(Texts(*combat).back()->WorldPosition().x, 2 + fx.offsetFloatText.x);
 }
 
 TEST_F(CombatTextTest, CounterGainsUseTheShortForm) {

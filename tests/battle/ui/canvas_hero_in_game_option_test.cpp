@@ -7,6 +7,8 @@
 #include "../board/board_fixture.h"
 #include "battle/board/character_group.h"
 #include "battle/flow/game_manager.h"
+#include "battle/modifiers/legion_sold_modifier_pipeline.h"
+#include "battle/modifiers/neutral_salvage_protocol_legion_sold_modifier_provider.h"
 #include "battle/run/hero_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -62,6 +64,29 @@ TEST_F(HeroOptionTest, MergeWaitsForTheHeroesStillFlyingToTheCell) {
   options->OnClickMergeHero();
   EXPECT_EQ(field.roster->heroesSummoned.size(), 1u);
   EXPECT_EQ(field.roster->heroesSummoned[0]->GetTier(), HeroTier::Rare);
+}
+
+// A tower floor's cap on sales: the panel still shows the refund, but its sell button takes no tap once the
+// floor's sales are used up, and takes them again on the next floor.
+TEST_F(HeroOptionTest, TheSellButtonFollowsTheFloorsCapOnSales) {
+  GameManager::Ins().SetPlayModeForTesting(EGamePlayMode::InfinityTower);
+  auto cap = std::make_shared<NeutralSalvageProtocolLegionSoldModifierProvider>(2);
+  LegionSoldModifierPipeline::Register(cap);
+  struct Unhook {
+    const ILegionSoldModifierProvider* provider;
+    ~Unhook() { LegionSoldModifierPipeline::Unregister(provider); }
+  } unhook{cap.get()};
+  field.Fill("ash_squire", 2);
+  CharacterGroup& cell = field.Cell(0);
+  options->SetHeroInfo(cell);
+  EXPECT_TRUE(options->btnSell->IsInteractable());
+  cap->currentHeroSold = 2;
+  options->SetHeroInfo(cell);
+  EXPECT_TRUE(SellShown());
+  EXPECT_FALSE(options->btnSell->IsInteractable()) << "two sold on this floor";
+  cap->currentHeroSold = 0;
+  options->SetHeroInfo(cell);
+  EXPECT_TRUE(options->btnSell->IsInteractable());
 }
 
 TEST_F(HeroOptionTest, AMythicShowsNeitherAndTheTutorialsNeverSell) {

@@ -52,7 +52,7 @@ float HeroSkillAbility::CalculateFinalCooldown(float cdBase) const {
   const float reduced = cdBase * (1 - pillar / 100);
   const HeroBase* hero = owner.Get();
   const HeroBasicStatModifier* stats = hero ? hero->StatModifier() : nullptr;
-  return stats ? reduced * (1 - stats->FinalCooldownReduction() / 100) : reduced;
+  return stats ? stats->GetFinalCooldown(reduced) : reduced;
 }
 
 }  // namespace emberwall
