@@ -262,8 +262,8 @@ raid_row() {  # NAME SAVE IDLE TAG
 }
 
 # A copy of tests/saves/KINDgame.json with the mode of feature FEATURE open (20 the boss raid, 21 the infinity
-# tower), as a player who had reached it would have it, and with TICKETS blood tickets added (a tower climb asks
-# for one, which it keeps).
+# tower), as a player who had reached it would have it, and holding at least TICKETS blood tickets (a tower climb
+# asks for one, which it keeps; 3-2's stage chest pays it).
 mode_save() {  # KIND FEATURE TICKETS OUT
   python3 - "$ROOT/tests/saves/$1game.json" "$2" "$3" "$4" <<'PY'
 import json, sys
@@ -272,8 +272,12 @@ feature, tickets = int(sys.argv[2]), int(sys.argv[3])
 features = save["TutorialData"]["unlockedFeatures"]
 if feature not in features:
     features.append(feature)
-if tickets:
-    save["ResourceData"]["gameResources"].append({"ResourceType": 17, "Amount": {"v": float(tickets), "m": 0}})
+wallet = save["ResourceData"]["gameResources"]
+held = [entry for entry in wallet if entry["ResourceType"] == 17]
+if tickets and not held:
+    wallet.append({"ResourceType": 17, "Amount": {"v": float(tickets), "m": 0}})
+elif tickets and held[0]["Amount"]["v"] < tickets:
+    held[0]["Amount"] = {"v": float(tickets), "m": 0}
 json.dump(save, open(sys.argv[4], "w"))
 PY
 }
