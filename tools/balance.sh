@@ -21,8 +21,8 @@
 # BALANCE_JOBS=N plays up to N rows side by side (default 1); BALANCE_VERBOSE=1 prints each run's line;
 # BALANCE_CLIMB_SEEDS=N plays the climbs (gates, tower and the blood path's), which are long, over N seeds
 # (default SEEDS); a run that has not ended after BALANCE_RUN_LIMIT seconds of real time (default 900, a
-# climb's run four times that) is stopped and counts as lost, and its row says how many runs ended without a
-# result;
+# climb's run four times that) is stopped and counts as lost, and its row says how many runs (or climbs, whose
+# runs autoplay also stops after 3000 s of game time) ended without a result of their own;
 # BALANCE_STATS=1 adds a table of each row's damage by hero tier, with the legion level it was dealt at;
 # BALANCE_UTC=DATE plays the runs on that date (default the playtest's own, 2026-01-01, a week of the kraken):
 # 2026-01-08 brings Thror to the raid, 2026-01-15 Zues.
@@ -265,8 +265,8 @@ raid_row() {  # NAME SAVE IDLE TAG
 }
 
 # A copy of tests/saves/KINDgame.json with the mode of feature FEATURE open (20 the boss raid, 21 the infinity
-# tower), as a player who had reached it would have it, and with TICKETS blood tickets added (a tower climb asks
-# for one, which it keeps).
+# tower), as a player who had reached it would have it, and holding at least TICKETS blood tickets (a tower climb
+# asks for one, which it keeps; 3-2's stage chest pays it).
 mode_save() {  # KIND FEATURE TICKETS OUT
   python3 - "$ROOT/tests/saves/$1game.json" "$2" "$3" "$4" <<'PY'
 import json, sys
@@ -275,8 +275,12 @@ feature, tickets = int(sys.argv[2]), int(sys.argv[3])
 features = save["TutorialData"]["unlockedFeatures"]
 if feature not in features:
     features.append(feature)
-if tickets:
-    save["ResourceData"]["gameResources"].append({"ResourceType": 17, "Amount": {"v": float(tickets), "m": 0}})
+wallet = save["ResourceData"]["gameResources"]
+held = [entry for entry in wallet if entry["ResourceType"] == 17]
+if tickets and not held:
+    wallet.append({"ResourceType": 17, "Amount": {"v": float(tickets), "m": 0}})
+elif tickets and held[0]["Amount"]["v"] < tickets:
+    held[0]["Amount"] = {"v": float(tickets), "m": 0}
 json.dump(save, open(sys.argv[4], "w"))
 PY
 }
@@ -286,7 +290,7 @@ PY
 # commands that start one run, or @FUNC, a function that prints them from the save the runs have left so far
 # and the run's number (nothing ends the climb).
 climb_once() {  # SEED SAVE TAG RUNS POINTER IDLE SETUP...
-  local seed="$1" save="$2" tag="$3" runs="$4" pointer="$5" idle="$6"
+  local seed="$1" save="$2" tag="$3" runs="$4" pointer="$5" idle="$6" stopped=""
   shift 6
   local script="$work/climb_${tag}_$seed.play" data="$work/data_${tag}_$seed" steps=("$@")
   # Each run in a game of its own on the same data folder, with a seed of its own: a restarted game draws
@@ -310,37 +314,46 @@ climb_once() {  # SEED SAVE TAG RUNS POINTER IDLE SETUP...
     } >"$script"
     local out
     out="$(timeout -k 10 "$((4 * run_limit))" "$playtest" --seed "$((seed + 1000 * (run - 1)))" --data-dir "$data" \
-      "$script" 2>/dev/null || true)"
+      "$script" 2>&1 || echo "result=error")"
     [[ -n "${BALANCE_STATS:-}" ]] && grep -E '^(merges|hero)=' <<<"$out" >>"$work/stats_$tag.txt"
+    # A run that ended on no result of its own (autoplay's limit of game time, the limit of real time or a
+    # script that failed) is no fall: the row counts such climbs apart.
+    grep -q '^result=\(win\|lose\)' <<<"$out" || stopped=1
   done
+  local reached
   if [[ "$pointer" == @* ]]; then
-    "${pointer#@}" "$data/userdata.json" 2>/dev/null || echo 0
+    reached="$("${pointer#@}" "$data/userdata.json" 2>/dev/null || echo 0)"
   else
-    python3 -c 'import json, sys
+    reached="$(python3 -c 'import json, sys
 d = json.load(open(sys.argv[1]))
 for key in sys.argv[2].strip("/").split("/"): d = d[key]
-print(d)' "$data/userdata.json" "$pointer" 2>/dev/null || echo 0
+print(d)' "$data/userdata.json" "$pointer" 2>/dev/null || echo 0)"
   fi
+  echo "$reached${stopped:+ stopped}"
   rm -rf "$data" "$script"
 }
 
 climb_row() {  # NAME LEVEL SAVE TAG RUNS POINTER OFFSET IDLE SETUP...
   local name="$1" level="$2" save="$3" tag="$4" runs="$5" pointer="$6" offset="$7" idle="$8"
   shift 8
-  local reached=()
+  local reached=() stopped=0
   for seed in $(seq "$climb_seeds"); do
-    local got
+    local got cut=""
     got="$(climb_once "$seed" "$save" "$tag" "$runs" "$pointer" "$idle" "$@")"
+    [[ "$got" == *" stopped" ]] && cut=" stopped" stopped=$((stopped + 1))
+    got="${got%% *}"
     [[ "$got" =~ ^[0-9]+$ ]] || got=0
     got=$((got - offset))
     ((got < 0)) && got=0
-    [[ -n "${BALANCE_VERBOSE:-}" ]] && echo "$tag seed=$seed reached=$got" >&2
+    [[ -n "${BALANCE_VERBOSE:-}" ]] && echo "$tag seed=$seed reached=$got$cut" >&2
     reached+=("$got")
   done
   local sorted
   mapfile -t sorted < <(printf '%s\n' "${reached[@]}" | sort -n)
-  printf '| %-36s | %-5s | middle %d, best %d, least %d of %d seeds |\n' "$name" "$level" \
-    "${sorted[$((${#sorted[@]} / 2))]}" "${sorted[-1]}" "${sorted[0]}" "${#sorted[@]}"
+  local note=""
+  ((stopped > 0)) && note=", $stopped stopped by a limit"
+  printf '| %-36s | %-5s | middle %d, best %d, least %d of %d seeds%s |\n' "$name" "$level" \
+    "${sorted[$((${#sorted[@]} / 2))]}" "${sorted[-1]}" "${sorted[0]}" "${#sorted[@]}" "$note"
 }
 
 # The blood path's stages of a save (BloodPathData), numbered along the path as its screen numbers them: with
