@@ -9,17 +9,20 @@
 # chapter 2, or endgame.json, one who has won chapter 4: late_3_1 ... end_5_3; first_C_S, stage C-S's first win
 # with the save of the chapter before (first_1_1 ... first_5_3); and path_KIND_N, the blood path's
 # stage N, played from the dungeon hub on its free play, with tests/saves/KINDgame.json: path_mid_5,
-# path_late_5, path_end_8; raid_KIND, the boss raid's stage 1 on its free play from the dungeon hub with
+# path_late_5, path_end_8; path_climb_KIND, the blood path stages such a player wins in BALANCE_PATH_RUNS runs
+# (default 10), a run a day on the day's free play, each into the first open stage not yet won; raid_KIND, the
+# boss raid's stage 1 on its free play from the dungeon hub with
 # tests/saves/KINDgame.json, the raid opened for it: the share of the week's boss taken, middle and best, and
 # the milestones reached, in a table of their own; gate_dwarf_KIND and gate_caster_KIND, the gates a player of
 # tests/saves/KINDgame.json clears in BALANCE_GATE_RUNS runs (default 10) of the golden dwarf warehouse or the
 # spell caster archives from gate 1; tower_KIND, the floors such a player reaches in one climb of the infinity
 # tower, opened for it, the middle and the best of the seeds. Each mode row with _idle at its end plays the same
-# with --idle: path_mid_5_idle, raid_end_idle, gate_dwarf_end_idle, tower_end_idle)
+# with --idle: path_mid_5_idle, path_climb_end_idle, raid_end_idle, gate_dwarf_end_idle, tower_end_idle)
 # BALANCE_JOBS=N plays up to N rows side by side (default 1); BALANCE_VERBOSE=1 prints each run's line;
-# BALANCE_CLIMB_SEEDS=N plays the climbs (gates and tower), which are long, over N seeds (default SEEDS); a run
-# that has not ended after BALANCE_RUN_LIMIT seconds of real time (default 900, a climb's run four times that)
-# is stopped and counts as lost, and its row says how many runs ended without a result;
+# BALANCE_CLIMB_SEEDS=N plays the climbs (gates, tower and the blood path's), which are long, over N seeds
+# (default SEEDS); a run that has not ended after BALANCE_RUN_LIMIT seconds of real time (default 900, a
+# climb's run four times that) is stopped and counts as lost, and its row says how many runs (or climbs, whose
+# runs autoplay also stops after 3000 s of game time) ended without a result of their own;
 # BALANCE_STATS=1 adds a table of each row's damage by hero tier, with the legion level it was dealt at;
 # BALANCE_UTC=DATE plays the runs on that date (default the playtest's own, 2026-01-01, a week of the kraken):
 # 2026-01-08 brings Thror to the raid, 2026-01-15 Zues.
@@ -31,6 +34,7 @@ rows=("$@")
 ((${#rows[@]} > 0)) || rows=(new idle 1_2 1_3 2_1 2_2 midgame new_2_3)
 jobs_max="${BALANCE_JOBS:-1}"
 gate_runs="${BALANCE_GATE_RUNS:-10}"
+path_runs="${BALANCE_PATH_RUNS:-10}"
 climb_seeds="${BALANCE_CLIMB_SEEDS:-$seeds}"
 run_limit="${BALANCE_RUN_LIMIT:-900}"
 playtest="${PLAYTEST:-$ROOT/build/release/playtest}"
@@ -281,53 +285,106 @@ json.dump(save, open(sys.argv[4], "w"))
 PY
 }
 
-# The furthest a player gets in a gate ladder or the tower: one number a seed from the save the runs leave.
-climb_once() {  # SEED SAVE TAG RUNS POINTER IDLE SETUP...: the commands that start one run
-  local seed="$1" save="$2" tag="$3" runs="$4" pointer="$5" idle="$6"
+# The furthest a player gets in a gate ladder, the tower or the blood path: one number a seed from the save the
+# runs leave, read at the JSON pointer POINTER, or printed by the function @FUNC from that save. SETUP is the
+# commands that start one run, or @FUNC, a function that prints them from the save the runs have left so far
+# and the run's number (nothing ends the climb).
+climb_once() {  # SEED SAVE TAG RUNS POINTER IDLE SETUP...
+  local seed="$1" save="$2" tag="$3" runs="$4" pointer="$5" idle="$6" stopped=""
   shift 6
-  local script="$work/climb_${tag}_$seed.play" data="$work/data_${tag}_$seed"
+  local script="$work/climb_${tag}_$seed.play" data="$work/data_${tag}_$seed" steps=("$@")
   # Each run in a game of its own on the same data folder, with a seed of its own: a restarted game draws
   # what it drew before, so a lost run played again after a restart is lost the same way.
   for run in $(seq "$runs"); do
+    if [[ "${1:-}" == @* ]]; then
+      local left="$save"
+      [[ -f "$data/userdata.json" ]] && left="$data/userdata.json"
+      mapfile -t steps < <("${1#@}" "$left" "$run")
+      ((${#steps[@]} > 0)) || break
+    fi
     {
       ((run > 1)) || echo "save $save"
       echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 15"
       echo "wait 9"
       for _ in 1 2 3 4; do echo "tap-if CanvasUnlockFeature/btnClose"; echo "tap-if CanvasLevelUp/btnClaim"; done
-      printf '%s\n' "$@"
+      printf '%s\n' "${steps[@]}"
       echo "until SceneGamePlay/GamePlay/MapBounds 15"
       echo "autoplay $idle ${BALANCE_STATS:+--stats} 3000"
       echo "wait 3"
     } >"$script"
     local out
     out="$(timeout -k 10 "$((4 * run_limit))" "$playtest" --seed "$((seed + 1000 * (run - 1)))" --data-dir "$data" \
-      "$script" 2>/dev/null || true)"
+      "$script" 2>&1 || echo "result=error")"
     [[ -n "${BALANCE_STATS:-}" ]] && grep -E '^(merges|hero)=' <<<"$out" >>"$work/stats_$tag.txt"
+    # A run that ended on no result of its own (autoplay's limit of game time, the limit of real time or a
+    # script that failed) is no fall: the row counts such climbs apart.
+    grep -q '^result=\(win\|lose\)' <<<"$out" || stopped=1
   done
-  python3 -c 'import json, sys
+  local reached
+  if [[ "$pointer" == @* ]]; then
+    reached="$("${pointer#@}" "$data/userdata.json" 2>/dev/null || echo 0)"
+  else
+    reached="$(python3 -c 'import json, sys
 d = json.load(open(sys.argv[1]))
 for key in sys.argv[2].strip("/").split("/"): d = d[key]
-print(d)' "$data/userdata.json" "$pointer" 2>/dev/null || echo 0
+print(d)' "$data/userdata.json" "$pointer" 2>/dev/null || echo 0)"
+  fi
+  echo "$reached${stopped:+ stopped}"
   rm -rf "$data" "$script"
 }
 
 climb_row() {  # NAME LEVEL SAVE TAG RUNS POINTER OFFSET IDLE SETUP...
   local name="$1" level="$2" save="$3" tag="$4" runs="$5" pointer="$6" offset="$7" idle="$8"
   shift 8
-  local reached=()
+  local reached=() stopped=0
   for seed in $(seq "$climb_seeds"); do
-    local got
+    local got cut=""
     got="$(climb_once "$seed" "$save" "$tag" "$runs" "$pointer" "$idle" "$@")"
+    [[ "$got" == *" stopped" ]] && cut=" stopped" stopped=$((stopped + 1))
+    got="${got%% *}"
     [[ "$got" =~ ^[0-9]+$ ]] || got=0
     got=$((got - offset))
     ((got < 0)) && got=0
-    [[ -n "${BALANCE_VERBOSE:-}" ]] && echo "$tag seed=$seed reached=$got" >&2
+    [[ -n "${BALANCE_VERBOSE:-}" ]] && echo "$tag seed=$seed reached=$got$cut" >&2
     reached+=("$got")
   done
   local sorted
   mapfile -t sorted < <(printf '%s\n' "${reached[@]}" | sort -n)
-  printf '| %-36s | %-5s | middle %d, best %d, least %d of %d seeds |\n' "$name" "$level" \
-    "${sorted[$((${#sorted[@]} / 2))]}" "${sorted[-1]}" "${sorted[0]}" "${#sorted[@]}"
+  local note=""
+  ((stopped > 0)) && note=", $stopped stopped by a limit"
+  printf '| %-36s | %-5s | middle %d, best %d, least %d of %d seeds%s |\n' "$name" "$level" \
+    "${sorted[$((${#sorted[@]} / 2))]}" "${sorted[-1]}" "${sorted[0]}" "${#sorted[@]}" "$note"
+}
+
+# The blood path's stages of a save (BloodPathData), numbered along the path as its screen numbers them: with
+# "next" the first open stage not yet won, else how many are won.
+path_stages() {  # SAVE next|won
+  python3 - "$1" "$2" <<'PY'
+import json, sys
+path = json.load(open(sys.argv[1]))["BloodPathData"]["chapters"]
+stages = [((c["id"] - 1) * 3 + s["id"], s) for c in path if c["id"] >= 1 for s in c["subChapters"]]
+if sys.argv[2] == "won":
+    print(sum(s["isFinishedFirstTime"] for _, s in stages))
+else:
+    open_stages = [n for n, s in sorted(stages, key=lambda e: e[0]) if s["isUnlocked"] and not s["isFinishedFirstTime"]]
+    print(open_stages[0] if open_stages else "")
+PY
+}
+path_won() { path_stages "$1" won; }  # SAVE
+# A blood path climb's run: its own day (a run a day, each on the day's free play), from the dungeon hub into
+# the first open stage not yet won; nothing once every open stage is won.
+path_climb_steps() {  # SAVE RUN
+  local stage
+  stage="$(path_stages "$1" next)"
+  [[ -n "$stage" ]] || return 0
+  echo "clock +$(($2 - 1))d"
+  echo "tap CanvasMainMenu/btnDungeon"
+  echo "until CanvasDungeon/bloodPath/btnSelect 5"
+  echo "tap CanvasDungeon/bloodPath/btnSelect"
+  echo "until CanvasBloodPath/stage$stage/btnSelect 5"
+  echo "tap CanvasBloodPath/stage$stage/btnSelect"
+  echo "until CanvasBloodPathInfo/btnFreePlay 5"
+  echo "tap CanvasBloodPathInfo/btnFreePlay"
 }
 
 gate_steps() {  # BANNER SCREEN
@@ -362,6 +419,13 @@ row_named() {  # TAG
       local stage="${1#first_}"
       first_save "${stage%_*}" "${stage#*_}" "$work/$1.json"
       row "${first_name[${stage%_*}]}" "${stage/_/-}" "$work/$1.json" "" "$1"
+      ;;
+    path_climb_mid | path_climb_late | path_climb_end | path_climb_mid_idle | path_climb_late_idle \
+      | path_climb_end_idle)
+      local kind="${1#path_climb_}" idle=""
+      [[ "$kind" == *_idle ]] && idle="--idle" kind="${kind%_idle}"
+      climb_row "blood path stages won in $path_runs runs, ${kind}game.json${idle:+, --idle}" "bp" \
+        "$ROOT/tests/saves/${kind}game.json" "$1" "$path_runs" @path_won 0 "$idle" @path_climb_steps
       ;;
     path_*_*)
       local rest="${1#path_}" idle=""

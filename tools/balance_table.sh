@@ -20,10 +20,12 @@ for chapter in 3 4 5; do
   for sub in 1 2 3; do first_rows+=("first_${chapter}_${sub}"); done
 done
 # The modes, each with the mid, late and end saves, and an idle player with the end save (the blood path also
-# with the mid save): the blood path (stage 5 for every save, and the end save's stage 8), the boss raid, the
-# two gate ladders and the infinity tower. The climbs (gates and tower) are long: BALANCE_CLIMB_SEEDS sets their
-# seeds (default SEEDS).
+# with the mid save): the blood path (stage 5 for every save, and the end save's stage 8, and the stages each
+# save wins in a climb), the boss raid, the two gate ladders and the infinity tower. The climbs (gates, tower and
+# the blood path's) are long: BALANCE_CLIMB_SEEDS sets their seeds (default SEEDS).
 mode_rows=(path_mid_5 path_late_5 path_end_5 path_end_8 path_mid_5_idle path_end_8_idle)
+for kind in mid late end; do mode_rows+=("path_climb_$kind"); done
+mode_rows+=(path_climb_end_idle)
 for kind in mid late end; do mode_rows+=("raid_$kind" "raid_${kind}_idle"); done
 for kind in mid late end; do mode_rows+=("gate_dwarf_$kind" "gate_caster_$kind" "tower_$kind"); done
 mode_rows+=(gate_dwarf_end_idle gate_caster_end_idle tower_end_idle)

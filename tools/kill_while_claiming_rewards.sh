@@ -37,10 +37,12 @@ greet() {  # SAVE OUT
   cp "$save" "$2"
 }
 
-recap() {  # SECONDS: the claim's recap, tapped away
+recap() {  # SECONDS: the claim's recap, tapped away, and the level-up its experience may bring
   echo "until CanvasRewardRecap/txtTapToContinue $1"
   echo "wait 0.3"
   echo "tap CanvasRewardRecap/txtTapToContinue"
+  echo "wait 3.5"
+  echo "tap-if CanvasLevelUp/btnClose"
   echo "wait 0.5"
 }
 
@@ -176,7 +178,7 @@ esac
 # What the save holds against the base, as "SUMMARY FAULT" (tools/kill_common.sh).
 state() {
   python3 - "$target" "$base" "$save" "$plan" "${sections[@]}" <<'PY'
-import json, sys
+import json, os, sys
 from kill_common import held, negative, plain, written
 try:
     kind, base, path, plan, *sections = sys.argv[1:]
@@ -185,6 +187,13 @@ try:
         print(written(data, plan, sections))
         sys.exit(0)
     problems = [f"holdings below 0: {negative(data)}"] if negative(data) else []
+    levels = json.load(open(os.path.join(os.environ["EMBERWALL_ASSETS"], "tables",
+                                         "UserProfileGlobalDataConfig.json")))["userLevelDataConfigs"]
+    # All the experience a profile has earned: its level's thresholds passed, and what it holds toward the next.
+    def experience(save):
+        profile = save["ProfileData"]
+        level = plain(profile["level"])
+        return sum(row["expRequire"] for row in levels if row["level"] < level) + plain(profile["currentExp"])
     now, before = held(data), held(ready)
     gold = round(now.get("1", 0) - before.get("1", 0))
     if kind == "waves":
@@ -196,7 +205,7 @@ try:
             problems.append(f"waves {sorted(claimed)} claimed")
         if gold != 375 * (3 in claimed) + 625 * (5 in claimed):
             problems.append(f"{gold} gold gained, waves claimed {sorted(claimed)}")
-        exp = plain(data["ProfileData"]["currentExp"]) - plain(ready["ProfileData"]["currentExp"])
+        exp = experience(data) - experience(ready)
         if exp != 62 * (5 in claimed):
             problems.append(f"{exp} experience gained, waves claimed {sorted(claimed)}")
         print(f"{len(claimed)}/2", "; ".join(problems) or "-")

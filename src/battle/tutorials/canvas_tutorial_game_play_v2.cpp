@@ -7,7 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
-#include "presentation/widgets/typewriter_text.h"
+#include "presentation/widgets/text_typewriter.h"
 
 namespace emberwall {
 
@@ -51,7 +51,7 @@ void CanvasTutorialGamePlayV2::ShowDialog(const std::string& dialog) {
   ShowText(textAnimatorPlayer.Get(), dialog);
 }
 
-void CanvasTutorialGamePlayV2::ShowText(TypewriterText* player, const std::string& dialog) {
+void CanvasTutorialGamePlayV2::ShowText(TextTypewriter* player, const std::string& dialog) {
   if (player) player->ShowText(dialog);
   StartNextButtonLock(player);
 }
@@ -91,8 +91,8 @@ ember::Vec2 CanvasTutorialGamePlayV2::GetButtonNextPosition(bool isFlipped) cons
 }
 
 void CanvasTutorialGamePlayV2::SkipCurrentDialog() {
-  for (TypewriterText* player : {textAnimatorPlayer.Get(), textAnimatorPlayerLeft.Get()}) {
-    if (player && player->GetNode().ActiveInHierarchy()) player->ShowAllCharacters();
+  for (TextTypewriter* player : {textAnimatorPlayer.Get(), textAnimatorPlayerLeft.Get()}) {
+    if (player && player->GetNode().ActiveInHierarchy()) player->ShowAll();
   }
 }
 
@@ -128,13 +128,13 @@ void CanvasTutorialGamePlayV2::EnableHandPoint(bool enable, ember::Vec2 pos, emb
 
 // ---- The next buttons' lock while a text starts typing
 
-void CanvasTutorialGamePlayV2::StartNextButtonLock(TypewriterText* player) {
+void CanvasTutorialGamePlayV2::StartNextButtonLock(TextTypewriter* player) {
   StopNextButtonLock(false);
   if (player && player->IsTyping() && nextButtonEnableAfterCharacters > 0) {
     _remainingCharactersBeforeNextButtonEnable = nextButtonEnableAfterCharacters;
     _isNextButtonLockedByText = true;
     _nextButtonLockTextPlayer = player;
-    _characterListener = player->OnCharacterVisible.Add(*this, &CanvasTutorialGamePlayV2::OnCharacterVisible);
+    _characterListener = player->onCharacterVisible.Add(*this, &CanvasTutorialGamePlayV2::OnCharacterVisible);
     SetNextButtonsInteractable(false);
     if (nextButtonUnlockFallbackDelay > 0) {
       _nextButtonUnlockCts = std::make_shared<ember::CancellationSource>();
@@ -158,8 +158,8 @@ ember::Task<> CanvasTutorialGamePlayV2::UnlockFallbackAsync(
 }
 
 void CanvasTutorialGamePlayV2::StopNextButtonLock(bool unlock) {
-  if (TypewriterText* player = _nextButtonLockTextPlayer.Get())
-    player->OnCharacterVisible.Remove(_characterListener);
+  if (TextTypewriter* player = _nextButtonLockTextPlayer.Get())
+    player->onCharacterVisible.Remove(_characterListener);
   _nextButtonLockTextPlayer = nullptr;
   _characterListener = {};
   if (std::shared_ptr<ember::CancellationSource> wait = std::move(_nextButtonUnlockCts)) wait->Cancel();

@@ -17,7 +17,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
 #include "presentation/screens/ui_canvas.h"
-#include "presentation/widgets/typewriter_text.h"
+#include "presentation/widgets/text_typewriter.h"
 
 namespace emberwall {
 
@@ -40,8 +40,8 @@ class CanvasTutorialGamePlayV2 : public UICanvas {
   ember::Ref<ember::ui::Button> btnNextFlipped;
   ember::Ref<ember::Node> goHintNext;             // "tap to continue" in the right bubble, shown with btnNext
   ember::Ref<ember::Node> goHintNextFlipped;      // the same in the left bubble, with btnNextFlipped
-  ember::Ref<TypewriterText> textAnimatorPlayer;  // the right bubble's text
-  ember::Ref<TypewriterText> textAnimatorPlayerLeft;  // the left bubble's text
+  ember::Ref<TextTypewriter> textAnimatorPlayer;  // the right bubble's text
+  ember::Ref<TextTypewriter> textAnimatorPlayerLeft;  // the left bubble's text
   ember::Ref<ember::ui::Image> sprWitch;
   ember::Ref<ember::ui::Image> sprWitchLeft;
   int nextButtonEnableAfterCharacters = 4;
@@ -81,8 +81,8 @@ class CanvasTutorialGamePlayV2 : public UICanvas {
   void OnDisable() override;
 
  private:
-  void ShowText(TypewriterText* player, const std::string& dialog);
-  void StartNextButtonLock(TypewriterText* player);
+  void ShowText(TextTypewriter* player, const std::string& dialog);
+  void StartNextButtonLock(TextTypewriter* player);
   void StopNextButtonLock(bool unlock);
   void SetNextButtonsInteractable(bool interactable);
   void OnCharacterVisible();
@@ -91,7 +91,7 @@ class CanvasTutorialGamePlayV2 : public UICanvas {
   bool _isNextButtonLockedByText = false;
   int _remainingCharactersBeforeNextButtonEnable = 0;
   std::shared_ptr<ember::CancellationSource> _nextButtonUnlockCts;
-  ember::Ref<TypewriterText> _nextButtonLockTextPlayer;
+  ember::Ref<TextTypewriter> _nextButtonLockTextPlayer;
   ember::ListenerId _characterListener;
 };
 

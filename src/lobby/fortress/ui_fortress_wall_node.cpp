@@ -115,8 +115,6 @@ void UIFortressWallNode::SetFillProgress(float progress) {
   if (imgFill) imgFill->fill_amount = progress;
 }
 
-float UIFortressWallNode::FillProgress() const { return imgFill ? imgFill->fill_amount : 0.0f; }
-
 bool UIFortressWallNode::IsNodeLearnable() const { return PlayerLevel() >= LevelRequire(); }
 
 void UIFortressWallNode::PlayAnimFx() {

@@ -52,7 +52,6 @@ class UIFortressWallNode : public UIComponent {
   void HideImageFill();
   void AnimatedFillNode();
   virtual void SetFillProgress(float progress);
-  float FillProgress() const;
   virtual int LevelRequire() const = 0;
   virtual int NodeId() const = 0;
   // Whether the wallet holds the talent's price.

@@ -36,8 +36,6 @@ void UIFortressWallNodeEdge::SetFillProgress(float progress) {
   if (imgFill) imgFill->fill_amount = progress;
 }
 
-float UIFortressWallNodeEdge::FillProgress() const { return imgFill ? imgFill->fill_amount : 0.0f; }
-
 void UIFortressWallNodeGroup::Setup(int playerLevel, const FortressWallNodeGroupDataConfig* groupConfig,
                                     int firstNodeGroupLevelHasMajorNode) {
   _nodeGroupConfig = groupConfig;

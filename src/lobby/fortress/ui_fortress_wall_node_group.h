@@ -24,7 +24,6 @@ class UIFortressWallNodeEdge : public UIComponent {
   // Spans the edge between the two nodes, which stand one above the other.
   void Setup(ember::Node& start, ember::Node& end);
   void SetFillProgress(float progress);
-  float FillProgress() const;
 
   DESCRIBE(UIFortressWallNodeEdge, UIComponent, goFill, imgFill, sizeDeltaX)
 };

@@ -17,6 +17,7 @@
 #include "lobby/home/canvas_resource.h"
 #include "lobby/home/lobby_red_dots.h"
 #include "lobby/legion/canvas_legion.h"
+#include "lobby/legion/ui_legion_hero_selector.h"
 #include "lobby/map/canvas_mapping.h"
 #include "lobby/meta/feature_unlock_event.h"
 #include "lobby/meta/feature_unlock_manager.h"
@@ -163,6 +164,7 @@ void CanvasHome::SubscribeNotifications() {
   follow(EResourceType::BloodStone, &CanvasHome::ShowNotificationFortressWall);
   UIArtifactSelector::OnViewedArtifact().Add(life, [this](int) { ShowNotificationTabArtifact(); });
   CanvasRecruitNew::OnRecruit().Add(life, [this](const std::string&) { ShowNotificationTabHero(); });
+  UILegionHeroSelector::OnViewedHero().Add(life, [this](const std::string&) { ShowNotificationTabHero(); });
   ShopManager::OnPurchaseHeroPiece().Add(life, [this] { ShowNotificationTabHero(); });
   FortressWallManager::OnClickLearnMinorNode().Add(life, [this](auto*) { ShowNotificationFortressWall(); });
   FortressWallManager::OnClickLearnMajorNode().Add(life, [this](auto*) { ShowNotificationFortressWall(); });

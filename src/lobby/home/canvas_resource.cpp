@@ -19,7 +19,6 @@
 #include "foundation/time_manager_utc.h"
 #include "lobby/home/canvas_home.h"
 #include "lobby/home/canvas_settings.h"
-#include "lobby/legion/hero_display_stats.h"
 #include "lobby/profile/canvas_user_profile.h"
 #include "lobby/shop/canvas_get_energy.h"
 #include "player/user_data.h"
@@ -119,8 +118,6 @@ void UIUserProfileInfo::UpdateXpProgress(int exp, int level) {
 void UIUserProfileInfo::UpdateXpText(int exp, int xpRequire) {
   if (txtXp) txtXp->SetText(FormatXpProgress(exp, xpRequire));
 }
-
-std::string UIUserProfileInfo::FormatXpValue(int value) { return FormatGrouped(value); }
 
 void UIUserProfileInfo::UpdateAvatar(const std::string& id) {
   GlobalDataConfigLoader* loader = GlobalDataConfigLoader::Find();

@@ -62,8 +62,6 @@ class UIUserProfileInfo : public ember::Component {
   void UpdateXpProgress(int exp, int level);
   void UpdateAvatar(const std::string& id);
   void UpdateXpText(int exp, int xpRequire);
-  // Thousands grouped with ",": 12345 is "12,345".
-  static std::string FormatXpValue(int value);
 
   static void DescribeMore(ember::TypeInfo& info);
   DESCRIBE(UIUserProfileInfo, ember::Component, barSeconds)

@@ -266,7 +266,7 @@ void CanvasHeroInfo::NavigateHero(int offset) {
   const std::string hero_id = order[static_cast<std::size_t>(target)];
   Setup(hero_id);
   if (UserLegionData* legion = PlayerLegion()) legion->SetViewedHero(hero_id);
-  if (UILegionHeroSelector::OnViewedHero()) UILegionHeroSelector::OnViewedHero()(hero_id);
+  UILegionHeroSelector::OnViewedHero().Invoke(hero_id);
 }
 
 void CanvasHeroInfo::SetNavigationButtons(int index, int count) {

@@ -34,9 +34,9 @@ void SetBarProgress(ember::ui::Slider* bar, float progress) {
   bar->SetValue(bar->min_value + progress * (bar->max_value - bar->min_value), /*quietly=*/true);
 }
 
-std::function<void(const std::string&)>& UILegionHeroSelector::OnViewedHero() {
-  static std::function<void(const std::string&)> callback;
-  return callback;
+ember::Event<const std::string&>& UILegionHeroSelector::OnViewedHero() {
+  static ember::Event<const std::string&> event;
+  return event;
 }
 
 void UILegionHeroSelector::Initialization() {
@@ -157,7 +157,7 @@ void UILegionHeroSelector::OpenHeroInfo() {
   UIManager* screens = UIManager::Find();
   if (CanvasHeroInfo* info = screens ? screens->OpenUI<CanvasHeroInfo>() : nullptr) info->Setup(HeroId());
   if (UserLegionData* legion = PlayerLegion()) legion->SetViewedHero(HeroId());
-  if (OnViewedHero()) OnViewedHero()(HeroId());
+  OnViewedHero().Invoke(HeroId());
   if (uiNotificationNew) uiNotificationNew->HideNotification();
 }
 

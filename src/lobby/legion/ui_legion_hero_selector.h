@@ -3,10 +3,10 @@
 // live cell redraws itself when any hero is upgraded.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/anim/feedback.h"
+#include "engine/core/event.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -43,8 +43,9 @@ class UILegionHeroSelector : public UIViewOf<std::string> {
   ember::Ref<UINotification> uiNotificationUpgrade;
   ember::Ref<ember::anim::Feedback> fbUpgradeLevel;
 
-  // Whoever opens a hero from a cell (or pages to one on the info screen) announces it here.
-  static std::function<void(const std::string&)>& OnViewedHero();
+  // Whoever opens a hero from a cell (or pages to one on the info screen) announces it here; the home
+  // screen's Legion tab follows it for its mark.
+  static ember::Event<const std::string&>& OnViewedHero();
 
   const std::string& HeroId() const { return uiData; }
   void Initialization() override;

@@ -11,6 +11,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "lobby/legion/hero_display_stats.h"
 #include "lobby/map/chapter_selection_rules.h"
 #include "lobby/profile/canvas_user_avatar.h"
 #include "lobby/profile/canvas_user_name.h"
@@ -24,18 +25,13 @@
 namespace emberwall {
 namespace {
 
-std::string Grouped(int value) {
-  std::string digits = std::to_string(value < 0 ? -value : value);
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-    digits.insert(static_cast<std::size_t>(i), ",");
-  return value < 0 ? "-" + digits : digits;
-}
-
 UserData* Data() { return UserResource::Data(); }
 
 }  // namespace
 
-std::string FormatXpProgress(int exp, int required) { return Grouped(exp) + " / " + Grouped(required); }
+std::string FormatXpProgress(int exp, int required) {
+  return FormatGrouped(exp) + " / " + FormatGrouped(required);
+}
 
 void CanvasUserProfile::OnInit() {
   UICanvas::OnInit();

@@ -31,6 +31,7 @@
 #include "lobby/legion/canvas_legion.h"
 #include "lobby/meta/feature_unlock_event.h"
 #include "lobby/meta/feature_unlock_manager.h"
+#include "lobby/profile/canvas_user_profile.h"
 #include "lobby/quests/canvas_campaign_wave_reward.h"
 #include "player/legion_save_data.h"
 #include "player/user_artifact_data.h"
@@ -537,9 +538,10 @@ TEST_F(HomeScreensTest, TheLevelUpRigsAppearThenLoopAndTheBackOneTurnsTheNumber)
 }
 
 TEST(UserProfileInfoTest, ExperienceCountsGroupTheirThousands) {
-  for (auto [value, text] :
-       {std::pair{0, "0"}, {999, "999"}, {12345, "12,345"}, {20000, "20,000"}, {1234567, "1,234,567"}}) {
-    EXPECT_EQ(UIUserProfileInfo::FormatXpValue(value), text);
+  for (auto [exp, required, text] : {std::tuple{0, 999, "0 / 999"},
+                                     {12345, 20000, "12,345 / 20,000"},
+                                     {1234567, 1000, "1,234,567 / 1,000"}}) {
+    EXPECT_EQ(FormatXpProgress(exp, required), text);
   }
 }
 
