@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "config/campaign_chapter_global_data_config.h"
 #include "engine/core/engine.h"
 #include "player/blood_path_data.h"
 #include "player/save_fixture.h"
@@ -65,15 +64,7 @@ TEST_F(CampaignTest, WinsOpenTheWayAndTheTutorialIsNeverCompleted) {
 // campaign section does.
 TEST(CampaignAndBloodPath, AFirstClearOpensTheSameBloodPathStage) {
   testing::UseSmallCampaign layout;
-  CampaignChapterGlobalDataConfig table;
-  table.campaignChapterDataConfigs.resize(3);
-  for (int id = 0; id < 3; ++id) {
-    auto& chapter = table.campaignChapterDataConfigs[static_cast<std::size_t>(id)];
-    chapter.id = id;
-    chapter.subCampaignChapterDataConfigs.resize(id == 0 ? 2 : 3);
-    for (std::size_t s = 0; s < chapter.subCampaignChapterDataConfigs.size(); ++s)
-      chapter.subCampaignChapterDataConfigs[s].id = static_cast<int>(s) + 1;
-  }
+  const CampaignChapterGlobalDataConfig table = testing::SmallCampaignTable();
   ember::Engine engine;
   auto& manager = engine.Persistent().AddChild("Save").AddComponent<UserDataManager>();
   manager.SetFileWriterForTesting([](const std::string&, std::string_view) {});

@@ -17,6 +17,7 @@
 #include "player/fortress_wall_data.h"
 #include "player/infinity_tower_data.h"
 #include "player/mapping_main_data.h"
+#include "player/save_fixture.h"
 #include "player/section_fixture.h"
 #include "player/user_data.h"
 #include "player/user_data_compatibility.h"
@@ -153,16 +154,7 @@ TEST_F(ModeSections, TheRaidWeekStartsAgainOnMonday) {
 }
 
 TEST_F(ModeSections, BloodPathMirrorsTheCampaignAfterTheTutorial) {
-  CampaignChapterGlobalDataConfig campaign;
-  campaign.campaignChapterDataConfigs.resize(3);
-  for (int i = 0; i < 3; ++i) {
-    auto& chapter = campaign.campaignChapterDataConfigs[static_cast<std::size_t>(i)];
-    chapter.id = i;
-    chapter.subCampaignChapterDataConfigs.resize(i == 0 ? 2 : 3);
-    for (std::size_t s = 0; s < chapter.subCampaignChapterDataConfigs.size(); ++s) {
-      chapter.subCampaignChapterDataConfigs[s].id = static_cast<int>(s) + 1;
-    }
-  }
+  const CampaignChapterGlobalDataConfig campaign = testing::SmallCampaignTable();
   BloodPathData path;
   path.Initialize(campaign);
   ASSERT_EQ(path.chapters.size(), 2u);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/campaign_chapter_global_data_config.h"
 #include "player/campaign_layout.h"
 #include "player/user_data.h"
 
@@ -30,6 +31,21 @@ struct UseSmallCampaign {
   UseSmallCampaign() { CampaignLayout::Install(&layout); }
   ~UseSmallCampaign() { CampaignLayout::Install(nullptr); }
 };
+
+// A campaign table of the tutorial's two sub-chapters and two chapters of three, for the sections built from
+// it.
+inline CampaignChapterGlobalDataConfig SmallCampaignTable() {
+  CampaignChapterGlobalDataConfig table;
+  table.campaignChapterDataConfigs.resize(3);
+  for (int id = 0; id < 3; ++id) {
+    auto& chapter = table.campaignChapterDataConfigs[static_cast<std::size_t>(id)];
+    chapter.id = id;
+    chapter.subCampaignChapterDataConfigs.resize(id == 0 ? 2 : 3);
+    for (std::size_t s = 0; s < chapter.subCampaignChapterDataConfigs.size(); ++s)
+      chapter.subCampaignChapterDataConfigs[s].id = static_cast<int>(s) + 1;
+  }
+  return table;
+}
 
 inline std::shared_ptr<UserData> EverySectionFilled() {
   auto data = std::make_shared<UserData>();
