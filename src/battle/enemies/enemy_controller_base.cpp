@@ -21,6 +21,7 @@
 #include "battle/wall/player_wall_controller.h"
 #include "engine/async/waits.h"
 #include "engine/core/error.h"
+#include "engine/space/collider.h"
 #include "foundation/random_draw.h"
 #include "foundation/time_helper.h"
 #include "presentation/audio/enemy_audio_getter.h"
@@ -88,6 +89,11 @@ void EnemyControllerBase::Awake() {
                               "an enemy needs an EnemyStatModifier, an EnemyStatusApplier and an "
                               "EnemyAbilityCaster on its node or below it");
   }
+  // The hit circle that shots and areas find first sits on the body, where their hit tests then measure
+  // from (the centre point), not at the feet: a flier's body floats a whole step above its feet, and a
+  // circle left there meets no shot that reaches the body.
+  if (auto* circle = node.GetComponent<ember::CircleCollider>(); circle && tfCenterPoint)
+    circle->offset = node.WorldTransform().Inverse().Apply(tfCenterPoint->WorldPosition());
 }
 
 MoveComponent* EnemyControllerBase::MoveComp() const { return moveComponent.Get(); }

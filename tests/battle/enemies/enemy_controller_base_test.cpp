@@ -4,6 +4,7 @@
 
 #include "battle/enemies/enemy_ability_caster.h"
 #include "battle/enemies/enemy_fixture.h"
+#include "battle/enemies/enemy_neighbours.h"
 #include "battle/enemies/move_component.h"
 #include "battle/modifiers/enemy_stat_modifier_pipeline.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 using testing::EnemyFixture;
 using testing::Hit;
+using testing::ShippedEnemyField;
 
 using EnemyUnitTest = EnemyFixture;
 
@@ -230,6 +232,28 @@ TEST_F(EnemyUnitTest, AnEnemyKilledInsideAnothersDeathDiesCleanlyOnce) {
   EXPECT_FALSE(first.GetNode().ActiveSelf());
   EXPECT_FALSE(second.GetNode().ActiveSelf());
   EXPECT_EQ(slain.size(), 2u);
+}
+
+// A shot finds what it may hit by the hit circles near it, then hits when it meets the enemy's body (its
+// centre). The game's enemies, fliers among them, must be found where their bodies are: a flier whose circle
+// stayed at its feet was found by no shot that reached its body, so a wasp at the wall outlived every hero.
+class ShippedHitCircleTest : public ShippedEnemyField {};
+
+TEST_F(ShippedHitCircleTest, AShotAtTheBodyOfAnyEnemyFindsItsHitCircle) {
+  for (const char* id : {"thorn_wasp", "lava_bat", "ember_wisp", "goblin_walker", "goblin_warchief"}) {
+    EnemyControllerBase* enemy = SpawnShipped(id, {2, -2.4f});
+    ASSERT_NE(enemy, nullptr) << id;
+    Step(0.05);
+    const ember::Vec2 body = enemy->CenterPosition();
+    bool found = false;
+    ForEachEnemyInBox(body, {0.4f, 0.4f}, [&](EnemyControllerBase& near) {
+      found = found || &near == enemy;
+      return true;
+    });
+    EXPECT_TRUE(found) << id << ": a shot at its body, " << body.y - enemy->WorldPosition().y
+                       << " above its feet, finds nothing";
+    enemy->GetNode().SetActive(false);
+  }
 }
 
 }  // namespace
