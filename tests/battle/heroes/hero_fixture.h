@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/board/map_bounds_manager.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/flow/level_manager.h"
@@ -21,6 +22,7 @@
 #include "battle/run/in_game_artifact_manager.h"
 #include "battle/wall/player_wall_ability_controller.h"
 #include "battle/wall/player_wall_controller.h"
+#include "battle/waves/mob_manager.h"
 #include "config/enemy_basic_stat_global_data_config.h"
 #include "config/global_data_config_loader.h"
 #include "config/hero_basic_stat_global_data_config.h"
@@ -115,11 +117,13 @@ struct TestEnemyRows {
     return *rows.back();
   }
 };
+// Spawned as a wave spawns it: one of the run's living, as its spawner counts them.
 inline EnemyControllerBase* SpawnTestEnemy(const EnemyBasicStatDataConfig& row, ember::Vec2 at) {
   auto* enemy = PoolManager::Ins().Spawn<EnemyControllerBase>(kTestEnemyPath, at, 0, 6, 20);
   if (!enemy) return nullptr;
   ModifyStatDataList modifiers;
   enemy->OnInit(modifiers, &row);
+  if (MobManager* mobs = MobManager::Find()) mobs->AddEnemiesAlive(*enemy);
   return enemy;
 }
 
@@ -145,6 +149,11 @@ class HeroField {
     level->playerWall = &level_wall;
     // The rest of the run's managers, as the gameplay scene holds them; the doubles above come first.
     PlaceRunManagers(*scene);
+    // The mode's wave spawner, which counts the living that heroes ask about, and the battlefield's bounds as
+    // the gameplay scene sets them.
+    mobs = &scene->AddChild("Mob").AddComponent<MobManager>();
+    bounds = &scene->AddChild("MapBounds").AddComponent<MapBoundsManager>();
+    bounds->boundsMap = {-7.6f, -2.6f, 15.2f, 13.4f};
   }
 
   const HeroBasicStatDataConfig& Row(const std::string& id) {
@@ -175,6 +184,8 @@ class HeroField {
   TestBuffs* buffs = nullptr;
   TestWall* wall = nullptr;
   LevelManager* level = nullptr;
+  MobManager* mobs = nullptr;
+  MapBoundsManager* bounds = nullptr;
 };
 
 // The baked assets the tests were given (EMBERWALL_ASSETS); empty when none.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "battle/heroes/abilities/hero_ability_delivery.h"
 #include "battle/heroes/cast/blizzard_queen.h"
 #include "battle/heroes/cast/evil_sword.h"
+#include "battle/heroes/cast/glacial_beast.h"
 #include "battle/heroes/cast/glacier_spirit.h"
 #include "battle/heroes/cast/hellfist.h"
 #include "battle/heroes/cast/medusa.h"
@@ -86,9 +88,9 @@ class CastScene : public HeroField {
     testing::AddShippedTemplate(templates, "Fx/EnemyDeadFx");
     for (const char* kind :
          {"RecordedShot", "FrozenStreamDelivery", "IcePathDelivery", "IceFieldsDelivery",
-          "IcyFortressDelivery", "PowerPunchDelivery", "GiantFistDelivery", "SpinWebDelivery",
-          "FlameSlashDelivery", "TsunamiSwordDelivery", "MysticSnakeDelivery", "FlamePiercingDelivery",
-          "TideBladeDelivery", "TideBringerDelivery"})
+          "IcyFortressDelivery", "PowerPunchDelivery", "GiantFistDelivery", "FrostbiteDelivery",
+          "SpinWebDelivery", "FlameSlashDelivery", "TsunamiSwordDelivery", "MysticSnakeDelivery",
+          "FlamePiercingDelivery", "TideBladeDelivery", "TideBringerDelivery"})
       templates.AddSource(std::string("Test/") + kind, Delivery(kind));
     templates.AddSource("Test/TideBringerProjectile",
                         R"(<TideBringerProjectile id="TideBringerProjectile" size="0.2"
@@ -136,6 +138,7 @@ class CastScene : public HeroField {
     EXPECT_NE(enemy, nullptr);
     ModifyStatDataList modifiers;
     enemy->OnInit(modifiers, rows.back().get());
+    mobs->AddEnemiesAlive(*enemy);
     return *enemy;
   }
   static double Lost(const EnemyControllerBase& enemy) {
@@ -438,6 +441,59 @@ TEST(LegendMythicHeroesTest, SpinWebWrapsOnlyOrdinaryEnemiesUpToItsCountAndTheyD
   EXPECT_TRUE(first.IsDead());
   EXPECT_FALSE(first.StatusApplier()->IsDeathPending()) << "the mark's second is over: it was killed";
   EXPECT_DOUBLE_EQ(CastScene::Lost(boss), 0);
+}
+
+// ---- What the run's living draw
+
+// The giant fists, the ice fists and the webs pick among all of the run's living: an enemy still above the
+// field's bounds, that no ultimate waits for, is one of them.
+TEST(LegendMythicHeroesTest, FistsAndWebsReachAnEnemyStillAboveTheField) {
+  GiantFistData giant;
+  giant.fistCount = 1;
+  giant.damageMultiply = 100;
+  giant.radius = 0.5f;
+  FrostbiteData ice;
+  ice.fistCount = 1;
+  ice.damagePercent = 100;
+  SpinWebData web;
+  web.numberBullet = 1;
+  struct Case {
+    const char* ability;
+    std::function<HeroActiveAbilityBase&(CastScene&, HeroBase&)> give;
+    std::shared_ptr<AbilityData> data;
+  };
+  const Case cases[] = {
+      {"GiantFist",
+       [](CastScene& scene, HeroBase& hero) -> HeroActiveAbilityBase& {
+         return scene.Give<HeroAbilityGiantFist>(hero, "GiantFist", "GiantFistDelivery");
+       },
+       Make(giant)},
+      {"Frostbite",
+       [](CastScene& scene, HeroBase& hero) -> HeroActiveAbilityBase& {
+         return scene.Give<HeroAbilityFrostbite>(hero, "Frostbite", "FrostbiteDelivery");
+       },
+       Make(ice)},
+      {"SpinWeb",
+       [](CastScene& scene, HeroBase& hero) -> HeroActiveAbilityBase& {
+         return scene.Give<HeroAbilitySpinWeb>(hero, "SpinWeb", "SpinWebDelivery");
+       },
+       Make(web)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ability);
+    CastScene scene;
+    HeroBase& hero = scene.Hero();
+    HeroActiveAbilityBase& ability = c.give(scene, hero);
+    scene.Init(hero);
+    ability.ModifyData(c.data);
+    // The field's top edge is 10.8; this enemy's circle starts at 12.2.
+    EnemyControllerBase& above = scene.Enemy({0, 12.5f});
+    ASSERT_FALSE(scene.mobs->IsEnemyInBoundMap());
+    scene.Step(0.02);
+    ability.OnActivate();
+    scene.Step(0.3);
+    EXPECT_TRUE(CastScene::Lost(above) > 0 || above.IsDead()) << "struck or wrapped where it stands";
+  }
 }
 
 // ---- Evil Sword

@@ -114,5 +114,26 @@ TEST(VladimirTest, TheRitualFiresASalvoEachIntervalAndHealsForEveryEnemySlainWhi
   EXPECT_FLOAT_EQ(scene.wall->restoredPercent, 1) << "nor a heal";
 }
 
+TEST(VladimirTest, TheRitualsSalvosFlyAtAnEnemyStillAboveTheField) {
+  SpecialScene scene;
+  HeroBase& hero = scene.Hero();
+  // The field's top edge is 10.8; this enemy's circle starts at 12.15: one of the run's living, outside.
+  scene.Enemy({0, 12.5f}, 1e9);
+  ASSERT_FALSE(scene.mobs->IsEnemyInBoundMap());
+  auto& ritual = hero.GetNode().AddChild("BloodRitual").AddComponent<HeroAbilityBloodRitual>();
+  ritual.poolEntry = PoolEntry(scene.TemplateOf<HeroProjectile>("Bolt").GetNode());
+  ritual.flySpeed = 0.001f;
+  ritual.lifeTime = 10;
+  ritual.Setup(&hero);
+  ritual.Data().lifeTime = 5;
+  ritual.Data().attackInterval = 2;
+  ritual.Data().projNumber = 1;
+  ritual.Data().hasPassive1 = true;  // the salvos
+  scene.Step(0.02);
+  ritual.OnStartComplete();
+  scene.Step(0.1);
+  EXPECT_EQ(ShotsOut<HeroProjectile>(scene).size(), 1u) << "its salvos pick among all the living";
+}
+
 }  // namespace
 }  // namespace emberwall

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "battle/board/map_bounds_manager.h"
 #include "battle/combat/collision_geometry.h"
 #include "battle/combat/i_damage_dealer.h"
 #include "battle/enemies/enemy_controller_base.h"
@@ -54,16 +53,6 @@ bool AnyEnemyInRect(ember::Vec2 centre, ember::Vec2 area) {
       return true;
   }
   return false;
-}
-
-std::vector<ember::Ref<EnemyControllerBase>> LiveEnemiesOnField() {
-  const MapBoundsManager* bounds = MapBoundsManager::Find();
-  if (bounds && bounds->BoundsMap().width > 0 && bounds->BoundsMap().height > 0) {
-    const MapRect& map = bounds->BoundsMap();
-    return LiveEnemiesIn(ember::Box::Around(map.Centre(), {map.width, map.height}));
-  }
-  constexpr float kFar = 1000;  // world units: farther than any battlefield
-  return LiveEnemiesIn(ember::Box::Around({0, 0}, {kFar, kFar}));
 }
 
 void StrikeWithDelivery(HeroAbilityDelivery& delivery, EnemyControllerBase& enemy) {

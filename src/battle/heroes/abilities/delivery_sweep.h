@@ -43,9 +43,6 @@ void ForEachEnemyInRect(ember::Vec2 centre, ember::Vec2 area,
 // Whether a live enemy's hit circle meets that rectangle.
 bool AnyEnemyInRect(ember::Vec2 centre, ember::Vec2 area);
 
-// The live enemies inside the battlefield's bounds (the whole space when it has none), in the space's order.
-std::vector<ember::Ref<EnemyControllerBase>> LiveEnemiesOnField();
-
 // One hit of an area on one live enemy: the delivery's damage, then its effects, then the hero's one-hit
 // damage reset (skipped when the hero is gone).
 void StrikeWithDelivery(HeroAbilityDelivery& delivery, EnemyControllerBase& enemy);

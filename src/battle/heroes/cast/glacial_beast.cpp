@@ -7,9 +7,11 @@
 #include "battle/heroes/abilities/delivery_sweep.h"
 #include "battle/heroes/hero_ability_caster.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
+#include "battle/waves/mob_manager.h"
 #include "config/modify_stat_data.h"
 #include "engine/anim/skeleton.h"
 #include "engine/async/waits.h"
+#include "foundation/extension_random.h"
 #include "foundation/random_draw.h"
 #include "presentation/anim/figure_binding.h"
 #include "presentation/pools/pool_manager.h"
@@ -120,7 +122,8 @@ void HeroAbilityFrostbite::ListRecords(KeptRecords& records) {
 
 bool HeroAbilityFrostbite::CanActivate() {
   const HeroBase* hero = owner.Get();
-  return hero && hero->StatModifier() && HeroSkillAbility::CanActivate() && !LiveEnemiesOnField().empty();
+  const MobManager* mob = MobManager::Find();
+  return hero && hero->StatModifier() && HeroSkillAbility::CanActivate() && mob && mob->IsEnemyInBoundMap();
 }
 
 void HeroAbilityFrostbite::OnActivate() { SetFrostbiteAsync(); }
@@ -128,13 +131,10 @@ void HeroAbilityFrostbite::OnActivate() { SetFrostbiteAsync(); }
 ember::Task<void> HeroAbilityFrostbite::SetFrostbiteAsync() {
   ember::Vec2 remembered{0, 0};
   for (int i = 0; i < frostbiteData.fistCount; ++i) {
-    if (!owner) co_return;
-    const std::vector<ember::Ref<EnemyControllerBase>> enemies = LiveEnemiesOnField();
-    if (!enemies.empty()) {
-      const auto& chosen = enemies[static_cast<std::size_t>(RandomInt(0, static_cast<int>(enemies.size())))];
-      if (!chosen) continue;
-      remembered = chosen->CenterPosition();
-    }
+    const MobManager* mob = MobManager::Find();
+    if (!owner || !mob) co_return;
+    const std::vector<EnemyControllerBase*> enemies = mob->GetAllEnemiesAlive();
+    if (!enemies.empty()) remembered = PickRandom(enemies)->CenterPosition();
     remembered += RandomInsideUnitCircle() * radius;
     SetFrostbite(remembered);
     co_await ember::Delay(delayPerFist);

@@ -11,6 +11,7 @@
 #include "battle/heroes/hero_basic_stat_modifier.h"
 #include "battle/wall/player_wall_ability_controller.h"
 #include "battle/wall/player_wall_controller.h"
+#include "battle/waves/mob_manager.h"
 #include "config/modify_stat_data.h"
 #include "engine/scene/sprite_renderer.h"
 #include "foundation/random_draw.h"
@@ -164,7 +165,8 @@ void IceFieldsDelivery::ReturnToPool() {
 // ---- Icy fortress
 
 bool HeroAbilityIcyFortress::CanActivate() {
-  return HeroUltAbility::CanActivate() && !LiveEnemiesOnField().empty();
+  const MobManager* mob = MobManager::Find();
+  return HeroUltAbility::CanActivate() && mob && mob->IsEnemyInBoundMap();
 }
 
 void HeroAbilityIcyFortress::OnActivate() {

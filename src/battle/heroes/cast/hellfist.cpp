@@ -9,8 +9,10 @@
 #include "battle/heroes/abilities/delivery_sweep.h"
 #include "battle/heroes/hero_animation_controller.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
+#include "battle/waves/mob_manager.h"
 #include "engine/anim/skeleton.h"
 #include "engine/async/waits.h"
+#include "foundation/extension_random.h"
 #include "foundation/random_draw.h"
 #include "presentation/pools/pool_manager.h"
 
@@ -198,7 +200,8 @@ void PowerPunchDelivery::CheckHit() {
 // ---- Giant fist
 
 bool HeroAbilityGiantFist::CanActivate() {
-  return giantFistData.fistCount > 0 && HeroUltAbility::CanActivate() && !LiveEnemiesOnField().empty();
+  const MobManager* mob = MobManager::Find();
+  return giantFistData.fistCount > 0 && HeroUltAbility::CanActivate() && mob && mob->IsEnemyInBoundMap();
 }
 
 void HeroAbilityGiantFist::OnActivate() { SetGiantFistAsync(); }
@@ -206,11 +209,10 @@ void HeroAbilityGiantFist::OnActivate() { SetGiantFistAsync(); }
 ember::Task<void> HeroAbilityGiantFist::SetGiantFistAsync() {
   ember::Vec2 remembered{0, 0};
   for (int i = 0; i < giantFistData.fistCount; ++i) {
-    const std::vector<ember::Ref<EnemyControllerBase>> enemies = LiveEnemiesOnField();
-    if (!enemies.empty()) {
-      const auto& chosen = enemies[static_cast<std::size_t>(RandomInt(0, static_cast<int>(enemies.size())))];
-      if (chosen) remembered = chosen->CenterPosition();
-    }
+    const MobManager* mob = MobManager::Find();
+    const std::vector<EnemyControllerBase*> enemies =
+        mob ? mob->GetAllEnemiesAlive() : std::vector<EnemyControllerBase*>{};
+    if (!enemies.empty()) remembered = PickRandom(enemies)->CenterPosition();
     remembered += RandomInsideUnitCircle() * giantFistData.radius;
     SetGiantFist(remembered);
     co_await ember::Delay(delayPerFist);

@@ -4,6 +4,7 @@
 
 #include "battle/board/map_bounds_manager.h"
 #include "battle/heroes/abilities/delivery_sweep.h"
+#include "battle/waves/mob_manager.h"
 #include "engine/scene/sprite_renderer.h"
 #include "foundation/random_draw.h"
 #include "presentation/pools/pool_manager.h"
@@ -181,7 +182,8 @@ void HeroAbilityTentacleOverwhelming::OnDisable() {
 }
 
 bool HeroAbilityTentacleOverwhelming::CanActivate() {
-  return HeroUltAbility::CanActivate() && !LiveEnemiesOnField().empty();
+  const MobManager* mob = MobManager::Find();
+  return HeroUltAbility::CanActivate() && mob && mob->IsEnemyInBoundMap();
 }
 
 void HeroAbilityTentacleOverwhelming::OnActivate() { TentacleOverwhelming(); }

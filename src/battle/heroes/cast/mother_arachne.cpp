@@ -68,7 +68,10 @@ void HeroAbilitySpinWeb::OnActivate() {
   if (!hero || !pools || !poolEntry.HasTemplate()) return;
   int websLeft = spinWebData.numberBullet;
   const EffectDataList mark{std::make_shared<DeathPendingEffectData>(100.f)};
-  for (const ember::Ref<EnemyControllerBase>& found : LiveEnemiesOnField()) {
+  // Every live enemy the battlefield's space holds, wherever it stands, in the space's order.
+  constexpr float kFar = 1000;  // world units: farther than any battlefield
+  for (const ember::Ref<EnemyControllerBase>& found :
+       LiveEnemiesIn(ember::Box::Around({0, 0}, {kFar, kFar}))) {
     if (websLeft < 1) break;
     EnemyControllerBase* enemy = found.Get();
     if (!enemy || enemy->IsDead()) continue;

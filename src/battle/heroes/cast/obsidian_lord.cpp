@@ -12,6 +12,7 @@
 #include "battle/heroes/hero_basic_stat_modifier.h"
 #include "battle/projectiles/hero_projectile.h"
 #include "battle/projectiles/projectile_movements.h"
+#include "battle/waves/mob_manager.h"
 #include "engine/async/cancellation.h"
 #include "engine/async/waits.h"
 #include "engine/scene/sprite_renderer.h"
@@ -148,7 +149,8 @@ void HeroAbilityShadowDevour::AssignAnimation() {
 bool HeroAbilityShadowDevour::CanActivate() {
   const HeroBase* hero = owner.Get();
   const HeroBasicStatModifier* stats = hero ? hero->StatModifier() : nullptr;
-  return stats && stats->CanActivateUltimate() && !LiveEnemiesOnField().empty();
+  const MobManager* mob = MobManager::Find();
+  return stats && stats->CanActivateUltimate() && mob && mob->IsEnemyInBoundMap();
 }
 
 void HeroAbilityShadowDevour::ListRecords(KeptRecords& records) { records.push_back({&_data}); }

@@ -10,6 +10,7 @@
 #include "battle/heroes/abilities/delivery_sweep.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
 #include "battle/projectiles/projectile_movements.h"
+#include "battle/waves/mob_manager.h"
 #include "engine/async/cancellation.h"
 #include "engine/async/waits.h"
 #include "foundation/random_draw.h"
@@ -283,7 +284,8 @@ HeroAbilityStormBlade::~HeroAbilityStormBlade() = default;
 bool HeroAbilityStormBlade::CanActivate() {
   HeroBase* hero = owner.Get();
   HeroBasicStatModifier* stats = hero ? hero->StatModifier() : nullptr;
-  return stats && stats->CanActivateUltimate() && !LiveEnemiesOnField().empty();
+  const MobManager* mob = MobManager::Find();
+  return stats && stats->CanActivateUltimate() && mob && mob->IsEnemyInBoundMap();
 }
 
 void HeroAbilityStormBlade::ListRecords(KeptRecords& records) { records.push_back({&_data}); }
@@ -299,9 +301,11 @@ ember::Task<void> HeroAbilityStormBlade::StreamAsync() {
   std::size_t next = 0;
   const int blades = BladesPerStream();
   for (int i = 0; i < blades; ++i) {
-    if (LiveEnemiesOnField().empty()) continue;  // this blade is skipped, without a wait
+    const MobManager* mob = MobManager::Find();
+    if (!mob || !mob->IsEnemyInBoundMap()) continue;  // this blade is skipped, without a wait
     co_await ember::Delay(kBladeDelay);
-    if (!owner || LiveEnemiesOnField().empty() || spawnPoints.empty()) co_return;
+    mob = MobManager::Find();
+    if (!owner || !mob || !mob->GetRandomEnemyAlive() || spawnPoints.empty()) co_return;
     ember::Node* point = spawnPoints[next].Get();
     next = (next + 1) % spawnPoints.size();
     if (point) LaunchBlade(point->WorldPosition());

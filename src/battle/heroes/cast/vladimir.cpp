@@ -12,10 +12,10 @@
 #include "battle/projectiles/projectile_movements.h"
 #include "battle/wall/player_wall_ability_controller.h"
 #include "battle/wall/player_wall_controller.h"
+#include "battle/waves/mob_manager.h"
 #include "engine/async/cancellation.h"
 #include "engine/async/waits.h"
 #include "engine/scene/sprite_renderer.h"
-#include "foundation/extension_random.h"
 #include "foundation/random_draw.h"
 #include "presentation/pools/pool_manager.h"
 
@@ -130,7 +130,8 @@ bool HeroAbilityBloodRitual::PlaysAnimation(const std::string& animName) const {
 }
 
 bool HeroAbilityBloodRitual::CanActivate() {
-  return HeroUltAbility::CanActivate() && !LiveEnemiesOnField().empty();
+  const MobManager* mob = MobManager::Find();
+  return HeroUltAbility::CanActivate() && mob && mob->IsEnemyInBoundMap();
 }
 
 void HeroAbilityBloodRitual::Activate() {
@@ -223,10 +224,8 @@ ember::Task<void> HeroAbilityBloodRitual::Salvo(int count) {
   const float spacing = std::max(timeDelay, 0.f);
   for (int i = 0; i < count; ++i) {
     if (!owner) co_return;
-    const std::vector<ember::Ref<EnemyControllerBase>> alive = LiveEnemiesOnField();
-    if (!alive.empty()) {
-      if (EnemyControllerBase* target = PickRandom(alive).Get()) FireHomingShot(*target);
-    }
+    const MobManager* mob = MobManager::Find();
+    if (EnemyControllerBase* target = mob ? mob->GetRandomEnemyAlive() : nullptr) FireHomingShot(*target);
     co_await ember::Delay(spacing);
   }
 }
