@@ -676,8 +676,8 @@ class BossFightTutorial final : public TutorialStep {
       Manager().TryCompleteStep(this);
     }
   }
-  // The spin button is off from here until the second fight: the hand leaves it with the fight, so the guide's
-  // words that follow point at nothing.
+  // The spin button is off from here until the second fight: the hand leaves it with the fight, so the
+  // guide's words that follow point at nothing.
   void OnStepComplete() override {
     HideHand(Overlay());
     GameManager::Ins().SetPauseState(true);
