@@ -89,11 +89,14 @@ void EnemyControllerBase::Awake() {
                               "an enemy needs an EnemyStatModifier, an EnemyStatusApplier and an "
                               "EnemyAbilityCaster on its node or below it");
   }
-  // The hit circle that shots and areas find first sits on the body, where their hit tests then measure
-  // from (the centre point), not at the feet: a flier's body floats a whole step above its feet, and a
-  // circle left there meets no shot that reaches the body.
-  if (auto* circle = node.GetComponent<ember::CircleCollider>(); circle && tfCenterPoint)
-    circle->offset = node.WorldTransform().Inverse().Apply(tfCenterPoint->WorldPosition());
+  // The circle that shots and areas find first is the hit circle their exact tests then measure: centred
+  // on the body (the centre point) and as wide as `size`. Left at the feet, a flier's body floated a whole
+  // step above it and no shot that reached the body found it; narrower than `size`, a shot that grazed a
+  // broad enemy's body passed it by.
+  if (auto* circle = node.GetComponent<ember::CircleCollider>()) {
+    circle->offset = node.WorldTransform().Inverse().Apply(CenterPosition());
+    circle->radius = size;
+  }
 }
 
 MoveComponent* EnemyControllerBase::MoveComp() const { return moveComponent.Get(); }
