@@ -137,6 +137,21 @@ first_save() {  # CHAPTER SUB OUT
 first_name=("" "new" "chapter 1 won" "tests/saves/lategame.json" "chapter 3 won (late to end, half)"
   "tests/saves/endgame.json")
 
+# From the lobby into the blood path's stage STAGE on the day's free play. The path's screen shows three rows of
+# three stages: a later stage is scrolled up to first (three notches a row).
+path_stage_steps() {  # STAGE
+  local rows=$((($1 + 2) / 3))
+  echo "tap CanvasMainMenu/btnDungeon"
+  echo "until CanvasDungeon/bloodPath/btnSelect 5"
+  echo "tap CanvasDungeon/bloodPath/btnSelect"
+  echo "until CanvasBloodPath/stage1/btnSelect 5"
+  if ((rows > 3)); then echo "scroll CanvasBloodPath/panel/scroll 0 -$((3 * (rows - 3)))"; fi
+  echo "until CanvasBloodPath/stage$1/btnSelect 5"
+  echo "tap CanvasBloodPath/stage$1/btnSelect"
+  echo "until CanvasBloodPathInfo/btnFreePlay 5"
+  echo "tap CanvasBloodPathInfo/btnFreePlay"
+}
+
 # From SAVE's lobby, past its pop-ups, by the battle button (or with STAGE, the dungeon hub's blood-path stage,
 # or its boss raid for "raid").
 lobby_to_run() {  # SAVE [STAGE]
@@ -155,13 +170,7 @@ lobby_to_run() {  # SAVE [STAGE]
     echo "wait 1"
     echo "tap CanvasBossRaid/btnFreePlay"
   elif [[ -n "${2:-}" ]]; then
-    echo "tap CanvasMainMenu/btnDungeon"
-    echo "until CanvasDungeon/bloodPath/btnSelect 5"
-    echo "tap CanvasDungeon/bloodPath/btnSelect"
-    echo "until CanvasBloodPath/stage$2/btnSelect 5"
-    echo "tap CanvasBloodPath/stage$2/btnSelect"
-    echo "until CanvasBloodPathInfo/btnFreePlay 5"
-    echo "tap CanvasBloodPathInfo/btnFreePlay"
+    path_stage_steps "$2"
   else
     echo "tap CanvasMainMenu/btnPlay"
   fi
@@ -378,13 +387,7 @@ path_climb_steps() {  # SAVE RUN
   stage="$(path_stages "$1" next)"
   [[ -n "$stage" ]] || return 0
   echo "clock +$(($2 - 1))d"
-  echo "tap CanvasMainMenu/btnDungeon"
-  echo "until CanvasDungeon/bloodPath/btnSelect 5"
-  echo "tap CanvasDungeon/bloodPath/btnSelect"
-  echo "until CanvasBloodPath/stage$stage/btnSelect 5"
-  echo "tap CanvasBloodPath/stage$stage/btnSelect"
-  echo "until CanvasBloodPathInfo/btnFreePlay 5"
-  echo "tap CanvasBloodPathInfo/btnFreePlay"
+  path_stage_steps "$stage"
 }
 
 gate_steps() {  # BANNER SCREEN
@@ -424,7 +427,7 @@ row_named() {  # TAG
       | path_climb_end_idle)
       local kind="${1#path_climb_}" idle=""
       [[ "$kind" == *_idle ]] && idle="--idle" kind="${kind%_idle}"
-      climb_row "blood path stages won in $path_runs runs, ${kind}game.json${idle:+, --idle}" "bp" \
+      climb_row "blood path stages won after $path_runs runs, ${kind}game.json${idle:+, --idle}" "bp" \
         "$ROOT/tests/saves/${kind}game.json" "$1" "$path_runs" @path_won 0 "$idle" @path_climb_steps
       ;;
     path_*_*)
