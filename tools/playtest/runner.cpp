@@ -349,6 +349,7 @@ void Runner::Execute(const Command& command) {
   if (name == "expect") return Expect(command, true);
   if (name == "expect-no") return Expect(command, false);
   if (name == "expect-count") return ExpectCount(command);
+  if (name == "expect-apart") return ExpectApart(command);
   if (name == "expect-save") return ExpectSave(command);
   if (name == "shot") return Shot(command);
   if (name == "tree") return Tree(command);
@@ -553,6 +554,22 @@ void Runner::Trace(std::string_view what) const {
   if (!options_.trace) return;
   std::cout << fmt::format("trace {:.2f} {}\n", static_cast<double>(frames_) / 60, what);
   std::cout.flush();
+}
+
+// Two nodes apart on screen: their rectangles share no area (touching edges are apart).
+void Runner::ExpectApart(const Command& command) {
+  Node& first = Need(command, command.args[0]);
+  Node& second = Need(command, command.args[1]);
+  if (!pointing_.screen_rect) throw ScriptError(command, "there is no UI to point at");
+  auto a = pointing_.screen_rect(first);
+  auto b = pointing_.screen_rect(second);
+  if (!a || !b) throw ScriptError(command, "'" + (a ? second : first).Path() + "' has no place on screen");
+  if (a->min.x < b->max.x && b->min.x < a->max.x && a->min.y < b->max.y && b->min.y < a->max.y)
+    throw ScriptError(
+        command, fmt::format("'{}' ({:.0f},{:.0f} to {:.0f},{:.0f}) overlaps '{}' ({:.0f},{:.0f} to "
+                             "{:.0f},{:.0f})",
+                             first.Path(), a->min.x, a->min.y, a->max.x, a->max.y, second.Path(), b->min.x,
+                             b->min.y, b->max.x, b->max.y));
 }
 
 void Runner::Tap(const Command& command) {

@@ -75,6 +75,7 @@ class Runner {
   void Until(const Command& command);
   void Expect(const Command& command, bool present);
   void ExpectCount(const Command& command);
+  void ExpectApart(const Command& command);
   void ExpectSave(const Command& command);
   void Shot(const Command& command);
   void Tree(const Command& command);

@@ -28,6 +28,7 @@ const std::map<std::string, Arity, std::less<>>& Commands() {
       {"expect", {1, kAny, "expect NODE [TEXT]"}},
       {"expect-no", {1, 1, "expect-no NODE"}},
       {"expect-count", {2, 2, "expect-count NODE N"}},
+      {"expect-apart", {2, 2, "expect-apart NODE NODE"}},
       {"expect-save", {2, kAny, "expect-save POINTER VALUE"}},
       {"expect-report", {1, kAny, "expect-report TEXT"}},
       {"shot", {1, 1, "shot FILE.png"}},

@@ -21,6 +21,7 @@
 #include "battle/wall/player_wall_controller.h"
 #include "engine/async/waits.h"
 #include "engine/core/error.h"
+#include "engine/space/collider.h"
 #include "foundation/random_draw.h"
 #include "foundation/time_helper.h"
 #include "presentation/audio/enemy_audio_getter.h"
@@ -87,6 +88,14 @@ void EnemyControllerBase::Awake() {
     throw ember::ContentError(node.Path(), "EnemyControllerBase",
                               "an enemy needs an EnemyStatModifier, an EnemyStatusApplier and an "
                               "EnemyAbilityCaster on its node or below it");
+  }
+  // The circle that shots and areas find first is the hit circle their exact tests then measure: centred
+  // on the body (the centre point) and as wide as `size`. Left at the feet, a flier's body floated a whole
+  // step above it and no shot that reached the body found it; narrower than `size`, a shot that grazed a
+  // broad enemy's body passed it by.
+  if (auto* circle = node.GetComponent<ember::CircleCollider>()) {
+    circle->offset = node.WorldTransform().Inverse().Apply(CenterPosition());
+    circle->radius = size;
   }
 }
 

@@ -75,7 +75,8 @@ Vec2 PreferredSize(const Node& node) {
 void LayoutChildren(Node& node, const Box& rect) {
   LayoutGroup* group = Enabled<LayoutGroup>(node);
   if (group) group->Arrange(rect);
-  const bool grouped = group != nullptr;
+  // A group switched off leaves its children where it last placed them.
+  const bool grouped = node.GetComponent<LayoutGroup>() != nullptr;
   for (std::size_t i = 0; i < node.ChildCount(); ++i) {
     Node& child = node.Child(i);
     if (!child.ActiveSelf() || child.IsDestroying()) continue;

@@ -117,6 +117,9 @@ ember::Task<> CanvasFortressWall::GenerateFortressWallAsync() {
     if (++made % BATCH_SIZE == 0) co_await ember::NextFrame();
   }
   co_await ember::NextFrame();
+  // The tree is built: its rows stay where the column put them, and no later layout walks them again.
+  DisableLayoutAndContentFitter();
+  co_await ember::NextFrame();
   if (auto* rect = tfNodeGroupContainer->GetComponent<ember::ui::Rect>()) rect->Rebuild();
   co_await ember::NextFrame();
   std::reverse(minorNodes.begin(), minorNodes.end());

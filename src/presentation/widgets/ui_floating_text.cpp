@@ -35,7 +35,10 @@ void UIFloatingText::MoveTo(ember::Vec2 world) {
 }
 
 void UIFloatingText::SetTextInfo(const std::string& content) {
-  if (ember::ui::Label* label = txtFloating.Get()) label->SetText(content);
+  ember::ui::Label* label = txtFloating.Get();
+  if (!label) return;
+  label->SetText(content);
+  KeepInside();
 }
 
 void UIFloatingText::SetTextInfo(const std::string& content, float fontSize, ember::Color color,
@@ -46,6 +49,30 @@ void UIFloatingText::SetTextInfo(const std::string& content, float fontSize, emb
   label->color = color;
   label->font_size = fontSize;
   label->align = textAlignment;
+  KeepInside();
+}
+
+void UIFloatingText::KeepInside() {
+  ember::Node* parent = GetNode().Parent();
+  auto* area = parent ? parent->GetComponent<ember::ui::Rect>() : nullptr;
+  ember::ui::Label* label = txtFloating.Get();
+  if (!area || !label) return;
+  if (area->Size().x <= 0 || area->Size().y <= 0) area->Rebuild();  // a screen opened for this very text
+  const ember::Box& inside = area->LocalRect();
+  if (inside.Size().x <= 0 || inside.Size().y <= 0) return;
+  float largest = std::max(1.0f, GetNode().Scale().x);
+  for (const ember::Vec2& key : curveScale.keys) largest = std::max(largest, scaleAmount * key.y);
+  const ember::Vec2 half = label->PreferredSize(0) * (largest / 2);
+  const ember::Affine toParent = parent->WorldTransform().Inverse();
+  const float rise = std::max(0.0f, toParent.ApplyVector({0, yMoveUpWorld + 0.5f}).y);
+  // Too wide or too tall for the screen: centred on that axis.
+  const auto keep = [](float at, float low, float high) {
+    return low <= high ? std::clamp(at, low, high) : (low + high) / 2;
+  };
+  const ember::Vec2 at = GetNode().Position();
+  const ember::Vec2 kept{keep(at.x, inside.min.x + half.x, inside.max.x - half.x),
+                         keep(at.y, inside.min.y + half.y, inside.max.y - half.y - rise)};
+  if (kept != at) MoveTo(parent->WorldTransform().Apply(kept));
 }
 
 void UIFloatingText::SetTextInfo(const std::string& content, float fontSize, EnemyType type,

@@ -1,8 +1,9 @@
 // UIFloatingText is one number or word that pops over the battlefield (damage, critical hits, heals,
 // coins, "Miss", buffs): it grows, rises, then shrinks back, rises a little further and fades, and switches
-// itself off at the end, which frees it for its pool. The in-run floating-text screen places and fills it
-// and asks for ScaleAndFade or ScaleAndFadeUp; the other looks leave the text as placed. The pop runs in
-// game time: it stands still while the run is paused.
+// itself off at the end, which frees it for its pool. Given its text, it stays wholly inside the screen it
+// pops on: a number over a unit at the edge moves in just enough. The in-run floating-text screen places and
+// fills it and asks for ScaleAndFade or ScaleAndFadeUp; the other looks leave the text as placed. The pop
+// runs in game time: it stands still while the run is paused.
 #pragma once
 
 #include <string>
@@ -69,6 +70,9 @@ class UIFloatingText : public CachedBehaviour {
   void PlayPop();
   void PoseAt(float progress);  // 0 to 1 over the whole pop
   void KillSequence();
+  // Moves the text as little as needed to keep all of it inside its parent's rectangle (the screen it pops
+  // on) through the whole pop: its text at the pop's largest scale, and the rise above it.
+  void KeepInside();
   void SetHeight(float y);  // in the world, x kept
   void MoveTo(ember::Vec2 world);
   void SetPopScale(float scale);

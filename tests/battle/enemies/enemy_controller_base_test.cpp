@@ -4,6 +4,7 @@
 
 #include "battle/enemies/enemy_ability_caster.h"
 #include "battle/enemies/enemy_fixture.h"
+#include "battle/enemies/enemy_neighbours.h"
 #include "battle/enemies/move_component.h"
 #include "battle/modifiers/enemy_stat_modifier_pipeline.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 using testing::EnemyFixture;
 using testing::Hit;
+using testing::ShippedEnemyField;
 
 using EnemyUnitTest = EnemyFixture;
 
@@ -230,6 +232,37 @@ TEST_F(EnemyUnitTest, AnEnemyKilledInsideAnothersDeathDiesCleanlyOnce) {
   EXPECT_FALSE(first.GetNode().ActiveSelf());
   EXPECT_FALSE(second.GetNode().ActiveSelf());
   EXPECT_EQ(slain.size(), 2u);
+}
+
+// A shot finds what it may hit by the hit circles near it, then hits when it meets the enemy's body: the
+// circle of `size` around its centre. The game's enemies must be found wherever that body is: a flier whose
+// circle stayed at its feet was found by no shot that reached its body (a wasp at the wall outlived every
+// hero), and a broad enemy whose circle was narrower than its `size` let a shot graze its body unfound (a
+// brute at the wall's corner outlived the tutorial's last wave).
+class ShippedHitCircleTest : public ShippedEnemyField {};
+
+TEST_F(ShippedHitCircleTest, AShotAtTheBodyOfAnyEnemyFindsItsHitCircle) {
+  for (const char* id :
+       {"thorn_wasp", "lava_bat", "ember_wisp", "goblin_walker", "goblin_brute", "frost_troll",
+        "marsh_huntress", "kobold_shieldbearer", "goblin_warchief", "magma_wyrm", "stone_golem", "BG", "BP",
+        "zues", "thror", "kraken", "dragon_lord", "elder_tree", "old_man"}) {
+    EnemyControllerBase* enemy = SpawnShipped(id, {2, -2.4f});
+    ASSERT_NE(enemy, nullptr) << id;
+    Step(0.05);
+    const ember::Vec2 body = enemy->CenterPosition();
+    // The body's middle and the rim of its hit circle, either side.
+    for (const ember::Vec2 at :
+         {body, body + ember::Vec2{enemy->Size() * 0.95f, 0}, body - ember::Vec2{enemy->Size() * 0.95f, 0}}) {
+      bool found = false;
+      ForEachEnemyInBox(at, {0.02f, 0.02f}, [&](EnemyControllerBase& near) {
+        found = found || &near == enemy;
+        return true;
+      });
+      EXPECT_TRUE(found) << id << ": a shot " << at.x - body.x << " beside its body, "
+                         << body.y - enemy->WorldPosition().y << " above its feet, finds nothing";
+    }
+    enemy->GetNode().SetActive(false);
+  }
 }
 
 }  // namespace

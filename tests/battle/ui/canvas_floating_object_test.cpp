@@ -9,6 +9,9 @@
 #include "battle/combat/damage_info.h"
 #include "battle/combat/hero_damage_info.h"
 #include "engine/scene/art_library.h"
+#include "engine/text/fonts_fixture.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/ui_system.h"
 #include "foundation/object_pool.h"
 #include "player/save_fixture.h"
 #include "player/user_data.h"
@@ -18,6 +21,7 @@
 #include "presentation/fx/card_buff_target.h"
 #include "presentation/fx/fx_manager.h"
 #include "run_ui_fixture.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall {
 namespace {
@@ -150,6 +154,77 @@ TEST_F(CombatTextTest, CounterGainsUseTheShortForm) {
   EXPECT_EQ(LastText(*counters), "+1.5K");
   counters->ShowSpiritText({0, 0}, BigNumber(30));
   EXPECT_EQ(LastText(*counters), "<sprite index=10> +30");
+}
+
+// The shipped screens on a 1080 x 1920 window, with the game's fonts, so that texts have their true width.
+struct ScreenEdgeTextTest : testing::RunUiFixture {
+  testing::UseSmallCampaign campaign;
+  ember::ui::UiSystem& ui = engine.Service<ember::ui::UiSystem>();
+
+  ScreenEdgeTextTest() {
+    UserDataManager::Ins().SetData(testing::EverySectionFilled());
+    UserDataManager::Ins().SetFileWriterForTesting([](const std::string&, std::string_view) {});
+    ui.SetFonts(&ember::text::testing::Fonts());
+    ui.SetWindowSize({1080, 1920});
+    testing::ShippedTemplates().Instantiate("Canvas/InGame/FloatingObjectCombat", shelf).SetActive(false);
+    testing::ShippedTemplates().Instantiate("Canvas/InGame/FloatingObjectMain", shelf).SetActive(false);
+    StartManager();
+  }
+  ~ScreenEdgeTextTest() override { ui.SetFonts(nullptr); }
+
+  // Plays the newest text's whole pop, failing at the first frame where any of its text leaves the screen.
+  void ExpectWhollyOnScreen(UICanvas& screen, const std::string& what) {
+    auto* pool = screen.GetNode().GetComponentInChildren<GameObjectPoolController>();
+    UIFloatingText* newest = nullptr;
+    for (const auto& node : pool->ObjectList())
+      if (node && node->ActiveSelf()) newest = node->GetComponent<UIFloatingText>();
+    ASSERT_TRUE(newest) << what;
+    ember::ui::Label& label = *newest->txtFloating;
+    const ember::Vec2 screenSize = ui.Space().Size();
+    for (int frame = 0; frame < 90 && newest->IsActive(); ++frame) {
+      const ember::Vec2 half = label.PreferredSize(0) * (newest->GetNode().Scale().x / 2);
+      const ember::Box shown = ember::Box::Around(ember::ui::CentreOf(label.GetNode()), half * 2.0f);
+      ASSERT_GE(shown.min.x, 0) << what << ", frame " << frame;
+      ASSERT_LE(shown.max.x, screenSize.x) << what << ", frame " << frame;
+      ASSERT_GE(shown.min.y, 0) << what << ", frame " << frame;
+      ASSERT_LE(shown.max.y, screenSize.y) << what << ", frame " << frame;
+      Frame();
+    }
+  }
+};
+
+// A text spawned at a screen's edge (a buff over a right-hand cell, a gain over the top counters) moves in
+// just enough to show whole through its pop; one spawned well inside stays where it was asked for.
+TEST_F(ScreenEdgeTextTest, FloatingTextsStayWhollyOnScreen) {
+  auto* combat = manager->OpenUI<CanvasFloatingObject>();
+  auto* counters = manager->OpenUI<CanvasFloatingObjectMain>();
+  combat->randomizeDamageTextSpawn = false;
+  ember::Vec2 size;
+  for (const ember::Vec2 window : {ember::Vec2{1080, 1920}, ember::Vec2{1080, 2400}}) {
+    ui.SetWindowSize(window);
+    Frame();
+    size = ui.Space().Size();
+    const std::string shape = window.y == 1920 ? "1080x1920, " : "1080x2400, ";
+    const struct {
+      const char* what;
+      ember::Vec2 at;
+    } edges[] = {{"right edge", {size.x - 10, size.y / 2}},
+                 {"left edge", {10, size.y / 2}},
+                 {"top right", {size.x - 5, size.y - 5}},
+                 {"bottom", {size.x / 2, 5}}};
+    for (const auto& edge : edges) {
+      combat->ShowBuffText(edge.at, 25);
+      ExpectWhollyOnScreen(*combat, shape + "buff at the " + edge.what);
+      combat->ShowTextDamage(edge.at, BigNumber(987654), EnemyType::Boss);
+      ExpectWhollyOnScreen(*combat, shape + "hit on a boss at the " + edge.what);
+      counters->ShowText(edge.at, "+1,250,000");
+      ExpectWhollyOnScreen(*counters, shape + "counter text at the " + edge.what);
+    }
+  }
+  combat->ShowBuffText(size / 2.0f, 25);
+  auto* pool = combat->GetNode().GetComponentInChildren<GameObjectPoolController>();
+  for (const auto& node : pool->ObjectList())
+    if (node && node->ActiveSelf()) EXPECT_EQ(ember::ui::CentreOf(*node), size / 2.0f) << "moved needlessly";
 }
 
 }  // namespace

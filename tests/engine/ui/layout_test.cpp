@@ -257,5 +257,31 @@ TEST_F(UiFixture, ContentFitGrowsWithItsGroupAndNestsInAnother) {
   EXPECT_EQ(list.Size(), Vec2(500, 10 + 60 + 10 + 40 + 10));
 }
 
+// A long list built once is frozen by switching its group and fit off: what they placed and sized stays put
+// through later layouts, while a child outside the group still follows its own anchors.
+TEST_F(UiFixture, AGroupAndAFitSwitchedOffKeepWhatTheyLastGave) {
+  Rect& list = AddRect(canvas_node, "List", {500, 0});
+  Column& column = list.GetNode().AddComponent<Column>();
+  column.spacing = 10;
+  ContentFit& fit = list.GetNode().AddComponent<ContentFit>();
+  fit.horizontal = false;
+  Rect& first = AddRect(list.GetNode(), "First", {100, 100});
+  Rect& second = AddRect(list.GetNode(), "Second", {200, 50});
+  Rect& badge = AddRect(list.GetNode(), "Badge", {40, 40}, {200, 0});
+  badge.ignore_layout = true;
+  list.Rebuild();
+  const Box placed[] = {Bounds(first.GetNode()), Bounds(second.GetNode())};
+  column.SetEnabled(false);
+  fit.SetEnabled(false);
+  list.Rebuild();
+  Frame();
+  EXPECT_EQ(Bounds(first.GetNode()), placed[0]);
+  EXPECT_EQ(Bounds(second.GetNode()), placed[1]);
+  EXPECT_EQ(list.Size(), Vec2(500, 160));
+  badge.offset = {-200, 0};
+  list.Rebuild();
+  EXPECT_EQ(badge.GetNode().Position(), Vec2(-200, 0));
+}
+
 }  // namespace
 }  // namespace ember::ui
