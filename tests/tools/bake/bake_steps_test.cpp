@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 
@@ -8,6 +7,7 @@
 #include "image.h"
 #include "sheet.h"
 #include "step.h"
+#include "support/temp_path.h"
 
 namespace bake {
 namespace {
@@ -18,9 +18,7 @@ using ember::Json;
 class BakeSteps : public testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::path(testing::TempDir()) /
-            ("bake_" + std::to_string(getpid()) + "_" +
-             std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    root_ = ember::testing::TempPath("bake");
     fs::remove_all(root_);
     fs::create_directories(root_);
     fs::copy(fs::path(EMBER_FIXTURES) / "assets", root_ / "assets", fs::copy_options::recursive);
