@@ -5,6 +5,7 @@
 #include "battle/board/map_bounds_manager.h"
 #include "battle/combat/generic_state_machine.h"
 #include "battle/enemies/enemy_controller_base.h"
+#include "battle/enemies/enemy_neighbours.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/enemies/enemy_states.h"
 #include "battle/enemies/golem.h"
@@ -192,25 +193,13 @@ int MobManager::GetEnemyBossAliveAmount() const {
 }
 
 std::vector<EnemyControllerBase*> MobManager::GetAllEnemiesAlive() const {
+  // The battlefield's space holds every enemy on the field, raid and gate bosses too, which no list holds.
+  constexpr float kFar = 1000;  // world units: farther than any battlefield
   std::vector<EnemyControllerBase*> alive;
-  alive.reserve(enemiesAlive.size() + golemsAlive.size() + summoningEnemiesAlive.size());
-  for (const auto* list : {&enemiesAlive, &golemsAlive, &summoningEnemiesAlive}) {
-    for (const ember::Ref<EnemyControllerBase>& kept : *list) {
-      EnemyControllerBase* enemy = kept.Get();
-      if (enemy && enemy->IsPresent() && !enemy->IsDead()) alive.push_back(enemy);
-    }
-  }
-  // A spawner that never forgets its dead may list a pooled enemy again in its next life: once is enough.
-  std::vector<EnemyControllerBase*> sorted = alive;
-  std::sort(sorted.begin(), sorted.end());
-  if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) {
-    std::vector<EnemyControllerBase*> seen;
-    std::erase_if(alive, [&seen](EnemyControllerBase* enemy) {
-      if (std::find(seen.begin(), seen.end(), enemy) != seen.end()) return true;
-      seen.push_back(enemy);
-      return false;
-    });
-  }
+  ForEachEnemyInBox({0, 0}, {kFar, kFar}, [&alive](EnemyControllerBase& enemy) {
+    if (!enemy.IsDead()) alive.push_back(&enemy);
+    return true;
+  });
   return alive;
 }
 
@@ -223,14 +212,12 @@ bool MobManager::IsEnemyInBoundMap() const {
   MapBoundsManager* bounds = MapBoundsManager::Find();
   if (!bounds) return false;
   const MapRect& map = bounds->BoundsMap();
-  const ember::Box box = ember::Box::Around(map.Centre(), {map.width, map.height});
-  for (const auto* list : {&enemiesAlive, &golemsAlive, &summoningEnemiesAlive}) {
-    for (const ember::Ref<EnemyControllerBase>& kept : *list) {
-      const EnemyControllerBase* enemy = kept.Get();
-      if (enemy && enemy->IsPresent() && !enemy->IsDead() && enemy->GetBounds().Overlaps(box)) return true;
-    }
-  }
-  return false;
+  bool found = false;
+  ForEachEnemyInBox(map.Centre(), {map.width, map.height}, [&found](EnemyControllerBase& enemy) {
+    found = !enemy.IsDead();
+    return !found;
+  });
+  return found;
 }
 
 std::vector<EnemyControllerBase*> MobManager::Live(const std::vector<ember::Ref<EnemyControllerBase>>& list) {

@@ -76,11 +76,11 @@ class MobManager : public Singleton<MobManager> {
   EnemyControllerBase* SpawnAndReturnSummoningEnemy(EnemyControllerBase& summoner, const std::string& enemyId,
                                                     ember::Vec2 spawnPoint,
                                                     const EnemyBasicStatDataConfig* statDataConfig);
-  // Every enemy of the three lists (wave enemies, golems, summons) that is on the field and not dead, each
-  // once, in spawn order within each list.
+  // Every enemy of the battlefield's space that is not dead, in the space's order: wave enemies, golems and
+  // summons, and the raid and gate bosses that no list holds.
   std::vector<EnemyControllerBase*> GetAllEnemiesAlive() const;
   EnemyControllerBase* GetRandomEnemyAlive() const;
-  // Whether any of those overlaps the battlefield's rectangle.
+  // Whether a live enemy's collider meets the battlefield's rectangle.
   bool IsEnemyInBoundMap() const;
   void DisableAllEnemies();
   void EnableAllEnemies();

@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <numbers>
 
 #include "battle/enemies/enemy_controller_base.h"
@@ -25,11 +23,6 @@ namespace emberwall {
 namespace {
 
 using testing::HeroField;
-
-std::filesystem::path Baked() {
-  const char* assets = std::getenv("EMBERWALL_ASSETS");
-  return assets ? std::filesystem::path(assets) : std::filesystem::path();
-}
 
 float AngleFromUp(ember::Vec2 v) { return std::atan2(-v.x, v.y) * 180 / std::numbers::pi_v<float>; }
 
@@ -59,8 +52,8 @@ TEST(CaptainChakramTest, FansLeaveAtStepTimesIMinusHalfTheFanAndTheUltimatesMidd
 // The tests' Legend "sage" with the thrown blade, and plain enemies.
 class ChakramScene : public testing::TestEnemyRows, public HeroField {
  public:
-  ChakramScene() : templates((Baked() / "templates").string()) {
-    ember::scene::ArtLibrary::Current().SetFolder(Baked());
+  ChakramScene() : templates((testing::BakedAssets() / "templates").string()) {
+    ember::scene::ArtLibrary::Current().SetFolder(testing::BakedAssets());
     testing::AddTestEnemy(templates);
     PoolManager::SetTemplates(&templates);
     hero = &Build("sage", {0, -4});
@@ -105,7 +98,7 @@ class ChakramScene : public testing::TestEnemyRows, public HeroField {
 };
 
 TEST(CaptainChakramTest, ABouncingThrowWithNobodyElseInReachLandsAllItsHitsOnItsEnemyAtOnce) {
-  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  if (!testing::HasBakedAssets()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   double plain = 0;
   {
     ChakramScene scene;
@@ -125,7 +118,7 @@ TEST(CaptainChakramTest, ABouncingThrowWithNobodyElseInReachLandsAllItsHitsOnIts
 }
 
 TEST(CaptainChakramTest, AThrowBouncesBackToTheEnemyBeforeOnlyWhenNobodyElseIsInReach) {
-  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  if (!testing::HasBakedAssets()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   {
     // From the second enemy the first is nearer, yet the third, still in reach, is taken.
     ChakramScene scene;
@@ -152,7 +145,7 @@ TEST(CaptainChakramTest, AThrowBouncesBackToTheEnemyBeforeOnlyWhenNobodyElseIsIn
 }
 
 TEST(CaptainChakramTest, TheUltimatesWindowMakesEveryThrowBounceToTheFullUntilItEnds) {
-  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  if (!testing::HasBakedAssets()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   ChakramScene scene;
   EnemyControllerBase& enemy = scene.Enemy({0, 0});
   scene.Step(0.1);

@@ -10,7 +10,6 @@
 #include "battle/board/character_group.h"
 #include "battle/board/character_group_animation_controller.h"
 #include "battle/board/character_group_grid.h"
-#include "battle/board/slot_manager.h"
 #include "battle/combat/damage_dealer_enemy.h"
 #include "battle/combat/damage_input.h"
 #include "battle/enemies/effect_data.h"
@@ -301,15 +300,7 @@ TEST(CastSpecialsTest, TheImpsAttackAndSignShareTheirClipWithoutStarvingEachOthe
 
 // A board of 18 empty cells, for an imp standing on cell 0.
 CharacterGroupGrid& AuraBoard(SpecialScene& scene) {
-  ember::Node& board = scene.scene->AddChild("Board");
-  auto& grid = board.AddComponent<CharacterGroupGrid>();
-  auto& slots = board.AddComponent<SlotManager>();
-  slots.characterGroupGrid = grid;
-  for (int id = 0; id < 18; ++id) {
-    auto& cell = board.AddChild("cell" + std::to_string(id)).AddComponent<CharacterGroup>();
-    cell.SetGroupId(id);
-    slots.characterGroups.emplace_back(cell);
-  }
+  CharacterGroupGrid& grid = scene.Board();
   scene.Step(0.02);
   return grid;
 }

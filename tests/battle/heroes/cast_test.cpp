@@ -19,9 +19,6 @@
 #include <utility>
 #include <vector>
 
-#include "battle/board/character_group.h"
-#include "battle/board/character_group_grid.h"
-#include "battle/board/slot_manager.h"
 #include "battle/enemies/effect_data.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_stat_modifier.h"
@@ -271,15 +268,12 @@ const std::vector<CastRow> kCast = {
      kNormal},
 };
 
-std::filesystem::path Baked() {
-  const char* assets = std::getenv("EMBERWALL_ASSETS");
-  return assets ? std::filesystem::path(assets) : std::filesystem::path();
-}
-
 class CastScene : public testing::TestEnemyRows, public testing::HeroField {
  public:
-  CastScene() : HeroField((Baked() / "tables").string()), templates((Baked() / "templates").string()) {
-    ember::scene::ArtLibrary::Current().SetFolder(Baked());
+  CastScene()
+      : HeroField((testing::BakedAssets() / "tables").string()),
+        templates((testing::BakedAssets() / "templates").string()) {
+    ember::scene::ArtLibrary::Current().SetFolder(testing::BakedAssets());
     testing::AddTestEnemy(templates);
     PoolManager::SetTemplates(&templates);
     HeroAbilityUnlockChecker::UseTemplates(&templates);
@@ -313,25 +307,13 @@ class CastScene : public testing::TestEnemyRows, public testing::HeroField {
   // The board's 18 cells, the hero on the first and `ally` on the second, standing by: it takes blessings
   // but neither fights nor sends anything out.
   void Ally(HeroBase& hero, const std::string& ally) {
-    ember::Node& board = scene->AddChild("Board");
-    auto& grid = board.AddComponent<CharacterGroupGrid>();
-    auto& slots = board.AddComponent<SlotManager>();
-    slots.characterGroupGrid = grid;
-    for (int id = 0; id < 18; ++id) {
-      auto& cell = board.AddChild("cell" + std::to_string(id)).AddComponent<CharacterGroup>();
-      cell.SetGroupId(id);
-      slots.characterGroups.emplace_back(cell);
-    }
     ember::Node& node = templates.Instantiate("Hero/" + ally, *scene);
     node.SetPosition({1.5f, -4.5f});
     HeroBase* other = node.GetComponent<HeroBase>();
     ASSERT_NE(other, nullptr);
     other->CustomInit(ally, 1, 0);
     node.SetActive(false);
-    slots.characterGroups[0]->SetHeroList({ember::Ref<HeroBase>(&hero)});
-    hero.SetCharacterGroupId(0);
-    slots.characterGroups[1]->SetHeroList({ember::Ref<HeroBase>(other)});
-    other->SetCharacterGroupId(1);
+    Board({&hero, other});
   }
   HeroBase& HeroOf(const CastRow& row, int level, int star) {
     HeroBase& hero = Hero(row.hero, level, star);
@@ -454,7 +436,7 @@ void Fight(CastScene& scene, HeroBase& hero, double seconds, Watch& watch) {
 class CastTest : public ::testing::TestWithParam<CastRow> {};
 
 TEST_P(CastTest, EachAbilityFiresAndLandsAtLevelOneAndFullyUpgraded) {
-  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  if (!testing::HasBakedAssets()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   const CastRow& row = GetParam();
   for (const bool upgraded : {false, true}) {
     SCOPED_TRACE(upgraded ? "fully upgraded" : "level 1");
@@ -511,7 +493,7 @@ TEST_P(CastTest, EachAbilityFiresAndLandsAtLevelOneAndFullyUpgraded) {
 // A shot that leaves a ground or a splash where it strikes, its hero sold as it is sent: what it leaves
 // hurts with the hero's damage, as a passive hit.
 TEST(CastChainTest, WhatAShotLeavesBehindHurtsWithItsHerosDamageAfterTheSale) {
-  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  if (!testing::HasBakedAssets()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   struct Case {
     std::string hero, ability;
     std::function<void(HeroActiveAbilityBase&)> send;  // the ability sends the shot that leaves something
@@ -564,7 +546,7 @@ TEST(CastChainTest, WhatAShotLeavesBehindHurtsWithItsHerosDamageAfterTheSale) {
 // ability, kept for a person to look at (their paths are printed). Drawing takes a while, so only on request.
 TEST_P(CastTest, PicturesOfEachAbilityAsItHits) {
   if (!std::getenv("EMBERWALL_PICTURES")) GTEST_SKIP() << "pictures are drawn when EMBERWALL_PICTURES is set";
-  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  if (!testing::HasBakedAssets()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   const CastRow& row = GetParam();
   CastScene scene;
   ember::window::WindowOptions options;
@@ -627,7 +609,7 @@ TEST_P(CastTest, PicturesOfEachAbilityAsItHits) {
 // An enemy that a hero's blow left exploding bursts from the shipped pool when its fuse runs out, and the
 // burst hurts the enemy beside it.
 TEST(CastExplosionTest, AnExplodingEnemyBurstsOnItsNeighbours) {
-  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  if (!testing::HasBakedAssets()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   CastScene scene;
   HeroBase& hero = scene.Hero("demon_guards", 1, 0);
   hero.GetNode().SetActive(false);  // it only stands behind the blow
@@ -649,7 +631,7 @@ TEST(CastExplosionTest, AnExplodingEnemyBurstsOnItsNeighbours) {
 // swamp slows the crowd and, starred, quickens every hero's attacks); and at level 1 a merge pays, the median
 // of a tier clearly above three heroes of the tier below.
 TEST(CastBalanceTest, HeroesDealNearTheirTiersMedianAndAMergeIsWorthMaking) {
-  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  if (!testing::HasBakedAssets()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   static const std::set<std::string> kControlOrSupport = {"cryo_slime",     "electro_slime",  "dagger_imp",
                                                           "glacier_spirit", "mother_arachne", "forge_twins",
                                                           "shell_seer",     "abyss_toxigon"};
@@ -728,7 +710,7 @@ std::string UpgradedAbility(const LevelUnlockBehaviour& behaviour) {
 // The hero's screens count an ability's level from its star lines: one line for each star whose unlock
 // upgrades that ability, at that star, and none for a star that only raises stats.
 TEST(CastStarTest, EachStarThatUpgradesAnAbilityHasItsLineAndRaisesThatSkillLevel) {
-  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  if (!testing::HasBakedAssets()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   for (const CastRow& row : kCast) {
     SCOPED_TRACE(row.hero);
     CastScene scene;
@@ -757,7 +739,7 @@ TEST(CastStarTest, EachStarThatUpgradesAnAbilityHasItsLineAndRaisesThatSkillLeve
 // A star costs pieces and gold, so every star of every hero raises a stat the star tab can show, in no more
 // lines than the tab has (three).
 TEST(CastStarTest, EveryStarOfEveryHeroRaisesAStat) {
-  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  if (!testing::HasBakedAssets()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   CastScene scene;
   GlobalDataConfigLoader& tables = GlobalDataConfigLoader::Ins();
   const HeroUpgradeCostGlobalDataConfig* costs = tables.HeroUpgradeCostConfig();
@@ -776,7 +758,7 @@ TEST(CastStarTest, EveryStarOfEveryHeroRaisesAStat) {
 // second slash at star 2 and its harder slash at star 5; Medusa's snake from star 1 and its longer chase at
 // star 3, whatever her level's rows leave switched off.
 TEST(CastStarTest, AStarredHeroFightsWithTheUpgradesItsSkillLevelsShow) {
-  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  if (!testing::HasBakedAssets()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   struct Case {
     int star;
     int slashLevel;

@@ -13,9 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/board/character_group.h"
-#include "battle/board/character_group_grid.h"
-#include "battle/board/slot_manager.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/enemies/enemy_status_applier.h"
@@ -117,24 +114,6 @@ TEST(ForgeTwinsTest, ThePullShotStrikesTwiceAndOpensABlackHoleOfTheRecordsAreaOr
   EXPECT_FALSE(open->GetNode().ActiveInHierarchy());
 }
 
-// A board of 18 empty cells; each hero given is put on the next cell from 0.
-void Board(ForgeScene& scene, const std::vector<HeroBase*>& heroes) {
-  ember::Node& board = scene.scene->AddChild("Board");
-  auto& grid = board.AddComponent<CharacterGroupGrid>();
-  auto& slots = board.AddComponent<SlotManager>();
-  slots.characterGroupGrid = grid;
-  for (int id = 0; id < 18; ++id) {
-    auto& cell = board.AddChild("cell" + std::to_string(id)).AddComponent<CharacterGroup>();
-    cell.SetGroupId(id);
-    slots.characterGroups.emplace_back(cell);
-  }
-  for (std::size_t i = 0; i < heroes.size(); ++i) {
-    slots.characterGroups[i]->SetHeroList({ember::Ref<HeroBase>(heroes[i])});
-    heroes[i]->SetCharacterGroupId(static_cast<int>(i));
-  }
-  scene.Step(0.02);
-}
-
 std::vector<const OnHitModifyStatData*> Blessings(const HeroBase& hero) {
   std::vector<const OnHitModifyStatData*> found;
   for (const auto& entry : hero.StatModifier()->GetOnHitModifyStatDataList()) found.push_back(entry.get());
@@ -169,7 +148,8 @@ TEST(ForgeTwinsTest, AloneTheSkillBlessesTheTwinsWithoutStackingAndTheUltimateWa
   if (!testing::HasBakedAssets()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   ForgeScene scene;
   Twins twins(scene);
-  Board(scene, {&twins.hero});
+  scene.Board({&twins.hero});
+  scene.Step(0.02);
   EXPECT_FALSE(twins.ult->CanActivate()) << "its mana is full, but no ally stands on the board";
   // The right hand, and the left hand's after it; twice over, each hand still holds one entry.
   for (int cast = 0; cast < 2; ++cast) twins.skill->OnActivate();
@@ -190,7 +170,8 @@ TEST(ForgeTwinsTest, BlessingsGoToTheStrongestAlliesAndTheUpgradedRightHandAddsC
                                          &scene.Spawn("archer"), &scene.Spawn("archer")};
   std::vector<HeroBase*> board = {&twins.hero};
   board.insert(board.end(), allies.begin(), allies.end());
-  Board(scene, board);
+  scene.Board(board);
+  scene.Step(0.02);
   for (int round = 0; round < 10; ++round) {
     const std::vector<HeroBase*> best = BestAllies(BoardAlliesOf(twins.hero), 3);
     ASSERT_EQ(best.size(), 3u);

@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/board/character_group.h"
+#include "battle/board/character_group_grid.h"
 #include "battle/board/map_bounds_manager.h"
+#include "battle/board/slot_manager.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/flow/level_manager.h"
@@ -117,13 +120,11 @@ struct TestEnemyRows {
     return *rows.back();
   }
 };
-// Spawned as a wave spawns it: one of the run's living, as its spawner counts them.
 inline EnemyControllerBase* SpawnTestEnemy(const EnemyBasicStatDataConfig& row, ember::Vec2 at) {
   auto* enemy = PoolManager::Ins().Spawn<EnemyControllerBase>(kTestEnemyPath, at, 0, 6, 20);
   if (!enemy) return nullptr;
   ModifyStatDataList modifiers;
   enemy->OnInit(modifiers, &row);
-  if (MobManager* mobs = MobManager::Find()) mobs->AddEnemiesAlive(*enemy);
   return enemy;
 }
 
@@ -149,7 +150,7 @@ class HeroField {
     level->playerWall = &level_wall;
     // The rest of the run's managers, as the gameplay scene holds them; the doubles above come first.
     PlaceRunManagers(*scene);
-    // The mode's wave spawner, which counts the living that heroes ask about, and the battlefield's bounds as
+    // The mode's wave spawner, which heroes ask who is alive, and the battlefield's bounds as
     // the gameplay scene sets them.
     mobs = &scene->AddChild("Mob").AddComponent<MobManager>();
     bounds = &scene->AddChild("MapBounds").AddComponent<MapBoundsManager>();
@@ -171,6 +172,24 @@ class HeroField {
     HeroBase& hero = Build(id, at);
     hero.CustomInit(id, 1, 0);
     return hero;
+  }
+  // The board's 18 cells, empty but for `heroes`, each given on the next cell from 0. The grid learns its
+  // cells at the next frame.
+  CharacterGroupGrid& Board(const std::vector<HeroBase*>& heroes = {}) {
+    ember::Node& board = scene->AddChild("Board");
+    auto& grid = board.AddComponent<CharacterGroupGrid>();
+    auto& slots = board.AddComponent<SlotManager>();
+    slots.characterGroupGrid = grid;
+    for (int id = 0; id < 18; ++id) {
+      auto& cell = board.AddChild("cell" + std::to_string(id)).AddComponent<CharacterGroup>();
+      cell.SetGroupId(id);
+      slots.characterGroups.emplace_back(cell);
+    }
+    for (std::size_t i = 0; i < heroes.size(); ++i) {
+      slots.characterGroups[i]->SetHeroList({ember::Ref<HeroBase>(heroes[i])});
+      heroes[i]->SetCharacterGroupId(static_cast<int>(i));
+    }
+    return grid;
   }
   void Step(double seconds, double frame = 0.02) {
     for (double t = 0; t < seconds - 1e-9; t += frame) engine.Frame(frame);

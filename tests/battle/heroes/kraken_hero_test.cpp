@@ -4,8 +4,6 @@
 // 100); what the Kraken's abilities make of their records runs on the shipped Kraken.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <vector>
 
 #include "battle/board/map_bounds_manager.h"
@@ -105,15 +103,12 @@ TEST(KrakenHeroTest, ATentacleFacingLeftLashesToItsLeftAndAOneShotComboSlamsTwic
 
 // ---- The shipped Kraken
 
-std::filesystem::path Baked() {
-  const char* assets = std::getenv("EMBERWALL_ASSETS");
-  return assets ? std::filesystem::path(assets) : std::filesystem::path();
-}
-
 class KrakenScene : public testing::TestEnemyRows, public testing::HeroField {
  public:
-  KrakenScene() : HeroField((Baked() / "tables").string()), templates((Baked() / "templates").string()) {
-    ember::scene::ArtLibrary::Current().SetFolder(Baked());
+  KrakenScene()
+      : HeroField((testing::BakedAssets() / "tables").string()),
+        templates((testing::BakedAssets() / "templates").string()) {
+    ember::scene::ArtLibrary::Current().SetFolder(testing::BakedAssets());
     testing::AddTestEnemy(templates);
     PoolManager::SetTemplates(&templates);
     HeroAbilityUnlockChecker::UseTemplates(&templates);
@@ -149,7 +144,7 @@ class KrakenScene : public testing::TestEnemyRows, public testing::HeroField {
 };
 
 TEST(KrakenHeroTest, EachAbilityHitsAtItsOwnPercentAndTheUltimatesGrowWithTheUrn) {
-  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  if (!testing::HasBakedAssets()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   KrakenScene scene;
   HeroBase& kraken = scene.Kraken(/*upgraded=*/true);
   HeroAbilityCaster& caster = *kraken.AbilityCaster();
@@ -189,7 +184,7 @@ TEST(KrakenHeroTest, EachAbilityHitsAtItsOwnPercentAndTheUltimatesGrowWithTheUrn
 }
 
 TEST(KrakenHeroTest, EdgeTentaclesStandAtTheFieldsSidesAndFaceIntoIt) {
-  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  if (!testing::HasBakedAssets()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   KrakenScene scene;
   HeroBase& kraken = scene.Kraken(/*upgraded=*/true);
   auto& attack = dynamic_cast<KrakenNormalAttack&>(*kraken.AbilityCaster()->GetAbility("NormalAttack"));

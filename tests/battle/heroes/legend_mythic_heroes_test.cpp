@@ -138,7 +138,6 @@ class CastScene : public HeroField {
     EXPECT_NE(enemy, nullptr);
     ModifyStatDataList modifiers;
     enemy->OnInit(modifiers, rows.back().get());
-    mobs->AddEnemiesAlive(*enemy);
     return *enemy;
   }
   static double Lost(const EnemyControllerBase& enemy) {

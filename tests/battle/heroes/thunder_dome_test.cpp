@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -130,19 +128,14 @@ TEST(ThunderDomeTest, AnIceBlastFreezesOnlyWhenUpgradedAndForItsTime) {
   EXPECT_FLOAT_EQ(enemy.StatModifier()->MoveSpeed(), speed);
 }
 
-std::filesystem::path Baked() {
-  const char* assets = std::getenv("EMBERWALL_ASSETS");
-  return assets ? std::filesystem::path(assets) : std::filesystem::path();
-}
-
 TEST(ThunderDomeTest, TheFusionCannonSendsOneShellPerHitOfItsLoopTwoALoopUntilItsCountIsOut) {
-  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  if (!testing::HasBakedAssets()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   for (const auto& [count, shells] : {std::pair{5, 5}, std::pair{0, 1}, std::pair{1, 1}}) {
     SCOPED_TRACE("streamCount " + std::to_string(count));
     testing::TestEnemyRows rows;
-    testing::HeroField field((Baked() / "tables").string());
-    ember::Templates templates((Baked() / "templates").string());
-    ember::scene::ArtLibrary::Current().SetFolder(Baked());
+    testing::HeroField field((testing::BakedAssets() / "tables").string());
+    ember::Templates templates((testing::BakedAssets() / "templates").string());
+    ember::scene::ArtLibrary::Current().SetFolder(testing::BakedAssets());
     PoolManager::SetTemplates(&templates);
     HeroAbilityUnlockChecker::UseTemplates(&templates);
     ember::Node& node = templates.Instantiate("Hero/thunder_dome", *field.scene);

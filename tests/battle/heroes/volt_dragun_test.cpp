@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -16,7 +14,6 @@
 
 #include "battle/board/character_group.h"
 #include "battle/board/character_group_grid.h"
-#include "battle/board/slot_manager.h"
 #include "battle/combat/damage_dealer_enemy.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/heroes/hero_ability_caster.h"
@@ -31,15 +28,12 @@
 namespace emberwall {
 namespace {
 
-std::filesystem::path Baked() {
-  const char* assets = std::getenv("EMBERWALL_ASSETS");
-  return assets ? std::filesystem::path(assets) : std::filesystem::path();
-}
-
 class DragunScene : public testing::TestEnemyRows, public testing::HeroField {
  public:
-  DragunScene() : HeroField((Baked() / "tables").string()), templates((Baked() / "templates").string()) {
-    ember::scene::ArtLibrary::Current().SetFolder(Baked());
+  DragunScene()
+      : HeroField((testing::BakedAssets() / "tables").string()),
+        templates((testing::BakedAssets() / "templates").string()) {
+    ember::scene::ArtLibrary::Current().SetFolder(testing::BakedAssets());
     testing::AddTestEnemy(templates);
     PoolManager::SetTemplates(&templates);
     HeroAbilityUnlockChecker::UseTemplates(&templates);
@@ -50,15 +44,7 @@ class DragunScene : public testing::TestEnemyRows, public testing::HeroField {
   }
   // Volt Dragun alone in cell 0 of a board of 18 empty cells.
   HeroBase& Dragun(int level = 1, int star = 0) {
-    ember::Node& board = scene->AddChild("Board");
-    auto& grid = board.AddComponent<CharacterGroupGrid>();
-    auto& slots = board.AddComponent<SlotManager>();
-    slots.characterGroupGrid = grid;
-    for (int id = 0; id < 18; ++id) {
-      auto& cell = board.AddChild("cell" + std::to_string(id)).AddComponent<CharacterGroup>();
-      cell.SetGroupId(id);
-      slots.characterGroups.emplace_back(cell);
-    }
+    CharacterGroupGrid& grid = Board();
     Step(0.02);  // the grid learns its cells
     cell = grid.GetById(0);
     ember::Node& node = templates.Instantiate("Hero/volt_dragun", cell->GetNode());
@@ -78,7 +64,7 @@ class DragunScene : public testing::TestEnemyRows, public testing::HeroField {
 };
 
 TEST(VoltDragunTest, ArcaneBlastCallsTwoWeakenedCopiesIntoHisCellForItsTimeAndNoSecondBlastWhileItRuns) {
-  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  if (!testing::HasBakedAssets()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   DragunScene scene;
   HeroBase& dragun = scene.Dragun();
   auto& blast = DragunScene::Ability<HeroAbilityArcaneBlast>(dragun, "ArcaneBlast");
@@ -116,7 +102,7 @@ TEST(VoltDragunTest, ArcaneBlastCallsTwoWeakenedCopiesIntoHisCellForItsTimeAndNo
 }
 
 TEST(VoltDragunTest, ASoldDragunTakesHisCopiesWithHim) {
-  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  if (!testing::HasBakedAssets()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   DragunScene scene;
   HeroBase& dragun = scene.Dragun();
   auto& blast = DragunScene::Ability<HeroAbilityArcaneBlast>(dragun, "ArcaneBlast");
@@ -133,7 +119,7 @@ TEST(VoltDragunTest, ASoldDragunTakesHisCopiesWithHim) {
 }
 
 TEST(VoltDragunTest, BurstsHaveFromTheirFewestToTheirMostShotsAndAnUpgradedPowerShotEndsPiercing) {
-  if (!std::filesystem::exists(Baked() / "rigs")) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
+  if (!testing::HasBakedAssets()) GTEST_SKIP() << "needs the baked assets (EMBERWALL_ASSETS)";
   DragunScene scene;
   HeroBase& dragun = scene.Dragun();
   auto& attack = DragunScene::Ability<DragunNormalAttack>(dragun, "NormalAttack");

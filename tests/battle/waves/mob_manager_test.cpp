@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "battle/enemies/enemy_stat_modifier.h"
+#include "presentation/pools/pool_manager.h"
 #include "wave_fixture.h"
 
 namespace emberwall::testing {
@@ -72,7 +73,7 @@ TEST_F(MobManagerTest, AMissingTemplateIsLookedUpAgainLater) {
   EXPECT_EQ(mob_->GetEnemyPrefabById("late"), mob_->GetEnemyPrefabById("late")) << "then cached";
 }
 
-TEST_F(MobManagerTest, TheLivingAreTheSpawnersEnemiesOnTheFieldEachOnceWithNoSpatialIndex) {
+TEST_F(MobManagerTest, TheLivingAreTheLiveEnemiesOfTheFieldsSpaceARaidBossThatNoListHoldsAmongThem) {
   EXPECT_TRUE(mob_->GetAllEnemiesAlive().empty());
   EXPECT_EQ(mob_->GetRandomEnemyAlive(), nullptr);
   EXPECT_FALSE(mob_->IsEnemyInBoundMap());
@@ -97,6 +98,17 @@ TEST_F(MobManagerTest, TheLivingAreTheSpawnersEnemiesOnTheFieldEachOnceWithNoSpa
   std::vector<EnemyControllerBase*> alive = mob_->GetAllEnemiesAlive();
   EXPECT_EQ(alive.size(), 2u);
   EXPECT_EQ(std::count(alive.begin(), alive.end(), first), 0) << "the dead are left out";
+
+  // A raid or gate boss is spawned into no list, and it is one of the living all the same.
+  const PoolEntry* entry = mob_->GetEnemyPoolEntry("chief");
+  ASSERT_NE(entry, nullptr);
+  auto* boss = PoolManager::Ins().Spawn<EnemyControllerBase>(*entry, {0, 42.5f});
+  ASSERT_NE(boss, nullptr);
+  boss->StatModifier()->SetCurrentHp(BigNumber(10));
+  tables_.Engine().Frame(0.02);  // the space reads where it stands
+  alive = mob_->GetAllEnemiesAlive();
+  EXPECT_EQ(std::count(alive.begin(), alive.end(), boss), 1);
+  EXPECT_TRUE(mob_->IsEnemyInBoundMap()) << "it stands in the rectangle the others are below";
 }
 
 }  // namespace

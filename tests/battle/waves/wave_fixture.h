@@ -93,7 +93,9 @@ inline EnemyWaveDataConfig Wave(int id, std::vector<EnemySpawnProfileDataConfig>
 class WaveFixture : public ::testing::Test {
  protected:
   // The parts every enemy's node carries.
-  static constexpr const char* kParts = R"( with="EnemyStatModifier EnemyStatusApplier EnemyAbilityCaster")";
+  // An enemy's parts, its collider among them: the battlefield's space answers who is alive.
+  static constexpr const char* kParts =
+      R"( with="EnemyStatModifier EnemyStatusApplier EnemyAbilityCaster CircleCollider" radius="0.3")";
 
   WaveFixture() : WaveFixture(false) {}
   // `tower`: the infinity tower's spawner in place of the campaign's.

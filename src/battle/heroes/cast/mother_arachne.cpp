@@ -8,6 +8,7 @@
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
+#include "battle/waves/mob_manager.h"
 #include "engine/anim/skeleton.h"
 #include "foundation/extension_random.h"
 #include "foundation/random_draw.h"
@@ -68,13 +69,10 @@ void HeroAbilitySpinWeb::OnActivate() {
   if (!hero || !pools || !poolEntry.HasTemplate()) return;
   int websLeft = spinWebData.numberBullet;
   const EffectDataList mark{std::make_shared<DeathPendingEffectData>(100.f)};
-  // Every live enemy the battlefield's space holds, wherever it stands, in the space's order.
-  constexpr float kFar = 1000;  // world units: farther than any battlefield
-  for (const ember::Ref<EnemyControllerBase>& found :
-       LiveEnemiesIn(ember::Box::Around({0, 0}, {kFar, kFar}))) {
+  const MobManager* mob = MobManager::Find();
+  if (!mob) return;
+  for (EnemyControllerBase* enemy : mob->GetAllEnemiesAlive()) {
     if (websLeft < 1) break;
-    EnemyControllerBase* enemy = found.Get();
-    if (!enemy || enemy->IsDead()) continue;
     const EnemyStatModifier* stats = enemy->StatModifier();
     if (!stats || !stats->IsType(EnemyType::Normal)) continue;  // no boss, golem or elite is ever wrapped
     auto* web = pools->Spawn<SpinWebDelivery>(poolEntry, enemy->CenterPosition());
