@@ -21,16 +21,24 @@ target="${1:-}"
 source "$(dirname "${BASH_SOURCE[0]}")/kill_common.sh" 40 "${@:2}"
 saves="$ROOT/tests/play/saves"
 
-# A ready save that greets with a level-up and a feature, played once without a kill: the save it leaves
-# starts in a quiet lobby.
-greet() {  # SAVE OUT
+# A ready save that greets with a level-up and the features it and the last win open, played once without a
+# kill; with "lesson", started again for level 2's artifacts lesson, which the lobby's next pass brings. The
+# save it leaves starts in a quiet lobby.
+greet() {  # SAVE OUT [lesson]
   {
     echo "until CanvasLevelUp/btnClose 15"
     echo "wait 3"
     echo "tap CanvasLevelUp/btnClose"
     echo "until CanvasUnlockFeature/txtName 10"
     echo "tap CanvasUnlockFeature/btnClose"
+    echo "wait 1"
+    echo "tap-if CanvasUnlockFeature/btnClose"
     echo "wait 3"
+    if [[ "${3:-}" == lesson ]]; then
+      echo "restart"
+      echo "include $ROOT/tests/play/lesson_artifacts.play"
+      echo "wait 3"
+    fi
   } >"$work/greet.play"
   cp "$1" "$save"
   "$playtest" --data-dir "$data" "$work/greet.play" >/dev/null 2>&1
@@ -116,7 +124,7 @@ case "$target" in
     } >"$work/round.play"
     ;;
   codex)
-    greet "$saves/codex_ready.json" "$base"
+    greet "$saves/codex_ready.json" "$base" lesson
     sections=(/EnemyCodexData)
     {
       lobby CanvasMainMenu/feature/goEnemyCodex/btnEnemyCodex
