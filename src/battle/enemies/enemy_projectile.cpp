@@ -89,6 +89,7 @@ void EnemyProjectile::SetPathFlight(std::shared_ptr<IEnemyShotPath> path, ember:
 void EnemyProjectile::SetTarget(ember::Vec2 targetPos, bool ignoreWallCollision, bool canDamageWall,
                                 IEnemyProjectileArriveHandler* handler, int param, float arriveDist) {
   _arriveHandler = handler;
+  _arriveHandlerLife = dynamic_cast<ember::Component*>(handler);
   _targetPos = targetPos;
   _hasTarget = true;
   _ignoreWall = ignoreWallCollision;
@@ -111,6 +112,7 @@ void EnemyProjectile::OnDisable() {
   if (flight_ == Flight::Path) flight_ = Flight::Keep;
   path_.reset();
   _arriveHandler = nullptr;
+  _arriveHandlerLife = nullptr;
   _hasTarget = false;
   _ignoreWall = false;
   _canDamageWall = true;
@@ -134,7 +136,7 @@ void EnemyProjectile::Update() {
     const bool crossed = (before > 0 && after <= 0) || (before < 0 && after >= 0);
     if (crossed || delta.x * delta.x + delta.y * delta.y <= arriveDistance * arriveDistance) {
       _hasTarget = false;
-      IEnemyProjectileArriveHandler* handler = _arriveHandler;
+      IEnemyProjectileArriveHandler* handler = _arriveHandlerLife ? _arriveHandler : nullptr;
       const int param = _arriveParam;
       if (handler) handler->OnProjectileArrived(*this, param);
       _isExpired = true;

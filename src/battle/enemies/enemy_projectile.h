@@ -16,7 +16,8 @@ namespace emberwall {
 
 class EnemyProjectile;
 
-// Hears that a projectile reached its arrival target.
+// Hears that a projectile reached its arrival target. A handler is a component (an enemy's ability); one
+// destroyed while its shot is still in the air, with the enemy that threw it, is told nothing.
 class IEnemyProjectileArriveHandler {
  public:
   virtual ~IEnemyProjectileArriveHandler() = default;
@@ -95,6 +96,7 @@ class EnemyProjectile : public EnemyAbilityDelivery, public ember::TriggerListen
   bool _ignoreWall = false;
   bool _canDamageWall = true;
   IEnemyProjectileArriveHandler* _arriveHandler = nullptr;
+  ember::Ref<ember::Component> _arriveHandlerLife;  // false once the handler is gone
   int _arriveParam = 0;
   DamageInfo damageInfo_;
 

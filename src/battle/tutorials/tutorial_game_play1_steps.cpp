@@ -676,7 +676,12 @@ class BossFightTutorial final : public TutorialStep {
       Manager().TryCompleteStep(this);
     }
   }
-  void OnStepComplete() override { GameManager::Ins().SetPauseState(true); }
+  // The spin button is off from here until the second fight: the hand leaves it with the fight, so the
+  // guide's words that follow point at nothing.
+  void OnStepComplete() override {
+    HideHand(Overlay());
+    GameManager::Ins().SetPauseState(true);
+  }
 
  private:
   double _startedAt = 0;

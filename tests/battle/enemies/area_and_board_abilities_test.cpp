@@ -72,6 +72,20 @@ TEST_F(AreaAndBoardAbilityTest, AMinerFreezesTheHeroesOfTheOneUsableCellOfItsRow
   EXPECT_NE(strike.GetRandomGroupInRow_NoAlloc(0, false), nullptr);
 }
 
+// An ore still in the air when its miner is gone for good (its wave cleared away with the level, say) lands
+// on nobody: the shot's arrival once called into the destroyed ability and crashed the game.
+TEST_F(AreaAndBoardAbilityTest, AnOreWhoseMinerIsGoneLandsHarmlessly) {
+  std::vector<CharacterGroup*> cells = MakeBoard();
+  for (int id = 0; id < 6; ++id) cells[id]->SetLocked(id != 4);
+  HeroBase& hero = PutHero(*cells[4]);
+  EnemyControllerBase& miner = Spawn({0, 5});
+  Thrower<MinerSkillAbility>(miner).OnActivate();
+  Step(0.1);
+  miner.GetNode().Destroy();
+  Step(1);
+  EXPECT_FALSE(Has(hero, EHeroStatus::Frozen));
+}
+
 TEST_F(AreaAndBoardAbilityTest, ASlingerStunsTheNearestCellLowerColumnFirstAndHitsTheWallOnTheWay) {
   std::vector<CharacterGroup*> cells = MakeBoard();
   HeroBase& nearest = PutHero(*cells[1]);

@@ -199,22 +199,27 @@ TEST_F(ScreenEdgeTextTest, FloatingTextsStayWhollyOnScreen) {
   auto* combat = manager->OpenUI<CanvasFloatingObject>();
   auto* counters = manager->OpenUI<CanvasFloatingObjectMain>();
   combat->randomizeDamageTextSpawn = false;
-  Frame();
-  const ember::Vec2 size = ui.Space().Size();
-  const struct {
-    const char* what;
-    ember::Vec2 at;
-  } edges[] = {{"right edge", {size.x - 10, size.y / 2}},
-               {"left edge", {10, size.y / 2}},
-               {"top right", {size.x - 5, size.y - 5}},
-               {"bottom", {size.x / 2, 5}}};
-  for (const auto& edge : edges) {
-    combat->ShowBuffText(edge.at, 25);
-    ExpectWhollyOnScreen(*combat, std::string("buff at the ") + edge.what);
-    combat->ShowTextDamage(edge.at, BigNumber(987654), EnemyType::Boss);
-    ExpectWhollyOnScreen(*combat, std::string("hit on a boss at the ") + edge.what);
-    counters->ShowText(edge.at, "+1,250,000");
-    ExpectWhollyOnScreen(*counters, std::string("counter text at the ") + edge.what);
+  ember::Vec2 size;
+  for (const ember::Vec2 window : {ember::Vec2{1080, 1920}, ember::Vec2{1080, 2400}}) {
+    ui.SetWindowSize(window);
+    Frame();
+    size = ui.Space().Size();
+    const std::string shape = window.y == 1920 ? "1080x1920, " : "1080x2400, ";
+    const struct {
+      const char* what;
+      ember::Vec2 at;
+    } edges[] = {{"right edge", {size.x - 10, size.y / 2}},
+                 {"left edge", {10, size.y / 2}},
+                 {"top right", {size.x - 5, size.y - 5}},
+                 {"bottom", {size.x / 2, 5}}};
+    for (const auto& edge : edges) {
+      combat->ShowBuffText(edge.at, 25);
+      ExpectWhollyOnScreen(*combat, shape + "buff at the " + edge.what);
+      combat->ShowTextDamage(edge.at, BigNumber(987654), EnemyType::Boss);
+      ExpectWhollyOnScreen(*combat, shape + "hit on a boss at the " + edge.what);
+      counters->ShowText(edge.at, "+1,250,000");
+      ExpectWhollyOnScreen(*counters, shape + "counter text at the " + edge.what);
+    }
   }
   combat->ShowBuffText(size / 2.0f, 25);
   auto* pool = combat->GetNode().GetComponentInChildren<GameObjectPoolController>();
