@@ -21,24 +21,23 @@ target="${1:-}"
 source "$(dirname "${BASH_SOURCE[0]}")/kill_common.sh" 40 "${@:2}"
 saves="$ROOT/tests/play/saves"
 
-# A ready save that greets with a level-up and the features it and the last win open, played once without a
-# kill; with "lesson", started again for level 2's artifacts lesson, which the lobby's next pass brings. The
-# save it leaves starts in a quiet lobby.
-greet() {  # SAVE OUT [lesson]
+# A ready save that greets with level 2 and the features it and the last win open (the artifacts, then the
+# crown missions), played once without a kill, then started again for level 2's artifacts lesson, which the
+# lobby's next pass brings: the save it leaves starts in a quiet lobby.
+greet() {  # SAVE OUT
   {
     echo "until CanvasLevelUp/btnClose 15"
     echo "wait 3"
     echo "tap CanvasLevelUp/btnClose"
     echo "until CanvasUnlockFeature/txtName 10"
     echo "tap CanvasUnlockFeature/btnClose"
-    echo "wait 1"
-    echo "tap-if CanvasUnlockFeature/btnClose"
+    echo "wait 0.5"
+    echo "until CanvasUnlockFeature/txtName 5"
+    echo "tap CanvasUnlockFeature/btnClose"
     echo "wait 3"
-    if [[ "${3:-}" == lesson ]]; then
-      echo "restart"
-      echo "include $ROOT/tests/play/lesson_artifacts.play"
-      echo "wait 3"
-    fi
+    echo "restart"
+    echo "include $ROOT/tests/play/lesson_artifacts.play"
+    echo "wait 3"
   } >"$work/greet.play"
   cp "$1" "$save"
   "$playtest" --data-dir "$data" "$work/greet.play" >/dev/null 2>&1
@@ -124,7 +123,7 @@ case "$target" in
     } >"$work/round.play"
     ;;
   codex)
-    greet "$saves/codex_ready.json" "$base" lesson
+    greet "$saves/codex_ready.json" "$base"
     sections=(/EnemyCodexData)
     {
       lobby CanvasMainMenu/feature/goEnemyCodex/btnEnemyCodex
