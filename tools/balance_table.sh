@@ -42,12 +42,14 @@ The saves the rows play with (their upgrades are worked out in tests/saves/*.md)
 - new: a new save through both gameplay tutorials and the lobby's first lesson; no upgrades.
 - 1-1 won ... 2-1 won: a share (1/5 to 4/5) of the way from the new save to midgame.json, heroes, levels, wall
   nodes and artifacts alike; "chapter 1 won" is 3/5 of it.
-- midgame.json: 1-1 to 2-2 won; 41 recruits (one Legend), Commons and Rares at levels 6 to 10, the eight minor
-  wall nodes, four artifacts.
-- lategame.json: chapter 2 won; 13 recruits more, every Common and Rare but the Blaze Blade at level 10.
+- midgame.json: 1-1 to 2-2 won; 43 recruits (one Legend), three Rares at level 10 and the Commons at 7 and 8
+  (the levels go where they add most attack for the gold, as far as the pieces last), the eight minor wall
+  nodes, six artifacts.
+- lategame.json: chapter 2 won; 15 recruits more, every Common and Rare but the Blaze Blade at level 10.
 - chapter 3 won: halfway from lategame.json to endgame.json.
-- endgame.json: chapter 4 won; 88 recruits more (two more Legends), Commons, Rares and the Ghost Blade at 11,
-  five first stars, the eight minor nodes of a level-12 player; Legends and Mythics at level 1.
+- endgame.json: chapter 4 won; 92 recruits more (two more Legends, and two Mythics from the recruit's pity),
+  every Common, Rare and Epic at level 10 (a level past it asks for essence) but the Saw Alligator, eight first
+  stars, the eight minor nodes of a level-12 player, twelve artifacts; Legends and Mythics at level 1.
 The raid and the tower are opened for every save that has not reached them yet (the tower opens after 3-2).
 EOF
 echo

@@ -9,6 +9,7 @@
 #include "engine/core/content_check.h"
 #include "engine/core/engine.h"
 #include "engine/scene/art_library.h"
+#include "support/temp_path.h"
 
 namespace ember::anim {
 namespace {
@@ -29,7 +30,7 @@ std::vector<std::string> RigProblems(const std::filesystem::path& folder) {
 }
 
 TEST(RigLibrary, LoadsAFigureWithItsPlansClipsUnderItsOwn) {
-  std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "rig_library_assets";
+  std::filesystem::path folder = ember::testing::TempPath("rig_library_assets");
   std::filesystem::remove_all(folder);
   Write(folder / "rigs" / "imp.json", R"({ "name": "imp", "atlas": "rigs", "plan": "flier", "size": [64, 64],
     "parts": [{ "name": "body", "parent": "", "x": 0, "y": 10, "sprite": "imp/body" }] })");
@@ -50,11 +51,11 @@ TEST(RigLibrary, LoadsAFigureWithItsPlansClipsUnderItsOwn) {
   Write(folder / "animations" / "imp.anim.json",
         R"({ "clips": { "attack": { "duration": 0.9, "bones": { "tail": { "rotate": [[0, 5]] } } } } })");
   std::vector<std::string> problems = RigProblems(folder);
-  ASSERT_EQ(problems.size(), 1u) << testing::PrintToString(problems);
+  ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
   EXPECT_NE(problems[0].find("tail"), std::string::npos) << problems[0];
   Write(folder / "animations" / "imp.anim.json", R"({ "clips": {} })");
   problems = RigProblems(folder);
-  ASSERT_EQ(problems.size(), 1u) << testing::PrintToString(problems);
+  ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
   EXPECT_NE(problems[0].find("sprite 'imp/body' is not in atlas rigs"), std::string::npos) << problems[0];
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/type_info.h"
 #include "engine/data/enum.h"
 #include "engine/data/json.h"
+#include "support/temp_path.h"
 
 namespace ember {
 
@@ -297,7 +298,7 @@ TEST(Codecs, TheSaveFillsWhatTheConstructorMadeAndAppendsToItsLists) {
 }
 
 TEST(Codecs, ATableFileLoadsWholeOrNamesWhyNot) {
-  std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "rewards.json";
+  std::filesystem::path path = ember::testing::TempPath("rewards.json");
   std::ofstream(path) << R"([{"item": "gem", "amount": 3}, {"item": "gold", "amount": "lots"}])";
   std::vector<Reward> rewards;
   try {

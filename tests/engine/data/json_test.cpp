@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/core/error.h"
+#include "support/temp_path.h"
 
 namespace ember {
 namespace {
@@ -97,7 +98,7 @@ TEST(Json, NonFiniteNumbersAreWrittenAsStringsOnlyWhenAsked) {
 }
 
 TEST(Json, ASavedFileReadsBackAndAFailedSaveKeepsTheOldOne) {
-  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "json_save" / "inner";
+  const std::filesystem::path folder = ember::testing::TempPath("json_save") / "inner";
   std::filesystem::remove_all(folder.parent_path());
   const std::string file = (folder / "prefs.json").string();
   ASSERT_TRUE(SaveJsonFile(file, Json::Object{{"volume", 3}}, {.indent = 2}));

@@ -17,6 +17,7 @@
 #include "engine/scene/sprite_renderer.h"
 #include "engine/scene/world_draw.h"
 #include "engine/window/window.h"
+#include "support/temp_path.h"
 
 namespace ember::scene {
 namespace {
@@ -71,7 +72,7 @@ TEST(CastPicture, FiguresMidAttackDrawWhereTheyStandInDrawingOrder) {
     renderer.BeginFrame(target.Size(), Color::Hex(0x35506b));
     renderer.Draw(WorldDraw::Current().List(), WorldDraw::Current().View().ToClip());
     render::RenderTarget::BindWindow();
-    std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "cast_mid_attack.png";
+    std::filesystem::path file = ember::testing::TempPath("cast_mid_attack") += ".png";
     target.SavePng(file.string());
     std::cout << "picture: " << file.string() << "\n";
 

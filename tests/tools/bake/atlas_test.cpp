@@ -7,6 +7,7 @@
 
 #include "engine/data/json.h"
 #include "step.h"
+#include "support/temp_path.h"
 #include "svg_render.h"
 
 namespace bake {
@@ -79,7 +80,7 @@ TEST(Pack, KeepsEachGroupOnOnePage) {
 }
 
 TEST(WriteAtlas, ExtrudesEdgesAndIndexesSprites) {
-  fs::path dir = fs::path(testing::TempDir()) / "atlas_test";
+  fs::path dir = ember::testing::TempPath("atlas_test");
   fs::remove_all(dir);
   fs::create_directories(dir);
   WriteFileAtomically(dir / "tiles-7.png", "old page");  // a page the atlas no longer has
