@@ -21,8 +21,9 @@ target="${1:-}"
 source "$(dirname "${BASH_SOURCE[0]}")/kill_common.sh" 40 "${@:2}"
 saves="$ROOT/tests/play/saves"
 
-# A ready save that greets with a level-up and a feature, played once without a kill: the save it leaves
-# starts in a quiet lobby.
+# A ready save that greets with level 2 and the features it and the last win open (the artifacts, then the
+# crown missions), played once without a kill, then started again for level 2's artifacts lesson, which the
+# lobby's next pass brings: the save it leaves starts in a quiet lobby.
 greet() {  # SAVE OUT
   {
     echo "until CanvasLevelUp/btnClose 15"
@@ -30,6 +31,12 @@ greet() {  # SAVE OUT
     echo "tap CanvasLevelUp/btnClose"
     echo "until CanvasUnlockFeature/txtName 10"
     echo "tap CanvasUnlockFeature/btnClose"
+    echo "wait 0.5"
+    echo "until CanvasUnlockFeature/txtName 5"
+    echo "tap CanvasUnlockFeature/btnClose"
+    echo "wait 3"
+    echo "restart"
+    echo "include $ROOT/tests/play/lesson_artifacts.play"
     echo "wait 3"
   } >"$work/greet.play"
   cp "$1" "$save"

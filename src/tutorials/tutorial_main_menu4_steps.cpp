@@ -30,22 +30,43 @@ class ShowDialog41Tutorial final : public LobbyTutorialStep {
   ShowDialog41Tutorial() : LobbyTutorialStep("ShowDialog41Tutorial") {}
   void OnStepStart() override {
     OpenCanvasTutorialMainMenu();
-    Later(0, 1, [] {
-      CanvasHome* home = UI().GetUI<CanvasHome>();
-      const ember::Vec2 tab = home ? home->TabFortressPos() : ember::Vec2{};
-      Highlight(tab, ETutorialSession::Legion);
-      Hand(tab, false);
+    _pointing = false;
+    _shown = false;
+    Later(0, 1, [this] {
+      _pointing = true;
+      PointAtTab();
       Tutor("dialogStep41", TutorialMainMenuConfig().dialogStep41, 0, 1, true);
       GetCanvasTutorialMainMenu().EnableButtonNext(false);
     });
   }
   void OnStepContinuous() override {
-    if (UI().IsOpened<CanvasFortressWall>()) CompleteStep();
+    if (UI().IsOpened<CanvasFortressWall>()) {
+      CompleteStep();
+      return;
+    }
+    // A lesson that starts on a tap of the Lobby tab starts while the bar's tabs still change width: the
+    // spotlight follows the Wall tab until it stands, or the tab would stay under the shade.
+    if (_pointing) PointAtTab();
   }
   void OnStepComplete() override {
     GetCanvasTutorialMainMenu().EnableHighlight(false);
     HideHand();
   }
+
+ private:
+  void PointAtTab() {
+    CanvasHome* home = UI().GetUI<CanvasHome>();
+    const ember::Vec2 tab = home ? home->TabFortressPos() : ember::Vec2{};
+    if (_shown && tab == _tab) return;
+    _shown = true;
+    _tab = tab;
+    Highlight(tab, ETutorialSession::Legion);
+    Hand(tab, false);
+  }
+
+  bool _pointing = false;
+  bool _shown = false;
+  ember::Vec2 _tab{};
 };
 
 class ViewMinorNodeTutorial final : public LobbyTutorialStep {

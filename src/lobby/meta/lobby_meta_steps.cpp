@@ -126,7 +126,11 @@ bool MainMenuTutorialMetaStep::IsDue(int number, const UserTutorialData& tutoria
       return !tutorial.isCompletedMainMenuTutorial2.Value() &&
              tutorial.isCompletedGamePlayTutorial1.Value() && tutorial.isCompletedGamePlayTutorial2.Value();
     case 3: return level >= 2 && !tutorial.isCompletedMainMenuTutorial3.Value();
-    case 4: return level >= 3 && !tutorial.isCompletedMainMenuTutorial4.Value();
+    // The wall's lesson follows the artifacts' lesson, in a later pass: the artifacts' lesson ends on the new
+    // artifact's info, which would cover the Wall tab the wall's lesson points at.
+    case 4:
+      return level >= 3 && tutorial.isCompletedMainMenuTutorial3.Value() &&
+             !tutorial.isCompletedMainMenuTutorial4.Value();
     default: return false;
   }
 }

@@ -33,14 +33,24 @@ void ProgressionManager::RunFromHomeTab() {
   RunAsync();
 }
 
-void ProgressionManager::RegisterSteps() {
+void ProgressionManager::RunAfterXp() {
+  if (_isRunning) return;
+  // A lesson started now would lead the player to a tab under the screen that paid the experience (a wave
+  // chest, a quest): the lessons wait for the lobby's next pass, a Lobby-tab visit or the next entry.
+  RegisterSteps(false);
+  RunAsync();
+}
+
+void ProgressionManager::RegisterSteps(bool lessons) {
   Register(std::make_shared<LevelUpMetaStep>());
   Register(std::make_shared<UnlockFeatureMetaStep>());
   Register(std::make_shared<NewChapterAnimationMetaStep>());
-  Register(std::make_shared<MainMenuTutorial1MetaStep>());
-  Register(std::make_shared<MainMenuTutorial2MetaStep>());
-  Register(std::make_shared<MainMenuTutorial3MetaStep>());
-  Register(std::make_shared<MainMenuTutorial4MetaStep>());
+  if (lessons) {
+    Register(std::make_shared<MainMenuTutorial1MetaStep>());
+    Register(std::make_shared<MainMenuTutorial2MetaStep>());
+    Register(std::make_shared<MainMenuTutorial3MetaStep>());
+    Register(std::make_shared<MainMenuTutorial4MetaStep>());
+  }
   Register(std::make_shared<NavigationMetaStep>());
   Register(std::make_shared<IAPOfferUnlockMetaStep>());
 }
@@ -89,7 +99,7 @@ namespace {
 void RunAfterXpInLobby() {
   GameManager* game = GameManager::Find();
   ProgressionManager* progression = ProgressionManager::Find();
-  if (game && progression && game->IsGameState(EGameState::MainMenu)) progression->RequestRun();
+  if (game && progression && game->IsGameState(EGameState::MainMenu)) progression->RunAfterXp();
 }
 
 [[maybe_unused]] const bool kRunsAfterXp = (ProfileXpAdded::Provide(&RunAfterXpInLobby), true);

@@ -24,13 +24,15 @@ class ProgressionManager : public Singleton<ProgressionManager> {
   void RequestRun();
   // The home screen's Lobby tab: a pass that may not navigate away.
   void RunFromHomeTab();
+  // Experience gained while a lobby screen is open: a pass without the lessons, which wait for the next one.
+  void RunAfterXp();
 
   bool RunNavigate() const { return runNavigate; }
   void SetRunNavigate(bool value) { runNavigate = value; }
   bool IsRunning() const { return _isRunning; }
 
-  // The step set of one pass, registered in its fixed order.
-  void RegisterSteps();
+  // The step set of one pass, registered in its fixed order; the lessons only when asked.
+  void RegisterSteps(bool lessons = true);
   void Register(MetaStepPtr step);
   // The pass; its steps come from RegisterSteps or Register.
   ember::Task<> RunAsync();

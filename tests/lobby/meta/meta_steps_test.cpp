@@ -246,12 +246,18 @@ TEST(LobbyTutorialStepsTest, EachTutorialIsDueByTheGameplayTutorialsAndTheLevel)
     UserTutorialData tutorial;
     tutorial.isCompletedGamePlayTutorial1.Set(c.gameplayDone);
     tutorial.isCompletedGamePlayTutorial2.Set(c.gameplayDone);
+    // The wall's lesson comes after the artifacts' lesson.
+    tutorial.isCompletedMainMenuTutorial3.Set(c.number == 4);
     EXPECT_EQ(MainMenuTutorialMetaStep::IsDue(c.number, tutorial, c.level), c.due)
         << "tutorial " << c.number << " at level " << c.level;
   }
   UserTutorialData done;
   done.isCompletedMainMenuTutorial3.Set(true);
   EXPECT_FALSE(MainMenuTutorialMetaStep::IsDue(3, done, 5));
+  // The wall's lesson waits for the artifacts' lesson, whatever the level.
+  UserTutorialData artifactsAhead;
+  EXPECT_FALSE(MainMenuTutorialMetaStep::IsDue(4, artifactsAhead, 5));
+  EXPECT_TRUE(MainMenuTutorialMetaStep::IsDue(4, done, 3));
 }
 
 // The lobby with the tutorials' table, the wall's tree and the overlay's art.
@@ -298,6 +304,7 @@ TEST_F(MetaStepsTest, LobbyTutorialOneIsMarkedWithoutRunningOnceGameplayTutorial
 TEST_F(LobbyTutorialsTest, WaitsForTheFirstNodesPriceAndIsMarkedWhenTheNodeIsLearned) {
   StartManager();
   Profile().SetLevel(3);
+  data->TutorialData->isCompletedMainMenuTutorial3.Set(true);
   auto step = std::make_shared<MainMenuTutorial4MetaStep>();
   auto& gold = *data->ResourceData->GetGameResource(EResourceType::Gold);
   gold.SetAmount(499);
