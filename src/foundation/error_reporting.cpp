@@ -194,8 +194,6 @@ void ErrorReportingService::SetLoginStage(std::string_view stage) {
   if (IsEnabled(ErrorReportingMode::CrashReporter)) CrashReportingService::SetLoginStage(stage);
 }
 
-const std::string& ErrorReportingService::LoginStage() { return TheFacade().login_stage; }
-
 void ErrorReportingService::Log(std::string_view message) {
   if (message.empty() || Mode() == ErrorReportingMode::None) return;
   if (IsEnabled(ErrorReportingMode::Debug)) ember::LogInfo(message);

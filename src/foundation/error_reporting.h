@@ -51,7 +51,6 @@ class ErrorReportingService {
 
   static void Initialize();
   static void SetLoginStage(std::string_view stage);
-  static const std::string& LoginStage();
   static void Log(std::string_view message);
   static void SetContext(std::string_view key, std::string_view value);
   static void TrackOperation(std::string_view area, std::string_view stage);

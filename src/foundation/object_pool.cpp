@@ -7,19 +7,6 @@
 #include "engine/data/clone.h"
 
 namespace emberwall {
-namespace {
-
-GameObjectPoolController::CopyMaker& DefaultCopyMaker() {
-  static GameObjectPoolController::CopyMaker maker = [](const ember::Node& prefab,
-                                                        ember::Node& parent) -> ember::Node& {
-    return ember::Clone(prefab, parent);
-  };
-  return maker;
-}
-
-}  // namespace
-
-void GameObjectPoolController::SetDefaultCopyMaker(CopyMaker maker) { DefaultCopyMaker() = std::move(maker); }
 
 void GameObjectPoolController::SetFactory(Factory factory, std::string name) {
   factory_ = std::move(factory);
@@ -47,8 +34,7 @@ ember::Node& GameObjectPoolController::MakeCopy(ember::Node& parent) {
   ember::Node* prefab = prefab_.Get();
   if (!prefab && factory_) return factory_(parent);
   if (!prefab) throw std::logic_error("pool " + GetNode().Path() + " has no template to copy");
-  const CopyMaker& maker = DefaultCopyMaker();
-  return maker(*prefab, parent);
+  return ember::Clone(*prefab, parent);
 }
 
 void PooledObject::OnDisable() {

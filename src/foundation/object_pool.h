@@ -55,10 +55,6 @@ class GameObjectPoolController : public ember::Component {
   // none is free.
   int spare = 0;
 
-  // Makes one copy of a template under a parent. The default is the engine's clone of the template's subtree.
-  using CopyMaker = std::function<ember::Node&(const ember::Node& prefab, ember::Node& parent)>;
-  static void SetDefaultCopyMaker(CopyMaker maker);
-
   ember::Node* Prefab() const { return prefab_.Get(); }
   // Copies already made stay in the pool.
   void SetPrefab(ember::Node& prefab) { prefab_ = &prefab; }

@@ -197,12 +197,6 @@ AnimationState::EntryPtr AnimationState::SetEmptyAnimation(int track, float mix)
   return entry;
 }
 
-AnimationState::EntryPtr AnimationState::AddEmptyAnimation(int track, float mix, float delay) {
-  EntryPtr entry = AddAnimation(track, {}, false, delay);
-  entry->mix_duration_ = mix;
-  return entry;
-}
-
 void AnimationState::ClearTrack(int track) {
   if (track < 0 || static_cast<std::size_t>(track) >= tracks_.size()) return;
   EntryPtr old = std::move(tracks_[static_cast<std::size_t>(track)]);

@@ -113,7 +113,6 @@ class AnimationState {
   EntryPtr AddAnimation(int track, std::string_view clip, bool loop, float delay = 0);
   // Fades the track out to the tracks below (or the setup pose) over `mix` seconds, then leaves it empty.
   EntryPtr SetEmptyAnimation(int track, float mix);
-  EntryPtr AddEmptyAnimation(int track, float mix, float delay = 0);
   // Stops a track at once: its entries end, and the pose falls back to what lies below.
   void ClearTrack(int track);
   void ClearTracks();

@@ -226,11 +226,6 @@ void Mixer::Stop(VoiceId id, float fade) {
   if (fade <= 0) voice->done = true;
 }
 
-void Mixer::StopAll(float fade) {
-  for (auto& voice : voices_) Stop(voice->id, fade);
-  music_ = 0;
-}
-
 bool Mixer::IsPlaying(VoiceId id) const {
   const Voice* voice = Get(id);
   return voice && !voice->done && !voice->stopping;
@@ -267,7 +262,6 @@ void Mixer::SetSoundLimit(std::string_view key, int max_voices) {
 }
 
 void Mixer::SetBusVolume(Bus bus, float volume) { BusOf(bus).volume = std::max(0.0f, volume); }
-float Mixer::BusVolume(Bus bus) const { return BusOf(bus).volume; }
 void Mixer::SetBusMuted(Bus bus, bool muted) { BusOf(bus).muted = muted; }
 bool Mixer::BusMuted(Bus bus) const { return BusOf(bus).muted; }
 

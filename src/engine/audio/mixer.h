@@ -84,7 +84,6 @@ class Mixer {
   std::string_view MusicKey() const;  // empty when no music plays
 
   void Stop(VoiceId voice, float fade = 0.01f);  // the short default fade avoids a click
-  void StopAll(float fade = 0.01f);
   bool IsPlaying(VoiceId voice) const;
   void SetVolume(VoiceId voice, float volume);
   int VoiceCount() const;  // effect voices that are not fading out
@@ -94,7 +93,6 @@ class Mixer {
   // A cap for one sound, in place of Limits::max_per_sound.
   void SetSoundLimit(std::string_view key, int max_voices);
   void SetBusVolume(Bus bus, float volume);
-  float BusVolume(Bus bus) const;
   void SetBusMuted(Bus bus, bool muted);
   bool BusMuted(Bus bus) const;
   // Paused, the mixer renders silence and no voice moves on.

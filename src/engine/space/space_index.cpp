@@ -110,7 +110,6 @@ std::uint32_t SpaceIndex::Checked(SpaceHandle handle) const {
 
 const Box& SpaceIndex::Bounds(SpaceHandle handle) const { return hot_[Checked(handle)].bounds; }
 ObjectId SpaceIndex::ObjectOf(SpaceHandle handle) const { return items_[Checked(handle)].object; }
-std::uint32_t SpaceIndex::LayersOf(SpaceHandle handle) const { return hot_[Checked(handle)].layers; }
 
 SpaceIndex::CellRange SpaceIndex::RangeOf(const Box& box) const {
   CellRange range{CellCoord(box.min.x, inverse_cell_), CellCoord(box.min.y, inverse_cell_),

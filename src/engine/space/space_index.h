@@ -42,7 +42,6 @@ class SpaceIndex {
   bool Contains(SpaceHandle item) const;
   const Box& Bounds(SpaceHandle item) const;
   ObjectId ObjectOf(SpaceHandle item) const;
-  std::uint32_t LayersOf(SpaceHandle item) const;
   std::size_t Count() const { return count_; }
   float CellSize() const { return cell_size_; }
 

@@ -136,10 +136,6 @@ void UiInput::Dispatch(const window::InputEvent& event) {
   }
 }
 
-void UiInput::DispatchAll(window::InputQueue& queue) {
-  for (window::InputEvent event; queue.Pop(event);) Dispatch(event);
-}
-
 void UiInput::Focus(PointerTarget* target) {
   PointerTarget* was = focused_.Get();
   if (was == target) return;
@@ -219,12 +215,6 @@ ListenerId UiInput::PushBackHandler(Lifetime owner, std::function<bool()> handle
 
 bool UiInput::RemoveBackHandler(ListenerId id) {
   return std::erase_if(back_, [&](const BackHandler& h) { return h.id.value == id.value; }) > 0;
-}
-
-std::size_t UiInput::BackHandlerCount() const {
-  std::size_t count = 0;
-  for (const BackHandler& handler : back_) count += handler.owner.Alive();
-  return count;
 }
 
 bool UiInput::Back() {

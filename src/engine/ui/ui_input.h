@@ -62,8 +62,6 @@ class UiInput {
 
   // One input event, as the window gave it (window pixels, y down).
   void Dispatch(const window::InputEvent& event);
-  // Drains a queue through Dispatch.
-  void DispatchAll(window::InputQueue& queue);
 
   // The node that would take a tap at a point of the window, or null.
   Node* HitTest(Vec2 window_px);
@@ -81,7 +79,6 @@ class UiInput {
   // asked. A handler is dropped when its owner dies, or with RemoveBackHandler.
   ListenerId PushBackHandler(Lifetime owner, std::function<bool()> handler);
   bool RemoveBackHandler(ListenerId id);
-  std::size_t BackHandlerCount() const;
   // Raised when no handler took the back key (the game asks whether to quit).
   Event<> back_unhandled;
   // Sends the back key as if pressed; true when a handler took it.
