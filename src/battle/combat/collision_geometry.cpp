@@ -51,6 +51,7 @@ bool CollisionGeometry::CircleVsEllipse(ember::Vec2 circle_center, float radius,
                                         ember::Vec2 ellipse_size) {
   const float a = ellipse_size.x / 2;
   const float b = ellipse_size.y / 2;
+  if (a <= 0 || b <= 0) return false;  // an area of no width meets nothing
   const float px = (circle_center.x - ellipse_center.x) / a;
   const float py = (circle_center.y - ellipse_center.y) / b;
   const float k = radius / std::min(a, b) + 1;

@@ -16,6 +16,8 @@ class CollisionGeometry {
   static bool CircleVsCircle(ember::Vec2 center_a, float radius_a, ember::Vec2 center_b, float radius_b);
   static bool CircleVsRect(ember::Vec2 circle_center, float radius, ember::Vec2 rect_center,
                            ember::Vec2 rect_size);
+  // The approximate test ((x - cx) / a)^2 + ((y - cy) / b)^2 <= (1 + radius / min(a, b))^2 of full size
+  // `ellipse_size`; an ellipse without width or height meets nothing.
   static bool CircleVsEllipse(ember::Vec2 circle_center, float radius, ember::Vec2 ellipse_center,
                               ember::Vec2 ellipse_size);
   // A zero direction hits every circle within reach.

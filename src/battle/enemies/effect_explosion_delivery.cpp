@@ -1,5 +1,6 @@
 #include "battle/enemies/effect_explosion_delivery.h"
 
+#include "battle/combat/collision_geometry.h"
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_neighbours.h"
 #include "presentation/anim/figure_binding.h"
@@ -34,7 +35,8 @@ void EffectExplosionDelivery::Activate(const HeroDamageInfo& hit) {
 void EffectExplosionDelivery::Deal(bool with_element) {
   const ember::Vec2 centre = WorldPosition();
   ForEachEnemyInBox(centre, areaExplosion, [&](EnemyControllerBase& enemy) {
-    if (enemy.IsDead() || !CircleMeetsEllipse(enemy.CenterPosition(), enemy.Size(), centre, areaExplosion)) {
+    if (enemy.IsDead() ||
+        !CollisionGeometry::CircleVsEllipse(enemy.CenterPosition(), enemy.Size(), centre, areaExplosion)) {
       return true;
     }
     if (with_element) {

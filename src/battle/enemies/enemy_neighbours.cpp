@@ -1,6 +1,5 @@
 #include "battle/enemies/enemy_neighbours.h"
 
-#include <algorithm>
 #include <deque>
 #include <vector>
 
@@ -33,24 +32,6 @@ void ForEachEnemyInBox(ember::Vec2 centre, ember::Vec2 size,
     if (!enemy || !enemy->IsPresent()) continue;
     if (!visit(*enemy)) break;
   }
-}
-
-bool CircleMeetsRect(ember::Vec2 circle_centre, float radius, ember::Vec2 rect_centre,
-                     ember::Vec2 rect_size) {
-  const ember::Vec2 half = rect_size * 0.5f;
-  const float x = std::clamp(circle_centre.x, rect_centre.x - half.x, rect_centre.x + half.x);
-  const float y = std::clamp(circle_centre.y, rect_centre.y - half.y, rect_centre.y + half.y);
-  const float dx = circle_centre.x - x, dy = circle_centre.y - y;
-  return dx * dx + dy * dy <= radius * radius;
-}
-
-bool CircleMeetsEllipse(ember::Vec2 circle_centre, float radius, ember::Vec2 ellipse_centre,
-                        ember::Vec2 size) {
-  const float a = size.x / 2, b = size.y / 2;
-  if (a <= 0 || b <= 0) return false;
-  const float x = (circle_centre.x - ellipse_centre.x) / a, y = (circle_centre.y - ellipse_centre.y) / b;
-  const float reach = 1 + radius / std::min(a, b);
-  return x * x + y * y <= reach * reach;
 }
 
 }  // namespace emberwall

@@ -16,11 +16,4 @@ class EnemyControllerBase;
 void ForEachEnemyInBox(ember::Vec2 centre, ember::Vec2 size,
                        const std::function<bool(EnemyControllerBase&)>& visit);
 
-// The circle meets the axis-aligned rectangle of that centre and full size.
-bool CircleMeetsRect(ember::Vec2 circle_centre, float radius, ember::Vec2 rect_centre, ember::Vec2 rect_size);
-// The approximate circle-against-ellipse test of full size `size`:
-// ((x - cx) / a)^2 + ((y - cy) / b)^2 <= (1 + radius / min(a, b))^2.
-bool CircleMeetsEllipse(ember::Vec2 circle_centre, float radius, ember::Vec2 ellipse_centre,
-                        ember::Vec2 size);
-
 }  // namespace emberwall

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/abilities/ability_enums.h"
+#include "battle/combat/collision_geometry.h"
 #include "battle/combat/hero_damage_info.h"
 #include "battle/enemies/effect_explosion_delivery.h"
 #include "battle/enemies/enemy_controller_base.h"
@@ -52,7 +53,8 @@ void StunEffect::Spread() {
   ForEachEnemyInBox(owner->CenterPosition(), data.aoeSize, [&](EnemyControllerBase& other) {
     if (handled >= data.extraTargetCount) return false;
     if (&other == owner || other.IsDead()) return true;
-    if (!CircleMeetsRect(other.CenterPosition(), other.Size(), owner->CenterPosition(), data.aoeSize))
+    if (!CollisionGeometry::CircleVsRect(other.CenterPosition(), other.Size(), owner->CenterPosition(),
+                                         data.aoeSize))
       return true;
     StunEffectData spread(100, data.duration);
     spread.aoeSize = data.aoeSize;
@@ -83,7 +85,8 @@ void FrozenEffect::Splash() {
   const float damage = std::max(LastAttackerDamage(*owner) * data.aoeDamagePercent / 100, 1.0f);
   ForEachEnemyInBox(owner->CenterPosition(), data.aoeSize, [&](EnemyControllerBase& other) {
     if (&other == owner || other.IsDead()) return true;
-    if (!CircleMeetsRect(other.CenterPosition(), other.Size(), owner->CenterPosition(), data.aoeSize))
+    if (!CollisionGeometry::CircleVsRect(other.CenterPosition(), other.Size(), owner->CenterPosition(),
+                                         data.aoeSize))
       return true;
     other.TakeDamage(StatusHit(BigNumber(damage), EEnemyStatus::Frozen, {}), ElementType::None);
     if (EnemyStatModifier* stats = other.StatModifier()) {

@@ -22,6 +22,9 @@ TEST(CollisionGeometryTest, TheEllipseScalesTheCircleByItsSmallerSemiAxis) {
   EXPECT_FALSE(CG::CircleVsEllipse({3.1f, 0}, 0.5f, {0, 0}, {4, 2}));
   EXPECT_TRUE(CG::CircleVsEllipse({10, 11.1f}, 0.2f, {10, 10}, {4, 2}));
   EXPECT_FALSE(CG::CircleVsEllipse({10, 11.3f}, 0.1f, {10, 10}, {4, 2}));
+  // An area of no width or height (an ability row left at zero) meets nothing, far or near.
+  EXPECT_FALSE(CG::CircleVsEllipse({50, 0}, 0.5f, {0, 0}, {0, 2}));
+  EXPECT_FALSE(CG::CircleVsEllipse({0, 0.1f}, 0.5f, {0, 0}, {4, 0}));
 }
 
 TEST(CollisionGeometryTest, TheConeWidensItsOpeningByTheAngleUnderWhichTheCircleIsSeen) {
