@@ -170,10 +170,12 @@ PY
 }
 
 # The seed a mode's rounds are played with: for the raid one whose clean round takes the boss past a milestone,
-# so that its kills meet a pay that could be lost or paid twice.
+# and for the gates one whose clean round wins gate 1 (the midgame board loses it on some draws), so that its
+# kills meet a pay that could be lost or paid twice.
 seed_of() {  # MODE
   case "$1" in
     raid) echo 2 ;;
+    dwarf | caster) echo 4 ;;
     *) echo 1 ;;
   esac
 }
