@@ -10,7 +10,8 @@
 #   SAVE     a save file, or "new" for a new player (default: new and tests/saves/midgame.json when it is there).
 #            A new player always starts in the first gameplay tutorial, once its guide has spoken.
 #   START    where a save's monkey starts, reached by taps from the lobby (default lobby): lobby, hub (the
-#            dungeon hub), campaign (a run of the current stage), blood (a blood path run), raid (a boss raid),
+#            dungeon hub), campaign (a run of the current stage), blood (a run of the blood path's first open
+#            stage not yet won), raid (a boss raid),
 #            tower (an infinity tower run), golden (the golden dwarf's gate run), spell (the spell caster's gate
 #            run), shop. The place must be open in the save; a run that cannot reach it fails, saying so.
 #   ROTATE=1 the places take turns over the seeds (seed N starts at the Nth place, round again) instead of
@@ -127,8 +128,21 @@ started_again() {  # DATA SCRIPT
   echo "$again"
 }
 
-# The taps from a save's lobby to PLACE, ending once the place is on screen.
-place_taps() {  # PLACE
+# The blood path's first open stage not yet won in SAVE, numbered along the path as its screen numbers them
+# (a won stage's boss is wanted no more, so its stage does not open); 1 when the save has none.
+path_stage() {  # SAVE
+  python3 - "$1" <<'PY'
+import json, sys
+path = json.load(open(sys.argv[1]))["BloodPathData"]["chapters"]
+plain = lambda x: x["Value"] if isinstance(x, dict) and "Value" in x else x
+stages = sorted((((c["id"] - 1) * 3 + s["id"], s) for c in path if c["id"] >= 1 for s in c["subChapters"]),
+                key=lambda e: e[0])
+print(next((n for n, s in stages if plain(s["isUnlocked"]) and not plain(s["isFinishedFirstTime"])), 1))
+PY
+}
+
+# The taps from SAVE's lobby to PLACE, ending once the place is on screen.
+place_taps() {  # PLACE SAVE
   local lobby=SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount
   echo "until $lobby 30"
   [[ "$1" == lobby ]] && return
@@ -150,9 +164,15 @@ place_taps() {  # PLACE
   esac
   case "$1" in
     blood)
+      # The screen shows three rows of three stages: a later one is scrolled up to first (three notches a row).
+      local stage rows
+      stage="$(path_stage "$2")"
+      rows=$(((stage + 2) / 3))
       echo "tap CanvasDungeon/bloodPath/btnSelect"
       echo "until CanvasBloodPath/stage1/btnSelect 5"
-      echo "tap CanvasBloodPath/stage1/btnSelect"
+      if ((rows > 3)); then echo "scroll CanvasBloodPath/panel/scroll 0 -$((3 * (rows - 3)))"; fi
+      echo "until CanvasBloodPath/stage$stage/btnSelect 5"
+      echo "tap CanvasBloodPath/stage$stage/btnSelect"
       echo "until CanvasBloodPathInfo/btnFreePlay 5"
       echo "tap CanvasBloodPathInfo/btnFreePlay"
       echo "until SceneGamePlay/BloodPathLevelManager 15" ;;
@@ -196,7 +216,7 @@ run_one() {  # SEED START PLACE
       echo "until CanvasTutorialGamePlayV2/goTutor 15"
     else
       echo "save $start"
-      place_taps "$place"
+      place_taps "$place" "$start"
     fi
     echo "monkey $actions"
   } >"$script"
