@@ -337,8 +337,7 @@ class ShowDialogStep38Tutorial final : public TutorialStep {
   static ember::Task<> SayLater(RoutineOwner owner, TutorialStep* step) {
     co_await ember::Delay(0.8);
     if (step->StepToken().IsCancelled()) co_return;
-    // Under the gates' pop-up: the guide speaks of the gates, so it leaves all of them in view.
-    Say("dialogStep38", Config().dialogStep38, 3, 2);
+    Say("dialogStep38", Config().dialogStep38, 0, 2);
     if (CanvasTutorialGamePlayV2* overlay = Overlay()) {
       overlay->AssignButtonNextListener(step->StepLife(), [] { Manager().CompleteCurrentStep(); });
       overlay->ShowButtonNext(false);
