@@ -9,7 +9,8 @@
 # chapter 2, or endgame.json, one who has won chapter 4: late_3_1 ... end_5_3; first_C_S, stage C-S's first win
 # with the save of the chapter before (first_1_1 ... first_5_3); and path_KIND_N, the blood path's
 # stage N, played from the dungeon hub on its free play, with tests/saves/KINDgame.json: path_mid_5,
-# path_late_5, path_end_8; path_climb_KIND, the blood path stages such a player wins in BALANCE_PATH_RUNS runs
+# path_late_5, path_end_8 (path_new_N: with tests/play/saves/new_player_2_2.json, a player who has just opened
+# the path by winning 2-2); path_climb_KIND, the blood path stages such a player wins in BALANCE_PATH_RUNS runs
 # (default 10), a run a day on the day's free play, each into the first open stage not yet won; raid_KIND, the
 # boss raid's stage 1 on its free play from the dungeon hub with
 # tests/saves/KINDgame.json, the raid opened for it: the share of the week's boss taken, middle and best, and
@@ -434,9 +435,10 @@ row_named() {  # TAG
       local rest="${1#path_}" idle=""
       [[ "$rest" == *_idle ]] && idle="--idle" rest="${rest%_idle}"
       local kind="${rest%%_*}" stage="${rest#*_}"
-      [[ "$kind" =~ ^(mid|late|end)$ && "$stage" =~ ^[0-9]+$ ]] || { echo "unknown row: $1" >&2; return; }
-      row "blood path, tests/saves/${kind}game.json${idle:+, --idle}" "bp $stage" "$ROOT/tests/saves/${kind}game.json" \
-        "$idle" "$1" "$stage"
+      [[ "$kind" =~ ^(new|mid|late|end)$ && "$stage" =~ ^[0-9]+$ ]] || { echo "unknown row: $1" >&2; return; }
+      local save="tests/saves/${kind}game.json"
+      [[ "$kind" == new ]] && save="tests/play/saves/new_player_2_2.json"
+      row "blood path, $save${idle:+, --idle}" "bp $stage" "$ROOT/$save" "$idle" "$1" "$stage"
       ;;
     raid_mid | raid_late | raid_end | raid_mid_idle | raid_late_idle | raid_end_idle)
       local rest="${1#raid_}" idle=""
