@@ -14,14 +14,14 @@
 namespace emberwall {
 
 class UserDailyQuestData;
-struct DailyQuestProgressStepData;
+struct QuestProgressStepData;
 class DailyQuestSubject;
 
 struct DailyQuestFamily {
   using Target = EDailyQuestTarget;
   using Quest = DailyQuest;
   using Section = UserDailyQuestData;
-  using Step = DailyQuestProgressStepData;
+  using Step = QuestProgressStepData;
   using Subject = DailyQuestSubject;
   static constexpr Target kLastTarget = EDailyQuestTarget::RecruitLegionOnceMore;
   static constexpr const char* kName = "daily";

@@ -14,12 +14,11 @@ namespace emberwall {
 
 struct DailyQuestDataConfig;
 struct DailyQuestProgressStepDataConfig;
-struct DailyQuestProgressStepData;
+struct QuestProgressStepData;
 class UserDailyQuestData;
 class DailyQuest;
 struct WeeklyQuestDataConfig;
 struct WeeklyQuestProgressStepDataConfig;
-struct WeeklyQuestProgressStepData;
 class UserWeeklyQuestData;
 class WeeklyQuest;
 
@@ -27,7 +26,7 @@ struct DailyQuestScreenFamily {
   using Config = DailyQuestDataConfig;
   using StepConfig = DailyQuestProgressStepDataConfig;
   using Record = DailyQuest;
-  using Step = DailyQuestProgressStepData;
+  using Step = QuestProgressStepData;
   using Section = UserDailyQuestData;
 
   static const std::vector<Config>& Rows();
@@ -46,7 +45,7 @@ struct WeeklyQuestScreenFamily {
   using Config = WeeklyQuestDataConfig;
   using StepConfig = WeeklyQuestProgressStepDataConfig;
   using Record = WeeklyQuest;
-  using Step = WeeklyQuestProgressStepData;
+  using Step = QuestProgressStepData;
   using Section = UserWeeklyQuestData;
 
   static const std::vector<Config>& Rows();

@@ -14,14 +14,14 @@
 namespace emberwall {
 
 class UserWeeklyQuestData;
-struct WeeklyQuestProgressStepData;
+struct QuestProgressStepData;
 class WeeklyQuestSubject;
 
 struct WeeklyQuestFamily {
   using Target = EWeeklyQuestTarget;
   using Quest = WeeklyQuest;
   using Section = UserWeeklyQuestData;
-  using Step = WeeklyQuestProgressStepData;
+  using Step = QuestProgressStepData;
   using Subject = WeeklyQuestSubject;
   static constexpr Target kLastTarget = EWeeklyQuestTarget::UpgradeLegion;
   static constexpr const char* kName = "weekly";
