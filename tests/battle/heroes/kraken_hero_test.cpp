@@ -103,20 +103,8 @@ TEST(KrakenHeroTest, ATentacleFacingLeftLashesToItsLeftAndAOneShotComboSlamsTwic
 
 // ---- The shipped Kraken
 
-class KrakenScene : public testing::TestEnemyRows, public testing::HeroField {
+class KrakenScene : public testing::ShippedCastField {
  public:
-  KrakenScene()
-      : HeroField((testing::BakedAssets() / "tables").string()),
-        templates((testing::BakedAssets() / "templates").string()) {
-    ember::scene::ArtLibrary::Current().SetFolder(testing::BakedAssets());
-    testing::AddTestEnemy(templates);
-    PoolManager::SetTemplates(&templates);
-    HeroAbilityUnlockChecker::UseTemplates(&templates);
-  }
-  ~KrakenScene() {
-    HeroAbilityUnlockChecker::UseTemplates(nullptr);
-    PoolManager::SetTemplates(nullptr);
-  }
   HeroBase& Kraken(bool upgraded) {
     ember::Node& node = templates.Instantiate("Hero/kraken", *scene);
     node.SetPosition({0, -4.5f});
@@ -139,8 +127,6 @@ class KrakenScene : public testing::TestEnemyRows, public testing::HeroField {
   double Percent(const TentacleDelivery& tentacle, const HeroBase& hero) const {
     return 100 * tentacle.Input()->baseDamage.ToDouble() / hero.StatModifier()->FinalDamage().ToDouble();
   }
-
-  ember::Templates templates;
 };
 
 TEST(KrakenHeroTest, EachAbilityHitsAtItsOwnPercentAndTheUltimatesGrowWithTheUrn) {

@@ -28,20 +28,8 @@
 namespace emberwall {
 namespace {
 
-class DragunScene : public testing::TestEnemyRows, public testing::HeroField {
+class DragunScene : public testing::ShippedCastField {
  public:
-  DragunScene()
-      : HeroField((testing::BakedAssets() / "tables").string()),
-        templates((testing::BakedAssets() / "templates").string()) {
-    ember::scene::ArtLibrary::Current().SetFolder(testing::BakedAssets());
-    testing::AddTestEnemy(templates);
-    PoolManager::SetTemplates(&templates);
-    HeroAbilityUnlockChecker::UseTemplates(&templates);
-  }
-  ~DragunScene() {
-    HeroAbilityUnlockChecker::UseTemplates(nullptr);
-    PoolManager::SetTemplates(nullptr);
-  }
   // Volt Dragun alone in cell 0 of a board of 18 empty cells.
   HeroBase& Dragun(int level = 1, int star = 0) {
     CharacterGroupGrid& grid = Board();
@@ -59,7 +47,6 @@ class DragunScene : public testing::TestEnemyRows, public testing::HeroField {
     return dynamic_cast<T&>(*hero.AbilityCaster()->GetAbility(id));
   }
 
-  ember::Templates templates;
   CharacterGroup* cell = nullptr;
 };
 
