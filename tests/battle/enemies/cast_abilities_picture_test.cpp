@@ -42,13 +42,6 @@ class AbilityPictures : public ShippedEnemyField {
     engine.Frame(1.0 / 60);
     pictures_->Shoot(name);
   }
-  bool RunUntil(double seconds, const std::function<bool()>& done) {
-    for (double t = 0; t < seconds; t += 1.0 / 30) {
-      if (done()) return true;
-      engine.Frame(1.0 / 30);
-    }
-    return done();
-  }
 
  private:
   std::unique_ptr<testing::FieldPictures> pictures_;

@@ -145,15 +145,6 @@ class CastTest : public ShippedEnemyField {
     pictures_ = testing::FieldPictures::WhenAsked(scene, templates);
   }
 
-  // Frames until `done` holds; false when it did not within `seconds`.
-  bool RunUntil(double seconds, const std::function<bool()>& done) {
-    for (double t = 0; t < seconds; t += kFrame) {
-      if (done()) return true;
-      engine.Frame(kFrame);
-    }
-    return done();
-  }
-
   std::size_t Others(const EnemyControllerBase& subject) const {
     std::size_t count = 0;
     for (EnemyControllerBase* enemy : mob->GetAllEnemiesAlive()) count += enemy != &subject;

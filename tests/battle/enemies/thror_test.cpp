@@ -31,20 +31,6 @@ class ThrorTest : public ShippedEnemyField {
     EXPECT_FALSE(thror->IsSpawningIntro()) << "the throne's spawn clip ends the intro";
     return *thror;
   }
-  template <typename T>
-  static T& AbilityOf(EnemyControllerBase& enemy) {
-    for (const auto& ability : enemy.AbilityCaster()->abilities) {
-      if (auto* found = dynamic_cast<T*>(ability.Get())) return *found;
-    }
-    throw std::runtime_error("no such ability");
-  }
-  bool RunUntil(double seconds, const std::function<bool()>& done) {
-    for (double t = 0; t < seconds; t += kFrame) {
-      if (done()) return true;
-      engine.Frame(kFrame);
-    }
-    return done();
-  }
   static void HurtTo(EnemyControllerBase& enemy, double percent) {
     enemy.StatModifier()->SetCurrentHp(BigNumber(enemy.GetMaxHp().ToDouble() * percent / 100));
   }

@@ -34,20 +34,6 @@ class ZuesTest : public ShippedEnemyField {
     EXPECT_FALSE(zues->IsSpawningIntro());
     return *zues;
   }
-  template <typename T>
-  static T& AbilityOf(EnemyControllerBase& enemy) {
-    for (const auto& ability : enemy.AbilityCaster()->abilities) {
-      if (auto* found = dynamic_cast<T*>(ability.Get())) return *found;
-    }
-    throw std::runtime_error("no such ability");
-  }
-  bool RunUntil(double seconds, const std::function<bool()>& done) {
-    for (double t = 0; t < seconds; t += kFrame) {
-      if (done()) return true;
-      engine.Frame(kFrame);
-    }
-    return done();
-  }
   // Every other ability of the boss waits far off.
   static void Only(EnemyControllerBase& boss, ActiveAbilityBase& kept) {
     for (const auto& ability : boss.AbilityCaster()->abilities) {
