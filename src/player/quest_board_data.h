@@ -1,84 +1,67 @@
-// What the daily and the weekly quest boards keep alike in the save: the points earned by claiming quests in
-// the board's period and the point milestones those points open. Each board's section adds its quest list
-// and its period under the field names its stored saves use; the rules are these, once.
+// The rules of the save's two quest boards, the day's (UserDailyQuestData) and the week's
+// (UserWeeklyQuestData), written once: a board built from its rows, a quest's claim adding its points, the
+// milestones those points open and their claims. Each section keeps its own fields under the names its
+// stored saves use (the quest list, `point`, `progressSteps`) and hands them to these.
 #pragma once
 
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "engine/core/property.h"
-#include "engine/core/type_info.h"
 #include "player/quest.h"
 #include "player/reward_status.h"
 
-namespace emberwall {
+namespace emberwall::quest_board {
 
-// One point milestone of a board: NotClaimable, Claimable once the board's points reach it, then Claimed.
-struct QuestProgressStepData {
-  int requiredPoint = 0;
-  ERewardStatus rewardStatus = ERewardStatus::NotClaimable;
-
-  ERewardStatus GetStatus() const { return rewardStatus; }
-  void SetRewardStatus(ERewardStatus status) { rewardStatus = status; }
-  bool IsRewardStatus(ERewardStatus status) const { return rewardStatus == status; }
-
-  DESCRIBE(QuestProgressStepData, void, requiredPoint, rewardStatus)
-};
-
-template <typename QuestT>
-class QuestBoardData {
- public:
-  using Target = decltype(QuestT::target);
-  // The rows a board is built from: (row id, target) in table order.
-  using Rows = std::vector<std::pair<int, Target>>;
-
-  ember::Property<int> point;
-  std::vector<std::shared_ptr<QuestProgressStepData>> progressSteps;
-
-  // Claims an unclaimed quest and adds its points; completion is the screen's test, not this one's.
-  void TryClaimQuestReward(const std::shared_ptr<QuestT>& data, int points) {
-    if (!data || data->IsStatus(EQuestStatus::Claimed)) return;
-    data->SetStatus(EQuestStatus::Claimed);
-    point.Set(point.Value() + points);
-    OpenReachedMilestones();
+// Every unclaimed milestone that the section's points reach becomes Claimable.
+template <typename Section>
+void OpenReachedMilestones(Section& section) {
+  for (const auto& step : section.progressSteps) {
+    if (step && !step->IsRewardStatus(ERewardStatus::Claimed) && step->requiredPoint <= section.point.Value())
+      step->SetRewardStatus(ERewardStatus::Claimable);
   }
-  // Every unclaimed milestone the points reach becomes Claimable.
-  void OpenReachedMilestones() {
-    for (const auto& step : progressSteps) {
-      if (step && !step->IsRewardStatus(ERewardStatus::Claimed) && step->requiredPoint <= point.Value())
-        step->SetRewardStatus(ERewardStatus::Claimable);
-    }
-  }
-  void TryClaimProgressReward(const std::shared_ptr<QuestProgressStepData>& step_data) {
-    if (step_data && step_data->IsRewardStatus(ERewardStatus::Claimable))
-      step_data->SetRewardStatus(ERewardStatus::Claimed);
-  }
-  bool HasClaimableProgressReward() const {
-    for (const auto& step : progressSteps) {
-      if (step && step->IsRewardStatus(ERewardStatus::Claimable)) return true;
-    }
-    return false;
-  }
+}
 
- protected:
-  // A fresh board: every quest new, no points, every milestone NotClaimable.
-  void Build(std::vector<std::shared_ptr<QuestT>>& quests, const Rows& rows,
-             const std::vector<int>& milestones) {
-    point.Set(0);
-    quests.clear();
-    for (const auto& [row_id, target] : rows) {
-      auto quest = std::make_shared<QuestT>();
-      quest->Init(row_id, target);
-      quests.push_back(std::move(quest));
-    }
-    progressSteps.clear();
-    for (int milestone : milestones) {
-      auto step = std::make_shared<QuestProgressStepData>();
-      step->requiredPoint = milestone;
-      progressSteps.push_back(std::move(step));
-    }
+// A fresh board: one new quest per row, in row order, no points, every milestone NotClaimable.
+template <typename Section, typename Quest, typename Target>
+void Build(Section& section, std::vector<std::shared_ptr<Quest>>& quests,
+           const std::vector<std::pair<int, Target>>& rows, const std::vector<int>& milestones) {
+  using Step = typename decltype(section.progressSteps)::value_type::element_type;
+  section.point.Set(0);
+  quests.clear();
+  for (const auto& [row_id, target] : rows) {
+    auto quest = std::make_shared<Quest>();
+    quest->Init(row_id, target);
+    quests.push_back(std::move(quest));
   }
-};
+  section.progressSteps.clear();
+  for (int milestone : milestones) {
+    auto step = std::make_shared<Step>();
+    step->requiredPoint = milestone;
+    section.progressSteps.push_back(std::move(step));
+  }
+}
 
-}  // namespace emberwall
+// Claims an unclaimed quest, adds its points and opens the milestones they reach.
+template <typename Section, typename Quest>
+void ClaimQuest(Section& section, const std::shared_ptr<Quest>& quest, int points) {
+  if (!quest || quest->IsStatus(EQuestStatus::Claimed)) return;
+  quest->SetStatus(EQuestStatus::Claimed);
+  section.point.Set(section.point.Value() + points);
+  OpenReachedMilestones(section);
+}
+
+template <typename Step>
+void ClaimMilestone(const std::shared_ptr<Step>& step) {
+  if (step && step->IsRewardStatus(ERewardStatus::Claimable)) step->SetRewardStatus(ERewardStatus::Claimed);
+}
+
+template <typename Section>
+bool HasClaimableMilestone(const Section& section) {
+  for (const auto& step : section.progressSteps) {
+    if (step && step->IsRewardStatus(ERewardStatus::Claimable)) return true;
+  }
+  return false;
+}
+
+}  // namespace emberwall::quest_board

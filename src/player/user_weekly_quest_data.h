@@ -4,21 +4,38 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "config/quest_enums.h"
+#include "engine/core/property.h"
 #include "engine/core/type_info.h"
-#include "player/quest_board_data.h"
+#include "player/reward_status.h"
 #include "player/weekly_quest.h"
 
 namespace emberwall {
 
-using WeeklyQuestRows = QuestBoardData<WeeklyQuest>::Rows;
+// One point milestone of the week: NotClaimable, Claimable once the day's points reach it, then Claimed.
+struct WeeklyQuestProgressStepData {
+  int requiredPoint = 0;
+  ERewardStatus rewardStatus = ERewardStatus::NotClaimable;
 
-class UserWeeklyQuestData : public QuestBoardData<WeeklyQuest> {
+  ERewardStatus GetStatus() const { return rewardStatus; }
+  void SetRewardStatus(ERewardStatus status) { rewardStatus = status; }
+  bool IsRewardStatus(ERewardStatus status) const { return rewardStatus == status; }
+
+  DESCRIBE(WeeklyQuestProgressStepData, void, requiredPoint, rewardStatus)
+};
+
+// The rows a board is built from: (row id, target) in table order, and the milestones' points.
+using WeeklyQuestRows = std::vector<std::pair<int, EWeeklyQuestTarget>>;
+
+class UserWeeklyQuestData {
  public:
   std::vector<std::shared_ptr<WeeklyQuest>> weeklyQuestDataList;  // position i is made from row i
-  int lastWeeklyResetDayIndex = 0;                                // UTC day index of the last rebuild
+  ember::Property<int> point;
+  std::vector<std::shared_ptr<WeeklyQuestProgressStepData>> progressSteps;
+  int lastWeeklyResetDayIndex = 0;  // UTC day index of the last rebuild
 
   // A new player's board: a rebuild without the milestone evaluation.
   void Initialize(const WeeklyQuestRows& rows, const std::vector<int>& milestones);
@@ -28,6 +45,11 @@ class UserWeeklyQuestData : public QuestBoardData<WeeklyQuest> {
   // Whether the rebuild day lies in the current ISO week; a day in a later week (the clock was set back)
   // does not.
   bool HasResetThisWeek() const;
+  // Claims an unclaimed quest and adds its points; completion is the screen's test, not this one's.
+  void TryClaimQuestReward(const std::shared_ptr<WeeklyQuest>& data, int points);
+  void SetWeeklyQuestProgressReward();
+  void TryClaimProgressReward(const std::shared_ptr<WeeklyQuestProgressStepData>& step_data);
+  bool HasClaimableProgressReward() const;
 
   DESCRIBE(UserWeeklyQuestData, void, weeklyQuestDataList, point, progressSteps, lastWeeklyResetDayIndex)
 };

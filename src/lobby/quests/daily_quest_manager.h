@@ -14,14 +14,14 @@
 namespace emberwall {
 
 class UserDailyQuestData;
-struct QuestProgressStepData;
+struct DailyQuestProgressStepData;
 class DailyQuestSubject;
 
 struct DailyQuestFamily {
   using Target = EDailyQuestTarget;
   using Quest = DailyQuest;
   using Section = UserDailyQuestData;
-  using Step = QuestProgressStepData;
+  using Step = DailyQuestProgressStepData;
   using Subject = DailyQuestSubject;
   static constexpr Target kLastTarget = EDailyQuestTarget::RecruitLegionOnceMore;
   static constexpr const char* kName = "daily";

@@ -196,7 +196,8 @@ void QuestManager::TryClaimDailyQuestReward(const std::shared_ptr<DailyQuest>& d
   QuestUpdated();
 }
 
-void QuestManager::TryClaimDailyQuestProgressReward(const std::shared_ptr<QuestProgressStepData>& step_data) {
+void QuestManager::TryClaimDailyQuestProgressReward(
+    const std::shared_ptr<DailyQuestProgressStepData>& step_data) {
   dailyQuestManager_.TryClaimProgressReward(step_data);
   Host().MarkDirty("TryClaimDailyQuestProgressReward");
   OnDailyQuestUpdated().Invoke(DailyRewardWaits());
@@ -213,7 +214,7 @@ void QuestManager::TryClaimWeeklyQuestReward(const std::shared_ptr<WeeklyQuest>&
 }
 
 void QuestManager::TryClaimWeeklyQuestProgressReward(
-    const std::shared_ptr<QuestProgressStepData>& step_data) {
+    const std::shared_ptr<WeeklyQuestProgressStepData>& step_data) {
   weeklyQuestManager_.TryClaimProgressReward(step_data);
   OnWeeklyQuestUpdated().Invoke(WeeklyRewardWaits());
   Host().MarkDirty("TryClaimWeeklyQuestProgressReward");

@@ -65,9 +65,9 @@ class QuestManager : public Singleton<QuestManager>, public QuestProgress {
   // ------------------------------------------------------------------------------------------------ A daily
   // or weekly quest pays its row's points, never resources; the screen pays a milestone's rewards.
   void TryClaimDailyQuestReward(const std::shared_ptr<DailyQuest>& data, const DailyQuestRow& config);
-  void TryClaimDailyQuestProgressReward(const std::shared_ptr<QuestProgressStepData>& step_data);
+  void TryClaimDailyQuestProgressReward(const std::shared_ptr<DailyQuestProgressStepData>& step_data);
   void TryClaimWeeklyQuestReward(const std::shared_ptr<WeeklyQuest>& data, const WeeklyQuestRow& config);
-  void TryClaimWeeklyQuestProgressReward(const std::shared_ptr<QuestProgressStepData>& step_data);
+  void TryClaimWeeklyQuestProgressReward(const std::shared_ptr<WeeklyQuestProgressStepData>& step_data);
   // Grants the reward of the step being claimed and shows it.
   void TryClaimAchievementReward(const std::shared_ptr<Achievement>& data, const AchievementRow& config);
   QuestRewardList TryClaimFirstDiscoveryEnemyReward(const std::string& id);

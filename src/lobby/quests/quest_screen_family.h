@@ -14,11 +14,12 @@ namespace emberwall {
 
 struct DailyQuestDataConfig;
 struct DailyQuestProgressStepDataConfig;
-struct QuestProgressStepData;
+struct DailyQuestProgressStepData;
 class UserDailyQuestData;
 class DailyQuest;
 struct WeeklyQuestDataConfig;
 struct WeeklyQuestProgressStepDataConfig;
+struct WeeklyQuestProgressStepData;
 class UserWeeklyQuestData;
 class WeeklyQuest;
 
@@ -26,7 +27,7 @@ struct DailyQuestScreenFamily {
   using Config = DailyQuestDataConfig;
   using StepConfig = DailyQuestProgressStepDataConfig;
   using Record = DailyQuest;
-  using Step = QuestProgressStepData;
+  using Step = DailyQuestProgressStepData;
   using Section = UserDailyQuestData;
 
   static const std::vector<Config>& Rows();
@@ -45,7 +46,7 @@ struct WeeklyQuestScreenFamily {
   using Config = WeeklyQuestDataConfig;
   using StepConfig = WeeklyQuestProgressStepDataConfig;
   using Record = WeeklyQuest;
-  using Step = QuestProgressStepData;
+  using Step = WeeklyQuestProgressStepData;
   using Section = UserWeeklyQuestData;
 
   static const std::vector<Config>& Rows();

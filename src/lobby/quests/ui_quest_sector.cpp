@@ -100,7 +100,7 @@ std::string DailyQuestScreenFamily::Description(const DailyQuestDataConfig& row)
 void DailyQuestScreenFamily::Claim(const std::shared_ptr<DailyQuest>& data, const DailyQuestDataConfig& row) {
   QuestManager::Ins().TryClaimDailyQuestReward(data, {row.id, row.questTarget, row.targetAmount, row.point});
 }
-void DailyQuestScreenFamily::ClaimStep(const std::shared_ptr<QuestProgressStepData>& step) {
+void DailyQuestScreenFamily::ClaimStep(const std::shared_ptr<DailyQuestProgressStepData>& step) {
   QuestManager::Ins().TryClaimDailyQuestProgressReward(step);
 }
 TimeSpan DailyQuestScreenFamily::UntilReset() { return TimeManagerUTC::UntilNextDay(); }
@@ -131,7 +131,7 @@ void WeeklyQuestScreenFamily::Claim(const std::shared_ptr<WeeklyQuest>& data,
                                     const WeeklyQuestDataConfig& row) {
   QuestManager::Ins().TryClaimWeeklyQuestReward(data, {row.id, row.questTarget, row.targetAmount, row.point});
 }
-void WeeklyQuestScreenFamily::ClaimStep(const std::shared_ptr<QuestProgressStepData>& step) {
+void WeeklyQuestScreenFamily::ClaimStep(const std::shared_ptr<WeeklyQuestProgressStepData>& step) {
   QuestManager::Ins().TryClaimWeeklyQuestProgressReward(step);
 }
 TimeSpan WeeklyQuestScreenFamily::UntilReset() { return TimeManagerUTC::UntilNextWeek(); }

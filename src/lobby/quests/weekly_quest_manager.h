@@ -14,14 +14,14 @@
 namespace emberwall {
 
 class UserWeeklyQuestData;
-struct QuestProgressStepData;
+struct WeeklyQuestProgressStepData;
 class WeeklyQuestSubject;
 
 struct WeeklyQuestFamily {
   using Target = EWeeklyQuestTarget;
   using Quest = WeeklyQuest;
   using Section = UserWeeklyQuestData;
-  using Step = QuestProgressStepData;
+  using Step = WeeklyQuestProgressStepData;
   using Subject = WeeklyQuestSubject;
   static constexpr Target kLastTarget = EWeeklyQuestTarget::UpgradeLegion;
   static constexpr const char* kName = "weekly";

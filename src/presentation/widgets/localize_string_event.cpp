@@ -11,6 +11,10 @@ void LocalizeStringEvent::Awake() {
   LocalizeManager::OnLanguageChanged().Add(ember::Lifetime(*this), [this](ELanguage) { RefreshString(); });
 }
 
+std::string LocalizeStringEvent::Format(const std::string& text, const std::vector<std::string>& arguments) {
+  return FillArguments(text, arguments);
+}
+
 void LocalizeStringEvent::ShowInOwnLabel(ember::Lifetime owner) {
   ember::Ref<ember::ui::Label> label(GetNode().GetComponent<ember::ui::Label>());
   OnUpdateString.Add(owner, [label](const std::string& value) {

@@ -1,7 +1,6 @@
-// LocalizeStringEvent is a string-table text with format arguments ({0}, {1}..., filled by FillArguments)
-// that tells its listeners each time it is worked out again: on RefreshString(), on a language change, and
-// when switched on. The authored `fallback` stands in for a missing table or key, so a screen reads right
-// before the tables load.
+// LocalizeStringEvent is a string-table text with format arguments ({0}, {1}...) that tells its listeners
+// each time it is worked out again: on RefreshString(), on a language change, and when switched on. The
+// authored `fallback` stands in for a missing table or key, so a screen reads right before the tables load.
 #pragma once
 
 #include <string>
@@ -26,6 +25,8 @@ class LocalizeStringEvent : public ember::Component {
   // From now on, while `owner` lives, each text worked out is written into the Label on this node (nothing
   // when it has none): the way a screen shows a localised, formatted line in its own label.
   void ShowInOwnLabel(ember::Lifetime owner);
+  // The text, with every {i} replaced by arguments[i]; a {i} past the arguments stays as written.
+  static std::string Format(const std::string& text, const std::vector<std::string>& arguments);
 
  protected:
   void Awake() override;
