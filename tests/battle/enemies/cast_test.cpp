@@ -29,6 +29,7 @@
 #include "battle/enemies/enemy_fire_abilities.h"
 #include "battle/enemies/enemy_fixture.h"
 #include "battle/enemies/field_pictures.h"
+#include "battle/enemies/shipped_boss_field.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_status_applier.h"
 #include "engine/render/draw_list.h"
@@ -40,6 +41,7 @@ namespace emberwall {
 namespace {
 
 using testing::Hit;
+using testing::ShippedBossField;
 using testing::ShippedEnemyField;
 
 // What a probe compares against: the field as it was when the probe began.
@@ -133,7 +135,7 @@ struct LifeSignature {
   float firstHit = 0;
 };
 
-class CastTest : public ShippedEnemyField {
+class CastTest : public ShippedBossField {
  public:
   using ShippedEnemyField::SpawnShipped;
   using ShippedEnemyField::wall;

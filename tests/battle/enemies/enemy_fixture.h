@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -315,20 +314,6 @@ class ShippedEnemyField : public EnemyFixture {
     enemy->OnInit(modifiers, nullptr);
     mob->AddEnemiesAlive(*enemy);  // one of the spawner's living, as a wave's enemy is
     return enemy;
-  }
-  // Frames of `frame` seconds until `done` holds, for `seconds` at most; whether it held.
-  bool RunUntil(double seconds, const std::function<bool()>& done, double frame = 1.0 / 30) {
-    for (double t = 0; t < seconds; t += frame) {
-      if (done()) return true;
-      engine.Frame(frame);
-    }
-    return done();
-  }
-  // As AbilityOfKind, for a test that cannot go on without it: throws when the enemy has none.
-  template <typename T>
-  static T& AbilityOf(EnemyControllerBase& enemy) {
-    if (T* found = AbilityOfKind<T>(enemy)) return *found;
-    throw std::runtime_error("no such ability");
   }
   // How often the enemy was reported slain.
   int SlainCount(const EnemyControllerBase* enemy) const {

@@ -12,17 +12,18 @@
 #include "battle/enemies/abilities/kraken_abilities.h"
 #include "battle/enemies/boss_raid_kraken.h"
 #include "battle/enemies/enemy_fixture.h"
+#include "battle/enemies/shipped_boss_field.h"
 
 namespace emberwall {
 namespace {
 
 using testing::Hit;
-using testing::ShippedEnemyField;
+using testing::ShippedBossField;
 
 constexpr double kFrame = 1.0 / 30;
 using UltState = KrakenBossUltAbility::UltState;
 
-class KrakenTest : public ShippedEnemyField {
+class KrakenTest : public ShippedBossField {
  protected:
   // The kraken at the raid spawn point, risen from its splash.
   BossRaidKraken& Kraken() {

@@ -11,17 +11,18 @@
 #include "battle/enemies/abilities/thror_abilities.h"
 #include "battle/enemies/boss_raid_thror.h"
 #include "battle/enemies/enemy_fixture.h"
+#include "battle/enemies/shipped_boss_field.h"
 
 namespace emberwall {
 namespace {
 
 using testing::Hit;
-using testing::ShippedEnemyField;
+using testing::ShippedBossField;
 
 constexpr double kFrame = 1.0 / 30;
 using UltimateState = ThrorUltimate::UltimateState;
 
-class ThrorTest : public ShippedEnemyField {
+class ThrorTest : public ShippedBossField {
  protected:
   // Thror at the raid spawn point, his throne stood up.
   BossRaidThror& Thror() {

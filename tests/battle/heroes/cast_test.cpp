@@ -34,6 +34,7 @@
 #include "battle/heroes/cast/thunder_sentinel.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
 #include "battle/heroes/hero_fixture.h"
+#include "battle/heroes/shipped_cast_field.h"
 #include "battle/modifiers/game_play_event_bus.h"
 #include "config/enemy_basic_stat_global_data_config.h"
 #include "config/hero_level_info_global_data_config.h"

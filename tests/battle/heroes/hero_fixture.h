@@ -19,7 +19,6 @@
 #include "battle/enemies/enemy_controller_base.h"
 #include "battle/enemies/enemy_stat_modifier.h"
 #include "battle/flow/level_manager.h"
-#include "battle/heroes/abilities/hero_ability_unlock_checker.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/run/hero_buff_manager.h"
 #include "battle/run/hero_manager.h"
@@ -215,12 +214,11 @@ inline std::filesystem::path BakedAssets() {
 }
 inline bool HasBakedAssets() { return std::filesystem::exists(BakedAssets() / "rigs"); }
 
-// The tests' own small hero table (or `tables`) and plain enemies, with the shipped templates and figures as
-// baked: for a hero's deliveries whose clips drive them. Skip a test without baked assets (HasBakedAssets).
+// The tests' own small hero table and plain enemies, with the shipped templates and figures as baked: for a
+// hero's deliveries whose clips drive them. Skip a test without baked assets (HasBakedAssets).
 class BakedField : public TestEnemyRows, public HeroField {
  public:
-  explicit BakedField(const std::string& tables = HeroTables())
-      : HeroField(tables), templates((BakedAssets() / "templates").string()) {
+  BakedField() : templates((BakedAssets() / "templates").string()) {
     ember::scene::ArtLibrary::Current().SetFolder(BakedAssets());
     AddTestEnemy(templates);
     PoolManager::SetTemplates(&templates);
@@ -237,16 +235,6 @@ class BakedField : public TestEnemyRows, public HeroField {
   }
 
   ember::Templates templates;
-};
-
-// The cast as it ships: the baked field on the shipped tables, whose heroes make their unlocked abilities
-// from the shipped templates.
-class ShippedCastField : public BakedField {
- public:
-  ShippedCastField() : BakedField((BakedAssets() / "tables").string()) {
-    HeroAbilityUnlockChecker::UseTemplates(&templates);
-  }
-  ~ShippedCastField() { HeroAbilityUnlockChecker::UseTemplates(nullptr); }
 };
 
 }  // namespace emberwall::testing

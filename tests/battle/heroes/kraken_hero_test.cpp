@@ -15,6 +15,7 @@
 #include "battle/heroes/hero_ability_caster.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
 #include "battle/heroes/hero_fixture.h"
+#include "battle/heroes/shipped_cast_field.h"
 #include "config/hero_upgrade_cost_global_data_config.h"
 #include "engine/data/templates.h"
 #include "engine/scene/art_library.h"

@@ -19,6 +19,7 @@
 #include "battle/heroes/hero_ability_caster.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
 #include "battle/heroes/hero_fixture.h"
+#include "battle/heroes/shipped_cast_field.h"
 #include "battle/projectiles/projectile_movements.h"
 #include "config/hero_upgrade_cost_global_data_config.h"
 #include "engine/data/templates.h"
