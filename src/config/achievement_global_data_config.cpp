@@ -6,6 +6,7 @@
 #include "config/quest_board_data_config.h"
 #include "config/table_checks.h"
 #include "foundation/localization.h"
+#include "foundation/text_arguments.h"
 
 namespace emberwall {
 
@@ -44,7 +45,7 @@ int AchievementDataConfig::GetLastStep() const {
 
 std::string AchievementDataConfig::FormatDescription(std::string_view text, int step) const {
   const AchievementProgressDataConfig* row = GetProgressDataConfig(step);
-  return ReplaceFirstToken(text, row ? row->targetAmount.ToStringUI() : std::string());
+  return FillArguments(text, {row ? row->targetAmount.ToStringUI() : std::string()});
 }
 
 std::string AchievementDataConfig::GetDescription(int step) const {

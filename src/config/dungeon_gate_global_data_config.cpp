@@ -3,6 +3,7 @@
 #include "config/enemy_codex_global_data_config.h"
 #include "config/enemy_slain_progress_global_data_config.h"
 #include "config/global_data_config_reader.h"
+#include "config/plain_reward_kind.h"
 
 namespace emberwall {
 
@@ -23,26 +24,11 @@ int CountProfiles(const SubChapterWaveDataConfig& waves, bool bosses) {
   return count;
 }
 
-bool IsWalletKind(EResourceType type) {
-  switch (type) {
-    case EResourceType::None:
-    case EResourceType::HeroPiece:
-    case EResourceType::ArtifactPiece:
-    case EResourceType::RandomHeroPiece:
-    case EResourceType::RandomArtifactPiece:
-    case EResourceType::RandomKeyGacha:
-    case EResourceType::Essence:
-    case EResourceType::RandomEssence:
-    case EResourceType::Hero: return false;
-    default: return true;
-  }
-}
-
 void CheckGate(const DungeonGateGlobalDataConfig& gate, const std::string& file,
                ember::ContentReport& report) {
-  // A plain piece, hero or essence of no one grants nothing: the gate's reward is a plain amount.
-  if (!IsWalletKind(gate.baseRewardResource))
-    report.Problem(file, "baseRewardResource", "expected a kind the wallet holds as a plain amount");
+  // The gate's reward is a kind and an amount: a piece, hero or essence of no one would grant nothing.
+  if (!IsPlainRewardKind(gate.baseRewardResource))
+    report.Problem(file, "baseRewardResource", "expected a kind granted as a plain amount");
   if (gate.baseGemRewardAmount < BigNumber(0))
     report.Problem(file, "baseGemRewardAmount", "expected 0 or more");
   if (gate.bliztChance < 0) report.Problem(file, "bliztChance", "expected 0 or more");

@@ -2,21 +2,15 @@
 
 #include "config/formulas.h"
 #include "foundation/game_events.h"
+#include "foundation/text_arguments.h"
 
 namespace emberwall {
 namespace {
 
-std::string Filled(std::string text, std::initializer_list<int> values) {
-  int index = 0;
-  for (int value : values) {
-    std::string token = "{" + std::to_string(index++) + "}";
-    for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at)) {
-      std::string number = std::to_string(value);
-      text.replace(at, token.size(), number);
-      at += number.size();
-    }
-  }
-  return text;
+std::string Filled(std::string_view text, std::initializer_list<int> values) {
+  std::vector<std::string> numbers;
+  for (int value : values) numbers.push_back(std::to_string(value));
+  return FillArguments(text, numbers);
 }
 
 }  // namespace

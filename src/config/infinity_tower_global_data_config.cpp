@@ -6,6 +6,7 @@
 #include "config/enemy_codex_global_data_config.h"
 #include "config/enemy_slain_progress_global_data_config.h"
 #include "config/global_data_config_reader.h"
+#include "config/plain_reward_kind.h"
 #include "config/sprite_global_data_config.h"
 #include "config/table_text.h"
 #include "engine/core/engine.h"
@@ -87,20 +88,6 @@ const SubChapterWaveDataConfig* InfinityTowerGlobalDataConfig::GetSubChapterWave
 namespace {
 
 constexpr const char* kTowerFile = "InfinityTowerGlobalDataConfig.json";
-
-bool IsPlainRewardKind(EResourceType type) {
-  switch (type) {
-    case EResourceType::None:
-    case EResourceType::HeroPiece:
-    case EResourceType::ArtifactPiece:
-    case EResourceType::RandomHeroPiece:
-    case EResourceType::RandomArtifactPiece:
-    case EResourceType::RandomKeyGacha:
-    case EResourceType::Essence:
-    case EResourceType::Hero: return false;
-    default: return true;
-  }
-}
 
 }  // namespace
 

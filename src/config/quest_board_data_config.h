@@ -53,7 +53,4 @@ const Row* FirstQuestRowWithTarget(const std::vector<Row>& rows, Target target) 
   return nullptr;
 }
 
-// "{0}" of `text` replaced by `value` everywhere: the quest texts' one token.
-std::string ReplaceFirstToken(std::string_view text, std::string_view value);
-
 }  // namespace emberwall

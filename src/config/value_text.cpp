@@ -11,41 +11,6 @@
 
 namespace emberwall {
 
-std::string FloatText(float value) { return DefaultNumberText(static_cast<double>(value), 7); }
-
-std::string FillValuePlaceholder(std::string_view text, int index, std::string_view value,
-                                 std::string_view color_hex) {
-  std::string placeholder = "{" + std::to_string(index) + "}";
-  std::string out;
-  std::size_t position = 0;
-  while (true) {
-    std::size_t found = text.find(placeholder, position);
-    if (found == std::string_view::npos) break;
-    std::size_t start = found;
-    std::string before;
-    if (start > position && (text[start - 1] == '+' || text[start - 1] == '%')) {
-      before = text[start - 1];
-      --start;
-    }
-    std::size_t end = found + placeholder.size();
-    std::string after;
-    if (end < text.size() && text[end] == '%') {
-      after = "%";
-      ++end;
-    }
-    out.append(text.substr(position, start - position));
-    std::string filled = before + std::string(value) + after;
-    if (color_hex.empty()) {
-      out += filled;
-    } else {
-      out += "<color=#" + std::string(color_hex) + ">" + filled + "</color>";
-    }
-    position = end;
-  }
-  out.append(text.substr(position));
-  return out;
-}
-
 std::string TableColorHex(std::string_view color_name) {
   // The colour table hands these two to the text helpers when it loads.
   if (color_name == "cTextBuff") return CurrentDescriptionColors().buff;

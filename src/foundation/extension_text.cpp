@@ -11,6 +11,7 @@
 #include "foundation/extension_random.h"
 #include "foundation/game_modes.h"
 #include "foundation/localization.h"
+#include "foundation/number_text.h"
 #include "foundation/random_draw.h"
 #include "foundation/time_helper.h"
 
@@ -40,39 +41,6 @@ const std::string* TierColorOf(std::string_view name) {
   return nullptr;
 }
 
-// A single-precision value as descriptions print it: at most 7 significant digits.
-std::string ValueText(float value) { return DefaultNumberText(static_cast<double>(value), 7); }
-
-// Replaces every "{index}" with its optional leading + or % and trailing %, by `wrap(sign, value, percent)`.
-template <typename Wrap>
-std::string ReplacePlaceholder(std::string_view text, std::string_view placeholder, Wrap&& wrap) {
-  std::string out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    std::size_t at = text.find(placeholder, i);
-    if (at == std::string_view::npos) {
-      out.append(text.substr(i));
-      break;
-    }
-    std::string sign;
-    std::size_t copy_end = at;
-    if (at > i && (text[at - 1] == '+' || text[at - 1] == '%')) {
-      sign = std::string(1, text[at - 1]);
-      copy_end = at - 1;
-    }
-    out.append(text.substr(i, copy_end - i));
-    std::size_t after = at + placeholder.size();
-    std::string percent;
-    if (after < text.size() && text[after] == '%') {
-      percent = "%";
-      ++after;
-    }
-    out += wrap(sign, percent);
-    i = after;
-  }
-  return out;
-}
-
 std::string ColorTierNames(std::string_view text) {
   std::string out;
   std::size_t i = 0;
@@ -96,8 +64,6 @@ std::string ColorTierNames(std::string_view text) {
   }
   return out;
 }
-
-std::string Indexed(std::size_t index) { return "{" + std::to_string(index) + "}"; }
 
 }  // namespace
 
@@ -325,9 +291,7 @@ std::string FormatDescription(std::string_view description, const std::vector<fl
   RebuildColor();
   std::string text(description);
   for (std::size_t i = 0; i < values.size(); ++i) {
-    text = ReplacePlaceholder(text, Indexed(i), [&](const std::string& sign, const std::string& percent) {
-      return "<color=#" + colors.buff + ">" + sign + ValueText(values[i]) + percent + "</color>";
-    });
+    text = FillValuePlaceholder(text, static_cast<int>(i), FloatText(values[i]), colors.buff);
   }
   return text;
 }
@@ -335,8 +299,8 @@ std::string FormatDescription(std::string_view description, const std::vector<fl
 std::string FormatTierDescription(std::string_view description, float value) {
   RebuildColor();
   std::string text =
-      ReplacePlaceholder(description, "[x]", [&](const std::string& sign, const std::string& percent) {
-        return "<color=#" + colors.buff + "><b>" + sign + ValueText(value) + percent + "</b></color>";
+      ReplaceValuePlaceholder(description, "[x]", [&](const std::string& sign, const std::string& percent) {
+        return "<color=#" + colors.buff + "><b>" + sign + FloatText(value) + percent + "</b></color>";
       });
   return ColorTierNames(text);
 }
@@ -345,9 +309,7 @@ std::string FormatTierDescription(std::string_view description, const std::vecto
   RebuildColor();
   std::string text(description);
   for (std::size_t i = 0; i < values.size(); ++i) {
-    text = ReplacePlaceholder(text, Indexed(i), [&](const std::string& sign, const std::string& percent) {
-      return "<color=#" + colors.buff + ">" + sign + ValueText(values[i]) + percent + "</color>";
-    });
+    text = FillValuePlaceholder(text, static_cast<int>(i), FloatText(values[i]), colors.buff);
   }
   return ColorTierNames(text);
 }

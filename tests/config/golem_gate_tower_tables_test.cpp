@@ -193,7 +193,9 @@ TEST(ModeTableRules, BrokenTablesAreNamedWithTheirPlace) {
            "assets/strings/TowerBuffDescription.tsv",
            "InfinityTowerGlobalDataConfig.json: resourceRewards[0]: expected a kind granted as a plain "
            "amount",
-           "GoldenDwarfWarehouseGlobalDataConfig.json: baseRewardResource: expected a kind the wallet holds",
+           "GoldenDwarfWarehouseGlobalDataConfig.json: baseRewardResource: expected a kind granted as a "
+           "plain "
+           "amount",
            "GoldenDwarfWarehouseGlobalDataConfig.json: timeLimit: expected seconds above 0",
            "SpellCasterArchivesGlobalDataConfig.json: gameModeWaveConfig.enemyWaveDataConfigs[1]"
            ".profileDataConfigs[0].id: moss_king has no stats in the archives",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../config/table_fixture.h"
+#include "config/plain_reward_kind.h"
 #include "player/legion_save_data.h"
 #include "player/recon_data.h"
 #include "player/user_artifact_data.h"
@@ -8,6 +9,7 @@
 #include "player/user_data_manager.h"
 #include "player/user_legion_data.h"
 #include "player/user_resource.h"
+#include "player/user_resource_data.h"
 #include "support/shipped_managers.h"
 
 namespace emberwall {
@@ -61,6 +63,27 @@ TEST_F(GrantTest, RandomPiecesGoToAHeroOrArtifactOfTheirTier) {
   ASSERT_TRUE(artifact) << "the first piece unlocks it";
   EXPECT_EQ(artifact->pieces, 3);
   EXPECT_EQ(data->ArtifactData->artifactDataList.size(), 1u);
+}
+
+// A mode that names only a reward kind pays a plain item: a random essence is drawn into elements, one per
+// unit, while an essence of no element grants nothing.
+TEST_F(GrantTest, APlainRandomEssenceIsDrawnIntoElements) {
+  GameResourceList granted = UserResource::AddGameResource(
+      GameResourceList{std::make_shared<GameResource>(EResourceType::RandomEssence, BigNumber(5)),
+                       std::make_shared<GameResource>(EResourceType::Essence, BigNumber(7))});
+  int total = 0;
+  for (const auto& item : granted) {
+    ASSERT_TRUE(item->IsType(EResourceType::Essence));
+    total += item->GetAmount().ToInt();
+  }
+  EXPECT_EQ(total, 5);
+  int held = 0;
+  for (int element = 0; element < 5; ++element)
+    held +=
+        data->ResourceData->GetGameResource(static_cast<EssenceElementType>(element))->GetAmount().ToInt();
+  EXPECT_EQ(held, 5);
+  EXPECT_TRUE(IsPlainRewardKind(EResourceType::RandomEssence)) << "a mode's table may name it";
+  EXPECT_FALSE(IsPlainRewardKind(EResourceType::Essence));
 }
 
 TEST_F(GrantTest, AReconClaimPaysItsRandomHeroPieces) {

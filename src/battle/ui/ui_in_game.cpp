@@ -12,8 +12,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "foundation/localization.h"
+#include "foundation/text_arguments.h"
 #include "presentation/screens/ui_manager.h"
-#include "presentation/widgets/localize_string_event.h"
 
 namespace emberwall {
 
@@ -47,8 +47,8 @@ void UIInGameInfinityTower::Update() {
   ember::ui::Label* label = txtFloor.Get();
   if (!level || !label || level->CurrentFloor() == shownFloor_) return;
   shownFloor_ = level->CurrentFloor();
-  label->SetText(LocalizeStringEvent::Format(
-      ExtensionLocalization::GetString("InGame", "TowerFloor", "Floor {0}"), {std::to_string(shownFloor_)}));
+  label->SetText(FillArguments(ExtensionLocalization::GetString("InGame", "TowerFloor", "Floor {0}"),
+                               {std::to_string(shownFloor_)}));
 }
 
 void UIInGameInfinityTower::OnClickOpenTradeOff() {

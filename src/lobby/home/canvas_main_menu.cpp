@@ -20,6 +20,7 @@
 #include "engine/ui/label.h"
 #include "foundation/error_reporting.h"
 #include "foundation/localization.h"
+#include "foundation/text_arguments.h"
 #include "lobby/gacha/canvas_recruit_new.h"
 #include "lobby/gacha/recruit_new_manager.h"
 #include "lobby/home/canvas_settings.h"
@@ -96,16 +97,6 @@ std::pair<int, int> Selection() {
   const UserCampaignData& campaign = *data->CampaignData;
   return {campaign.SelectedChapter ? campaign.SelectedChapter->Value() : 0,
           campaign.SelectedSubChapter.Value()};
-}
-
-// A localised text's "{0}", "{1}"... in turn; the values are numbers, never formats themselves.
-std::string FormatArgs(std::string text, std::initializer_list<std::string> values) {
-  int index = 0;
-  for (const std::string& value : values) {
-    const std::string key = "{" + std::to_string(index++) + "}";
-    if (std::size_t at = text.find(key); at != std::string::npos) text.replace(at, key.size(), value);
-  }
-  return text;
 }
 
 }  // namespace
@@ -308,8 +299,8 @@ void CanvasMainMenu::SetEnergyConsumedText() {
 void CanvasMainMenu::SetChapterInfo() {
   const auto [chapter, subChapter] = Selection();
   if (txtChapter) {
-    txtChapter->SetText(FormatArgs(ExtensionLocalization::GetString("Lobby", "Stage", "Stage {0}"),
-                                   {std::to_string(Formula::GetChapterFromSub(chapter, subChapter))}));
+    txtChapter->SetText(FillArguments(ExtensionLocalization::GetString("Lobby", "Stage", "Stage {0}"),
+                                      {std::to_string(Formula::GetChapterFromSub(chapter, subChapter))}));
   }
   if (txtBestWave) {
     GlobalDataConfigLoader* loader = GlobalDataConfigLoader::Find();
@@ -317,8 +308,9 @@ void CanvasMainMenu::SetChapterInfo() {
     const int total = table ? table->GetSubChapterTotalWaves(chapter, subChapter) : 0;
     UserData* data = LiveData();
     const int best = data && data->CampaignData ? BestWaveSurvived(*data->CampaignData, total) : 0;
-    txtBestWave->SetText(FormatArgs(ExtensionLocalization::GetString("Lobby", "BestWave", "Wave: ({0}/{1})"),
-                                    {std::to_string(best), std::to_string(total)}));
+    txtBestWave->SetText(
+        FillArguments(ExtensionLocalization::GetString("Lobby", "BestWave", "Wave: ({0}/{1})"),
+                      {std::to_string(best), std::to_string(total)}));
   }
   ShowChapterBuffs({goBuff, goDebuff, txtBuff, txtDebuff, imgIconBuff, imgIconDebuff}, chapter, subChapter);
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "foundation/localization.h"
+#include "foundation/text_arguments.h"
 #include "lobby/home/canvas_home.h"
 #include "lobby/home/canvas_notification_main_menu.h"
 #include "lobby/meta/feature_unlock_event.h"
@@ -33,9 +34,8 @@ void ShowLabel(const ember::Ref<ember::ui::Label>& label, bool on, std::string_v
   if (!label) return;
   label->GetNode().SetActive(on);
   if (!on) return;
-  std::string text = ExtensionLocalization::GetString("Lobby", key, "{0}");
-  if (std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(value));
-  label->SetText(std::move(text));
+  label->SetText(
+      FillArguments(ExtensionLocalization::GetString("Lobby", key, "{0}"), {std::to_string(value)}));
 }
 
 }  // namespace

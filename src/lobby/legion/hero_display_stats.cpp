@@ -9,6 +9,7 @@
 #include "config/global_data_config_loader.h"
 #include "config/hero_basic_stat_global_data_config.h"
 #include "config/hero_level_unlock_global_data_config.h"
+#include "foundation/number_text.h"
 #include "lobby/legion/ui_hero_stats.h"
 
 namespace emberwall {
@@ -154,7 +155,7 @@ HeroDisplayStats HeroDisplayStatHelper::GetStats(const std::string& hero_id, int
 
 HeroStatTexts FormatStatTexts(const HeroBasicStatDataConfig& row, const HeroDisplayStats& stats) {
   return {
-      FormatGrouped(static_cast<long long>(std::ceil(stats.attack))),
+      GroupThousands(static_cast<long long>(std::ceil(stats.attack))),
       Whole(row.atkScale) + "%",
       Trimmed(stats.attackSpeed, 2),
       Whole(stats.criticalChance) + "%",
@@ -175,15 +176,5 @@ float BonusStatValue(const LevelUnlockBehaviour& behaviour) {
 std::string BonusStatUnit(const LevelUnlockBehaviour& behaviour) { return KindOf(behaviour).unit; }
 
 std::string FormatBonusValue(float value) { return (value > 0 ? "+" : "") + Trimmed(value, 2); }
-
-std::string FormatGrouped(long long value) {
-  std::string digits = std::to_string(value < 0 ? -value : value);
-  std::string grouped;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-    grouped += digits[i];
-  }
-  return value < 0 ? "-" + grouped : grouped;
-}
 
 }  // namespace emberwall

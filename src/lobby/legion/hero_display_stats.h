@@ -88,7 +88,4 @@ std::string BonusStatUnit(const LevelUnlockBehaviour& behaviour);
 // "+10", "-5", "0": signed above 0, at most two decimals.
 std::string FormatBonusValue(float value);
 
-// "1,234,567": whole numbers with grouped thousands, as the panels show attack.
-std::string FormatGrouped(long long value);
-
 }  // namespace emberwall

@@ -7,6 +7,7 @@
 #include "config/hero_basic_stat_global_data_config.h"
 #include "config/hero_upgrade_cost_global_data_config.h"
 #include "foundation/extension_text.h"
+#include "foundation/number_text.h"
 #include "lobby/legion/canvas_hero_info.h"
 #include "lobby/legion/hero_display_stats.h"
 #include "lobby/legion/hero_upgrade.h"
@@ -115,7 +116,7 @@ void UIUpgradeLevelHero::Refresh() {
   ShowCost(uiGameResourceRequires, cost);
 
   HeroDisplayStats stats = HeroDisplayStatHelper::GetStats(uiData, level, star);
-  std::string attack = FormatGrouped(static_cast<long long>(std::ceil(stats.attack)));
+  std::string attack = GroupThousands(static_cast<long long>(std::ceil(stats.attack)));
   if (txtAtk) {
     int gain = HeroBasicStatGlobalDataConfig::GetNextAtkLevelUpBonusByConfig(row, level).ToInt();
     txtAtk->SetText(

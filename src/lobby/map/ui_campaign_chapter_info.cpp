@@ -8,6 +8,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "foundation/localization.h"
+#include "foundation/text_arguments.h"
 #include "player/user_campaign_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
@@ -33,10 +34,9 @@ void UICampaignChapterInfo::UpdateTextChapterId(int chapterId) {
     txtChapterIdLse->SetArguments({std::to_string(chapterId)});
     txtChapterIdLse->RefreshString();
   } else if (txtChapterId) {
-    std::string text = ExtensionLocalization::GetString("Map", "ChapterNumber", "Chapter {0}");
-    if (const std::size_t at = text.find("{0}"); at != std::string::npos)
-      text.replace(at, 3, std::to_string(chapterId));
-    txtChapterId->SetText(text);
+    txtChapterId->SetText(
+        FillArguments(ExtensionLocalization::GetString("Map", "ChapterNumber", "Chapter {0}"),
+                      {std::to_string(chapterId)}));
   }
 }
 

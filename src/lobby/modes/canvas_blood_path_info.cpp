@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "foundation/text_arguments.h"
 #include "foundation/time_manager_utc.h"
 #include "lobby/modes/canvas_blood_path.h"
 #include "lobby/modes/canvas_dungeon.h"
@@ -35,8 +36,7 @@ void SetInteractable(const ember::Ref<ember::ui::Button>& button, bool on) {
 }
 void SetCount(const ember::Ref<ember::ui::Label>& label, int remaining, int perDay) {
   if (ember::ui::Label* live = label.Get())
-    live->SetText(
-        LocalizeStringEvent::Format("{0}/{1}", {std::to_string(remaining), std::to_string(perDay)}));
+    live->SetText(FillArguments("{0}/{1}", {std::to_string(remaining), std::to_string(perDay)}));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
-#include "lobby/legion/hero_display_stats.h"
+#include "foundation/number_text.h"
 #include "lobby/map/chapter_selection_rules.h"
 #include "lobby/profile/canvas_user_avatar.h"
 #include "lobby/profile/canvas_user_name.h"
@@ -30,7 +30,7 @@ UserData* Data() { return UserResource::Data(); }
 }  // namespace
 
 std::string FormatXpProgress(int exp, int required) {
-  return FormatGrouped(exp) + " / " + FormatGrouped(required);
+  return GroupThousands(exp) + " / " + GroupThousands(required);
 }
 
 void CanvasUserProfile::OnInit() {

@@ -13,6 +13,7 @@
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/localization.h"
+#include "foundation/text_arguments.h"
 #include "player/user_campaign_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
@@ -37,14 +38,7 @@ void Show(const ember::Ref<ember::Node>& node, bool shown) {
 
 std::string Formatted(std::string_view table, std::string_view key, std::string_view fallback,
                       const std::vector<std::string>& values) {
-  std::string text = ExtensionLocalization::GetString(table, key, fallback);
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    const std::string token = "{" + std::to_string(i) + "}";
-    for (std::size_t at = text.find(token); at != std::string::npos;
-         at = text.find(token, at + values[i].size()))
-      text.replace(at, token.size(), values[i]);
-  }
-  return text;
+  return FillArguments(ExtensionLocalization::GetString(table, key, fallback), values);
 }
 
 std::string ChapterText(int flat_chapter) {

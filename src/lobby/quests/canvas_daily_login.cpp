@@ -10,11 +10,11 @@
 #include "engine/core/engine.h"
 #include "engine/ui/rect.h"
 #include "foundation/localization.h"
+#include "foundation/text_arguments.h"
 #include "foundation/time_helper.h"
 #include "foundation/time_manager_utc.h"
 #include "lobby/quests/canvas_progress_reward_info.h"
 #include "lobby/quests/daily_login_manager.h"
-#include "lobby/quests/quest_text.h"
 #include "player/daily_login_calendar.h"
 #include "player/user_data_manager.h"
 #include "player/user_login_data.h"
@@ -44,8 +44,8 @@ int LoginDays() {
 
 void UIDailyLogin::UpdateTextDay() {
   if (ember::ui::Label* text = txtDay.Get()) {
-    text->SetText(
-        FillFirstArg(ExtensionLocalization::GetString("Lobby", "LoginDay", "Day {0}"), std::to_string(day)));
+    text->SetText(FillArguments(ExtensionLocalization::GetString("Lobby", "LoginDay", "Day {0}"),
+                                {std::to_string(day)}));
   }
 }
 
@@ -137,8 +137,8 @@ void UIDaily3Item::UpdateStatusText(int actualDate) {
     text->SetText(ExtensionLocalization::GetString("Lobby", "LoginClaimTomorrow", "Claim tomorrow"));
   else
     text->SetText(
-        FillFirstArg(ExtensionLocalization::GetString("Lobby", "LoginClaimInDays", "Claim in {0} days"),
-                     std::to_string(k)));
+        FillArguments(ExtensionLocalization::GetString("Lobby", "LoginClaimInDays", "Claim in {0} days"),
+                      {std::to_string(k)}));
 }
 
 std::string UIDailyFramedItem::GetFrameBgSprite(int absolute_day) const {

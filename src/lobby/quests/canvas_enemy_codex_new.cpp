@@ -12,8 +12,8 @@
 #include "engine/ui/rect.h"
 #include "foundation/extension_text.h"
 #include "foundation/localization.h"
+#include "foundation/text_arguments.h"
 #include "lobby/quests/quest_manager.h"
-#include "lobby/quests/quest_text.h"
 #include "player/enemy_codex_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
@@ -59,8 +59,8 @@ void SetText(const ember::Ref<ember::ui::Label>& label, const std::string& text)
   if (ember::ui::Label* live = label.Get()) live->SetText(text);
 }
 std::string StepText(int step) {
-  return FillFirstArg(ExtensionLocalization::GetString("Lobby", "CodexStep", "Step {0}"),
-                      std::to_string(step + 1));
+  return FillArguments(ExtensionLocalization::GetString("Lobby", "CodexStep", "Step {0}"),
+                       {std::to_string(step + 1)});
 }
 // The four listed types, in tab order.
 constexpr EnemyType kTabs[] = {EnemyType::Normal, EnemyType::Elite, EnemyType::Boss, EnemyType::Golem};

@@ -7,10 +7,10 @@
 #include "config/recon_global_data_config.h"
 #include "foundation/extension_text.h"
 #include "foundation/localization.h"
+#include "foundation/text_arguments.h"
 #include "foundation/time_helper.h"
 #include "foundation/time_manager_utc.h"
 #include "lobby/quests/daily_login_manager.h"
-#include "lobby/quests/quest_text.h"
 #include "lobby/shop/canvas_get_energy.h"
 #include "player/recon_data.h"
 #include "player/user_data.h"
@@ -36,7 +36,7 @@ const ReconGlobalDataConfig* Rules() { return GlobalDataConfigLoader::Ins().Reco
 
 // The string `key` of the lobby table with its one "{0}" filled.
 std::string LobbyText(std::string_view key, std::string_view fallback, const std::string& value) {
-  return FillFirstArg(ExtensionLocalization::GetString("Lobby", key, fallback), value);
+  return FillArguments(ExtensionLocalization::GetString("Lobby", key, fallback), {value});
 }
 
 void ShowGranted(const GameResourceList& granted) {
@@ -152,10 +152,8 @@ void CanvasQuickRecon::Setup() {
   SetupRemaining();
   const ReconGlobalDataConfig* rules = Rules();
   if (txtReconEnergy && rules) {
-    std::string price = "{0}x{1}";
-    price.replace(price.find("{1}"), 3, std::to_string(rules->reconByEnergyCost));
-    price.replace(price.find("{0}"), 3, ToRichTextTag(EResourceType::Energy));
-    txtReconEnergy->SetText(price);
+    txtReconEnergy->SetText(FillArguments("{0}x{1}", {std::string(ToRichTextTag(EResourceType::Energy)),
+                                                      std::to_string(rules->reconByEnergyCost)}));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/data/clone.h"
 #include "foundation/extension_text.h"
 #include "foundation/localization.h"
+#include "foundation/text_arguments.h"
 #include "player/legion_save_data.h"
 #include "player/user_data.h"
 #include "player/user_data_manager.h"
@@ -237,12 +238,9 @@ void CanvasConfirmExchange::WriteDescription() {
   const std::string gem =
       FormatStringThenColor(ExtensionLocalization::GetString("Shop", "ExchangeDevilGem", STR_DEVIL_GEM),
                             colors ? HexColor(colors->cTextDevilGem) : "B06BFF");
-  std::string sentence =
-      ExtensionLocalization::GetString("Shop", "ExchangeConfirm", "Are you sure exchange this {0} into {1}?");
-  if (const std::size_t at = sentence.find("{0}"); at != std::string::npos)
-    sentence.replace(at, 3, fragments);
-  if (const std::size_t at = sentence.find("{1}"); at != std::string::npos) sentence.replace(at, 3, gem);
-  text->SetText(sentence);
+  text->SetText(FillArguments(
+      ExtensionLocalization::GetString("Shop", "ExchangeConfirm", "Are you sure exchange this {0} into {1}?"),
+      {fragments, gem}));
 }
 
 // The sentence is written at each showing, so that it follows the language.

@@ -9,6 +9,7 @@
 #include "engine/data/clone.h"
 #include "foundation/localization.h"
 #include "foundation/string_tables.h"
+#include "foundation/text_arguments.h"
 #include "foundation/time_helper.h"
 #include "foundation/time_manager_utc.h"
 #include "lobby/home/canvas_home.h"
@@ -81,9 +82,8 @@ void ShowValue(ember::ui::Label* value, float amount) {
 
 void SetChapterText(ember::ui::Label* label, int chapter, std::string_view key, std::string_view english) {
   if (!label) return;
-  std::string text = ExtensionLocalization::GetString("Offers", key, english);
-  if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(chapter));
-  label->SetText(text);
+  label->SetText(
+      FillArguments(ExtensionLocalization::GetString("Offers", key, english), {std::to_string(chapter)}));
 }
 }  // namespace
 

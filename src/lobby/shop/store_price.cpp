@@ -6,20 +6,10 @@
 #include "config/iap_bundle_data_config.h"
 #include "engine/core/ascii_case.h"
 #include "foundation/localization.h"
+#include "foundation/number_text.h"
 
 namespace emberwall {
 namespace {
-
-// Whole units with a separator every three digits.
-std::string Grouped(long long value, char separator) {
-  std::string digits = std::to_string(value);
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += separator;
-    out += digits[i];
-  }
-  return out;
-}
 
 long long RoundTo(double value, double step) {
   return static_cast<long long>(std::llround(value / step) * step);
@@ -29,9 +19,12 @@ long long RoundTo(double value, double step) {
 
 std::string StorePriceText(float usd, std::string_view locale) {
   const double dollars = usd;
-  if (ember::StartsWithIgnoringCase(locale, "ja")) return "¥" + Grouped(RoundTo(dollars * 150, 10), ',');
-  if (ember::StartsWithIgnoringCase(locale, "vi")) return Grouped(RoundTo(dollars * 25000, 1000), '.') + " ₫";
-  if (ember::StartsWithIgnoringCase(locale, "ko")) return "₩" + Grouped(RoundTo(dollars * 1400, 100), ',');
+  if (ember::StartsWithIgnoringCase(locale, "ja"))
+    return "¥" + GroupThousands(RoundTo(dollars * 150, 10), ',');
+  if (ember::StartsWithIgnoringCase(locale, "vi"))
+    return GroupThousands(RoundTo(dollars * 25000, 1000), '.') + " ₫";
+  if (ember::StartsWithIgnoringCase(locale, "ko"))
+    return "₩" + GroupThousands(RoundTo(dollars * 1400, 100), ',');
   char text[32];
   std::snprintf(text, sizeof text, "$%.2f", dollars);
   return text;

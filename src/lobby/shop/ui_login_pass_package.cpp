@@ -4,6 +4,7 @@
 
 #include "engine/core/node.h"
 #include "foundation/localization.h"
+#include "foundation/text_arguments.h"
 #include "lobby/shop/event_package.h"
 #include "lobby/shop/login_pass_manager.h"
 #include "lobby/shop/offer_packages.h"
@@ -58,7 +59,7 @@ std::string UILoginPassDailyItem::StatusText(int period, int currentDay, EReward
   const std::string unit = weekly ? Text("LoginPassUnitWeeks", "weeks")
                            : once ? Text("LoginPassUnitClaims", "claims")
                                   : Text("LoginPassUnitDays", "days");
-  return LocalizeStringEvent::Format(Text("LoginPassClaimIn", "Claim in {0} {1}"), {std::to_string(d), unit});
+  return FillArguments(Text("LoginPassClaimIn", "Claim in {0} {1}"), {std::to_string(d), unit});
 }
 
 void UILoginPassDailyItem::Setup(const LoginPassDailyReward* reward, int currentDay, ERewardStatus status,

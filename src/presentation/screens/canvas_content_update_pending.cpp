@@ -8,18 +8,13 @@
 #include "engine/core/type_info.h"
 #include "engine/data/templates.h"
 #include "foundation/localization.h"
+#include "foundation/text_arguments.h"
 
 namespace emberwall {
 namespace {
 
 ember::Templates* pending_templates = nullptr;
 ember::Ref<CanvasContentUpdatePending> pending_instance;
-
-std::string Replace(std::string text, const std::string& token, const std::string& value) {
-  for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
-    text.replace(at, token.size(), value);
-  return text;
-}
 
 }  // namespace
 
@@ -74,8 +69,7 @@ void CanvasContentUpdatePending::Show(int chapter, int subChapter) {
   std::string message = ExtensionLocalization::GetString(
       "System", "ContentPendingMessage",
       "Chapter {0}-{1} is not available yet.\nPlease wait for a future update.");
-  message = Replace(Replace(message, "{0}", std::to_string(chapter)), "{1}", std::to_string(subChapter));
-  pending->message_->SetText(message);
+  pending->message_->SetText(FillArguments(message, {std::to_string(chapter), std::to_string(subChapter)}));
   pending->content_->SetActive(true);
 }
 

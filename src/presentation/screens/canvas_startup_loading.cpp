@@ -9,6 +9,7 @@
 #include "engine/core/node.h"
 #include "foundation/localization.h"
 #include "foundation/string_tables.h"
+#include "foundation/text_arguments.h"
 
 namespace emberwall {
 namespace {
@@ -35,10 +36,8 @@ std::string ShownStatus(const std::string& status) {
   return status;
 }
 
-std::string WithPercent(std::string text, int percent) {
-  if (const std::size_t at = text.find("{0}"); at != std::string::npos)
-    text.replace(at, 3, std::to_string(percent));
-  return text;
+std::string WithPercent(std::string_view text, int percent) {
+  return FillArguments(text, {std::to_string(percent)});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/node.h"
 #include "engine/ui/label.h"
 #include "foundation/localization.h"
+#include "foundation/text_arguments.h"
 
 namespace emberwall {
 
@@ -11,28 +12,7 @@ void LocalizeStringEvent::Awake() {
 }
 
 std::string LocalizeStringEvent::Format(const std::string& text, const std::vector<std::string>& arguments) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '{') {
-      const std::size_t close = text.find('}', i + 1);
-      if (close != std::string::npos && close > i + 1 && close - i <= 4) {
-        std::size_t index = 0;
-        bool digits = true;
-        for (std::size_t j = i + 1; j < close; ++j) {
-          if (text[j] < '0' || text[j] > '9') digits = false;
-          index = index * 10 + static_cast<std::size_t>(text[j] - '0');
-        }
-        if (digits && index < arguments.size()) {
-          out += arguments[index];
-          i = close;
-          continue;
-        }
-      }
-    }
-    out += text[i];
-  }
-  return out;
+  return FillArguments(text, arguments);
 }
 
 void LocalizeStringEvent::ShowInOwnLabel(ember::Lifetime owner) {
@@ -43,7 +23,7 @@ void LocalizeStringEvent::ShowInOwnLabel(ember::Lifetime owner) {
 }
 
 void LocalizeStringEvent::RefreshString() {
-  OnUpdateString(Format(ExtensionLocalization::GetString(table, key, fallback), arguments));
+  OnUpdateString(FillArguments(ExtensionLocalization::GetString(table, key, fallback), arguments));
 }
 
 }  // namespace emberwall

@@ -14,15 +14,17 @@
 #include "battle/enemies/enemy_fixture.h"
 #include "battle/enemies/enemy_projectile_rig.h"
 #include "battle/enemies/field_pictures.h"
+#include "battle/enemies/shipped_boss_field.h"
 #include "engine/anim/skeleton.h"
 #include "engine/data/enum.h"
 
 namespace emberwall {
 namespace {
 
+using testing::ShippedBossField;
 using testing::ShippedEnemyField;
 
-class AbilityPictures : public ShippedEnemyField {
+class AbilityPictures : public ShippedBossField {
  protected:
   void SetUp() override {
     ShippedEnemyField::SetUp();
@@ -41,13 +43,6 @@ class AbilityPictures : public ShippedEnemyField {
   void Shoot(const std::string& name) {
     engine.Frame(1.0 / 60);
     pictures_->Shoot(name);
-  }
-  bool RunUntil(double seconds, const std::function<bool()>& done) {
-    for (double t = 0; t < seconds; t += 1.0 / 30) {
-      if (done()) return true;
-      engine.Frame(1.0 / 30);
-    }
-    return done();
   }
 
  private:

@@ -29,6 +29,7 @@
 #include "battle/enemies/enemy_fire_abilities.h"
 #include "battle/enemies/enemy_fixture.h"
 #include "battle/enemies/field_pictures.h"
+#include "battle/enemies/shipped_boss_field.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_status_applier.h"
 #include "engine/render/draw_list.h"
@@ -40,6 +41,7 @@ namespace emberwall {
 namespace {
 
 using testing::Hit;
+using testing::ShippedBossField;
 using testing::ShippedEnemyField;
 
 // What a probe compares against: the field as it was when the probe began.
@@ -133,7 +135,7 @@ struct LifeSignature {
   float firstHit = 0;
 };
 
-class CastTest : public ShippedEnemyField {
+class CastTest : public ShippedBossField {
  public:
   using ShippedEnemyField::SpawnShipped;
   using ShippedEnemyField::wall;
@@ -143,15 +145,6 @@ class CastTest : public ShippedEnemyField {
     collider.layer = 1;    // the shipped wall's own layer, the one the shipped shots meet
     cells_ = MakeBoard();  // behind the wall, for the strikes on the heroes' cells
     pictures_ = testing::FieldPictures::WhenAsked(scene, templates);
-  }
-
-  // Frames until `done` holds; false when it did not within `seconds`.
-  bool RunUntil(double seconds, const std::function<bool()>& done) {
-    for (double t = 0; t < seconds; t += kFrame) {
-      if (done()) return true;
-      engine.Frame(kFrame);
-    }
-    return done();
   }
 
   std::size_t Others(const EnemyControllerBase& subject) const {

@@ -12,17 +12,18 @@
 #include "battle/enemies/abilities/kraken_abilities.h"
 #include "battle/enemies/boss_raid_kraken.h"
 #include "battle/enemies/enemy_fixture.h"
+#include "battle/enemies/shipped_boss_field.h"
 
 namespace emberwall {
 namespace {
 
 using testing::Hit;
-using testing::ShippedEnemyField;
+using testing::ShippedBossField;
 
 constexpr double kFrame = 1.0 / 30;
 using UltState = KrakenBossUltAbility::UltState;
 
-class KrakenTest : public ShippedEnemyField {
+class KrakenTest : public ShippedBossField {
  protected:
   // The kraken at the raid spawn point, risen from its splash.
   BossRaidKraken& Kraken() {
@@ -32,23 +33,8 @@ class KrakenTest : public ShippedEnemyField {
     EXPECT_FALSE(kraken->IsSpawningIntro()) << "the splash's event brings the body up";
     return *kraken;
   }
-  template <typename T>
-  static T& AbilityOf(EnemyControllerBase& enemy) {
-    for (const auto& ability : enemy.AbilityCaster()->abilities) {
-      if (auto* found = dynamic_cast<T*>(ability.Get())) return *found;
-    }
-    throw std::runtime_error("no such ability");
-  }
   static void FillRage(EnemyControllerBase& boss) {
     boss.StatModifier()->CurrentRage()->Set(boss.StatModifier()->MaxRage());
-  }
-  // Runs frames of `frame` seconds until `done`, at most `seconds`.
-  bool RunUntil(double seconds, double frame, const std::function<bool()>& done) {
-    for (double t = 0; t < seconds; t += frame) {
-      if (done()) return true;
-      engine.Frame(frame);
-    }
-    return done();
   }
   int OrbHits(int damage) const {
     int count = 0;
@@ -68,7 +54,7 @@ TEST_F(KrakenTest, TheOrbTakesItsShareOfTheWallAndLandsAtAnyFrameLength) {
         << "a share of the wall's maximum, not of the kraken's damage";
     wall.hits.clear();
     FillRage(kraken);
-    ASSERT_TRUE(RunUntil(30, frame, [&] { return OrbHits(ult.damage) > 0; })) << "the orb never landed";
+    ASSERT_TRUE(RunUntil(30, [&] { return OrbHits(ult.damage) > 0; }, frame)) << "the orb never landed";
     EXPECT_EQ(OrbHits(ult.damage), 1);
     EXPECT_LT(kraken.StatModifier()->CurrentRage()->Value(), kraken.StatModifier()->MaxRage());
     EXPECT_EQ(kraken.Status(), EBossRaidStatus::Normal);
@@ -81,7 +67,7 @@ TEST_F(KrakenTest, AnInterruptionBeforeTheOrbStunsTheKrakenForItsStunTimeThenThe
   BossRaidKraken& kraken = Kraken();
   auto& ult = AbilityOf<KrakenBossUltAbility>(kraken);
   FillRage(kraken);
-  ASSERT_TRUE(RunUntil(5, kFrame, [&] { return ult.ultState == UltState::Starting; }));
+  ASSERT_TRUE(RunUntil(5, [&] { return ult.ultState == UltState::Starting; }));
   EXPECT_EQ(kraken.Status(), EBossRaidStatus::Raged);
   EXPECT_FALSE(ult.proj) << "still in \"ult_start\": no orb yet";
   kraken.InterruptRage();
@@ -104,7 +90,7 @@ TEST_F(KrakenTest, DyingWhileChargingBreaksTheOrbAndLeavesTheKrakenNormal) {
   BossRaidKraken& kraken = Kraken();
   auto& ult = AbilityOf<KrakenBossUltAbility>(kraken);
   FillRage(kraken);
-  ASSERT_TRUE(RunUntil(8, kFrame, [&] { return ult.ultState == UltState::Channeling; }));
+  ASSERT_TRUE(RunUntil(8, [&] { return ult.ultState == UltState::Channeling; }));
   ember::Ref<KrakenUltDelivery> orb = ult.proj;
   ASSERT_TRUE(orb);
   kraken.TakeDamage(Hit(1e15), ElementType::None);
@@ -126,7 +112,7 @@ TEST_F(KrakenTest, AColumnSlamStunsTheHeroesOfOneColumnAndHitsTheWall) {
   tentacle.SetAbilityBase(AbilityParam::DebuffDuration, 3);
   const float share = tentacle.GetStat(AbilityParam::DamagePercent, 100) / 100;
   wall.hits.clear();
-  ASSERT_TRUE(RunUntil(15, kFrame, [&] { return !wall.hits.empty(); }));
+  ASSERT_TRUE(RunUntil(15, [&] { return !wall.hits.empty(); }));
   EXPECT_FLOAT_EQ(wall.hits.front().damage, share * kraken.StatModifier()->Dmg());
   std::set<int> columns;
   int stunned = 0;
@@ -147,7 +133,7 @@ TEST_F(KrakenTest, ABubbleDriftsToTwoCellsOfTheFirstRowAndBurstsThereStunningBot
   AbilityOf<KrakenBossNormalAttack>(kraken).SetAbilityBase(AbilityParam::ChanceActive, -1);  // no slams
   auto& bubbles = AbilityOf<KrakenBossBubbleAbility>(kraken);
   EnemyControllerBase* bubble = nullptr;
-  ASSERT_TRUE(RunUntil(40, kFrame, [&] {
+  ASSERT_TRUE(RunUntil(40, [&] {
     for (EnemyControllerBase* enemy : mob->GetAllEnemiesAlive()) {
       if (enemy->Id() == bubbles.summoningId) bubble = enemy;
     }
@@ -167,8 +153,7 @@ TEST_F(KrakenTest, ABubbleDriftsToTwoCellsOfTheFirstRowAndBurstsThereStunningBot
     for (std::size_t i = from; i < to; ++i) n += heroes[i]->StatusApplier()->HasStatus(EHeroStatus::Stunned);
     return n;
   };
-  ASSERT_TRUE(RunUntil(30, kFrame, [&] { return stunned_in(0, heroes.size()) > 0; }))
-      << "the bubble never burst";
+  ASSERT_TRUE(RunUntil(30, [&] { return stunned_in(0, heroes.size()) > 0; })) << "the bubble never burst";
   EXPECT_EQ(stunned_in(0, 6), 2) << "the two cells of the first row";
   EXPECT_EQ(stunned_in(6, heroes.size()), 0);
   Step(3, kFrame);

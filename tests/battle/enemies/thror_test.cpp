@@ -11,17 +11,18 @@
 #include "battle/enemies/abilities/thror_abilities.h"
 #include "battle/enemies/boss_raid_thror.h"
 #include "battle/enemies/enemy_fixture.h"
+#include "battle/enemies/shipped_boss_field.h"
 
 namespace emberwall {
 namespace {
 
 using testing::Hit;
-using testing::ShippedEnemyField;
+using testing::ShippedBossField;
 
 constexpr double kFrame = 1.0 / 30;
 using UltimateState = ThrorUltimate::UltimateState;
 
-class ThrorTest : public ShippedEnemyField {
+class ThrorTest : public ShippedBossField {
  protected:
   // Thror at the raid spawn point, his throne stood up.
   BossRaidThror& Thror() {
@@ -30,20 +31,6 @@ class ThrorTest : public ShippedEnemyField {
     for (int i = 0; i < 300 && thror->IsSpawningIntro(); ++i) engine.Frame(kFrame);
     EXPECT_FALSE(thror->IsSpawningIntro()) << "the throne's spawn clip ends the intro";
     return *thror;
-  }
-  template <typename T>
-  static T& AbilityOf(EnemyControllerBase& enemy) {
-    for (const auto& ability : enemy.AbilityCaster()->abilities) {
-      if (auto* found = dynamic_cast<T*>(ability.Get())) return *found;
-    }
-    throw std::runtime_error("no such ability");
-  }
-  bool RunUntil(double seconds, const std::function<bool()>& done) {
-    for (double t = 0; t < seconds; t += kFrame) {
-      if (done()) return true;
-      engine.Frame(kFrame);
-    }
-    return done();
   }
   static void HurtTo(EnemyControllerBase& enemy, double percent) {
     enemy.StatModifier()->SetCurrentHp(BigNumber(enemy.GetMaxHp().ToDouble() * percent / 100));

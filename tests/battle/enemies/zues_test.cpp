@@ -13,6 +13,7 @@
 #include "battle/enemies/abilities/zues_abilities.h"
 #include "battle/enemies/boss_zues.h"
 #include "battle/enemies/enemy_fixture.h"
+#include "battle/enemies/shipped_boss_field.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_status_applier.h"
 #include "presentation/pools/pool_manager.h"
@@ -20,12 +21,12 @@
 namespace emberwall {
 namespace {
 
-using testing::ShippedEnemyField;
+using testing::ShippedBossField;
 
 constexpr double kFrame = 1.0 / 30;
 constexpr float kTurn = 2 * std::numbers::pi_v<float>;
 
-class ZuesTest : public ShippedEnemyField {
+class ZuesTest : public ShippedBossField {
  protected:
   BossZues& Zues() {
     auto* zues = dynamic_cast<BossZues*>(SpawnShipped("zues", {0, 7}));
@@ -33,20 +34,6 @@ class ZuesTest : public ShippedEnemyField {
     for (int i = 0; i < 300 && zues->IsSpawningIntro(); ++i) engine.Frame(kFrame);
     EXPECT_FALSE(zues->IsSpawningIntro());
     return *zues;
-  }
-  template <typename T>
-  static T& AbilityOf(EnemyControllerBase& enemy) {
-    for (const auto& ability : enemy.AbilityCaster()->abilities) {
-      if (auto* found = dynamic_cast<T*>(ability.Get())) return *found;
-    }
-    throw std::runtime_error("no such ability");
-  }
-  bool RunUntil(double seconds, const std::function<bool()>& done) {
-    for (double t = 0; t < seconds; t += kFrame) {
-      if (done()) return true;
-      engine.Frame(kFrame);
-    }
-    return done();
   }
   // Every other ability of the boss waits far off.
   static void Only(EnemyControllerBase& boss, ActiveAbilityBase& kept) {

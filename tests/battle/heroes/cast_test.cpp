@@ -34,6 +34,7 @@
 #include "battle/heroes/cast/thunder_sentinel.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
 #include "battle/heroes/hero_fixture.h"
+#include "battle/heroes/shipped_cast_field.h"
 #include "battle/modifiers/game_play_event_bus.h"
 #include "config/enemy_basic_stat_global_data_config.h"
 #include "config/hero_level_info_global_data_config.h"
@@ -268,22 +269,10 @@ const std::vector<CastRow> kCast = {
      kNormal},
 };
 
-class CastScene : public testing::TestEnemyRows, public testing::HeroField {
+class CastScene : public testing::ShippedCastField {
  public:
-  CastScene()
-      : HeroField((testing::BakedAssets() / "tables").string()),
-        templates((testing::BakedAssets() / "templates").string()) {
-    ember::scene::ArtLibrary::Current().SetFolder(testing::BakedAssets());
-    testing::AddTestEnemy(templates);
-    PoolManager::SetTemplates(&templates);
-    HeroAbilityUnlockChecker::UseTemplates(&templates);
-    GamePlayEventBus::OnPostDamageDealt.Subscribe<&CastScene::OnHit>(this);
-  }
-  ~CastScene() {
-    GamePlayEventBus::OnPostDamageDealt.Unsubscribe<&CastScene::OnHit>(this);
-    HeroAbilityUnlockChecker::UseTemplates(nullptr);
-    PoolManager::SetTemplates(nullptr);
-  }
+  CastScene() { GamePlayEventBus::OnPostDamageDealt.Subscribe<&CastScene::OnHit>(this); }
+  ~CastScene() { GamePlayEventBus::OnPostDamageDealt.Unsubscribe<&CastScene::OnHit>(this); }
 
   HeroBase& Hero(const std::string& id, int level, int star) {
     // A hero whose hits give no mana fights with a Pot of 10 mana a second, as a run may give it.
@@ -363,7 +352,6 @@ class CastScene : public testing::TestEnemyRows, public testing::HeroField {
     return out;
   }
 
-  ember::Templates templates;
   const EnemyBasicStatDataConfig* row = &EnemyRow(4000);
   ember::Ref<EnemyControllerBase> enemies[6];
   std::uint32_t lives[6] = {};

@@ -15,6 +15,7 @@
 #include "battle/heroes/hero_ability_caster.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
 #include "battle/heroes/hero_fixture.h"
+#include "battle/heroes/shipped_cast_field.h"
 #include "config/hero_upgrade_cost_global_data_config.h"
 #include "engine/data/templates.h"
 #include "engine/scene/art_library.h"
@@ -103,20 +104,8 @@ TEST(KrakenHeroTest, ATentacleFacingLeftLashesToItsLeftAndAOneShotComboSlamsTwic
 
 // ---- The shipped Kraken
 
-class KrakenScene : public testing::TestEnemyRows, public testing::HeroField {
+class KrakenScene : public testing::ShippedCastField {
  public:
-  KrakenScene()
-      : HeroField((testing::BakedAssets() / "tables").string()),
-        templates((testing::BakedAssets() / "templates").string()) {
-    ember::scene::ArtLibrary::Current().SetFolder(testing::BakedAssets());
-    testing::AddTestEnemy(templates);
-    PoolManager::SetTemplates(&templates);
-    HeroAbilityUnlockChecker::UseTemplates(&templates);
-  }
-  ~KrakenScene() {
-    HeroAbilityUnlockChecker::UseTemplates(nullptr);
-    PoolManager::SetTemplates(nullptr);
-  }
   HeroBase& Kraken(bool upgraded) {
     ember::Node& node = templates.Instantiate("Hero/kraken", *scene);
     node.SetPosition({0, -4.5f});
@@ -139,8 +128,6 @@ class KrakenScene : public testing::TestEnemyRows, public testing::HeroField {
   double Percent(const TentacleDelivery& tentacle, const HeroBase& hero) const {
     return 100 * tentacle.Input()->baseDamage.ToDouble() / hero.StatModifier()->FinalDamage().ToDouble();
   }
-
-  ember::Templates templates;
 };
 
 TEST(KrakenHeroTest, EachAbilityHitsAtItsOwnPercentAndTheUltimatesGrowWithTheUrn) {

@@ -19,6 +19,7 @@
 #include "battle/heroes/hero_ability_caster.h"
 #include "battle/heroes/hero_basic_stat_modifier.h"
 #include "battle/heroes/hero_fixture.h"
+#include "battle/heroes/shipped_cast_field.h"
 #include "battle/projectiles/projectile_movements.h"
 #include "config/hero_upgrade_cost_global_data_config.h"
 #include "engine/data/templates.h"
@@ -28,20 +29,8 @@
 namespace emberwall {
 namespace {
 
-class DragunScene : public testing::TestEnemyRows, public testing::HeroField {
+class DragunScene : public testing::ShippedCastField {
  public:
-  DragunScene()
-      : HeroField((testing::BakedAssets() / "tables").string()),
-        templates((testing::BakedAssets() / "templates").string()) {
-    ember::scene::ArtLibrary::Current().SetFolder(testing::BakedAssets());
-    testing::AddTestEnemy(templates);
-    PoolManager::SetTemplates(&templates);
-    HeroAbilityUnlockChecker::UseTemplates(&templates);
-  }
-  ~DragunScene() {
-    HeroAbilityUnlockChecker::UseTemplates(nullptr);
-    PoolManager::SetTemplates(nullptr);
-  }
   // Volt Dragun alone in cell 0 of a board of 18 empty cells.
   HeroBase& Dragun(int level = 1, int star = 0) {
     CharacterGroupGrid& grid = Board();
@@ -59,7 +48,6 @@ class DragunScene : public testing::TestEnemyRows, public testing::HeroField {
     return dynamic_cast<T&>(*hero.AbilityCaster()->GetAbility(id));
   }
 
-  ember::Templates templates;
   CharacterGroup* cell = nullptr;
 };
 

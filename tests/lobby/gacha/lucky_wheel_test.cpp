@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -26,6 +25,7 @@
 #include "player/user_tutorial_data.h"
 #include "player/wheel_of_fortune_data.h"
 #include "shell/iap_manager.h"
+#include "support/kept_save.h"
 #include "support/shipped_managers.h"
 
 namespace emberwall {
@@ -44,10 +44,7 @@ struct Wheel : ::testing::Test {
     loader->SetFolder(testing::FixtureTables("lucky_wheel"));
     loader->Init();
     save = &testing::Placed<UserDataManager>();
-    save->SetFileWriterForTesting([disk = disk](const std::string&, std::string_view text) {
-      std::lock_guard lock(disk->mutex);
-      disk->text = text;
-    });
+    kept.Attach(*save);
     data->Initialize();
     save->SetData(data);
     engine.Persistent().AddChild("Clock").AddComponent<TimeManagerUTC>().Init();
@@ -60,11 +57,7 @@ struct Wheel : ::testing::Test {
   LWNewData& Data() { return *data->LWNewData; }
   int Held(EResourceType type) const { return UserResource::GetResource(type)->GetAmount().ToInt(); }
   void Give(EResourceType type, int amount) { UserResource::AddGameResource(type, BigNumber(amount)); }
-  std::string OnDisk() {
-    save->WaitForWrites();
-    std::lock_guard lock(disk->mutex);
-    return disk->text;
-  }
+  std::string OnDisk() const { return kept.Text(); }
   void Seconds(double seconds) {
     clock->Advance(seconds);
     engine.Frame(0.6);
@@ -77,11 +70,7 @@ struct Wheel : ::testing::Test {
   UserDataManager* save = nullptr;
   std::shared_ptr<UserData> data = std::make_shared<UserData>();
   LwManager* wheel = nullptr;
-  struct Disk {
-    std::mutex mutex;
-    std::string text;
-  };
-  std::shared_ptr<Disk> disk = std::make_shared<Disk>();
+  testing::KeptSave kept;  // what reached the disk
 };
 
 TEST_F(Wheel, CellsWinByTheirWeightAlone) {

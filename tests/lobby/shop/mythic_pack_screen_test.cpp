@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -29,6 +28,7 @@
 #include "presentation/feedback/utility_feedback.h"
 #include "presentation/screens/canvas_reward_recap.h"
 #include "presentation/widgets/ui_game_resource.h"
+#include "support/kept_save.h"
 #include "support/shipped_managers.h"
 
 namespace emberwall {
@@ -44,11 +44,7 @@ struct DebouncedSaves final : SectionHost {
 struct MythicPackScreen : testing::ScreenFixture {
   std::shared_ptr<UserData> data = std::make_shared<UserData>();
   UserDataManager* save = nullptr;
-  struct Disk {
-    std::mutex mutex;
-    std::string text;
-  };
-  std::shared_ptr<Disk> disk = std::make_shared<Disk>();
+  testing::KeptSave kept;  // what reached the disk
 
   MythicPackScreen() {
     SectionHost::Install(std::make_shared<DebouncedSaves>());
@@ -57,10 +53,7 @@ struct MythicPackScreen : testing::ScreenFixture {
     loader.SetFolder((testing::ShippedTemplatesFolder().parent_path() / "tables").string());
     loader.Init();
     save = &services.AddComponent<UserDataManager>();
-    save->SetFileWriterForTesting([disk = disk](const std::string&, std::string_view text) {
-      std::lock_guard lock(disk->mutex);
-      disk->text = text;
-    });
+    kept.Attach(*save);
     data->Initialize();
     save->SetData(data);
     // The shipped screens, drawn from the baked art.
@@ -78,11 +71,7 @@ struct MythicPackScreen : testing::ScreenFixture {
     engine.DestroyAll();
     SectionHost::Install(nullptr);
   }
-  std::string OnDisk() {
-    save->WaitForWrites();
-    std::lock_guard lock(disk->mutex);
-    return disk->text;
-  }
+  std::string OnDisk() const { return kept.Text(); }
   static const IAPBundleDataConfig& Pack() { return *CanvasBlizzardQueenMythicPack::iapBundleDataConfig(); }
   static bool LightPlays(const CanvasBlizzardQueenMythicPack& screen) {
     return screen.fbLight->feedback->IsPlaying();

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -28,6 +27,7 @@
 #include "player/user_profile_data.h"
 #include "player/user_resource.h"
 #include "shell/iap_manager.h"
+#include "support/kept_save.h"
 #include "support/shipped_managers.h"
 
 namespace emberwall {
@@ -50,10 +50,7 @@ struct Offers : ::testing::Test {
     loader->SetFolder(testing::FixtureTables("offers"));
     loader->Init();
     save = &testing::Placed<UserDataManager>();
-    save->SetFileWriterForTesting([disk = disk](const std::string&, std::string_view text) {
-      std::lock_guard lock(disk->mutex);
-      disk->text = text;
-    });
+    kept.Attach(*save);
     data->Initialize();
     save->SetData(data);
     engine.Persistent().AddChild("Clock").AddComponent<TimeManagerUTC>().Init();
@@ -62,11 +59,7 @@ struct Offers : ::testing::Test {
     relay = &scene.AddChild("Relay").AddComponent<RelayPackManager>();
   }
   int Gold() const { return UserResource::GetResource(EResourceType::Gold)->GetAmount().ToInt(); }
-  std::string OnDisk() {
-    save->WaitForWrites();
-    std::lock_guard lock(disk->mutex);
-    return disk->text;
-  }
+  std::string OnDisk() const { return kept.Text(); }
   void Hours(double hours) {
     clock->Advance(hours * 3600);
     engine.Frame(0.6);
@@ -80,12 +73,7 @@ struct Offers : ::testing::Test {
   UserDataManager* save = nullptr;
   std::shared_ptr<UserData> data = std::make_shared<UserData>();
   RelayPackManager* relay = nullptr;
-  // The last text written, by the save's writer thread, which may write until the engine goes.
-  struct Disk {
-    std::mutex mutex;
-    std::string text;
-  };
-  std::shared_ptr<Disk> disk = std::make_shared<Disk>();
+  testing::KeptSave kept;  // what reached the disk
 };
 
 TEST_F(Offers, RelayStepsOpenInOrderEachToItsLimit) {
