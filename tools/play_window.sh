@@ -143,10 +143,12 @@ EOF
       headless upgrade "$work/upgrade.play" "$play_saves/gacha_ready.json"
       ;;
     blood_path)
+      # The save has won the path's stages 1 to 4, whose bosses are no longer wanted: stage 5 is its first
+      # to play.
       mode_pass blood_path "$saves/endgame.json" "tap CanvasDungeon/bloodPath/btnSelect
-until CanvasBloodPath/stage1/btnSelect 3
+until CanvasBloodPath/stage5/btnSelect 3
 wait 0.5
-tap CanvasBloodPath/stage1/btnSelect
+tap CanvasBloodPath/stage5/btnSelect
 until CanvasBloodPathInfo/btnFreePlay 3
 wait 0.5
 tap CanvasBloodPathInfo/btnFreePlay
