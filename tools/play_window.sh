@@ -398,6 +398,7 @@ for part in "$@"; do
     upgrade)
       start upgrade
       replay upgrade
+      sleep 3 # the replay ends on the level-up's tap: the page shows the new level a moment later
       shot hero_levelled
       stop
       save_is /LegionData/legionDataList/0/id '"skeleton_archer"' /LegionData/legionDataList/0/level 2
@@ -426,6 +427,7 @@ for part in "$@"; do
     shop)
       start shop
       replay shop
+      sleep 3 # the replay ends on the tap that closes the gift's recap, which then goes
       shot claimed
       stop
       # The gem pack (100 gems) and the gift (300 gems, 20,000 gold) on top of the save's 285 gems and 44 gold.
