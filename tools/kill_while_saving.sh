@@ -11,9 +11,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/kill_common.sh" 200 "$@"
 # The flicking: into the settings, then the music switch again and again, each change a save.
 {
   echo "until SceneLobby/Lobby/Main/CanvasResource/topBar/gold/amount 15"
-  echo "until CanvasUnlockFeature/btnClose 5"
-  echo "wait 0.5"
-  echo "tap CanvasUnlockFeature/btnClose"
   echo "until CanvasMainMenu/btnSetting 5"
   echo "tap CanvasMainMenu/btnSetting"
   echo "until CanvasSettings/toggleMusic 2"

@@ -143,10 +143,12 @@ EOF
       headless upgrade "$work/upgrade.play" "$play_saves/gacha_ready.json"
       ;;
     blood_path)
+      # The save has won the path's stages 1 to 4, whose bosses are no longer wanted: stage 5 is its first
+      # to play.
       mode_pass blood_path "$saves/endgame.json" "tap CanvasDungeon/bloodPath/btnSelect
-until CanvasBloodPath/stage1/btnSelect 3
+until CanvasBloodPath/stage5/btnSelect 3
 wait 0.5
-tap CanvasBloodPath/stage1/btnSelect
+tap CanvasBloodPath/stage5/btnSelect
 until CanvasBloodPathInfo/btnFreePlay 3
 wait 0.5
 tap CanvasBloodPathInfo/btnFreePlay
@@ -396,6 +398,7 @@ for part in "$@"; do
     upgrade)
       start upgrade
       replay upgrade
+      sleep 3 # the replay ends on the level-up's tap: the page shows the new level a moment later
       shot hero_levelled
       stop
       save_is /LegionData/legionDataList/0/id '"skeleton_archer"' /LegionData/legionDataList/0/level 2
@@ -424,6 +427,7 @@ for part in "$@"; do
     shop)
       start shop
       replay shop
+      sleep 3 # the replay ends on the tap that closes the gift's recap, which then goes
       shot claimed
       stop
       # The gem pack (100 gems) and the gift (300 gems, 20,000 gold) on top of the save's 285 gems and 44 gold.
