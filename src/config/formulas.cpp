@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 
 namespace emberwall {
 
@@ -64,10 +66,28 @@ int Formula::GetNormalCampaignWaveExpReward(int slain, int bosses) {
 
 int Formula::GetNormalPotion(int slain, int bosses) { return static_cast<int>(slain * 0.8) + 5 * bosses; }
 
+namespace {
+
+// The tower's growth a floor, by the last floor each rate holds for: gentle through the floors a board
+// climbs on its own upgrades, so that a stronger legion shows as floors, then steeper, so that even a lucky
+// climb meets its wall within a sitting.
+struct TowerGrowthStep {
+  int lastFloor;
+  double rate;
+};
+constexpr TowerGrowthStep kTowerGrowth[] = {{18, 0.10}, {26, 0.20}, {std::numeric_limits<int>::max(), 0.40}};
+
+}  // namespace
+
 double Formula::GetInfinityTowerEnemyNormalHpScaleByFloor(int floor) {
-  // 20 % more a floor, compounded: a board grows floor by floor too, and only a growth as steep as its own
-  // brings every climb to its end, the stronger legion higher.
-  return (std::pow(1.2, std::max(floor, 1) - 1) - 1.0) * 100.0;
+  double scale = 1;
+  for (int f = 2; f <= floor; ++f) {
+    const TowerGrowthStep* step = std::begin(kTowerGrowth);
+    while (f > step->lastFloor) ++step;
+    scale *= 1 + step->rate;
+  }
+  // Kept within what a float holds, as the spawner hands it on as one.
+  return std::min((scale - 1.0) * 100.0, 1e30);
 }
 
 double Formula::GetInfinityTowerEnemyEliteHpScaleByFloor(int floor) {

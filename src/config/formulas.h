@@ -37,8 +37,9 @@ class Formula {
   // The dungeon gates' raid bosses, by gate stage.
   static double GetEnemyHpScaleByStage(float hpBase, int stageId, float aChapter, float rChapter);
   static float GetCampaignEnemyDamageScaleByWave(float damageRatio);
-  // The tower's enemies gain hit points floor by floor, 20 % a floor compounded (0 on floor 1, +416 % on
-  // floor 10, +3733 % on floor 21); elites and bosses gain a larger share of it.
+  // The tower's enemies gain hit points floor by floor, compounded: 10 % a floor through floor 18, 20 %
+  // through floor 26, 40 % after (0 on floor 1, +136 % on floor 10, +2073 % on floor 26); elites and bosses
+  // gain a larger share of it.
   static double GetInfinityTowerEnemyHpScaleByFloor(int floor, int enemyType);
   static double GetInfinityTowerEnemyNormalHpScaleByFloor(int floor);
   static double GetInfinityTowerEnemyEliteHpScaleByFloor(int floor);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace emberwall {
 namespace {
 
@@ -45,7 +47,17 @@ TEST(Formula, TowerEnemiesGrowFloorByFloorAndTheStrongerKindsMore) {
     ASSERT_GT(now, last) << floor;
     last = now;
   }
-  EXPECT_NEAR(Formula::GetInfinityTowerEnemyHpScaleByFloor(10, normal), 415.98, 0.01) << "1.2 to the 9th";
+  const auto factor = [&](int floor) {
+    return 1 + Formula::GetInfinityTowerEnemyHpScaleByFloor(floor, normal) / 100;
+  };
+  EXPECT_NEAR(Formula::GetInfinityTowerEnemyHpScaleByFloor(10, normal), 135.79, 0.01) << "1.1 to the 9th";
+  // Gentle through the floors a board climbs on its upgrades, then a steeper wall.
+  EXPECT_NEAR(factor(18) / factor(17), 1.1, 1e-9);
+  EXPECT_NEAR(factor(19) / factor(18), 1.2, 1e-9);
+  EXPECT_NEAR(factor(26) / factor(25), 1.2, 1e-9);
+  EXPECT_NEAR(factor(27) / factor(26), 1.4, 1e-9);
+  EXPECT_TRUE(std::isfinite(static_cast<float>(Formula::GetInfinityTowerEnemyHpScaleByFloor(400, boss))))
+      << "far floors stay within what the spawner's float holds";
   EXPECT_GT(Formula::GetInfinityTowerEnemyHpScaleByFloor(10, elite),
             Formula::GetInfinityTowerEnemyHpScaleByFloor(10, normal));
   EXPECT_GT(Formula::GetInfinityTowerEnemyHpScaleByFloor(10, boss),

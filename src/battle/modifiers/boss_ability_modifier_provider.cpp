@@ -9,7 +9,8 @@ namespace emberwall {
 
 bool BossAbilityModifierProvider::CanApply(EnemyControllerBase& enemy) {
   const EnemyStatModifier* stats = enemy.StatModifier();
-  return stats && stats->IsType(EnemyType::Boss);
+  // The tower's boss floors are led by mini-bosses: they are the bosses a card means.
+  return stats && (stats->IsType(EnemyType::Boss) || stats->IsType(EnemyType::MiniBoss));
 }
 
 void BossAbilityModifierProvider::Modify(EnemyControllerBase& enemy) {

@@ -12,7 +12,8 @@ class BossStatProvider final : public IEnemyStatModifierProvider {
 
   int Priority() const override { return 100; }
   bool CanApply(EnemyControllerBase& enemy) override;
-  static bool AppliesTo(EnemyType type) { return type == EnemyType::Boss; }
+  // The tower's boss floors are led by mini-bosses: they are the bosses a card means.
+  static bool AppliesTo(EnemyType type) { return type == EnemyType::Boss || type == EnemyType::MiniBoss; }
   // A new record each time: Hp, More, minus the percent.
   ModifyStatDataList GetStatModifiers() override;
 
