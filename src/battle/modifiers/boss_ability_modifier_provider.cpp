@@ -9,8 +9,7 @@ namespace emberwall {
 
 bool BossAbilityModifierProvider::CanApply(EnemyControllerBase& enemy) {
   const EnemyStatModifier* stats = enemy.StatModifier();
-  // The tower's boss floors are led by mini-bosses: they are the bosses a card means.
-  return stats && (stats->IsType(EnemyType::Boss) || stats->IsType(EnemyType::MiniBoss));
+  return stats && stats->IsType(EnemyType::Boss);
 }
 
 void BossAbilityModifierProvider::Modify(EnemyControllerBase& enemy) {

@@ -12,8 +12,7 @@ class BossStatProvider final : public IEnemyStatModifierProvider {
 
   int Priority() const override { return 100; }
   bool CanApply(EnemyControllerBase& enemy) override;
-  // The tower's boss floors are led by mini-bosses: they are the bosses a card means.
-  static bool AppliesTo(EnemyType type) { return type == EnemyType::Boss || type == EnemyType::MiniBoss; }
+  static bool AppliesTo(EnemyType type) { return type == EnemyType::Boss; }
   // A new record each time: Hp, More, minus the percent.
   ModifyStatDataList GetStatModifiers() override;
 

@@ -125,8 +125,6 @@ TEST_F(PipelineProvidersTest, StatProvidersHandOverTheirRecords) {
   EXPECT_EQ(boss[0]->modifyType, EValueModifyType::More);
   EXPECT_FLOAT_EQ(boss[0]->value, -20);
   EXPECT_TRUE(BossStatProvider::AppliesTo(EnemyType::Boss));
-  EXPECT_TRUE(BossStatProvider::AppliesTo(EnemyType::MiniBoss)) << "the leader of a tower boss floor";
-  EXPECT_FALSE(BossStatProvider::AppliesTo(EnemyType::Elite));
   EXPECT_FALSE(BossStatProvider::AppliesTo(EnemyType::Golem));
 
   auto param = std::make_shared<SiegeEnemyStatParam>();

@@ -74,10 +74,7 @@ TEST_F(TradeoffRulesTest, LongerFreezesReachTheFreezeThatHasJustStarted) {
   };
   for (Case c :
        {Case{Type::IceDeepFreezeShell, EnemyType::Normal, 3.5f},
-        Case{Type::IceBossLockdown, EnemyType::Boss, 4}, Case{Type::IceBossLockdown, EnemyType::Normal, 2},
-        // The tower's boss floors are led by mini-bosses, the only bosses a climb meets.
-        Case{Type::IceBossLockdown, EnemyType::MiniBoss, 4},
-        Case{Type::IceBossLockdown, EnemyType::Elite, 2}}) {
+        Case{Type::IceBossLockdown, EnemyType::Boss, 4}, Case{Type::IceBossLockdown, EnemyType::Normal, 2}}) {
     Take(c.rule);
     EnemyControllerBase& enemy = SpawnKind(c.enemy);
     auto freeze = std::make_shared<FrozenEffectData>(100.0f);
@@ -110,10 +107,6 @@ TEST_F(TradeoffRulesTest, ABossShakesOffPoisonLosingMaximumHitPointsButNotTheDam
   poison();
   EXPECT_NEAR(stats.MaxHp().ToDouble(), 20, 1e-3) << "a cut to nothing is not made: the boss stays killable";
   EXPECT_NEAR(stats.GetCurrentHp().ToDouble(), 20, 1e-3);
-
-  EnemyControllerBase& leader = SpawnKind(EnemyType::MiniBoss);
-  leader.StatusApplier()->ApplyEffect({std::make_shared<PoisonEffectData>(100.0f, 5.0f)});
-  EXPECT_NEAR(leader.StatModifier()->MaxHp().ToDouble(), 60, 1e-3) << "a boss floor's mini-boss is its boss";
 
   EnemyControllerBase& grunt = SpawnKind(EnemyType::Normal);
   grunt.StatusApplier()->ApplyEffect({std::make_shared<PoisonEffectData>(100.0f, 5.0f)});

@@ -350,7 +350,7 @@ class FireBossHunterTradeoff final : public InfinityTowerTradeoffBase, public IE
   void OnPreDamage(PreDamageEvent& e) {
     if (!_active || e.element != _elementBonus) return;
     EnemyControllerBase* enemy = tradeoff::EnemyOf(e.target);
-    if (enemy && tradeoff::IsKind(*enemy, _enemyTypePenalty)) tradeoff::Scale(e, _buffValue);
+    if (enemy && tradeoff::TypeOf(*enemy) == _enemyTypePenalty) tradeoff::Scale(e, _buffValue);
   }
   bool _active = false;
   ElementType _elementBonus = ElementType::None;

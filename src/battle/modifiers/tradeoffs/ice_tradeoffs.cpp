@@ -19,7 +19,7 @@ bool HasStatus(const EnemyControllerBase* enemy, EEnemyStatus status) {
   return statuses && statuses->HasStatus(status);
 }
 
-using tradeoff::IsBoss;
+bool IsBoss(const EnemyControllerBase& enemy) { return tradeoff::TypeOf(enemy) == EnemyType::Boss; }
 
 // A freeze has already taken its time from its data when a rule hears of it: lengthening the data alone
 // would reach only a later re-application, so the running freeze gets the seconds too.

@@ -48,13 +48,6 @@ EnemyType TypeOf(const EnemyControllerBase& enemy) {
   return stats ? stats->GetEnemyType() : EnemyType::None;
 }
 
-bool IsKind(const EnemyControllerBase& enemy, EnemyType kind) {
-  const EnemyType type = TypeOf(enemy);
-  return type == kind || (kind == EnemyType::Boss && type == EnemyType::MiniBoss);
-}
-
-bool IsBoss(const EnemyControllerBase& enemy) { return IsKind(enemy, EnemyType::Boss); }
-
 void HurtWall(PlayerWallController& wall, float amount) {
   wall.TakeDamage(DamageInfo(amount, wall.GetNode().WorldPosition(), false));
 }

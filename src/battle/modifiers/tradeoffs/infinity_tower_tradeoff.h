@@ -75,9 +75,6 @@ HeroBase* HeroAttacker(const PreDamageEvent& e);
 bool IsHeroHit(const PreDamageEvent& e, ElementType element);
 EnemyControllerBase* EnemyOf(ITakeDamageAble* target);
 EnemyType TypeOf(const EnemyControllerBase& enemy);
-// Of the kind a rule names: a rule on bosses also reaches the mini-bosses that lead the tower's boss floors.
-bool IsKind(const EnemyControllerBase& enemy, EnemyType kind);
-bool IsBoss(const EnemyControllerBase& enemy);
 // The wall hurts itself by `amount`: no attacker, so no pre-wall-damage or wall-damaged event.
 void HurtWall(PlayerWallController& wall, float amount);
 // finalDmg x factor.

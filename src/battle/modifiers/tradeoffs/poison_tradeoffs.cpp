@@ -95,7 +95,7 @@ class PoisonLatentDecayTradeoff final : public InfinityTowerTradeoffBase {
  private:
   void OnEffect(EnemyControllerBase& enemy, const std::shared_ptr<EffectData>& data) {
     auto* poison = dynamic_cast<PoisonEffectData*>(data.get());
-    if (!poison || !tradeoff::IsBoss(enemy)) return;
+    if (!poison || tradeoff::TypeOf(enemy) != EnemyType::Boss) return;
     if (_buffParam) poison->maxStack += static_cast<int>(_buffParam->value);
     if (!_debuffParam) return;
     CutMaxHp(enemy);
