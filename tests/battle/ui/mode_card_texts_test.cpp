@@ -111,18 +111,32 @@ TEST_F(ModeCardTexts, ATradeoffsCostKeepsClearOfItsCardsFoot) {
     EXPECT_FALSE(Lay(*card.tmpBuff, locale, text).overflow) << locale << ": " << text;
 }
 
-// Hero names take two lines in the selection grid before they shrink, and never below a size that reads.
+// A hero's name in the selection grid stands on one line, shrinking no further than a size that reads, and
+// takes two lines only when it is wider than that; either way it never runs out of its cell.
 TEST_F(ModeCardTexts, AHerosNameInTheRaidSelectionReadsInItsCell) {
   ember::Node& screen = Make("Canvas/InGame/SelectLegion");
-  auto& cell = *screen.Find("panel/cards/card1")->GetComponent<UIPreSelectLegion>();
-  ember::ui::Label& name = *cell.txtName;
+  ember::ui::Label& name = *screen.Find("panel/cards/card1")->GetComponent<UIPreSelectLegion>()->txtName;
+  ASSERT_GE(name.min_size, 18);
   const auto names = ShippedTexts("HeroName");
   ASSERT_GT(names.size(), 40u);
+  int two_lines = 0;
   for (const auto& [locale, text] : names) {
-    const ember::text::TextLayout& layout = Lay(name, locale, text);
+    name.locale = locale;
+    UIPreSelectLegion::ShowName(name, text);
+    engine.Frame(1.0 / 60);
+    const ember::text::TextLayout& layout = *name.Layout();
     EXPECT_FALSE(layout.overflow) << locale << ": " << text;
     EXPECT_GE(layout.size, 18) << locale << ": " << text;
+    if (layout.lines.size() > 1) {
+      ++two_lines;
+      const float full = name.font_size;
+      name.font_size = name.min_size;
+      EXPECT_GT(name.PreferredSize(0).x, name.GetRect().Size().x)
+          << "fits one line: " << locale << ": " << text;
+      name.font_size = full;
+    }
   }
+  EXPECT_GT(two_lines, 0) << "the longest names take two lines";
 }
 
 }  // namespace
