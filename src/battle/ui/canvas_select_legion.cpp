@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "battle/flow/game_manager.h"
 #include "battle/flow/game_mode_controller.h"
 #include "battle/flow/modes/boss_raid_manager.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
 #include "player/legion_queries.h"
 #include "presentation/widgets/ui_stars.h"
@@ -63,6 +66,21 @@ void UIPreSelectLegion::Awake() {
     select->onClick.Add(*this, &UIPreSelectLegion::OnClickSelect);
 }
 
+void UIPreSelectLegion::ShowName(ember::ui::Label& label, std::string name) {
+  label.SetText(std::move(name));
+  // A screen built this frame has not been laid out yet.
+  if (label.GetRect().Size().x <= 0) label.GetRect().Rebuild();
+  const float width = label.GetRect().Size().x;
+  if (width <= 0 || label.min_size <= 0) return;
+  // Measured at the smallest size the name may take: a long compound then shrinks on one line rather than
+  // breaking in its middle, and only a name that even that cannot hold takes two lines.
+  const float full = label.font_size;
+  label.font_size = label.min_size;
+  const float one_line = label.PreferredSize(0).x;
+  label.font_size = full;
+  label.wrap = one_line > width;
+}
+
 void UIPreSelectLegion::Setup(const std::string& id) {
   _id = id;
   const HeroBasicStatGlobalDataConfig* heroes = HeroTable();
@@ -82,7 +100,7 @@ void UIPreSelectLegion::Setup(const std::string& id) {
   if (ember::ui::Label* level = txtLevel.Get())
     level->SetText(fmt::format("Lv.{}", record ? record->level : 1));
   if (ember::ui::Label* name = txtName.Get())
-    name->SetText(HeroBasicStatGlobalDataConfig::GetHeroNameById(id));
+    ShowName(*name, HeroBasicStatGlobalDataConfig::GetHeroNameById(id));
   const HeroUpgradeCostGlobalDataConfig* costs = HeroUpgradeCosts();
   if (UIStars* stars = uiStars.Get(); stars && costs)
     stars->Show(UIStarsData{record ? record->star : 0, costs->GetHeroMaxStar(tier), 0}, true);

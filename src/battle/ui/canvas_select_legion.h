@@ -31,6 +31,9 @@ class UIPreSelectLegion final : public UIComponent {
   ember::Ref<UIStars> uiStars;
 
   void Setup(const std::string& id);
+  // A hero's name in the cell's label: on one line, shrinking down to the label's smallest size, or on two
+  // lines when it is wider than that.
+  static void ShowName(ember::ui::Label& label, std::string name);
   // A tick, or an untick; a new tick is refused while the round's quota is full.
   void OnClickSelect();
   // Unticked, for a new round or new candidates.

@@ -296,15 +296,25 @@ void CanvasMainMenu::SetEnergyConsumedText() {
                                         : NotEnoughTextColour();
 }
 
+std::string CanvasMainMenu::ChapterHeaderText(const CampaignChapterGlobalDataConfig* table, int chapter,
+                                              int subChapter) {
+  const int stage = Formula::GetChapterFromSub(chapter, subChapter);
+  // The training chapter, selected until the second gameplay tutorial is won, counts no stage: its name says
+  // what Play starts, where "Stage 0" would name a stage the map never shows.
+  if (stage < 1 && table) {
+    std::string name = table->GetChapterName(chapter);
+    if (!name.empty()) return name;
+  }
+  return FillArguments(ExtensionLocalization::GetString("Lobby", "Stage", "Stage {0}"),
+                       {std::to_string(stage)});
+}
+
 void CanvasMainMenu::SetChapterInfo() {
   const auto [chapter, subChapter] = Selection();
-  if (txtChapter) {
-    txtChapter->SetText(FillArguments(ExtensionLocalization::GetString("Lobby", "Stage", "Stage {0}"),
-                                      {std::to_string(Formula::GetChapterFromSub(chapter, subChapter))}));
-  }
+  GlobalDataConfigLoader* loader = GlobalDataConfigLoader::Find();
+  const CampaignChapterGlobalDataConfig* table = loader ? loader->CampaignChapterConfig() : nullptr;
+  if (txtChapter) txtChapter->SetText(ChapterHeaderText(table, chapter, subChapter));
   if (txtBestWave) {
-    GlobalDataConfigLoader* loader = GlobalDataConfigLoader::Find();
-    const CampaignChapterGlobalDataConfig* table = loader ? loader->CampaignChapterConfig() : nullptr;
     const int total = table ? table->GetSubChapterTotalWaves(chapter, subChapter) : 0;
     UserData* data = LiveData();
     const int best = data && data->CampaignData ? BestWaveSurvived(*data->CampaignData, total) : 0;

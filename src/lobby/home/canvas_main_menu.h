@@ -24,6 +24,7 @@ class Feedback;
 
 namespace emberwall {
 
+class CampaignChapterGlobalDataConfig;
 struct FeatureUnlockEvent;
 class UIMainMenuFeature;
 class UINotification;
@@ -104,6 +105,10 @@ class CanvasMainMenu : public UICanvas {
   // The recruit button's counter: the scrolls held against one recruit's price ("3/5"), or the scrolls alone
   // when a single scroll pays for a recruit, where "10/1" would read as a fraction rather than a count.
   static std::string ScrollCounterText(const BigNumber& held, const BigNumber& price);
+  // The header over the battle button: "Stage N" of the selected sub-chapter, or the training chapter's name
+  // while that chapter (which has no stage number) is the one selected.
+  static std::string ChapterHeaderText(const CampaignChapterGlobalDataConfig* table, int chapter,
+                                       int subChapter);
   // The red dots of the recruit, wave-reward, crown, dungeon and recon buttons, from the save.
   void RefreshNotifications();
   EGamePlayMode GetBtnPlayMode() const;

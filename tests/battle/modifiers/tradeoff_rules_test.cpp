@@ -5,6 +5,7 @@
 #include "../../config/table_fixture.h"
 #include "battle/enemies/effect_data.h"
 #include "battle/enemies/enemy_fixture.h"
+#include "battle/enemies/enemy_normal_attack_ability.h"
 #include "battle/enemies/status_effects.h"
 #include "battle/modifiers/game_play_event_bus.h"
 #include "battle/modifiers/tradeoffs/infinity_tower_tradeoff.h"
@@ -64,6 +65,23 @@ TEST_F(TradeoffRulesTest, TheFactoryBuildsTheRuleOfAKindWithItsOwnRowAndNothingF
       << "the first of its class";
   EXPECT_EQ(GetParam<IceThinIceSpreadParam>(params), nullptr);
   EXPECT_EQ(GetParam<FloatValueInfinityTowerTradeoffParam>({}), nullptr);
+}
+
+// The fortress tribute takes the first blow of a floor's first enemy off, yet a blow that lands still carries
+// a point, so its card's "only 1 damage" is what the wall takes; that enemy's other blows and the others' are
+// whole, until the next floor.
+TEST_F(TradeoffRulesTest, FortressTributeLeavesTheFirstBlowOfAFloorOnePoint) {
+  Take(Type::NeutralFortressTribute);
+  EnemyControllerBase& first = Spawn();
+  EnemyControllerBase& second = Spawn({1, 10});
+  HitWall(first, BigNumber(5), {0, 0});
+  HitWall(first, BigNumber(5), {0, 0});
+  HitWall(second, BigNumber(5), {0, 0});
+  EventDispatcher::Instance().PostEvent(EventID::NextFloor, 2);
+  HitWall(second, BigNumber(5), {0, 0});
+  std::vector<float> taken;
+  for (const DamageInfo& hit : wall.hits) taken.push_back(hit.damage);
+  EXPECT_EQ(taken, (std::vector<float>{1, 5, 5, 1}));
 }
 
 TEST_F(TradeoffRulesTest, LongerFreezesReachTheFreezeThatHasJustStarted) {

@@ -6,6 +6,7 @@
 #include "../meta/lobby_fixture.h"
 #include "battle/flow/game_manager.h"
 #include "battle/ui/ui_notify_text.h"
+#include "config/campaign_chapter_global_data_config.h"
 #include "engine/anim/feedback.h"
 #include "engine/anim/rig_library.h"
 #include "engine/anim/skeleton_instance.h"
@@ -18,6 +19,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_system.h"
+#include "foundation/localization.h"
+#include "foundation/string_tables.h"
 #include "lobby/home/canvas_home.h"
 #include "lobby/home/canvas_inventory.h"
 #include "lobby/home/canvas_level_up.h"
@@ -543,6 +546,36 @@ TEST(UserProfileInfoTest, ExperienceCountsGroupTheirThousands) {
                                      {1234567, 1000, "1,234,567 / 1,000"}}) {
     EXPECT_EQ(FormatXpProgress(exp, required), text);
   }
+}
+
+// The header over the battle button numbers the selected stage; the training chapter, which stays selected
+// through the first lobby lesson and has no stage number, shows its name rather than "Stage 0".
+TEST(MainMenuHeaderTest, NumbersTheSelectedStageAndNamesTheTrainingChapter) {
+  ember::Engine engine;
+  StringTables& strings = StringTables::Of(engine);
+  strings.LoadTable(
+      "Lobby", "key\ten-US\tja-JP\tvi-VN\tko-KR\nStage\tStage {0}\tステージ {0}\tMàn {0}\t스테이지 {0}\n",
+      "Lobby.tsv");
+  strings.LoadTable("CampaignName",
+                    "key\ten-US\tja-JP\tvi-VN\tko-KR\n0\tTraining Grounds\t訓練場\tBãi Huấn Luyện\t훈련장\n",
+                    "CampaignName.tsv");
+  AppLocalizationBridge::SetLocale(ELanguage::Japanese);
+  CampaignChapterGlobalDataConfig table;
+  for (int id : {0, 1, 3}) {
+    CampaignChapterDataConfig chapter;
+    chapter.id = id;
+    table.campaignChapterDataConfigs.push_back(chapter);
+  }
+  struct Case {
+    int chapter, sub;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{0, 2, "訓練場"}, Case{0, 1, "訓練場"}, Case{1, 1, "ステージ 1"}, Case{3, 2, "ステージ 8"}}) {
+    EXPECT_EQ(CanvasMainMenu::ChapterHeaderText(&table, c.chapter, c.sub), c.text)
+        << c.chapter << "-" << c.sub;
+  }
+  EXPECT_EQ(CanvasMainMenu::ChapterHeaderText(nullptr, 0, 2), "ステージ 0") << "no table to name the chapter";
 }
 
 // The recruit counter reads as a count where one scroll pays a recruit, and as held against the price where
