@@ -41,6 +41,9 @@ void EnemyBossResource::OnInit(ModifyStatDataList& modifyStatDataList,
   if (MoveComponent* move = MoveComp()) move->SetMoving(false);
   if (CanvasBossRaidHeathBar* bar = OpenRunScreen<CanvasBossRaidHeathBar>()) bar->SetupBossResource(*this);
   ChangeIdleState();
+  // A lost gate stills it like every other enemy: the lose screen lets the game run again, and a boss still
+  // casting would go on striking the wall behind it.
+  ListenRunEvents();
 }
 
 void EnemyBossResource::TakeDamage(HeroDamageInfo damageInfo, ElementType element) {

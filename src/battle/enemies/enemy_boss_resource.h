@@ -2,7 +2,7 @@
 // resource-boss table (BossResourceStatModifier). It never walks: it stands, idles and casts its
 // abilities at the wall, and the raid hit-point bar at the top of the screen follows it. Its death stops
 // the gate's countdown and, after its dying delay, completes the gate (SubChapterCompleted); the boss
-// stays where it fell until the run ends.
+// stays where it fell until the run ends. A lost gate (SubChapterFailed) stills it for good.
 #pragma once
 
 #include "battle/enemies/enemy_boss.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/enemies/enemy_boss_resource.h"
 #include "battle/enemies/enemy_fixture.h"
 #include "battle/enemies/golem.h"
 #include "engine/anim/feedback.h"
@@ -32,6 +33,12 @@ class BossTest : public EnemyFixture {
     templates.AddSource(
         "Enemy/tus",
         std::string("<EnemyBossTus id=\"tus\" unitDrExceptMythicEnabled=\"true\" ") + kBossParts + "/>");
+    templates.AddSource("Enemy/gate", R"(
+<EnemyBossResource id="gate" size="1" delayDyingTime="1" radius="1" abilities="attack"
+    with="EnemyMoveByWalkComponent BossResourceStatModifier EnemyStatusApplier EnemyAbilityCaster CircleCollider">
+  <EnemyAnimationController id="body"/>
+  <EnemyMeleeAttackAbility id="attack" abilityID="NormalAttack"/>
+</EnemyBossResource>)");
     templates.AddSource("Enemy/golem", R"(
 <Golem id="golem" size="1" delayDyingTime="1" radius="1"
     with="EnemyMoveByWalkComponent GolemStatModifier EnemyStatusApplier EnemyAbilityCaster CircleCollider"/>)");
@@ -120,6 +127,20 @@ TEST_F(BossTest, AGolemCountsEveryHitAndCompletesItsChallengeBeforeItsSlainEvent
   EXPECT_TRUE(golem.IsDead());
   Step(1.1);
   EXPECT_FALSE(golem.GetNode().ActiveSelf()) << "back in its pool";
+}
+
+// The lose screen lets the game run again under it; a gate boss still casting there would go on striking the
+// wall behind the result.
+TEST_F(BossTest, ALostGateStillsItsBossSoTheWallTakesNoMoreHits) {
+  EnemyControllerBase& boss = Spawn({0, 1}, "Enemy/gate");
+  Step(3);
+  ASSERT_FALSE(wall.hits.empty()) << "the boss strikes the wall from where it stands";
+  EventDispatcher::Instance().PostEvent(EventID::SubChapterFailed, false);
+  Step(0.5);  // a swing already on its way may still land
+  const std::size_t hits = wall.hits.size();
+  Step(5);
+  EXPECT_TRUE(boss.IsEndGameState());
+  EXPECT_EQ(wall.hits.size(), hits);
 }
 
 }  // namespace
