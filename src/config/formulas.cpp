@@ -77,6 +77,11 @@ struct TowerGrowthStep {
 };
 constexpr TowerGrowthStep kTowerGrowth[] = {{18, 0.10}, {26, 0.20}, {std::numeric_limits<int>::max(), 0.40}};
 
+// A boss leads a boss floor in a body some three times a mini-boss's (the treant's 3,000 hit points to the
+// warchief's 900, the wyrm's 5,200 to the fire giant's 1,400): in the tower it brings this share of its own
+// hit points, so that it weighs what a mini-boss does on the same floor.
+constexpr double kTowerBossWeight = 0.27;
+
 }  // namespace
 
 double Formula::GetInfinityTowerEnemyNormalHpScaleByFloor(int floor) {
@@ -98,11 +103,16 @@ double Formula::GetInfinityTowerEnemyBossHpScaleByFloor(int floor) {
   return GetInfinityTowerEnemyNormalHpScaleByFloor(floor) * 1.3;
 }
 
+double Formula::GetInfinityTowerBossKindHpScaleByFloor(int floor) {
+  const double grown = 1 + GetInfinityTowerEnemyBossHpScaleByFloor(floor) / 100;
+  return std::min((kTowerBossWeight * grown - 1.0) * 100.0, 1e30);
+}
+
 double Formula::GetInfinityTowerEnemyHpScaleByFloor(int floor, int enemyType) {
   switch (static_cast<EnemyType>(enemyType)) {
     case EnemyType::Elite:
     case EnemyType::MiniBoss: return GetInfinityTowerEnemyEliteHpScaleByFloor(floor);
-    case EnemyType::Boss:
+    case EnemyType::Boss: return GetInfinityTowerBossKindHpScaleByFloor(floor);
     case EnemyType::BossWorld: return GetInfinityTowerEnemyBossHpScaleByFloor(floor);
     default: return GetInfinityTowerEnemyNormalHpScaleByFloor(floor);
   }
