@@ -51,12 +51,9 @@ TEST(Formula, TowerEnemiesGrowFloorByFloorAndTheStrongerKindsMore) {
   const auto factor = [&](int floor) {
     return 1 + Formula::GetInfinityTowerEnemyHpScaleByFloor(floor, normal) / 100;
   };
-  EXPECT_NEAR(Formula::GetInfinityTowerEnemyHpScaleByFloor(10, normal), 135.79, 0.01) << "1.1 to the 9th";
-  // Gentle through the floors a board climbs on its upgrades, then a steeper wall.
-  EXPECT_NEAR(factor(18) / factor(17), 1.1, 1e-9);
-  EXPECT_NEAR(factor(19) / factor(18), 1.2, 1e-9);
-  EXPECT_NEAR(factor(26) / factor(25), 1.2, 1e-9);
-  EXPECT_NEAR(factor(27) / factor(26), 1.4, 1e-9);
+  EXPECT_NEAR(Formula::GetInfinityTowerEnemyHpScaleByFloor(10, normal), 415.98, 0.01) << "1.2 to the 9th";
+  // The same step on near and far floors.
+  for (int floor : {2, 18, 19, 27, 60}) EXPECT_NEAR(factor(floor) / factor(floor - 1), 1.2, 1e-9) << floor;
   for (int kind : {normal, world, static_cast<int>(EnemyType::Boss)})
     EXPECT_TRUE(std::isfinite(static_cast<float>(Formula::GetInfinityTowerEnemyHpScaleByFloor(400, kind))))
         << "far floors stay within what the spawner's float holds";
