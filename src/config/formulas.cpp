@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
-#include <limits>
 
 namespace emberwall {
 
@@ -68,24 +66,21 @@ int Formula::GetNormalPotion(int slain, int bosses) { return static_cast<int>(sl
 
 namespace {
 
-// The tower's growth a floor, by the last floor each rate holds for: gentle through the floors a board
-// climbs on its own upgrades, so that a stronger legion shows as floors, then steeper, so that even a lucky
-// climb meets its wall within a sitting.
-struct TowerGrowthStep {
-  int lastFloor;
-  double rate;
-};
-constexpr TowerGrowthStep kTowerGrowth[] = {{18, 0.10}, {26, 0.20}, {std::numeric_limits<int>::max(), 0.40}};
+// The tower's growth a floor, the same on every floor. A board grows through a climb far faster than this
+// (it overkills floors of many times its first floor's hit points), so the climbs end where blows get through
+// a board that has not caught up yet, on the early and middle floors that the legion's levelled heroes carry:
+// there a stronger legion shows as floors, and a steady rate keeps a lucky climb within a sitting.
+constexpr double kTowerGrowthPerFloor = 0.20;
+
+// A boss leads a boss floor in a body some three times a mini-boss's (the treant's 3,000 hit points to the
+// warchief's 900, the wyrm's 5,200 to the fire giant's 1,400): in the tower it brings this share of its own
+// hit points, so that it weighs what a mini-boss does on the same floor.
+constexpr double kTowerBossWeight = 0.27;
 
 }  // namespace
 
 double Formula::GetInfinityTowerEnemyNormalHpScaleByFloor(int floor) {
-  double scale = 1;
-  for (int f = 2; f <= floor; ++f) {
-    const TowerGrowthStep* step = std::begin(kTowerGrowth);
-    while (f > step->lastFloor) ++step;
-    scale *= 1 + step->rate;
-  }
+  const double scale = std::pow(1 + kTowerGrowthPerFloor, std::max(floor, 1) - 1);
   // Kept within what a float holds, as the spawner hands it on as one.
   return std::min((scale - 1.0) * 100.0, 1e30);
 }
@@ -98,11 +93,16 @@ double Formula::GetInfinityTowerEnemyBossHpScaleByFloor(int floor) {
   return GetInfinityTowerEnemyNormalHpScaleByFloor(floor) * 1.3;
 }
 
+double Formula::GetInfinityTowerBossKindHpScaleByFloor(int floor) {
+  const double grown = 1 + GetInfinityTowerEnemyBossHpScaleByFloor(floor) / 100;
+  return std::min((kTowerBossWeight * grown - 1.0) * 100.0, 1e30);
+}
+
 double Formula::GetInfinityTowerEnemyHpScaleByFloor(int floor, int enemyType) {
   switch (static_cast<EnemyType>(enemyType)) {
     case EnemyType::Elite:
     case EnemyType::MiniBoss: return GetInfinityTowerEnemyEliteHpScaleByFloor(floor);
-    case EnemyType::Boss:
+    case EnemyType::Boss: return GetInfinityTowerBossKindHpScaleByFloor(floor);
     case EnemyType::BossWorld: return GetInfinityTowerEnemyBossHpScaleByFloor(floor);
     default: return GetInfinityTowerEnemyNormalHpScaleByFloor(floor);
   }

@@ -37,13 +37,15 @@ class Formula {
   // The dungeon gates' raid bosses, by gate stage.
   static double GetEnemyHpScaleByStage(float hpBase, int stageId, float aChapter, float rChapter);
   static float GetCampaignEnemyDamageScaleByWave(float damageRatio);
-  // The tower's enemies gain hit points floor by floor, compounded: 10 % a floor through floor 18, 20 %
-  // through floor 26, 40 % after (0 on floor 1, +136 % on floor 10, +2073 % on floor 26); elites and bosses
-  // gain a larger share of it.
+  // The tower's enemies gain hit points floor by floor, compounded: 20 % a floor (0 on floor 1, +416 % on
+  // floor 10, +3734 % on floor 21); elites and bosses gain a larger share of it. A boss of the Boss kind
+  // comes at a share of its own hit points besides, so that it weighs about what a mini-boss does (-73 % on
+  // floor 1, +73 % on floor 10); a world boss keeps them whole.
   static double GetInfinityTowerEnemyHpScaleByFloor(int floor, int enemyType);
   static double GetInfinityTowerEnemyNormalHpScaleByFloor(int floor);
   static double GetInfinityTowerEnemyEliteHpScaleByFloor(int floor);
   static double GetInfinityTowerEnemyBossHpScaleByFloor(int floor);
+  static double GetInfinityTowerBossKindHpScaleByFloor(int floor);
 
   static int GetNormalCampaignWaveGoldReward(int slain, int bosses);
   static int GetNormalCampaignWaveScrollReward(int slain, int bosses);

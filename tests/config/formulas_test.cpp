@@ -39,8 +39,9 @@ TEST(Formula, EnemyHitPointGrowth) {
 
 TEST(Formula, TowerEnemiesGrowFloorByFloorAndTheStrongerKindsMore) {
   const int normal = static_cast<int>(EnemyType::Normal), elite = static_cast<int>(EnemyType::Elite),
-            boss = static_cast<int>(EnemyType::Boss);
-  EXPECT_EQ(Formula::GetInfinityTowerEnemyHpScaleByFloor(1, boss), 0) << "the first floor as authored";
+            world = static_cast<int>(EnemyType::BossWorld);
+  for (int kind : {normal, elite, world})
+    EXPECT_EQ(Formula::GetInfinityTowerEnemyHpScaleByFloor(1, kind), 0) << "the first floor as authored";
   double last = 0;
   for (int floor = 2; floor <= 100; ++floor) {
     const double now = Formula::GetInfinityTowerEnemyHpScaleByFloor(floor, normal);
@@ -50,18 +51,37 @@ TEST(Formula, TowerEnemiesGrowFloorByFloorAndTheStrongerKindsMore) {
   const auto factor = [&](int floor) {
     return 1 + Formula::GetInfinityTowerEnemyHpScaleByFloor(floor, normal) / 100;
   };
-  EXPECT_NEAR(Formula::GetInfinityTowerEnemyHpScaleByFloor(10, normal), 135.79, 0.01) << "1.1 to the 9th";
-  // Gentle through the floors a board climbs on its upgrades, then a steeper wall.
-  EXPECT_NEAR(factor(18) / factor(17), 1.1, 1e-9);
-  EXPECT_NEAR(factor(19) / factor(18), 1.2, 1e-9);
-  EXPECT_NEAR(factor(26) / factor(25), 1.2, 1e-9);
-  EXPECT_NEAR(factor(27) / factor(26), 1.4, 1e-9);
-  EXPECT_TRUE(std::isfinite(static_cast<float>(Formula::GetInfinityTowerEnemyHpScaleByFloor(400, boss))))
-      << "far floors stay within what the spawner's float holds";
+  EXPECT_NEAR(Formula::GetInfinityTowerEnemyHpScaleByFloor(10, normal), 415.98, 0.01) << "1.2 to the 9th";
+  // The same step on near and far floors.
+  for (int floor : {2, 18, 19, 27, 60}) EXPECT_NEAR(factor(floor) / factor(floor - 1), 1.2, 1e-9) << floor;
+  for (int kind : {normal, world, static_cast<int>(EnemyType::Boss)})
+    EXPECT_TRUE(std::isfinite(static_cast<float>(Formula::GetInfinityTowerEnemyHpScaleByFloor(400, kind))))
+        << "far floors stay within what the spawner's float holds";
   EXPECT_GT(Formula::GetInfinityTowerEnemyHpScaleByFloor(10, elite),
             Formula::GetInfinityTowerEnemyHpScaleByFloor(10, normal));
-  EXPECT_GT(Formula::GetInfinityTowerEnemyHpScaleByFloor(10, boss),
+  EXPECT_GT(Formula::GetInfinityTowerEnemyHpScaleByFloor(10, world),
             Formula::GetInfinityTowerEnemyHpScaleByFloor(10, elite));
+}
+
+// A boss floor's leader of the Boss kind, three times a mini-boss's body in the campaign, weighs about what a
+// mini-boss does on the same floor, near and far.
+TEST(Formula, TowerBossesWeighWhatAMiniBossDoes) {
+  const auto hp = [](double base, EnemyType kind, int floor) {
+    return base * (1 + Formula::GetInfinityTowerEnemyHpScaleByFloor(floor, static_cast<int>(kind)) / 100);
+  };
+  struct Pair {
+    double boss, miniBoss;
+  };
+  for (const Pair pair : {Pair{3000, 900}, Pair{5200, 1400}}) {
+    for (int floor : {1, 10, 20, 30, 60}) {
+      const double ratio =
+          hp(pair.boss, EnemyType::Boss, floor) / hp(pair.miniBoss, EnemyType::MiniBoss, floor);
+      EXPECT_GT(ratio, 0.85) << pair.boss << " on floor " << floor;
+      EXPECT_LT(ratio, 1.2) << pair.boss << " on floor " << floor;
+    }
+  }
+  EXPECT_GT(hp(3000, EnemyType::Boss, 20), hp(3000, EnemyType::Boss, 10)) << "a boss grows with the floors";
+  EXPECT_EQ(hp(3000, EnemyType::BossWorld, 1), 3000) << "a world boss keeps its whole body";
 }
 
 TEST(Formula, RunAndGateRewards) {

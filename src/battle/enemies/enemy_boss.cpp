@@ -33,10 +33,11 @@ MajorEnemyStatModifier* EnemyBossCommon::MajorStats() const {
 
 PlayerWallController* EnemyBossCommon::PlayerWall() const { return CurrentLevelWall(); }
 
-void EnemyBossCommon::SetupBoss(ModifyStatDataList& modifiers,
-                                const EnemyBasicStatDataConfig* statDataConfig) {
+void EnemyBossCommon::SetupBoss(ModifyStatDataList& modifiers, const EnemyBasicStatDataConfig* statDataConfig,
+                                bool runSpawnRules) {
   if (MajorEnemyStatModifier* stats = MajorStats()) {
     stats->Setup(this, statDataConfig);
+    if (runSpawnRules) EnemyStatModifierPipeline::Modify(*this, modifiers);
     stats->AddModifyStat(modifiers);
     stats->CalculateFinalStats();
   }
@@ -100,8 +101,7 @@ bool EnemyBoss::InitCampaignBoss(ModifyStatDataList& modifyStatDataList,
   PrepareSpawn(*wall, false);
   // A copy: the spawner's list (which its summons share) must not gain the boss's own modifiers.
   ModifyStatDataList modifiers = modifyStatDataList;
-  EnemyStatModifierPipeline::Modify(*this, modifiers);
-  SetupBoss(modifiers, statDataConfig);
+  SetupBoss(modifiers, statDataConfig, true);
   if (startIntro) StartSpawnAnimationOrWalk();
   EnemyAbilityModifierPipeline::Modify(*this);
   ListenRunEvents();

@@ -28,8 +28,11 @@ class EnemyBossCommon : public EnemyControllerBase {
   // `on_survived` runs after the take-hit animation of a real hit the boss survives.
   void TakeBossHit(const HeroDamageInfo& damageInfo, ElementType element, bool with_element,
                    bool clear_abilities_on_death, const std::function<void()>& on_survived = {});
-  // Stats (only on a MajorEnemyStatModifier), statuses, abilities and sounds.
-  void SetupBoss(ModifyStatDataList& modifiers, const EnemyBasicStatDataConfig* statDataConfig);
+  // Stats (only on a MajorEnemyStatModifier), statuses, abilities and sounds. With `runSpawnRules` the run's
+  // spawn rules add their modifiers once the boss has its row, so that a rule for a kind of enemy sees its
+  // kind also on a boss new from its pool.
+  void SetupBoss(ModifyStatDataList& modifiers, const EnemyBasicStatDataConfig* statDataConfig,
+                 bool runSpawnRules = false);
   // The shared death: isDeathProcessed, the effects (the boss-death effect only `withDeathFx`), the bar
   // hidden, the die delay replaced, the walk stopped.
   void BeginBossDeath(bool withDeathFx = true);

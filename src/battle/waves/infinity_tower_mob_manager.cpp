@@ -11,7 +11,9 @@
 #include "battle/flow/modes/infinity_tower_manager.h"
 #include "battle/modifiers/enemy_stat_modifier_pipeline.h"
 #include "battle/modifiers/enemy_wave_profile_modifier_pipeline.h"
+#include "config/enemy_basic_stat_global_data_config.h"
 #include "config/formulas.h"
+#include "config/global_data_config_loader.h"
 #include "engine/core/error.h"
 #include "foundation/event_dispatcher.h"
 #include "foundation/extension_text.h"
@@ -34,6 +36,23 @@ bool SetupRunsSpawnRules(const EnemyControllerBase& enemy) {
 
 }  // namespace
 
+EnemyType InfinityTowerMobManager::FloorKindOf(const EnemyControllerBase& enemy) {
+  // An enemy new from its pool has no row yet: its set-up finds it, after the floor's scale is chosen.
+  const EnemyBasicStatGlobalDataConfig* table = GlobalDataConfigLoader::Ins().EnemyStatConfig();
+  if (const EnemyBasicStatDataConfig* row =
+          table ? table->GetEnemyBasicStatDataConfig(EnemyIdOf(enemy)) : nullptr)
+    return row->type;
+  const EnemyStatModifier* stats = enemy.StatModifier();
+  return stats ? stats->GetEnemyType() : EnemyType::None;
+}
+
+ModifyStatDataList InfinityTowerMobManager::FloorModifiers(const EnemyControllerBase& enemy, int floor) {
+  const int kind = static_cast<int>(FloorKindOf(enemy));
+  return {std::make_shared<ModifyStatData>(
+      EStatType::Hp, EValueModifyType::Percent,
+      static_cast<float>(Formula::GetInfinityTowerEnemyHpScaleByFloor(floor, kind)))};
+}
+
 EnemyPoolData* InfinityTowerMobManager::AddWaveEntry(EnemySpawnProfileDataConfig& profile) {
   const std::string id = RemoveSpaces(profile.id);
   EnemyControllerBase* prefab = GetEnemyPrefabById(id);
@@ -49,11 +68,7 @@ void InfinityTowerMobManager::OnProfileStarting(EnemyPoolData& entry, const Enem
 }
 
 void InfinityTowerMobManager::InitSpawned(EnemyControllerBase& enemy) {
-  const EnemyStatModifier* stats = enemy.StatModifier();
-  const int kind = static_cast<int>(stats ? stats->GetEnemyType() : EnemyType::None);
-  ModifyStatDataList modifiers{std::make_shared<ModifyStatData>(
-      EStatType::Hp, EValueModifyType::Percent,
-      static_cast<float>(Formula::GetInfinityTowerEnemyHpScaleByFloor(CurrentFloor(), kind)))};
+  ModifyStatDataList modifiers = FloorModifiers(enemy, CurrentFloor());
   if (!SetupRunsSpawnRules(enemy)) EnemyStatModifierPipeline::Modify(enemy, modifiers);
   enemy.OnInit(modifiers, nullptr);
 }

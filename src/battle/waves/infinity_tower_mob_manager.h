@@ -13,6 +13,11 @@ namespace emberwall {
 class InfinityTowerMobManager : public CampaignMobManager {
  public:
   void SpawnGolem(const std::string& golemId) override;
+  // The kind a floor scales an enemy by: its stat row's, read by its id, since one new from the pool has
+  // none.
+  static EnemyType FloorKindOf(const EnemyControllerBase& enemy);
+  // The floor's scale of the enemy's hit points, by its kind.
+  static ModifyStatDataList FloorModifiers(const EnemyControllerBase& enemy, int floor);
 
  protected:
   EnemyPoolData* AddWaveEntry(EnemySpawnProfileDataConfig& profile) override;
