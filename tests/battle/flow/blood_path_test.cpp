@@ -62,7 +62,8 @@ TEST(BloodPathDebuffs, TheFactoryMakesTheTwentyAndReadsTheirRowsOrDefaults) {
   auto float_row = [&](float value) {
     return row_of.template operator()<FloatValueBloodPathDebuffParams>(value);
   };
-  const BloodPathDebuffDataConfig none, three = int_row(3), low = float_row(0.5f), agile = float_row(35);
+  const BloodPathDebuffDataConfig none, three = int_row(3), low = float_row(0.5f), agile = float_row(35),
+                                        weak = float_row(0.6f), sting = float_row(0.1f);
   struct Case {
     EBloodPathDebuff type;
     const BloodPathDebuffDataConfig* row;
@@ -72,13 +73,16 @@ TEST(BloodPathDebuffs, TheFactoryMakesTheTwentyAndReadsTheirRowsOrDefaults) {
   } cases[] = {
       {EBloodPathDebuff::PoorHumanity, &three, EStatKey::CoinPerKill, EModOp::Subtract, 3},
       {EBloodPathDebuff::LowBounty, &none, EStatKey::CoinPerWaveClear, EModOp::Mul, 0.7f},
-      // The float parameter only feeds the text: the rule keeps its default.
-      {EBloodPathDebuff::LowBounty, &low, EStatKey::CoinPerWaveClear, EModOp::Mul, 0.7f},
+      // A rule reads its row's value whichever kind of parameter holds it.
+      {EBloodPathDebuff::LowBounty, &low, EStatKey::CoinPerWaveClear, EModOp::Mul, 0.5f},
       {EBloodPathDebuff::Impaired, &none, EStatKey::FortressWall, EModOp::Mul, 0.8f},
+      {EBloodPathDebuff::Impaired, &weak, EStatKey::FortressWall, EModOp::Mul, 0.6f},
       {EBloodPathDebuff::Revenge, &none, EStatKey::Revenge, EModOp::Mul, 0.05f},
+      {EBloodPathDebuff::Revenge, &sting, EStatKey::Revenge, EModOp::Mul, 0.1f},
       {EBloodPathDebuff::RushHour, &three, EStatKey::WaveSpawnTime, EModOp::Divide, 1.5f},
       {EBloodPathDebuff::Agility, &agile, EStatKey::EnemyMoveSpeed, EModOp::Add, 35},
-      {EBloodPathDebuff::Agility, &three, EStatKey::EnemyMoveSpeed, EModOp::Add, 20},
+      {EBloodPathDebuff::Agility, &three, EStatKey::EnemyMoveSpeed, EModOp::Add, 3},
+      {EBloodPathDebuff::Agility, &none, EStatKey::EnemyMoveSpeed, EModOp::Add, 20},
       {EBloodPathDebuff::Overwhelming, &three, EStatKey::EnemyHp, EModOp::Add, 3},
       {EBloodPathDebuff::Overpopulation, &none, EStatKey::MaxHeroSlots, EModOp::Subtract, 5},
   };
@@ -239,6 +243,18 @@ TEST(BloodPathContent, EverySubChapterAfterTheFirstChapterHasARowAndTheTwentyDeb
       EXPECT_GE(count, previous) << "the path grows no easier";
       previous = count;
     }
+  }
+  // Every shipped row with a value is what its rule acts with, so a change to the table changes the rule.
+  for (const auto& row : path->bloodPathDebuffDataConfigs) {
+    const auto* whole = dynamic_cast<const IntValueBloodPathDebuffParams*>(row.debuffParams.get());
+    const auto* fraction = dynamic_cast<const FloatValueBloodPathDebuffParams*>(row.debuffParams.get());
+    if (!whole && !fraction) continue;
+    auto debuff = BloodPathDebuffFactory::Create(row.debuffType);
+    debuff->Setup(&row);
+    const auto mods = debuff->GetStatMods();
+    if (mods.empty()) continue;  // a rule that acts when the level begins
+    EXPECT_FLOAT_EQ(mods[0].value, whole ? static_cast<float>(whole->value) : fraction->value)
+        << ember::EnumName(row.debuffType);
   }
   for (EResourceType type : tables.GamePlayConfig()->bloodPathResourceRewards)
     EXPECT_TRUE(type == EResourceType::Gold || type == EResourceType::Exp || type == EResourceType::Compass)

@@ -30,34 +30,31 @@ float ApplyStatMods(const std::vector<StatMod>& mods, EStatKey key, float baseVa
   return value;
 }
 
-float BloodPathDebuffBase::IntValueOr(float fallback) const {
-  const auto* params =
-      config ? dynamic_cast<const IntValueBloodPathDebuffParams*>(config->debuffParams.get()) : nullptr;
-  return params ? static_cast<float>(params->value) : fallback;
-}
-
-float BloodPathDebuffBase::FloatValueOr(float fallback) const {
-  const auto* params =
-      config ? dynamic_cast<const FloatValueBloodPathDebuffParams*>(config->debuffParams.get()) : nullptr;
-  return params ? params->value : fallback;
+float BloodPathDebuffBase::ValueOr(float fallback) const {
+  const BloodPathDebuffParams* params = config ? config->debuffParams.get() : nullptr;
+  if (const auto* whole = dynamic_cast<const IntValueBloodPathDebuffParams*>(params))
+    return static_cast<float>(whole->value);
+  if (const auto* fraction = dynamic_cast<const FloatValueBloodPathDebuffParams*>(params))
+    return fraction->value;
+  return fallback;
 }
 
 namespace {
 
-// A debuff that is one stat change read from an integer parameter, and nothing when the level begins.
+// A debuff that is one stat change read from its row's parameter, and nothing when the level begins.
 template <EStatKey Key, EModOp Op>
-class IntStatDebuff : public BloodPathDebuffBase {
+class StatDebuff : public BloodPathDebuffBase {
  public:
-  explicit IntStatDebuff(float fallback) : fallback_(fallback) {}
-  std::vector<StatMod> GetStatMods() const override { return {{Key, Op, IntValueOr(fallback_)}}; }
+  explicit StatDebuff(float fallback) : fallback_(fallback) {}
+  std::vector<StatMod> GetStatMods() const override { return {{Key, Op, ValueOr(fallback_)}}; }
 
  private:
   float fallback_;
 };
 
-class BloodPathPoorHumanityDebuff final : public IntStatDebuff<EStatKey::CoinPerKill, EModOp::Subtract> {
+class BloodPathPoorHumanityDebuff final : public StatDebuff<EStatKey::CoinPerKill, EModOp::Subtract> {
  public:
-  BloodPathPoorHumanityDebuff() : IntStatDebuff(1) {}
+  BloodPathPoorHumanityDebuff() : StatDebuff(1) {}
   void ActivateDebuff() override {
     if (_inGameRewardModifier) return;
     _inGameRewardModifier = std::make_shared<BloodPathCoinInGameRewardModifier>();
@@ -72,17 +69,17 @@ class BloodPathPoorHumanityDebuff final : public IntStatDebuff<EStatKey::CoinPer
   std::shared_ptr<BloodPathCoinInGameRewardModifier> _inGameRewardModifier;
 };
 
-class BloodPathOverpopulationDebuff final : public IntStatDebuff<EStatKey::MaxHeroSlots, EModOp::Subtract> {
+class BloodPathOverpopulationDebuff final : public StatDebuff<EStatKey::MaxHeroSlots, EModOp::Subtract> {
  public:
-  BloodPathOverpopulationDebuff() : IntStatDebuff(5) {}
+  BloodPathOverpopulationDebuff() : StatDebuff(5) {}
   void ActivateDebuff() override {
     if (HeroManager* heroes = HeroManager::Find()) heroes->SetMaxHeroCanSummon();
   }
 };
 
-class BloodPathPricesEscalateDebuff final : public IntStatDebuff<EStatKey::SpinCost, EModOp::Add> {
+class BloodPathPricesEscalateDebuff final : public StatDebuff<EStatKey::SpinCost, EModOp::Add> {
  public:
-  BloodPathPricesEscalateDebuff() : IntStatDebuff(1) {}
+  BloodPathPricesEscalateDebuff() : StatDebuff(1) {}
   void ActivateDebuff() override {
     GameManager* game = GameManager::Find();
     if (auto* level = game ? dynamic_cast<BloodPathLevelManager*>(game->GetLevelManager()) : nullptr)
@@ -90,18 +87,18 @@ class BloodPathPricesEscalateDebuff final : public IntStatDebuff<EStatKey::SpinC
   }
 };
 
-class BloodPathLittleCapitalDebuff final : public IntStatDebuff<EStatKey::StartingCoin, EModOp::Subtract> {
+class BloodPathLittleCapitalDebuff final : public StatDebuff<EStatKey::StartingCoin, EModOp::Subtract> {
  public:
-  BloodPathLittleCapitalDebuff() : IntStatDebuff(50) {}
+  BloodPathLittleCapitalDebuff() : StatDebuff(50) {}
   void ActivateDebuff() override {
     UserInGameDataManager* run = UserInGameDataManager::Find();
     if (UserInGameData* data = run ? run->GetUserInGameData() : nullptr) data->SetStartingCoin();
   }
 };
 
-class BloodPathImpairedDebuff final : public IntStatDebuff<EStatKey::FortressWall, EModOp::Mul> {
+class BloodPathImpairedDebuff final : public StatDebuff<EStatKey::FortressWall, EModOp::Mul> {
  public:
-  BloodPathImpairedDebuff() : IntStatDebuff(0.8f) {}
+  BloodPathImpairedDebuff() : StatDebuff(0.8f) {}
   void ActivateDebuff() override {
     if (_activated) return;
     _activated = true;
@@ -123,9 +120,9 @@ class BloodPathTheMistDebuff final : public BloodPathDebuffBase {
   }
 };
 
-class BloodPathChainOfHellDebuff final : public IntStatDebuff<EStatKey::LimitMythicHero, EModOp::Add> {
+class BloodPathChainOfHellDebuff final : public StatDebuff<EStatKey::LimitMythicHero, EModOp::Add> {
  public:
-  BloodPathChainOfHellDebuff() : IntStatDebuff(3) {}
+  BloodPathChainOfHellDebuff() : StatDebuff(3) {}
   void ActivateDebuff() override {
     if (HeroManager* heroes = HeroManager::Find()) heroes->SetMaxMythicHeroCanSummon();
   }
@@ -134,13 +131,13 @@ class BloodPathChainOfHellDebuff final : public IntStatDebuff<EStatKey::LimitMyt
 class BloodPathAgilityDebuff final : public BloodPathDebuffBase {
  public:
   std::vector<StatMod> GetStatMods() const override {
-    return {{EStatKey::EnemyMoveSpeed, EModOp::Add, FloatValueOr(20)}};
+    return {{EStatKey::EnemyMoveSpeed, EModOp::Add, ValueOr(20)}};
   }
 };
 
-class BloodPathDrawCardsDebuff final : public IntStatDebuff<EStatKey::RerollCardCost, EModOp::Add> {
+class BloodPathDrawCardsDebuff final : public StatDebuff<EStatKey::RerollCardCost, EModOp::Add> {
  public:
-  BloodPathDrawCardsDebuff() : IntStatDebuff(50) {}
+  BloodPathDrawCardsDebuff() : StatDebuff(50) {}
   void ActivateDebuff() override {
     if (InGameCardManager* cards = InGameCardManager::Find()) cards->SetupBloodPath();
   }
@@ -160,7 +157,7 @@ class BloodPathSlotsLimitDebuff final : public BloodPathDebuffBase {
     if (_activated) return;
     _activated = true;
     if (SlotManager* slots = SlotManager::Find())
-      slots->LockRandomCharacterGroups(static_cast<int>(IntValueOr(3)));
+      slots->LockRandomCharacterGroups(static_cast<int>(ValueOr(3)));
   }
 
  private:
@@ -173,19 +170,19 @@ class BloodPathCardLokinDebuff final : public BloodPathDebuffBase {
 };
 
 template <EStatKey Key, EModOp Op, int FallbackTimes100>
-class PlainIntStatDebuff final : public IntStatDebuff<Key, Op> {
+class PlainStatDebuff final : public StatDebuff<Key, Op> {
  public:
-  PlainIntStatDebuff() : IntStatDebuff<Key, Op>(FallbackTimes100 / 100.0f) {}
+  PlainStatDebuff() : StatDebuff<Key, Op>(FallbackTimes100 / 100.0f) {}
 };
 
-using BloodPathLowBountyDebuff = PlainIntStatDebuff<EStatKey::CoinPerWaveClear, EModOp::Mul, 70>;
-using BloodPathCheapPriceDebuff = PlainIntStatDebuff<EStatKey::SellPriceMultiplier, EModOp::Divide, 200>;
-using BloodPathWanderingSoulDebuff = PlainIntStatDebuff<EStatKey::SoulPerKill, EModOp::Subtract, 200>;
-using BloodPathTwinBossesDebuff = PlainIntStatDebuff<EStatKey::BossCount, EModOp::Mul, 200>;
-using BloodPathGiantWaveDebuff = PlainIntStatDebuff<EStatKey::EnemyCount, EModOp::Mul, 200>;
-using BloodPathRevengeDebuff = PlainIntStatDebuff<EStatKey::Revenge, EModOp::Mul, 5>;
-using BloodPathExpensiveSoulDebuff = PlainIntStatDebuff<EStatKey::SoulStoneCost, EModOp::Add, 100>;
-using BloodPathOverwhelmingDebuff = PlainIntStatDebuff<EStatKey::EnemyHp, EModOp::Add, 200>;
+using BloodPathLowBountyDebuff = PlainStatDebuff<EStatKey::CoinPerWaveClear, EModOp::Mul, 70>;
+using BloodPathCheapPriceDebuff = PlainStatDebuff<EStatKey::SellPriceMultiplier, EModOp::Divide, 200>;
+using BloodPathWanderingSoulDebuff = PlainStatDebuff<EStatKey::SoulPerKill, EModOp::Subtract, 200>;
+using BloodPathTwinBossesDebuff = PlainStatDebuff<EStatKey::BossCount, EModOp::Mul, 200>;
+using BloodPathGiantWaveDebuff = PlainStatDebuff<EStatKey::EnemyCount, EModOp::Mul, 200>;
+using BloodPathRevengeDebuff = PlainStatDebuff<EStatKey::Revenge, EModOp::Mul, 5>;
+using BloodPathExpensiveSoulDebuff = PlainStatDebuff<EStatKey::SoulStoneCost, EModOp::Add, 100>;
+using BloodPathOverwhelmingDebuff = PlainStatDebuff<EStatKey::EnemyHp, EModOp::Add, 200>;
 
 template <typename T>
 std::unique_ptr<BloodPathDebuffBase> Make() {

@@ -1,8 +1,8 @@
 // The blood path's debuffs. Each one changes some of the run's keyed stats (a StatMod each: a key, an
 // operation and a value, which the blood path service walks in order when a value is asked for), and may
 // act once when the level begins, mostly to make a part of the run that read its value before the debuffs
-// existed read it again. A debuff's value comes from its table row, or its default when the row carries
-// no parameter of the kind it reads.
+// existed read it again. A debuff's value comes from its table row, of either parameter kind, or its
+// default when the row carries no parameter.
 #pragma once
 
 #include <memory>
@@ -38,9 +38,8 @@ class BloodPathDebuffBase {
   const BloodPathDebuffDataConfig* config = nullptr;
 
  protected:
-  // The row's integer or float value, or `fallback` when the row has no parameter of that kind.
-  float IntValueOr(float fallback) const;
-  float FloatValueOr(float fallback) const;
+  // The row's value, whether its parameter is an integer or a float, or `fallback` when the row has none.
+  float ValueOr(float fallback) const;
 };
 
 struct BloodPathDebuffFactory {
