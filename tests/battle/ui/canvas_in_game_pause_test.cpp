@@ -1,6 +1,7 @@
 // The pause screen's switches answer their captions ("Hide effects", "Music off"...): each shows on, the
 // tick, while its feature is hidden or off, and switching one stores the feature's new state. A held card's
-// description opens in a bubble pointing at its cell that leaves the list's caption clear.
+// description opens in a bubble pointing at its cell, between the shelf and the switches, that leaves the
+// list's caption clear.
 #include "battle/ui/canvas_in_game_pause.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ TEST_F(CanvasInGamePauseTest, EachSwitchShowsOffWhileItsFeatureIsOnAndOnOnceTurn
   }
 }
 
-TEST_F(CanvasInGamePauseTest, AHeldCardsBubblePointsAtItsCellAndLeavesTheListsCaptionClear) {
+TEST_F(CanvasInGamePauseTest, AHeldCardsBubblePointsAtItsCellAndLeavesTheCaptionAndTheSwitchesClear) {
   if (!std::getenv("EMBERWALL_ASSETS")) GTEST_SKIP() << "no baked atlases";
   ASSERT_NE(screen, nullptr);
   ember::Node& panel = *screen->GetNode().Find("panel");
@@ -89,6 +90,7 @@ TEST_F(CanvasInGamePauseTest, AHeldCardsBubblePointsAtItsCellAndLeavesTheListsCa
     ui.SetWindowSize(window);
     Frame();
     const ember::Box caption = panel.Find("cardsCaption")->GetComponent<ember::ui::Rect>()->UiBounds();
+    const ember::Box lastSwitch = panel.Find("rows/rowSfx")->GetComponent<ember::ui::Rect>()->UiBounds();
     for (std::size_t i = 0; i < cells.size(); ++i) {
       const std::string what = "window " + std::to_string(int(window.y)) + ", cell " + std::to_string(i);
       auto* bubble = manager->OpenUI<CanvasCardForce>();
@@ -102,6 +104,7 @@ TEST_F(CanvasInGamePauseTest, AHeldCardsBubblePointsAtItsCellAndLeavesTheListsCa
       EXPECT_FALSE(body.Overlaps(caption)) << what << ": the bubble covers the caption";
       EXPECT_FALSE(tail.Overlaps(caption)) << what << ": the tail covers the caption";
       EXPECT_FALSE(body.Overlaps(cell)) << what << ": the bubble covers its cell";
+      EXPECT_FALSE(body.Overlaps(lastSwitch)) << what << ": the bubble covers the last switch";
       // The tail's tip reaches the cell's top edge, over the cell.
       EXPECT_NEAR(tail.min.y, cell.max.y, 8) << what;
       EXPECT_GE(tail.Centre().x, cell.min.x) << what;
