@@ -3,7 +3,7 @@
 # first tutorial, the exchange and the login calendars, the passes and memberships, the lucky wheel, the
 # offers, the game modes, the screens no button opens, and the start-up's update notice) at both phone shapes
 # and in the four languages, into build/shots/<size>-<locale>/, and makes a contact sheet of each set beside
-# it (<size>-<locale>-1.png, -2.png..., 48 shots a page) for a quick look; then every boss's fights at the
+# it (<size>-<locale>-0.png, -1.png..., 48 shots a page) for a quick look; then every boss's fights at the
 # first shape, into build/shots/bosses/. The seed is the tour test's. Not part of ./test; run after
 # ./run --build or ./test.
 # Usage: tools/tour.sh [SIZE...]   (default 1080x1920 1080x2400). LOCALES overrides the languages
@@ -58,9 +58,9 @@ tour() {  # SIZE LOCALE
   rm -f "$out".png "$out"-[0-9]*.png
   if command -v montage >/dev/null && compgen -G "$out/*.png" >/dev/null; then
     # The labels need a font file: ImageMagick's own default is not installed everywhere. A whole tour is
-    # taller than ImageMagick lets one picture be, so the sheet comes in pages of 48 (<size>-<locale>-1.png...).
+    # taller than ImageMagick lets one picture be, so the sheet comes in pages of 48 (<size>-<locale>-0.png...).
     montage ${label_font:+-font "$label_font"} -label '%t' "$out/*.png[270x]" -tile 8x6 -geometry +4+4 \
-      -scene 1 "$out-%d.png" 2>/dev/null
+      "$out-%d.png" 2>/dev/null
   fi
 }
 
