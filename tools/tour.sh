@@ -2,11 +2,12 @@
 # Takes the screenshot tours (tests/play/tour.play, then each screen family's own tour_*.play: the shop, the
 # first tutorial, the exchange and the login calendars, the passes and memberships, the lucky wheel, the
 # offers, the game modes, the screens no button opens, and the start-up's update notice) at both phone shapes
-# and in the four languages, into build/shots/<size>-<locale>/, and makes one contact sheet of each set beside
-# it (<size>-<locale>.png) for a quick look; then every boss's fights at the first shape, into
-# build/shots/bosses/. The seed is the tour test's. Not part of ./test; run after ./run --build or ./test.
+# and in the four languages, into build/shots/<size>-<locale>/, and makes a contact sheet of each set beside
+# it (<size>-<locale>-0.png, -1.png..., 48 shots a page) for a quick look; then every boss's fights at the
+# first shape, into build/shots/bosses/. The seed is the tour test's. Not part of ./test; run after
+# ./run --build or ./test.
 # Usage: tools/tour.sh [SIZE...]   (default 1080x1920 1080x2400). LOCALES overrides the languages
-# (default "en ja vi ko"), JOBS how many tours run at once (default 2).
+# (default "en ja vi ko"), JOBS how many tours run at once (default 2); BOSSES=0 leaves the bosses' fights out.
 set -uo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 sizes=("$@")
@@ -54,10 +55,12 @@ tour() {  # SIZE LOCALE
   rm -rf "$out"
   mkdir -p "$out"
   mv "$work/$name/build/shots/"*.png "$out/" 2>/dev/null
+  rm -f "$out".png "$out"-[0-9]*.png
   if command -v montage >/dev/null && compgen -G "$out/*.png" >/dev/null; then
-    # The labels need a font file: ImageMagick's own default is not installed everywhere.
-    montage ${label_font:+-font "$label_font"} -label '%t' "$out/*.png[270x]" -tile 8x -geometry +4+4 "$out.png" \
-      2>/dev/null
+    # The labels need a font file: ImageMagick's own default is not installed everywhere. A whole tour is
+    # taller than ImageMagick lets one picture be, so the sheet comes in pages of 48 (<size>-<locale>-0.png...).
+    montage ${label_font:+-font "$label_font"} -label '%t' "$out/*.png[270x]" -tile 8x6 -geometry +4+4 \
+      "$out-%d.png" 2>/dev/null
   fi
 }
 
@@ -104,4 +107,4 @@ bosses() {
   mkdir -p "$ROOT/build/shots"
   mv "$work/bosses" "$ROOT/build/shots/bosses"
 }
-bosses
+if [[ ${BOSSES:-1} != 0 ]]; then bosses; fi

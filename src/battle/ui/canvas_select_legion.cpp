@@ -199,6 +199,11 @@ void CanvasSelectLegion::SetupSelectionRounds() {
 void CanvasSelectLegion::SetupPreSelectLegion() {
   const BossRaidManager* raid = BossRaidManager::Find();
   if (!raid) return;
+  // The raid fills the screen in the frame it opens it, before the screen's own start subscribes to the
+  // raid: the rounds' markers and the pick counter show the raid's own from that first frame.
+  SetupSelectionRounds();
+  SetSelectionRound(raid->currentSelectionRound.Value());
+  SetSelectedLegionCount(raid->roundSelectedCount.Value());
   const std::vector<std::string>& ids = raid->RoundRandomLegionIds();
   for (std::size_t i = 0; i < uiPreSelectLegions.size(); ++i) {
     UIPreSelectLegion* cell = uiPreSelectLegions[i].Get();

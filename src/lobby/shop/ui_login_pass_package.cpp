@@ -51,6 +51,12 @@ std::string UILoginPassDailyItem::StatusText(int period, int currentDay, EReward
   const int d = period - currentDay;
   if (d < 0 && claimMode == LoginPassClaimMode::CurrentOnly)
     return Text("LoginPassMissed", STR_STATUS_MISSED);
+  // The current period of a pass not bought yet: its reward comes the day the pass is bought.
+  if (d == 0) {
+    if (weekly) return Text("LoginPassClaimThisWeek", STR_STATUS_THIS_WEEK);
+    if (once) return Text("LoginPassClaimNow", STR_STATUS_NOW);
+    return Text("LoginPassClaimToday", STR_STATUS_TODAY);
+  }
   if (d == 1) {
     if (weekly) return Text("LoginPassClaimNextWeek", STR_STATUS_NEXT_WEEK);
     if (once) return Text("LoginPassClaimNow", STR_STATUS_NOW);

@@ -41,8 +41,9 @@ TEST(LoginPassPeriods, ReadWhenEachPeriodCanBeClaimed) {
       {Weekly, CurrentOnly, 3, 3, ERewardStatus::Claimable, "Claim this week"},
       {Weekly, CurrentOnly, 4, 3, ERewardStatus::NotClaimable, "Claim next week"},
       {Weekly, CurrentOnly, 5, 3, ERewardStatus::NotClaimable, "Claim in 2 weeks"},
-      // A daily pass not bought yet counts as in its first day.
-      {Daily, ClaimPrevious, 1, 1, ERewardStatus::NotClaimable, "Claim in 0 days"},
+      // A pass not bought yet counts as in its first period, whose reward comes with the purchase.
+      {Daily, ClaimPrevious, 1, 1, ERewardStatus::NotClaimable, "Claim today"},
+      {Weekly, ClaimPrevious, 1, 1, ERewardStatus::NotClaimable, "Claim this week"},
       {Daily, ClaimPrevious, 2, 1, ERewardStatus::NotClaimable, "Claim tomorrow"},
       {Daily, ClaimPrevious, 3, 1, ERewardStatus::NotClaimable, "Claim in 2 days"},
       // An earlier day of a ClaimPrevious pass is still claimable, and reads like today's.

@@ -6,6 +6,7 @@
 
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_result.h"
+#include "battle/flow/modes/boss_raid_level_manager.h"
 #include "battle/ui/canvas_notification_in_game.h"
 #include "battle/ui/result/lobby_shortcut_dots.h"
 #include "battle/ui/result/ui_navigation.h"
@@ -35,6 +36,8 @@ void CanvasLose::DescribeMore(ember::TypeInfo& info) {
   info.fields.push_back(MakeField<&CanvasLose::navRecruit>("navRecruit", true));
   info.fields.push_back(MakeField<&CanvasLose::navArtifact>("navArtifact", true));
   info.fields.push_back(MakeField<&CanvasLose::navFortress>("navFortress", true));
+  info.fields.push_back(MakeField<&CanvasLose::obRaidDamage>("obRaidDamage", true));
+  info.fields.push_back(MakeField<&CanvasLose::txtRaidDamage>("txtRaidDamage", true));
 }
 
 namespace {
@@ -77,6 +80,7 @@ void CanvasLose::SetResult(const LevelResult& levelResult) {
   ClearRewardCells();
   RememberWaves(levelResult);
   ShowWaves();
+  ShowRaidDamage();
   ShowRewardCells(levelResult);
   SetupNavigation();
   TaskOpenAnimated();
@@ -122,6 +126,18 @@ void CanvasLose::ShowWaves() {
   waves->SetActive(shown);
   // The wave lost does not count as survived.
   if (shown) txtWave->SetText(fmt::format("{}/{}", std::max(_maxWave - 1, 0), _totalWave));
+}
+
+// A raid has no waves to count: its row says how much of the boss the raid took, as its end settled it.
+void CanvasLose::ShowRaidDamage() {
+  ember::Node* row = obRaidDamage.Get();
+  if (!row) return;
+  GameManager* game = GameManager::Find();
+  const auto* raid = dynamic_cast<const BossRaidLevelManager*>(game ? game->GetLevelManager() : nullptr);
+  const int percent = raid ? raid->SettledDamagePercent() : -1;
+  row->SetActive(percent >= 0);
+  if (ember::ui::Label* text = txtRaidDamage.Get(); text && percent >= 0)
+    text->SetText(fmt::format("{}%", percent));
 }
 
 ember::Task<void> CanvasLose::TaskOpenAnimated() {

@@ -1,7 +1,8 @@
-// The result screen of a lost run: the rewards it still earned, the waves survived, the chapter played, a
-// bonus that doubles the gold after a rewarded ad, continue (a second continue stands in for both where the
-// mode has no bonus), and shortcuts that leave for the lobby's legion, recruit, artifacts or fortress wall,
-// each with its red dot, the last two once their features are open.
+// The result screen of a lost run: the rewards it still earned, the waves survived (in a boss raid, the share
+// of the boss it took), the chapter played, a bonus that doubles the gold after a rewarded ad, continue (a
+// second continue stands in for both where the mode has no bonus), and shortcuts that leave for the lobby's
+// legion, recruit, artifacts or fortress wall, each with its red dot, the last two once their features are
+// open.
 #pragma once
 
 #include "battle/ui/result/canvas_run_result.h"
@@ -14,6 +15,8 @@ class CanvasLose final : public CanvasRunResult {
  public:
   ember::Ref<ember::ui::Button> btnContinueNoX2;
   ember::Ref<UINavigation> navLegion, navRecruit, navArtifact, navFortress;  // optional
+  ember::Ref<ember::Node> obRaidDamage;                                      // optional
+  ember::Ref<ember::ui::Label> txtRaidDamage;                                // optional
 
   void SetResult(const LevelResult& levelResult);
   void OnClickContinue() override;
@@ -26,6 +29,7 @@ class CanvasLose final : public CanvasRunResult {
   ember::Task<void> TaskOpenAnimated();
   bool ShowsWaves(EGamePlayMode mode) const;
   void ShowWaves();
+  void ShowRaidDamage();
   // Which shortcuts the reveal brings in, and their red dots.
   void SetupNavigation();
   std::vector<UINavigation*> Navigations() const;
