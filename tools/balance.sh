@@ -13,8 +13,8 @@
 # the path by winning 2-2); path_climb_KIND, the blood path stages such a player wins in BALANCE_PATH_RUNS runs
 # (default 10), a run a day on the day's free play, each into the first open stage not yet won; raid_KIND, the
 # boss raid's stage 1 on its free play from the dungeon hub with tests/saves/KINDgame.json, the raid opened for
-# it, each seed's selection offers the same to every save: the share of the week's boss taken, middle and best,
-# its mean to a tenth of a point and the milestones reached, in a table of their own; gate_dwarf_KIND and
+# it, each seed's selection offers the same to every save: the share of the week's boss taken to a tenth of a
+# point, middle, best and mean, and the milestones reached, in a table of their own; gate_dwarf_KIND and
 # gate_caster_KIND, the gates a player of tests/saves/KINDgame.json clears in BALANCE_GATE_RUNS runs (default
 # 10) of the golden dwarf warehouse or the spell caster archives from gate 1; tower_KIND, the floors such a
 # player reaches in one climb of the infinity tower, opened for it, the middle and the best of the seeds. Each
@@ -261,29 +261,29 @@ row() {  # NAME LEVEL SAVE IDLE TAG [STAGE]
     "$counts" "$mean" "$won_mean" "$won_high" "$wins" "$boss"
 }
 
-# A raid row: the share of the boss each run took (middle and best) and the milestones it reached.
+# A raid row: the share of the boss each run took, to a tenth of a point (middle, best and mean: a later save's
+# gain of a twentieth on a share of ten points shows there, where whole points tie), the milestones reached a
+# run, and the runs past the first milestone.
 raid_row() {  # NAME SAVE IDLE TAG
-  local damages=() milestones=0 total=0
+  local shares=() milestones=0 past=0 total=0
   for seed in $(seq "$seeds"); do
     local line
     line="$(run_once "$seed" "$2" "$3" "$4" raid)"
     [[ -n "${BALANCE_VERBOSE:-}" ]] && echo "$4 seed=$seed $line" >&2
     total=$((total + 1))
-    local d="${line##*raid_damage=}" m="${line##*raid_milestones=}"
-    d="${d%% *}" m="${m%% *}"
+    local d="${line##*raid_damage=}" m="${line##*raid_milestones=}" s="${line##*raid_share=}"
+    d="${d%% *}" m="${m%% *}" s="${s%% *}"
     [[ "$d" =~ ^[0-9]+$ ]] || d=0
     [[ "$m" =~ ^[0-9]+$ ]] || m=0
-    damages+=("$d")
+    [[ "$s" =~ ^[0-9]+(\.[0-9]+)?$ ]] || s=0
+    shares+=("$s")
     milestones=$((milestones + m))
+    ((d >= 25)) && past=$((past + 1))
   done
-  local sorted sum=0
-  mapfile -t sorted < <(printf '%s\n' "${damages[@]}" | sort -n)
-  for d in "${damages[@]}"; do sum=$((sum + d)); done
-  # The mean to a tenth of a point: a save's gain of a few points on a share of ten shows there before it
-  # moves the middle.
-  printf 'raid | %-40s | %3d %% / %3d %% | %5.1f %% | %d.%d | %d/%d |\n' "$1" "${sorted[$((total / 2))]}" \
-    "${sorted[$((total - 1))]}" "$(awk -v s="$sum" -v n="$total" 'BEGIN { printf "%.1f", s / n }')" \
-    $((milestones / total)) $((10 * milestones / total % 10)) "$(printf '%s\n' "${damages[@]}" | awk '$1 >= 25' | wc -l)" "$total"
+  printf '%s\n' "${shares[@]}" | sort -g | awk -v name="$1" -v m="$milestones" -v past="$past" '
+    { v[NR] = $1; sum += $1 }
+    END { printf "raid | %-40s | %5.1f %% / %5.1f %% | %5.1f %% | %.1f | %d/%d |\n", name, v[int(NR / 2) + 1], v[NR],
+          sum / NR, m / NR, past, NR }'
 }
 
 # A copy of tests/saves/KINDgame.json with the mode of feature FEATURE open (20 the boss raid, 21 the infinity
