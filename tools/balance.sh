@@ -12,13 +12,14 @@
 # path_late_5, path_end_8 (path_new_N: with tests/play/saves/new_player_2_2.json, a player who has just opened
 # the path by winning 2-2); path_climb_KIND, the blood path stages such a player wins in BALANCE_PATH_RUNS runs
 # (default 10), a run a day on the day's free play, each into the first open stage not yet won; raid_KIND, the
-# boss raid's stage 1 on its free play from the dungeon hub with
-# tests/saves/KINDgame.json, the raid opened for it: the share of the week's boss taken, middle and best, and
-# the milestones reached, in a table of their own; gate_dwarf_KIND and gate_caster_KIND, the gates a player of
-# tests/saves/KINDgame.json clears in BALANCE_GATE_RUNS runs (default 10) of the golden dwarf warehouse or the
-# spell caster archives from gate 1; tower_KIND, the floors such a player reaches in one climb of the infinity
-# tower, opened for it, the middle and the best of the seeds. Each mode row with _idle at its end plays the same
-# with --idle: path_mid_5_idle, path_climb_end_idle, raid_end_idle, gate_dwarf_end_idle, tower_end_idle)
+# boss raid's stage 1 on its free play from the dungeon hub with tests/saves/KINDgame.json, the raid opened for
+# it, each seed's selection offers the same to every save: the share of the week's boss taken to a tenth of a
+# point, middle, best and mean, and the milestones reached, in a table of their own; gate_dwarf_KIND and
+# gate_caster_KIND, the gates a player of tests/saves/KINDgame.json clears in BALANCE_GATE_RUNS runs (default
+# 10) of the golden dwarf warehouse or the spell caster archives from gate 1; tower_KIND, the floors such a
+# player reaches in one climb of the infinity tower, opened for it, the middle and the best of the seeds. Each
+# mode row with _idle at its end plays the same with --idle: path_mid_5_idle, path_climb_end_idle,
+# raid_end_idle, gate_dwarf_end_idle, tower_end_idle)
 # BALANCE_JOBS=N plays up to N rows side by side (default 1); BALANCE_VERBOSE=1 prints each run's line;
 # BALANCE_CLIMB_SEEDS=N plays the climbs (gates, tower and the blood path's), which are long, over N seeds
 # (default SEEDS); a run that has not ended after BALANCE_RUN_LIMIT seconds of real time (default 900, a
@@ -188,6 +189,13 @@ run_once() {  # SEED SAVE|- IDLE TAG [STAGE]
     else
       lobby_to_run "$2" "${5:-}"
     fi
+    if [[ "${5:-}" == raid ]]; then
+      # The lobby's roaming heroes draw from the game's generator as many times as the save has them move:
+      # started afresh once the raid's scene is up, before its selection is drawn, every save meets the
+      # seed's own offers, so the rows compare boards and not draws.
+      echo "until SceneGamePlay/GamePlay 15"
+      echo "seed $1"
+    fi
     echo "until SceneGamePlay/GamePlay/MapBounds 15"
     echo "autoplay $3 ${BALANCE_STATS:+--stats} 1500"
     echo "tree SceneGamePlay/GamePlay/Board"
@@ -253,25 +261,29 @@ row() {  # NAME LEVEL SAVE IDLE TAG [STAGE]
     "$counts" "$mean" "$won_mean" "$won_high" "$wins" "$boss"
 }
 
-# A raid row: the share of the boss each run took (middle and best) and the milestones it reached.
+# A raid row: the share of the boss each run took, to a tenth of a point (middle, best and mean: a later save's
+# gain of a twentieth on a share of ten points shows there, where whole points tie), the milestones reached a
+# run, and the runs past the first milestone.
 raid_row() {  # NAME SAVE IDLE TAG
-  local damages=() milestones=0 total=0
+  local shares=() milestones=0 past=0 total=0
   for seed in $(seq "$seeds"); do
     local line
     line="$(run_once "$seed" "$2" "$3" "$4" raid)"
     [[ -n "${BALANCE_VERBOSE:-}" ]] && echo "$4 seed=$seed $line" >&2
     total=$((total + 1))
-    local d="${line##*raid_damage=}" m="${line##*raid_milestones=}"
-    d="${d%% *}" m="${m%% *}"
+    local d="${line##*raid_damage=}" m="${line##*raid_milestones=}" s="${line##*raid_share=}"
+    d="${d%% *}" m="${m%% *}" s="${s%% *}"
     [[ "$d" =~ ^[0-9]+$ ]] || d=0
     [[ "$m" =~ ^[0-9]+$ ]] || m=0
-    damages+=("$d")
+    [[ "$s" =~ ^[0-9]+(\.[0-9]+)?$ ]] || s=0
+    shares+=("$s")
     milestones=$((milestones + m))
+    ((d >= 25)) && past=$((past + 1))
   done
-  local sorted
-  mapfile -t sorted < <(printf '%s\n' "${damages[@]}" | sort -n)
-  printf 'raid | %-40s | %3d %% / %3d %% | %d.%d | %d/%d |\n' "$1" "${sorted[$((total / 2))]}" "${sorted[$((total - 1))]}" \
-    $((milestones / total)) $((10 * milestones / total % 10)) "$(printf '%s\n' "${damages[@]}" | awk '$1 >= 25' | wc -l)" "$total"
+  printf '%s\n' "${shares[@]}" | sort -g | awk -v name="$1" -v m="$milestones" -v past="$past" '
+    { v[NR] = $1; sum += $1 }
+    END { printf "raid | %-40s | %5.1f %% / %5.1f %% | %5.1f %% | %.1f | %d/%d |\n", name, v[int(NR / 2) + 1], v[NR],
+          sum / NR, m / NR, past, NR }'
 }
 
 # A copy of tests/saves/KINDgame.json with the mode of feature FEATURE open (20 the boss raid, 21 the infinity
@@ -483,8 +495,8 @@ echo "|---|---|---|---|---|---|---|"
 for tag in "${rows[@]}"; do grep -v '^raid | ' "$work/row_$tag.txt" || true; done
 if grep -qh '^raid | ' "$work"/row_*.txt; then
   echo
-  echo "| Boss raid, stage 1                        | boss taken, middle / best | milestones a run | runs past the first |"
-  echo "|---|---|---|---|"
+  echo "| Boss raid, stage 1                        | boss taken, middle / best | mean | milestones a run | runs past the first |"
+  echo "|---|---|---|---|---|"
   for tag in "${rows[@]}"; do grep '^raid | ' "$work/row_$tag.txt" | sed 's/^raid //' || true; done
 fi
 [[ -n "${BALANCE_STATS:-}" ]] || exit 0

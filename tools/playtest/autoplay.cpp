@@ -7,6 +7,8 @@
 // seconds=S"; a run that ends first fails. When a boss hit the wall, the result line is followed by
 // "boss_break=S": the game seconds in which the quickest boss of the run would take a full wall at the pace
 // it took hit points while it stood. With --stats the lines after it give what each hero kind dealt.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <iostream>
@@ -144,7 +146,8 @@ class BossWatch {
   double shortest_ = -1;
 };
 
-// A raid's end: the share of the boss it took and how many of the stage's milestones that share reaches.
+// A raid's end: the share of the boss it took (floored, as the raid settles it, and to a hundredth of a
+// point) and how many of the stage's milestones that share reaches.
 void PrintRaid(const emberwall::BossRaidLevelManager& raid) {
   const int percent = raid.SettledDamagePercent();
   int reached = 0;
@@ -153,7 +156,8 @@ void PrintRaid(const emberwall::BossRaidLevelManager& raid) {
     for (const auto& milestone : row->stageRewardDataConfigs)
       reached += milestone.hpPercent <= percent ? 1 : 0;
   }
-  std::cout << "raid_damage=" << percent << " raid_milestones=" << reached << "\n";
+  std::cout << "raid_damage=" << percent << " raid_milestones=" << reached
+            << fmt::format(" raid_share={:.2f}", raid.SettledDamageShare()) << "\n";
 }
 
 bool ResultShows(const Engine& engine) {

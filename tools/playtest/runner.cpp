@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -355,6 +356,16 @@ void Runner::Execute(const Command& command) {
   if (name == "tree") return Tree(command);
   if (name == "where") return Where(command);
   if (name == "tap") return Tap(command);
+  if (name == "seed") {
+    // The game's generator started afresh: what follows draws the same whatever the frames before drew.
+    const std::string& text = args[0];
+    std::uint64_t seed = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (error != std::errc() || end != text.data() + text.size())
+      throw ScriptError(command, "expected a whole number of 0 or more, got '" + text + "'");
+    app_->GetEngine().Rng().Seed(seed);
+    return;
+  }
   if (name == "tap-if") {
     // A pop-up that may or may not come (a level-up, a feature unlocked): tapped only when it shows.
     if (FindNode(app_->GetEngine(), command.args[0])) Tap(command);

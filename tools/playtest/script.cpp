@@ -37,6 +37,7 @@ const std::map<std::string, Arity, std::less<>>& Commands() {
       {"save", {1, 1, "save FILE"}},
       {"restart", {0, 0, "restart"}},
       {"clock", {1, 1, "clock +DURATION"}},
+      {"seed", {1, 1, "seed N"}},
       {"offline", {0, 0, "offline"}},
       {"online", {0, 0, "online"}},
       {"monkey", {1, 1, "monkey N"}},

@@ -68,6 +68,8 @@ TEST_F(BossRaidLevelTest, TheEndPaysTheMilestonesWithTheBestItSaves) {
   level.EndLevel(ELevelStatus::Win);
   flow.Run(1.5);
   EXPECT_EQ(Save().GetHighestDamagePercent(1), 100);
+  EXPECT_EQ(level.SettledDamagePercent(), 100);
+  EXPECT_DOUBLE_EQ(level.SettledDamageShare(), 100) << "the unfloored share settles with it";
   EXPECT_EQ(Paid(level), "300/5");
   EXPECT_TRUE(level.AreRewardsGranted()) << "paid before any result screen";
   level.CleanUp();

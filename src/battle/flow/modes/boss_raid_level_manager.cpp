@@ -94,12 +94,16 @@ void BossRaidLevelManager::Lose() {
 }
 
 int BossRaidLevelManager::GetBossDamagePercent() const {
+  return std::clamp(static_cast<int>(std::floor(GetBossDamageShare())), 0, 100);
+}
+
+double BossRaidLevelManager::GetBossDamageShare() const {
   if (levelStatus == ELevelStatus::Win) return 100;
   const EnemyBossRaid* boss = SceneRaidBoss();
   const EnemyStatModifier* stats = boss ? boss->StatModifier() : nullptr;
   if (!stats || stats->MaxHp() <= BigNumber()) return 0;
   const double ratio = std::clamp((stats->GetCurrentHp() / stats->MaxHp()).ToDouble(), 0.0, 1.0);
-  return std::clamp(static_cast<int>(std::floor((1 - ratio) * 100)), 0, 100);
+  return (1 - ratio) * 100;
 }
 
 void BossRaidLevelManager::DetermineRewards(int currentDamagePercent) {
@@ -130,6 +134,7 @@ ember::Task<> BossRaidLevelManager::EndLevelAsync() {
   SetLevelResult();
   const int percent = GetBossDamagePercent();
   _settledPercent = percent;
+  _settledShare = GetBossDamageShare();
   DetermineRewards(percent);
   if (levelStatus != ELevelStatus::Win && levelStatus != ELevelStatus::Lose)
     throw std::out_of_range("levelStatus");

@@ -36,6 +36,8 @@ class BossRaidLevelManager : public LevelManager {
   int GetChapterId() const { return _selectedStage; }
   // 100 on a win; else the share of the raid boss's hit points taken, floored, 0 without a boss.
   int GetBossDamagePercent() const;
+  // The same share unfloored, in percent: what a board took to a fraction of a point.
+  double GetBossDamageShare() const;
   // The stage's milestones passed from the best known at the start to `currentDamagePercent`.
   void DetermineRewards(int currentDamagePercent);
   void SaveBossRaidProgress(int bossDamagePercent);
@@ -43,6 +45,8 @@ class BossRaidLevelManager : public LevelManager {
   int PreviousBest() const { return _previousBest; }
   // The share of the boss this raid took, as its end settled it; -1 before the end.
   int SettledDamagePercent() const { return _settledPercent; }
+  // That share unfloored, in percent; -1 before the end.
+  double SettledDamageShare() const { return _settledShare; }
 
   DESCRIBE(BossRaidLevelManager, LevelManager, timeDelayShowWinResult, timeDelayShowLoseResult)
 
@@ -57,6 +61,7 @@ class BossRaidLevelManager : public LevelManager {
   int _previousBest = 0;  // the stage's best damage when the raid began
   int _weekOfStart = -1;  // the save's weekly reset day when the raid began
   int _settledPercent = -1;
+  double _settledShare = -1;
   std::shared_ptr<GameResourceList> _endGameRewards = std::make_shared<GameResourceList>();
 };
 
