@@ -155,5 +155,27 @@ TEST_F(TowerBossCardsTest, TheBossHuntersFireHitsTheLeaderHarder) {
   EXPECT_NEAR(hit.finalDmg.ToDouble(), 100 * bonus->value, 1e-3);
 }
 
+// A leader's summons are enemies of their own kind on the leader's floor: the treant's thorn wasps and the
+// wyrm's ember wisps grow as that floor's wasps and wisps do, not by the leader's own lighter share.
+TEST_F(TowerBossCardsTest, ALeadersSummonsGrowAsTheFloorsEnemiesOfTheirKind) {
+  struct Case {
+    const char* boss;
+    const char* summon;
+  };
+  for (int floor : {1, 10}) {
+    for (const Case c : {Case{"ironbark_treant", "thorn_wasp"}, Case{"magma_wyrm", "ember_wisp"}}) {
+      EnemyControllerBase* boss = SpawnOnFloor(c.boss, floor);
+      EnemyControllerBase* onFloor = SpawnOnFloor(c.summon, floor);
+      ASSERT_TRUE(boss && onFloor) << c.boss;
+      mob->SpawnSummoningEnemy(*boss, c.summon, 1);
+      ASSERT_FALSE(mob->SummoningEnemiesAlive().empty());
+      EnemyControllerBase* summoned = mob->SummoningEnemiesAlive().back().Get();
+      EXPECT_NEAR(MaxHp(*summoned), MaxHp(*onFloor), MaxHp(*onFloor) * 1e-4)
+          << c.summon << " of the " << c.boss << " on floor " << floor;
+      for (EnemyControllerBase* e : {boss, onFloor, summoned}) e->GetNode().SetActive(false);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace emberwall
