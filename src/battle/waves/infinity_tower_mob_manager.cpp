@@ -94,6 +94,11 @@ void InfinityTowerMobManager::SpawnGolem(const std::string& golemId) {
   golemsAlive.emplace_back(*golem);
 }
 
+ModifyStatDataList InfinityTowerMobManager::SummonModifiers(const EnemyControllerBase&,
+                                                            const EnemyControllerBase& summon) {
+  return FloorModifiers(summon, CurrentFloor());
+}
+
 void InfinityTowerMobManager::OnFinalWaveCleared() {
   if (InfinityTowerManager* tower = InfinityTowerManager::Find()) tower->PendingNextFloor();
 }

@@ -13,6 +13,10 @@ namespace emberwall {
 class InfinityTowerMobManager : public CampaignMobManager {
  public:
   void SpawnGolem(const std::string& golemId) override;
+  // A summon is an enemy of its own kind on the floor: it grows as the floor's enemies of that kind do, not
+  // by its summoner's scale (a boss's lighter share, or none for a class that keeps no spawn modifiers).
+  ModifyStatDataList SummonModifiers(const EnemyControllerBase& summoner,
+                                     const EnemyControllerBase& summon) override;
   // The kind a floor scales an enemy by: its stat row's, read by its id, since one new from the pool has
   // none.
   static EnemyType FloorKindOf(const EnemyControllerBase& enemy);

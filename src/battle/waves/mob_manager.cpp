@@ -153,7 +153,7 @@ void MobManager::SpawnSummoningEnemy(EnemyControllerBase& summoner, const std::s
   EnemyControllerBase* enemy = SpawnFromPool(*entry, GetSpawnPoint());
   if (!enemy) return;
   if (LevelManager* level = LevelManager::Find()) level->StoreEnemyCodexData(EnemyIdOf(*enemy), 0);
-  ModifyStatDataList modifiers = summoner.ModifiersForSummon();
+  ModifyStatDataList modifiers = SummonModifiers(summoner, *enemy);
   enemy->OnInit(modifiers, nullptr);
   summoningEnemiesAlive.emplace_back(*enemy);
 }
@@ -165,10 +165,15 @@ EnemyControllerBase* MobManager::SpawnAndReturnSummoningEnemy(
   if (!entry) return nullptr;
   EnemyControllerBase* enemy = SpawnFromPool(*entry, spawnPoint);
   if (!enemy) return nullptr;
-  ModifyStatDataList modifiers = summoner.ModifiersForSummon();
+  ModifyStatDataList modifiers = SummonModifiers(summoner, *enemy);
   enemy->OnInit(modifiers, statDataConfig);
   summoningEnemiesAlive.emplace_back(*enemy);
   return enemy;
+}
+
+ModifyStatDataList MobManager::SummonModifiers(const EnemyControllerBase& summoner,
+                                               const EnemyControllerBase&) {
+  return summoner.ModifiersForSummon();
 }
 
 void MobManager::SpawnGolem(const std::string& golemId) {

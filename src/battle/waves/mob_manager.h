@@ -76,6 +76,10 @@ class MobManager : public Singleton<MobManager> {
   EnemyControllerBase* SpawnAndReturnSummoningEnemy(EnemyControllerBase& summoner, const std::string& enemyId,
                                                     ember::Vec2 spawnPoint,
                                                     const EnemyBasicStatDataConfig* statDataConfig);
+  // The modifiers a summon is spawned with: its summoner's spawn modifiers. A mode that scales each enemy by
+  // its own kind gives the summon the scale of its kind instead.
+  virtual ModifyStatDataList SummonModifiers(const EnemyControllerBase& summoner,
+                                             const EnemyControllerBase& summon);
   // Every enemy of the battlefield's space that is not dead, in the space's order: wave enemies, golems and
   // summons, and the raid and gate bosses that no list holds.
   std::vector<EnemyControllerBase*> GetAllEnemiesAlive() const;

@@ -38,6 +38,7 @@
 #include "battle/heroes/hero_status_applier.h"
 #include "battle/ui/canvas_floating_object.h"
 #include "battle/wall/player_wall_controller.h"
+#include "battle/waves/infinity_tower_mob_manager.h"
 #include "battle/waves/mob_manager.h"
 #include "config/global_data_config_loader.h"
 #include "engine/core/engine.h"
@@ -266,10 +267,12 @@ class EnemyFixture : public ::testing::Test {
 
 // The field with the game's own content: the shipped enemy templates, tables and figures, a spawner for
 // summons, a battlefield of 9 x 14 units above the wall and the spatial index. Enemies are spawned as the
-// spawner spawns them, with their own stat rows.
+// spawner spawns them, with their own stat rows. `towerSpawner`: the infinity tower's wave spawner in place
+// of the plain one, for waves a test starts through it.
 class ShippedEnemyField : public EnemyFixture {
  protected:
-  ShippedEnemyField() : EnemyFixture((BakedAssetsFolder() / "templates").string()) {
+  ShippedEnemyField() : ShippedEnemyField(false) {}
+  explicit ShippedEnemyField(bool towerSpawner) : EnemyFixture((BakedAssetsFolder() / "templates").string()) {
     if (BakedAssetsFolder().empty()) return;
     wall_node.SetPosition({0, -3});  // the wall's front, as on the game's field
     ember::scene::ArtLibrary::Current().SetFolder(BakedAssetsFolder());
@@ -286,7 +289,9 @@ class ShippedEnemyField : public EnemyFixture {
     scene.AddChild("Space").AddComponent<GameObjectQuadtreeRoot>();
     bounds = &scene.AddChild("Bounds").AddComponent<MapBoundsManager>();
     bounds->boundsMap = {-4.5f, -3, 9, 14};
-    mob = &scene.AddChild("Mob").AddComponent<MobManager>();
+    ember::Node& spawner = scene.AddChild("Mob");
+    mob =
+        towerSpawner ? &spawner.AddComponent<InfinityTowerMobManager>() : &spawner.AddComponent<MobManager>();
     mob->Init();
   }
   ~ShippedEnemyField() override {
