@@ -180,6 +180,52 @@ Prepared PrepareBattle(ember::bench::BattleRun& run, int enemies, int board, con
   return out;
 }
 
+// Where a frame's time goes, told by hooks that run last in each phase (added after the game's own): the
+// fixed steps (from the input on), the updates with the due waits and tweens, the skeletons and animators,
+// the late updates with the layout, the end-of-frame waits, and the destruction with the drawing's gathering.
+struct FrameStages {
+  static constexpr int kCount = 6;
+  static constexpr const char* kNames[kCount] = {"fixed", "update", "animate", "layout", "end", "draw"};
+  using Clock = std::chrono::steady_clock;
+
+  // Hooked into the engine, which keeps it as long as it runs.
+  static std::shared_ptr<FrameStages> On(ember::Engine& engine) {
+    auto stages = std::make_shared<FrameStages>();
+    engine.AddPhaseHook(ember::Phase::Input, [stages] { stages->Mark(-1); });
+    // Each fixed step's hook moves the mark on; the last one of the frame ends the stage.
+    engine.AddPhaseHook(ember::Phase::FixedStep, [stages] { stages->fixed_end = Clock::now(); });
+    engine.AddPhaseHook(ember::Phase::Waits, [stages] { stages->Mark(1); });
+    engine.AddPhaseHook(ember::Phase::Animate, [stages] { stages->Mark(2); });
+    engine.AddPhaseHook(ember::Phase::Layout, [stages] { stages->Mark(3); });
+    engine.AddPhaseHook(ember::Phase::EndOfFrame, [stages] { stages->Mark(4); });
+    engine.AddPhaseHook(ember::Phase::Draw, [stages] { stages->Mark(5); });
+    return stages;
+  }
+  // Adds the last frame's stages to the totals.
+  void Add() {
+    for (int stage = 0; stage < kCount; ++stage) total[stage] += last[stage];
+  }
+
+  double total[kCount] = {};
+
+ private:
+  void Mark(int stage) {
+    const Clock::time_point now = Clock::now();
+    if (stage < 0) {
+      fixed_end = now;
+    } else {
+      if (stage == 1) {
+        last[0] = std::chrono::duration<double>(fixed_end - mark).count();
+        mark = fixed_end;
+      }
+      last[stage] = std::chrono::duration<double>(now - mark).count();
+    }
+    mark = now;
+  }
+  Clock::time_point mark, fixed_end;
+  double last[kCount] = {};
+};
+
 // Frames timed one by one, so that the 99th percentile can be told, over `boards` boards in turn (each a run
 // of its own, the timed frames shared out among them; 0 for as many as field the whole roster). With a boss,
 // the boss stands in place of `crowdInPlace` of the crowd.
@@ -196,6 +242,9 @@ void RunBattle(benchmark::State& state, int enemies, const char* boss = nullptr,
   std::vector<double> frames, board_means;
   frames.reserve(static_cast<std::size_t>(state.max_iterations));
   std::size_t draw_calls = 0, quads = 0, alive = 0;
+  // Where the timed frames went: the frame's stages, then the drawing prepared.
+  const std::shared_ptr<FrameStages> stages = FrameStages::On(run.App().GetEngine());
+  double prepare_seconds = 0;
   double board_sum = 0;
   int board = 0;
   std::string error;
@@ -219,6 +268,8 @@ void RunBattle(benchmark::State& state, int enemies, const char* boss = nullptr,
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(seconds);
     frames.push_back(seconds);
+    stages->Add();
+    prepare_seconds += run.PrepareSeconds();
     board_sum += seconds;
     draw_calls = std::max(draw_calls, stats.draw_calls);
     quads = std::max(quads, stats.quads);
@@ -241,6 +292,12 @@ void RunBattle(benchmark::State& state, int enemies, const char* boss = nullptr,
   state.counters["warm_up_frames"] = prepared.warm_up;
   // 1 when the sound is mixed on a device's thread, as in the game; 0 when the frame moves it on itself.
   state.counters["sound_thread"] = run.App().Sound() && run.App().Sound()->HasDevice() ? 1 : 0;
+  // Each stage's mean, in microseconds a frame (us_prepare: the world's and the UI's lists gathered and
+  // batched).
+  const double per_frame_us = 1e6 / static_cast<double>(frames.size());
+  for (int stage = 0; stage < FrameStages::kCount; ++stage)
+    state.counters[std::string("us_") + FrameStages::kNames[stage]] = stages->total[stage] * per_frame_us;
+  state.counters["us_prepare"] = prepare_seconds * per_frame_us;
   state.counters["alive"] = static_cast<double>(alive) / static_cast<double>(frames.size());
   state.counters["allocs_per_frame"] =
       static_cast<double>(ember::bench::AllocationCount() - allocations - setup_allocations) /

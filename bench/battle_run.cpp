@@ -357,7 +357,10 @@ emberwall::EnemyControllerBase* BattleRun::SpawnBoss(const std::string& id) {
 
 render::FrameStats BattleRun::Frame() {
   app_->Step();
-  return app_->PrepareFrame(app_->GetWindow().DrawableSize());
+  const auto start = std::chrono::steady_clock::now();
+  render::FrameStats stats = app_->PrepareFrame(app_->GetWindow().DrawableSize());
+  prepare_seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return stats;
 }
 
 bool BattleRun::FramesUntil(const std::function<bool()>& done, double seconds) {

@@ -79,6 +79,8 @@ class BattleRun {
 
   // One frame of the game, then its drawing prepared.
   render::FrameStats Frame();
+  // The last Frame's preparing of its drawing, in seconds.
+  double PrepareSeconds() const { return prepare_seconds_; }
   // Runs frames until `done` says so or `seconds` of frames have passed: false on the time-out.
   bool FramesUntil(const std::function<bool()>& done, double seconds);
   void Frames(int count);
@@ -99,6 +101,7 @@ class BattleRun {
   std::string error_;
   double first_frame_seconds_ = 0;
   double lobby_seconds_ = 0;
+  double prepare_seconds_ = 0;
 };
 
 // The baked assets: EMBERWALL_ASSETS, else assets/ beside the executable.

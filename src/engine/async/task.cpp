@@ -32,17 +32,9 @@ bool Going(ObjectId id, std::uint8_t& kind) {
   if (kind == kUnknown) {
     kind = dynamic_cast<Component*>(object) ? kComponent : dynamic_cast<Node*>(object) ? kNode : kOther;
   }
-  const Node* node = nullptr;
-  if (kind == kComponent) {
-    auto* component = static_cast<Component*>(object);
-    if (component->IsDestroying()) return true;
-    node = &component->GetNode();
-  } else if (kind == kNode) {
-    node = static_cast<Node*>(object);
-  }
-  for (; node; node = node->Parent()) {
-    if (node->IsDestroying()) return true;
-  }
+  // A node's own answer covers its ancestors, and needs no walk while no node is marked.
+  if (kind == kComponent) return static_cast<Component*>(object)->IsDestroying();
+  if (kind == kNode) return static_cast<Node*>(object)->IsDestroying();
   return false;
 }
 }  // namespace

@@ -73,10 +73,10 @@ Vec2 PreferredSize(const Node& node) {
 }
 
 void LayoutChildren(Node& node, const Box& rect) {
-  LayoutGroup* group = Enabled<LayoutGroup>(node);
-  if (group) group->Arrange(rect);
   // A group switched off leaves its children where it last placed them.
-  const bool grouped = node.GetComponent<LayoutGroup>() != nullptr;
+  LayoutGroup* group = node.GetComponent<LayoutGroup>();
+  const bool grouped = group != nullptr;
+  if (group && group->Enabled()) group->Arrange(rect);
   for (std::size_t i = 0; i < node.ChildCount(); ++i) {
     Node& child = node.Child(i);
     if (!child.ActiveSelf() || child.IsDestroying()) continue;

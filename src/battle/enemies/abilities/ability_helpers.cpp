@@ -18,6 +18,7 @@
 #include "battle/heroes/hero_base.h"
 #include "config/modify_stat_data.h"
 #include "engine/core/node.h"
+#include "engine/core/prefetch.h"
 #include "engine/scene/sprite_renderer.h"
 #include "foundation/random_draw.h"
 #include "presentation/audio/audio_mixer_manager.h"
@@ -173,6 +174,9 @@ void AffectedEnemies::Unindex(const Entry& entry) {
 void AffectedEnemies::DropLeavers(const std::function<bool(EnemyControllerBase&)>& leaves,
                                   const std::function<void(EnemyControllerBase&)>& onLeave) {
   for (std::size_t i = entries_.size(); i-- > 0;) {
+    // The enemy a few turns on is on its way while this one is asked (its place is kept even once it is gone,
+    // and a prefetch never faults).
+    if (i >= ember::kPrefetchAhead) __builtin_prefetch(entries_[i - ember::kPrefetchAhead].key);
     const Entry entry = entries_[i];
     const bool same = entry.StillSame();
     if (same && !leaves(*entry.enemy)) continue;
