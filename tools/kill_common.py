@@ -16,7 +16,8 @@ when it is in place (the file is renamed over).
                                                   and the milliseconds after its tap; "missed" when the round
                                                   ended first
 
-The state scripts import `plain`, `held`, `negative` and `written` from here.
+The state scripts import from here what they read of a save: `plain`, `held`, `gained`, `negative`, `written`,
+and `pay` and `off` for a wallet's gains against the claims on file.
 """
 
 import json
@@ -51,6 +52,31 @@ def key(item):
 def held(save):
     """The wallet, {key: amount}, with the keys of `key` (gold is "1", gems "2")."""
     return {key(item): amount(item["Amount"]) for item in save["ResourceData"]["gameResources"]}
+
+
+# The wallet's key (see `key`) of each resource kind the tables name.
+KEYS = {"Gold": "1", "Gem": "2", "Energy": "3", "KeyGacha": "6", "Scroll": "12", "Compass": "22", "DevilStone": "23"}
+# The kinds a claim's pay is checked in: energy comes back by itself, so what the wallet holds of it shows nothing.
+COUNTED = ("Gold", "Gem", "KeyGacha", "Scroll")
+
+
+def gained(save, base):
+    """What SAVE's wallet holds more than BASE's, {kind: amount} for each kind of KEYS, to the unit."""
+    now, before = held(save), held(base)
+    return {kind: round(now.get(k, 0) - before.get(k, 0)) for kind, k in KEYS.items()}
+
+
+def pay(expected, rewards, times=1):
+    """Adds TIMES the table's REWARDS ([{"ResourceType", "Amount"}]) to EXPECTED {kind: amount}, in its kinds."""
+    for reward in rewards:
+        if reward["ResourceType"] in expected:
+            expected[reward["ResourceType"]] += reward["Amount"] * times
+
+
+def off(expected, save, base):
+    """The wallet keys of the kinds of EXPECTED {kind: amount} in which SAVE gained other than that since BASE."""
+    gains = gained(save, base)
+    return [KEYS[kind] for kind, amount in expected.items() if gains[kind] != amount]
 
 
 def negative(save):

@@ -2,8 +2,9 @@
 # script's own arguments after it: the paths and environment, a scratch folder that goes at exit with its
 # data folder and save (KILL_KEEP=1 keeps it), `claim NODE PANEL`, which writes a claim's tap into a play
 # between the two markers the aimed kill watches for (`where NODE` before it, `where PANEL`, a node that stays
-# on screen, after it), `aimed_kills PLAY BASE`, the rounds themselves (tools/kill_common.py does the aiming),
-# and `kill_within`, a kill at a moment of wall time.
+# on screen, after it), `tap_recap SECONDS`, which writes the tap that sends a claim's reward recap away,
+# `aimed_kills PLAY BASE`, the rounds themselves (tools/kill_common.py does the aiming), and `kill_within`, a
+# kill at a moment of wall time.
 #
 # A script that calls `aimed_kills` defines `state`, which prints what the save holds as "SUMMARY FAULT":
 # SUMMARY a word (the number of claims on file, or "unreadable" for a cut save) and FAULT "-" when the save
@@ -30,6 +31,12 @@ claim() {  # NODE PANEL
   echo "where $1"
   echo "tap $1"
   echo "where $2"
+}
+
+tap_recap() {  # SECONDS: waits up to SECONDS for the recap, then taps it away
+  echo "until CanvasRewardRecap/txtTapToContinue $1"
+  echo "wait 0.3"
+  echo "tap CanvasRewardRecap/txtTapToContinue"
 }
 
 # Plays PLAY from BASE to its end with no kill, three times (it must pass, and the save it leaves must hold:

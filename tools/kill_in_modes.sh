@@ -102,6 +102,7 @@ PY
 holding() {  # MODE SAVE
   python3 - "$1" "$2" <<'PY'
 import json, os, sys
+from kill_common import amount, plain
 mode, path = sys.argv[1], sys.argv[2]
 if not os.path.exists(path):
     print("none"); sys.exit(0)
@@ -109,12 +110,9 @@ try:
     data = json.load(open(path))
 except Exception:
     print("unreadable"); sys.exit(0)
-# The game writes observables as {"Value": ...}; a hand-made save holds plain values.
-plain = lambda x: x["Value"] if isinstance(x, dict) and "Value" in x else x
 held = {}
 for item in data["ResourceData"]["gameResources"]:
-    kind, amount = plain(item["ResourceType"]), plain(item["Amount"])
-    value = round(amount["v"] * 1000 ** amount["m"])
+    kind, value = plain(item["ResourceType"]), round(amount(item["Amount"]))
     if kind != 3 and value:
         held[str(kind)] = value
 if mode == "path":

@@ -49,6 +49,7 @@ PY
 holdings() {  # SAVE
   python3 - "$1" <<'PY'
 import json, os, sys
+from kill_common import amount
 if not os.path.exists(sys.argv[1]):
     print("none"); sys.exit(0)
 try:
@@ -56,8 +57,7 @@ try:
 except Exception:
     print("unreadable"); sys.exit(0)
 flags = {k: v["Value"] for k, v in data["TutorialData"].items() if isinstance(v, dict) and "Value" in v}
-held = {r["StackKey"]: r["Amount"]["Value"]["v"] * 1000 ** r["Amount"]["Value"]["m"]
-        for r in data["ResourceData"]["gameResources"]}
+held = {r["StackKey"]: amount(r["Amount"]) for r in data["ResourceData"]["gameResources"]}
 recruit = {k: data["UserRecruitData"][k] for k in ("recruitCounter", "pityCounter")}
 print(json.dumps({"flags": flags, "held": held, "heroes": data["LegionData"], "recruit": recruit},
                  sort_keys=True))

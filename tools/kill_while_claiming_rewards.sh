@@ -45,9 +45,7 @@ greet() {  # SAVE OUT
 }
 
 recap() {  # SECONDS: the claim's recap, tapped away, and the level-up its experience may bring
-  echo "until CanvasRewardRecap/txtTapToContinue $1"
-  echo "wait 0.3"
-  echo "tap CanvasRewardRecap/txtTapToContinue"
+  tap_recap "$1"
   echo "wait 3.5"
   echo "tap-if CanvasLevelUp/btnClose"
   echo "wait 0.5"
@@ -186,7 +184,7 @@ esac
 state() {
   python3 - "$target" "$base" "$save" "$plan" "${sections[@]}" <<'PY'
 import json, os, sys
-from kill_common import held, negative, plain, written
+from kill_common import gained, negative, plain, written
 try:
     kind, base, path, plan, *sections = sys.argv[1:]
     ready, data = json.load(open(base)), json.load(open(path))
@@ -201,8 +199,8 @@ try:
         profile = save["ProfileData"]
         level = plain(profile["level"])
         return sum(row["expRequire"] for row in levels if row["level"] < level) + plain(profile["currentExp"])
-    now, before = held(data), held(ready)
-    gold = round(now.get("1", 0) - before.get("1", 0))
+    gains = gained(data, ready)
+    gold = gains["Gold"]
     if kind == "waves":
         # Stage 1-1's waves 3 (375 gold) and 5 (625 gold and 62 experience).
         stage = next(c for c in data["CampaignData"]["UserChapterDataList"] if c.get("id") == 1)["subChapters"][0]
@@ -236,7 +234,7 @@ try:
     # The calendar's first day pays 1000 gold, as the first daily chest does.
     if gold != 1000 * daily_chest + 5000 * weekly_chest + 1000 * calendar:
         problems.append(f"{gold} gold gained, chests paid {daily_chest} {weekly_chest}, calendar days {calendar}")
-    gems = round(now.get("2", 0) - before.get("2", 0))
+    gems = gains["Gem"]
     if gems != 20 * step:
         problems.append(f"{gems} gems gained, achievement step paid {step}")
     claims = sum((daily_quest, daily_chest, weekly_quest, weekly_chest, step, calendar))

@@ -58,22 +58,18 @@ table="$ROOT/assets/tables/IAPBattlePassDataConfig.json"
 state() {
   python3 - "$save" "$base" "$table" <<'PY'
 import json, sys
-from kill_common import held
+from kill_common import COUNTED, off, pay
 try:
     data, base, table = (json.load(open(p)) for p in sys.argv[1:4])
-    kinds = {"Gold": "1", "Gem": "2", "KeyGacha": "6", "Scroll": "12"}
     rows = {"battle_pass_free": table["levelRewards"]}
     rows.update({t["id"]: t["levelRewards"] for t in table["tracks"]})
-    expected = {k: 0 for k in kinds.values()}
+    expected = dict.fromkeys(COUNTED, 0)
     levels = 0
     for track in data["BattlePassData"]["tracks"]:
         for level in track["claimedLevels"]:
             levels += 1
-            for reward in rows[track["id"]][level - 1]["rewards"]:
-                if reward["ResourceType"] in kinds:
-                    expected[kinds[reward["ResourceType"]]] += reward["Amount"]
-    now, before = held(data), held(base)
-    mismatch = [k for k in expected if round(now.get(k, 0) - before.get(k, 0)) != expected[k]]
+            pay(expected, rows[track["id"]][level - 1]["rewards"])
+    mismatch = off(expected, data, base)
     recorded = any(p["id"] == "battle_pass_deluxe_pack" for p in data["EventPackageData"]["activatedPackages"])
     opened = any(t["id"] == "battle_pass_deluxe" and t["unlocked"] for t in data["BattlePassData"]["tracks"])
     faults = [f"the wallet off in kinds {','.join(mismatch)}"] if mismatch else []

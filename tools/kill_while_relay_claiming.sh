@@ -26,9 +26,7 @@ base="$ROOT/tests/play/saves/gacha_ready.json"
     else
       claim "$steps/step$step/btnClaim" CanvasRelayPack/panel
     fi
-    echo "until CanvasRewardRecap/txtTapToContinue 8"
-    echo "wait 0.3"
-    echo "tap CanvasRewardRecap/txtTapToContinue"
+    tap_recap 8
     echo "wait 0.5"
   done
   echo "wait 3"
@@ -39,25 +37,20 @@ table="$ROOT/assets/tables/IAPOfferUnlockGlobalDataConfig.json"
 state() {
   python3 - "$save" "$base" "$table" <<'PY'
 import json, sys
-from kill_common import held
+from kill_common import COUNTED, off, pay
 try:
     data, base, table = (json.load(open(p)) for p in sys.argv[1:4])
-    kinds = {"Gold": "1", "Gem": "2", "KeyGacha": "6", "Scroll": "12"}
     relay = next(o for o in table["offers"] if o["iapType"] == "PackRelay")
     steps = {s["id"]: s for s in relay["offerDataConfig"]["listIAPRelay"]}
-    expected = {k: 0 for k in kinds.values()}
+    expected = dict.fromkeys(COUNTED, 0)
     claims = 0
     for pack in data.get("RelayPackData", {}).get("packs", []):
         claims += pack["claimCount"]
         step = steps[pack["id"]]
-        for reward in step["rewards"]:
-            if reward["ResourceType"] in kinds:
-                expected[kinds[reward["ResourceType"]]] += reward["Amount"] * pack["claimCount"]
-        cost = step.get("cost") if step["claimMethod"] == "SpendCurrency" else None
-        if cost and cost["ResourceType"] in kinds:
-            expected[kinds[cost["ResourceType"]]] -= cost["Amount"] * pack["claimCount"]
-    now, before = held(data), held(base)
-    mismatch = [k for k in expected if round(now.get(k, 0) - before.get(k, 0)) != expected[k]]
+        pay(expected, step["rewards"], pack["claimCount"])
+        if step["claimMethod"] == "SpendCurrency" and step.get("cost"):
+            pay(expected, [step["cost"]], -pack["claimCount"])
+    mismatch = off(expected, data, base)
     print(claims, f"the wallet off in kinds {','.join(mismatch)}" if mismatch else "-")
 except Exception as error:
     print("unreadable", error)

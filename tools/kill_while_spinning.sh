@@ -31,17 +31,13 @@ PY
   echo "wait 0.2"
   spin() {
     claim "CanvasLuckyWheelNew/screen/content/buttons/$1" CanvasLuckyWheelNew/screen
-    echo "until CanvasRewardRecap/txtTapToContinue 8"
-    echo "wait 0.3"
-    echo "tap-if CanvasRewardRecap/txtTapToContinue"
+    tap_recap 8
     echo "wait 0.2"
   }
   for _ in 1 2 3; do spin btnSpin; done
   spin btnSpinTenTimes
   claim CanvasLuckyWheelNew/screen/content/milestones/row/milestone10/btnClaim CanvasLuckyWheelNew/screen
-  echo "until CanvasRewardRecap/txtTapToContinue 3"
-  echo "wait 0.3"
-  echo "tap-if CanvasRewardRecap/txtTapToContinue"
+  tap_recap 3
   echo "wait 0.2"
   for _ in 1 2 3 4 5 6; do spin btnSpin; done
   spin btnSpinTenTimes
@@ -52,12 +48,10 @@ table="$ROOT/assets/tables/LWNewGlobalDataConfig.json"
 state() {
   python3 - "$save" "$base" "$table" <<'PY'
 import json, sys
-from kill_common import held
+from kill_common import gained
 try:
     data, base, table = (json.load(open(p)) for p in sys.argv[1:4])
-    now, before = held(data), held(base)
-    kinds = {"Gold": 1, "Gem": 2, "Energy": 3, "Scroll": 12, "KeyGacha": 6, "DevilStone": 23, "Compass": 22}
-    delta = {k: round(now.get(str(v), 0) - before.get(str(v), 0)) for k, v in kinds.items()}
+    delta = gained(data, base)
     wheel = data["LWNewData"]
     spins = wheel["eventSpinCount"]
     faults = []

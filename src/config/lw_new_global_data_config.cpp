@@ -77,7 +77,10 @@ ember::Color LwCellTierGlobalConfig::GetColor(HeroTier tier) const {
 
 namespace {
 
-// What a cell can show: its icon is its kind's, so a prize is a plain resource with an amount.
+// What a cell can show: its icon is its kind's, so a prize is a plain resource with an amount. Narrower than
+// IsPlainRewardKind on purpose: a random essence is paid as drawn elements, of which a single spin hands its
+// pop-up only the first, and crowns, quest tokens, pass experience or ads paid as a plain amount land in a
+// holding that nothing reads.
 bool IsPlainResource(const GameResourcePtr& resource) {
   using R = EResourceType;
   if (!resource || resource->GetAmount() <= BigNumber(0)) return false;

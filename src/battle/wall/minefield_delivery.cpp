@@ -18,21 +18,11 @@ void MinefieldDelivery::DescribeMore(ember::TypeInfo& info) {
 void MinefieldDelivery::Awake() {
   if (!effectApplier) effectApplier = GetComponent<HeroAbilityEffectApplier>();
   BindFigure(skeletonController, GetNode());
-  ember::Ref<MinefieldDelivery> self(this);
-  skeletonController.RegisterAnimation(STR_ANIM_NAME_START, {},
-                                       [self] {
-                                         if (self) self->OnStartComplete();
-                                       },
-                                       {});
-  skeletonController.RegisterAnimation(STR_ANIM_NAME_LOOP, {}, {}, {});
-  skeletonController.RegisterAnimation(
-      STR_ANIM_NAME_END, {},
-      [self] {
-        if (self) self->OnEndComplete();
-      },
-      [self](const std::string& name) {
-        if (self) self->OnEndEvent(name);
-      });
+  RegisterOwnerClips(
+      skeletonController, *this,
+      {{STR_ANIM_NAME_START, &MinefieldDelivery::OnStartComplete},
+       {STR_ANIM_NAME_LOOP},
+       {STR_ANIM_NAME_END, &MinefieldDelivery::OnEndComplete, &MinefieldDelivery::OnEndEvent}});
 }
 
 void MinefieldDelivery::SetupEffectApplier(const EffectDataList& effects) {

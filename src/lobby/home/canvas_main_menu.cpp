@@ -75,11 +75,6 @@ bool IsSecondTutorialRunPaid() {
          !tutorial->isCompletedGamePlayTutorial2.Value();
 }
 
-bool IsUnlocked(EFeatureUnlock feature) {
-  UserTutorialData* tutorial = FeatureUnlockManager::TutorialData();
-  return tutorial && tutorial->IsFeatureUnlocked(feature);
-}
-
 void Show(const ember::Ref<ember::Node>& node, bool on) {
   if (node) node->SetActive(on);
 }
@@ -88,7 +83,7 @@ void Show(const ember::Ref<ember::Node>& node, bool on) {
 // lands, a press would open nothing.
 template <typename Screen>
 bool Offered(EFeatureUnlock feature) {
-  return IsUnlocked(feature) && IsScreenBuilt<Screen>();
+  return IsFeatureUnlocked(feature) && IsScreenBuilt<Screen>();
 }
 
 std::pair<int, int> Selection() {
@@ -223,7 +218,7 @@ void CanvasMainMenu::RefreshNotifications() {
       data &&
       ((data->GoldenDwarfWarehouseData && data->GoldenDwarfWarehouseData->HasAvailableBliztChance()) ||
        (data->SpellCasterArchivesData && data->SpellCasterArchivesData->HasAvailableBliztChance()));
-  show(dungeonNotification, IsUnlocked(EFeatureUnlock::GoldenDwarfWarehouse) && gateClearLeft);
+  show(dungeonNotification, IsFeatureUnlocked(EFeatureUnlock::GoldenDwarfWarehouse) && gateClearLeft);
   show(reconNotification, data && data->ReconData && !data->ReconData->GameResources.empty());
 }
 
@@ -459,9 +454,9 @@ bool CanvasMainMenu::CrownOffered() { return Offered<CanvasSelectChapter>(EFeatu
 bool CanvasMainMenu::AnyChapterReward() { return WaveRewardOffered() || ReconOffered() || CrownOffered(); }
 
 void CanvasMainMenu::ApplyFeatureGates() {
-  Show(goX2Speed, IsUnlocked(EFeatureUnlock::X2Speed));
-  Show(goX3Energy, IsUnlocked(EFeatureUnlock::X3Energy));
-  Show(goRecruit, IsUnlocked(EFeatureUnlock::Recruit));
+  Show(goX2Speed, IsFeatureUnlocked(EFeatureUnlock::X2Speed));
+  Show(goX3Energy, IsFeatureUnlocked(EFeatureUnlock::X3Energy));
+  Show(goRecruit, IsFeatureUnlocked(EFeatureUnlock::Recruit));
   Show(goDungeon, AnyDungeon());
   Show(goWaveReward, WaveRewardOffered());
   Show(goRecon, ReconOffered());

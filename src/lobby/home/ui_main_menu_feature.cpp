@@ -23,11 +23,6 @@
 namespace emberwall {
 namespace {
 
-bool IsUnlocked(EFeatureUnlock feature) {
-  UserTutorialData* tutorial = FeatureUnlockManager::TutorialData();
-  return tutorial && tutorial->IsFeatureUnlocked(feature);
-}
-
 // A golem's, or any other listed enemy's, discovery or kill step waits.
 bool CodexRewardWaits() {
   UserDataManager* save = UserDataManager::Find();
@@ -137,20 +132,20 @@ void UIMainMenuFeature::RefreshNotifications() {
 }
 
 bool UIMainMenuFeature::AnyUnlockedRight() {
-  return IsUnlocked(EFeatureUnlock::Bag) || IsUnlocked(EFeatureUnlock::Quest) ||
-         IsUnlocked(EFeatureUnlock::Login07Days) || IsUnlocked(EFeatureUnlock::Login03Days) ||
-         IsUnlocked(EFeatureUnlock::Login28Days) || IsUnlocked(EFeatureUnlock::EnemyCodex) ||
-         IsUnlocked(EFeatureUnlock::WheelOfFortune);
+  return IsFeatureUnlocked(EFeatureUnlock::Bag) || IsFeatureUnlocked(EFeatureUnlock::Quest) ||
+         IsFeatureUnlocked(EFeatureUnlock::Login07Days) || IsFeatureUnlocked(EFeatureUnlock::Login03Days) ||
+         IsFeatureUnlocked(EFeatureUnlock::Login28Days) || IsFeatureUnlocked(EFeatureUnlock::EnemyCodex) ||
+         IsFeatureUnlocked(EFeatureUnlock::WheelOfFortune);
 }
 
 void UIMainMenuFeature::ApplyFeatureGates() {
-  if (goBag) goBag->SetActive(IsUnlocked(EFeatureUnlock::Bag));
-  if (goQuest) goQuest->SetActive(IsUnlocked(EFeatureUnlock::Quest));
-  if (goDaily7) goDaily7->SetActive(IsUnlocked(EFeatureUnlock::Login07Days));
-  if (goDaily3) goDaily3->SetActive(IsUnlocked(EFeatureUnlock::Login03Days));
-  if (goDaily28) goDaily28->SetActive(IsUnlocked(EFeatureUnlock::Login28Days));
-  if (goEnemyCodex) goEnemyCodex->SetActive(IsUnlocked(EFeatureUnlock::EnemyCodex));
-  if (goLuckyWheel) goLuckyWheel->SetActive(IsUnlocked(EFeatureUnlock::WheelOfFortune));
+  if (goBag) goBag->SetActive(IsFeatureUnlocked(EFeatureUnlock::Bag));
+  if (goQuest) goQuest->SetActive(IsFeatureUnlocked(EFeatureUnlock::Quest));
+  if (goDaily7) goDaily7->SetActive(IsFeatureUnlocked(EFeatureUnlock::Login07Days));
+  if (goDaily3) goDaily3->SetActive(IsFeatureUnlocked(EFeatureUnlock::Login03Days));
+  if (goDaily28) goDaily28->SetActive(IsFeatureUnlocked(EFeatureUnlock::Login28Days));
+  if (goEnemyCodex) goEnemyCodex->SetActive(IsFeatureUnlocked(EFeatureUnlock::EnemyCodex));
+  if (goLuckyWheel) goLuckyWheel->SetActive(IsFeatureUnlocked(EFeatureUnlock::WheelOfFortune));
   if (imgRightBackground) imgRightBackground->GetNode().SetActive(AnyUnlockedRight());
 }
 
@@ -184,13 +179,13 @@ void UIMainMenuFeature::OnDestroy() {
 
 void UIMainMenuFeature::OnBusEvent(FeatureUnlockEvent event) {
   if (imgRightBackground) imgRightBackground->GetNode().SetActive(AnyUnlockedRight());
-  if (event.feature == EFeatureUnlock::Bag && goBag) goBag->SetActive(IsUnlocked(EFeatureUnlock::Bag));
+  if (event.feature == EFeatureUnlock::Bag && goBag) goBag->SetActive(IsFeatureUnlocked(EFeatureUnlock::Bag));
   if (event.feature == EFeatureUnlock::Quest && goQuest)
-    goQuest->SetActive(IsUnlocked(EFeatureUnlock::Quest));
+    goQuest->SetActive(IsFeatureUnlocked(EFeatureUnlock::Quest));
   if (event.feature == EFeatureUnlock::EnemyCodex && goEnemyCodex)
-    goEnemyCodex->SetActive(IsUnlocked(EFeatureUnlock::EnemyCodex));
+    goEnemyCodex->SetActive(IsFeatureUnlocked(EFeatureUnlock::EnemyCodex));
   if (event.feature == EFeatureUnlock::WheelOfFortune && goLuckyWheel)
-    goLuckyWheel->SetActive(IsUnlocked(EFeatureUnlock::WheelOfFortune));
+    goLuckyWheel->SetActive(IsFeatureUnlocked(EFeatureUnlock::WheelOfFortune));
 }
 
 }  // namespace emberwall

@@ -99,6 +99,11 @@ bool FeatureUnlockManager::IsUnlocked(EFeatureUnlock feature) const {
   return std::find(unlockedFeatures.begin(), unlockedFeatures.end(), feature) != unlockedFeatures.end();
 }
 
+bool IsFeatureUnlocked(EFeatureUnlock feature) {
+  UserTutorialData* tutorial = FeatureUnlockManager::TutorialData();
+  return tutorial && tutorial->IsFeatureUnlocked(feature);
+}
+
 bool FeatureUnlockManager::IsSatisfied(const FeatureUnlockDataConfig* config) const {
   return config && config->IsSatisfied(LiveFacts());
 }

@@ -43,4 +43,7 @@ class FeatureUnlockManager : public Singleton<FeatureUnlockManager> {
   std::vector<EFeatureUnlock> unlockedFeatures;
 };
 
+// Whether the save holds the feature open: what the lobby's screens show by.
+bool IsFeatureUnlocked(EFeatureUnlock feature);
+
 }  // namespace emberwall

@@ -18,11 +18,6 @@
 namespace emberwall {
 namespace {
 
-bool IsUnlocked(EFeatureUnlock feature) {
-  UserTutorialData* tutorial = FeatureUnlockManager::TutorialData();
-  return tutorial && tutorial->IsFeatureUnlocked(feature);
-}
-
 void HideAll(const std::vector<ember::Ref<UINotification>>& dots) {
   for (const ember::Ref<UINotification>& dot : dots)
     if (UINotification* live = dot.Get()) live->HideNotification();
@@ -130,13 +125,13 @@ void CanvasDungeon::CloseDirectly() {
 void CanvasDungeon::ShowNotificationTabAdventure() {
   const BloodPathData* path = GetBloodPathData();
   ShowTabDots(notificationTabAdventure,
-              IsUnlocked(EFeatureUnlock::BloodPath) && path && path->HasAvailableSubChapter());
+              IsFeatureUnlocked(EFeatureUnlock::BloodPath) && path && path->HasAvailableSubChapter());
 }
 
 void CanvasDungeon::ShowNotificationTabDaily() {
   // The archives' step comes last and decides what shows, as the tab has always shown it.
-  ShowTabDots(notificationTabDaily, IsUnlocked(EFeatureUnlock::GoldenDwarfWarehouse));
-  ShowTabDots(notificationTabDaily, IsUnlocked(EFeatureUnlock::SpellCasterArchives));
+  ShowTabDots(notificationTabDaily, IsFeatureUnlocked(EFeatureUnlock::GoldenDwarfWarehouse));
+  ShowTabDots(notificationTabDaily, IsFeatureUnlocked(EFeatureUnlock::SpellCasterArchives));
 }
 
 }  // namespace emberwall

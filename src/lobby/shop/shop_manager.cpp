@@ -33,11 +33,6 @@ void SaveNow(std::string_view reason) {
   if (UserDataManager* save = Save()) save->SaveUserData(reason);
 }
 
-const ShopGlobalDataConfig* ShopTable() {
-  GlobalDataConfigLoader* tables = GlobalDataConfigLoader::Find();
-  return tables ? tables->ShopConfig() : nullptr;
-}
-
 void ShowRecap(const GameResourceList& granted) {
   UIManager* screens = UIManager::Find();
   if (CanvasRewardRecap* recap = screens ? screens->OpenUI<CanvasRewardRecap>() : nullptr)
@@ -78,6 +73,11 @@ const std::vector<std::shared_ptr<ShopDailyItemData>> kNoItems;
 const std::vector<std::shared_ptr<ShopDailyGiftData>> kNoGifts;
 
 }  // namespace
+
+const ShopGlobalDataConfig* ShopTable() {
+  GlobalDataConfigLoader* tables = GlobalDataConfigLoader::Find();
+  return tables ? tables->ShopConfig() : nullptr;
+}
 
 ShopManager::ShopManager() = default;
 ShopManager::~ShopManager() = default;

@@ -27,6 +27,9 @@ class UserShopData;
 struct BundleDataConfig;
 struct DateTime;
 
+// The shop's table: its bundles, ad allowances and daily stock; null before the tables are read.
+const ShopGlobalDataConfig* ShopTable();
+
 class ShopManager : public Singleton<ShopManager> {
  public:
   ShopManager();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "config/color_global_data_config.h"
-#include "config/global_data_config_loader.h"
 #include "config/shop_global_data_config.h"
 #include "engine/async/waits.h"
 #include "engine/core/node.h"
@@ -21,11 +20,6 @@
 
 namespace emberwall {
 namespace {
-
-const ShopGlobalDataConfig* ShopTable() {
-  GlobalDataConfigLoader* tables = GlobalDataConfigLoader::Find();
-  return tables ? tables->ShopConfig() : nullptr;
-}
 
 void Show(const ember::Ref<ember::Node>& node, bool on) {
   if (ember::Node* n = node.Get()) n->SetActive(on);

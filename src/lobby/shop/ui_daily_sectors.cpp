@@ -34,11 +34,6 @@
 namespace emberwall {
 namespace {
 
-const ShopGlobalDataConfig* ShopTable() {
-  GlobalDataConfigLoader* tables = GlobalDataConfigLoader::Find();
-  return tables ? tables->ShopConfig() : nullptr;
-}
-
 UserShopData* ShopSection() {
   UserDataManager* save = UserDataManager::Find();
   UserData* data = save ? save->GetUserData() : nullptr;

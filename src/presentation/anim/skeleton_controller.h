@@ -5,11 +5,14 @@
 // registers at every set-up (pooled owners too) and Clear() when it is released.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/anim/animation_state.h"
 #include "engine/anim/skeleton.h"
@@ -75,5 +78,34 @@ class SkeletonController final {
   ember::anim::AnimationState* subscribed_ = nullptr;
   ember::ListenerId start_id_, complete_id_, event_id_;
 };
+
+// One clip its owner registers: what the clip's completion and its events call on the owner, either left out.
+template <class Owner>
+struct OwnerClip {
+  const char* name;
+  void (Owner::*onComplete)() = nullptr;
+  void (Owner::*onEvent)(const std::string&) = nullptr;
+};
+
+// Registers each clip with calls on `owner` that do nothing once it is gone: a delivery's start, loop and
+// end.
+template <class Owner>
+void RegisterOwnerClips(SkeletonController& controller, Owner& owner,
+                        std::initializer_list<std::type_identity_t<OwnerClip<Owner>>> clips) {
+  ember::Ref<Owner> self(&owner);
+  for (const OwnerClip<Owner>& clip : clips) {
+    std::function<void()> complete;
+    if (auto call = clip.onComplete)
+      complete = [self, call] {
+        if (Owner* alive = self.Get()) (alive->*call)();
+      };
+    std::function<void(const std::string&)> event;
+    if (auto call = clip.onEvent)
+      event = [self, call](const std::string& name) {
+        if (Owner* alive = self.Get()) (alive->*call)(name);
+      };
+    controller.RegisterAnimation(clip.name, {}, std::move(complete), std::move(event));
+  }
+}
 
 }  // namespace emberwall

@@ -27,21 +27,11 @@ void SproutMineDelivery::Awake() {
 
 void SproutMineDelivery::RegisterClips() {
   skeletonController.Init();
-  ember::Ref<SproutMineDelivery> self(this);
-  skeletonController.RegisterAnimation(STR_ANIM_NAME_START, {},
-                                       [self] {
-                                         if (self) self->OnStartComplete();
-                                       },
-                                       {});
-  skeletonController.RegisterAnimation(STR_ANIM_NAME_LOOP, {}, {}, {});
-  skeletonController.RegisterAnimation(
-      STR_ANIM_NAME_END, {},
-      [self] {
-        if (self) self->OnEndComplete();
-      },
-      [self](const std::string& name) {
-        if (self) self->OnEndEvent(name);
-      });
+  RegisterOwnerClips(
+      skeletonController, *this,
+      {{STR_ANIM_NAME_START, &SproutMineDelivery::OnStartComplete},
+       {STR_ANIM_NAME_LOOP},
+       {STR_ANIM_NAME_END, &SproutMineDelivery::OnEndComplete, &SproutMineDelivery::OnEndEvent}});
 }
 
 void SproutMineDelivery::Init(HeroBase* hero, const EffectDataList& effectDataList) {

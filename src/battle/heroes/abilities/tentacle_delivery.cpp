@@ -19,26 +19,11 @@ void TentacleDelivery::Init(HeroBase* hero, const EffectDataList& effectDataList
   SetDamagePercent(100);
   ResetOwnerDamage();
   skeletonController.Init();
-  ember::Ref<TentacleDelivery> self(this);
-  skeletonController.RegisterAnimation(STR_ANIM_NAME_START, {},
-                                       [self] {
-                                         if (self) self->OnStartComplete();
-                                       },
-                                       {});
-  skeletonController.RegisterAnimation(
-      STR_ANIM_NAME_LOOP, {},
-      [self] {
-        if (self) self->OnLoopComplete();
-      },
-      [self](const std::string& eventName) {
-        if (self) self->OnLoopEvent(eventName);
-      });
-  skeletonController.RegisterAnimation(STR_ANIM_NAME_END, {},
-                                       [self] {
-                                         if (self) self->ReturnToPool();
-                                       },
-                                       {});
-  skeletonController.RegisterAnimation(STR_ANIM_NAME_IDLE, {}, {}, {});
+  RegisterOwnerClips(skeletonController, *this,
+                     {{STR_ANIM_NAME_START, &TentacleDelivery::OnStartComplete},
+                      {STR_ANIM_NAME_LOOP, &TentacleDelivery::OnLoopComplete, &TentacleDelivery::OnLoopEvent},
+                      {STR_ANIM_NAME_END, &TentacleDelivery::ReturnToPool},
+                      {STR_ANIM_NAME_IDLE}});
 }
 
 void TentacleDelivery::SetDamagePercent(float percent) {

@@ -203,25 +203,11 @@ void ShadowDevourDelivery::Init(HeroBase* hero, const EffectDataList& effectData
   _hopsDone = 0;
   _currentArea = baseArea;
   skeletonController.Init();
-  ember::Ref<ShadowDevourDelivery> self(this);
-  skeletonController.RegisterAnimation(STR_ANIM_NAME_START, {},
-                                       [self] {
-                                         if (self) self->OnStartComplete();
-                                       },
-                                       {});
-  skeletonController.RegisterAnimation(
-      STR_ANIM_NAME_LOOP, {},
-      [self] {
-        if (self) self->OnLoopComplete();
-      },
-      [self](const std::string& name) {
-        if (self) self->OnLoopEvent(name);
-      });
-  skeletonController.RegisterAnimation(STR_ANIM_NAME_END, {},
-                                       [self] {
-                                         if (self) self->OnEndComplete();
-                                       },
-                                       {});
+  RegisterOwnerClips(
+      skeletonController, *this,
+      {{STR_ANIM_NAME_START, &ShadowDevourDelivery::OnStartComplete},
+       {STR_ANIM_NAME_LOOP, &ShadowDevourDelivery::OnLoopComplete, &ShadowDevourDelivery::OnLoopEvent},
+       {STR_ANIM_NAME_END, &ShadowDevourDelivery::OnEndComplete}});
 }
 
 void ShadowDevourDelivery::SetDirection(bool isLeft) {
