@@ -377,6 +377,7 @@ PY
 }
 
 for part in "$@"; do
+  part_started=$SECONDS
   case "$part" in
     new)
       start new
@@ -434,6 +435,7 @@ for part in "$@"; do
       amounts_are Gold 20044 Gems 685
       ;;
   esac
+  echo "$part: passed in $((SECONDS - part_started)) s"
 done
 echo "screenshots in $shots"
 PLAY
