@@ -10,7 +10,7 @@ shown the mark that came before it in the trace, then for as long after that mar
 PACE, or times the window's own pace where that is slower: the game's time runs behind the clock when frames
 take long, and the window's pace is measured on the stretches between marks where no tap is waited for (a late
 tap is safe where an early one is not). When the next mark is long overdue after taps, the last tap is given
-once more (one that fell while the game could not take it).
+again, up to a few times, until the mark shows (taps that fell while the game could not take them).
 Recruits in the window draw other heroes than the headless game did: a new hero's pop-up that the trace did not
 have is closed where the trace closed its first one. A screenshot goes to SHOTS before the first tap after each
 mark. Exits 1, saying which mark the window never showed, when it falls behind for good.
@@ -27,6 +27,8 @@ POPUP = "[UnlockHero] shown"
 # Marks the window may lack where the headless game had them (a recruit draws other heroes, a pop-up may not
 # come): waited for as long as they are due, then passed by.
 SOFT = ("[Screen] open ", POPUP)
+# How often the last tap is given again when the mark after it is long overdue.
+RETAPS = 4
 LEVEL = re.compile(r"^\[(info|warning|error)\] ")
 
 
@@ -45,6 +47,7 @@ class Log:
     def __init__(self, path):
         self.path, self.offset, self.rest = path, 0, ""
         self.counts, self.seen = {}, {}
+        self.loads = 0  # lines about a scene's load so far
 
     def pump(self):
         try:
@@ -58,6 +61,7 @@ class Log:
         self.rest = lines.pop()
         now = time.monotonic()
         for line in lines:
+            self.loads += "[SceneLoading] " in line
             mark = mark_of(line)
             if mark:
                 self.counts[mark] = self.counts.get(mark, 0) + 1
@@ -121,6 +125,7 @@ def main():
     last_time, last_wall, last_mark_time = 0.0, time.monotonic(), 0.0
     popups, extra_closed, taps = 0, 0, 0
     measured, tapped, last_down = 1.0, False, None
+    loads_at_down, late = 0, 0.0  # the scene load lines at the last tap; how late the last mark came
 
     def tap(at):
         xdotool("mousemove", "--window", window, *at.split(), "click", "1")
@@ -136,13 +141,22 @@ def main():
             # The window must show it within the time the trace took to reach it, paced, and some more.
             paced = max(pace, measured * 1.15)
             budget = 60 + paced * (when - last_mark_time) * 2
-            due = max(mark_wall + paced * (when - mark_time), last_wall) + (3 if found.startswith(SOFT) else 10)
+            # A mark that may not come is waited for a little longer than it is due, and longer still while
+            # the window runs late (a scene's load on a loaded machine, and the screen that opens over it).
+            nominal = max(mark_wall + paced * (when - mark_time), last_wall)
+            due = nominal + (3 + min(late, 30) if found.startswith(SOFT) else 10)
             seen = log.wait(found, counts[found], max(0.0, due - time.monotonic()))
             if seen is None and found.startswith(SOFT):
                 continue  # the window did without it: the taps after it fall on what is there
-            if seen is None and last_down:
-                print(f"play_window: no '{found}' yet: the last tap once more", file=sys.stderr)
+            # More than one tap may have fallen (a spin still turning when the next came, on a loaded
+            # machine): the last one again, a few times, each once the game has had time to answer it.
+            # A tap that began a scene's load is not given again: its mark is only slow to come.
+            retaps = 0
+            while seen is None and last_down and log.loads == loads_at_down and retaps < RETAPS:
+                retaps += 1
+                print(f"play_window: no '{found}' yet: the last tap once more ({retaps})", file=sys.stderr)
                 tap(last_down)
+                seen = log.wait(found, counts[found], 4 * paced)
             if seen is None:
                 seen = log.wait(found, counts[found], max(0.0, mark_wall + budget - time.monotonic()))
             if seen is not None and mark and not tapped and when - mark_time >= 2:
@@ -150,6 +164,8 @@ def main():
                 ratio = (seen - mark_wall) / (when - mark_time)
                 measured = max(ratio, (measured + ratio) / 2)
             last_mark_time, tapped, last_down = when, False, None
+            if seen is not None:
+                late = max(0.0, seen - nominal)
             if seen is None:
                 print(f"play_window: the window's log never showed '{found}' (number {counts[found]}) "
                       f"within {budget:.0f} s", file=sys.stderr)
@@ -175,6 +191,8 @@ def main():
             xdotool("mousemove", "--window", window, *rest.split(), "mousedown", "1")
             taps += 1
             tapped, last_down = True, rest
+            log.pump()
+            loads_at_down = log.loads
         elif kind == "move":
             xdotool("mousemove", "--window", window, *rest.split())
         elif kind == "up":
