@@ -12,7 +12,8 @@ take long, and the window's pace is measured on the stretches between marks wher
 tap is safe where an early one is not). When the next mark is long overdue after taps, the last tap is given
 again, up to a few times, until the mark shows (taps that fell while the game could not take them).
 Recruits in the window draw other heroes than the headless game did: a new hero's pop-up that the trace did not
-have is closed where the trace closed its first one. A screenshot goes to SHOTS before the first tap after each
+have is closed where the trace closed its first one, and an offer that the lobby put up by itself where the
+headless game met none is closed with the back key. A screenshot goes to SHOTS before the first tap after each
 mark. Exits 1, saying which mark the window never showed, when it falls behind for good.
 """
 import os
@@ -27,6 +28,11 @@ POPUP = "[UnlockHero] shown"
 # Marks the window may lack where the headless game had them (a recruit draws other heroes, a pop-up may not
 # come): waited for as long as they are due, then passed by.
 SOFT = ("[Screen] open ", POPUP)
+# The offers the lobby may put up by itself, which the window may meet where the headless game did not (the
+# lobby's pop-ups come in turn, and a slower window reaches one before its next tap): closed with the back key.
+OFFERS = ("CanvasLevelUpOfferPro", "CanvasChapterOffer", "CanvasKeyGachaOffer", "CanvasChapterRescueOffer",
+          "CanvasLevelUpOffer", "CanvasKeyGachaOfferPro", "CanvasStarUpOffer", "CanvasMythicOffer",
+          "CanvasRelayPack", "CanvasFirstPurchase", "CanvasNewMythicOffer")
 # How often the last tap is given again when the mark after it is long overdue.
 RETAPS = 4
 LEVEL = re.compile(r"^\[(info|warning|error)\] ")
@@ -48,6 +54,7 @@ class Log:
         self.path, self.offset, self.rest = path, 0, ""
         self.counts, self.seen = {}, {}
         self.loads = 0  # lines about a scene's load so far
+        self.offers = []  # the offers opened so far, in order
 
     def pump(self):
         try:
@@ -62,6 +69,9 @@ class Log:
         now = time.monotonic()
         for line in lines:
             self.loads += "[SceneLoading] " in line
+            screen = LEVEL.sub("", line.strip())
+            if screen.startswith("[Screen] open ") and screen.split()[-1] in OFFERS:
+                self.offers.append(screen.split()[-1])
             mark = mark_of(line)
             if mark:
                 self.counts[mark] = self.counts.get(mark, 0) + 1
@@ -105,6 +115,8 @@ def main():
     events = read_trace(trace_path)
     log = Log(log_path)
     closer = None  # where the trace closed its first new hero's pop-up
+    # the screens the headless game opened: an offer among them is the script's own, and is left to it
+    opened = {rest.split()[-1] for _, kind, rest in events if kind == "log" and rest.startswith("[Screen] open ")}
     for index, (_, kind, rest) in enumerate(events):
         if kind == "log" and mark_of(rest) == POPUP:
             closer = next((r for _, k, r in events[index:] if k == "down"), None)
@@ -123,7 +135,7 @@ def main():
     counts = {}  # marks of the trace so far
     mark, mark_time, mark_wall, shot_due = None, 0.0, time.monotonic(), False
     last_time, last_wall, last_mark_time = 0.0, time.monotonic(), 0.0
-    popups, extra_closed, taps = 0, 0, 0
+    popups, extra_closed, taps, offers_seen, offers_closed = 0, 0, 0, 0, 0
     measured, tapped, last_down = 1.0, False, None
     loads_at_down, late = 0, 0.0  # the scene load lines at the last tap; how late the last mark came
 
@@ -179,6 +191,16 @@ def main():
         target = max(mark_wall + paced * (when - mark_time) + 0.3, last_wall + (paced * gap if gap > 0.1 else gap))
         log.sleep(max(0.0, target - time.monotonic()))
         if kind == "down":
+            while offers_seen < len(log.offers):
+                offer = log.offers[offers_seen]
+                offers_seen += 1
+                if offer in opened:
+                    continue
+                log.sleep(2)  # its buttons come after its banner
+                shot(offer)
+                xdotool("key", "--window", window, "Escape")
+                offers_closed += 1
+                log.sleep(1)
             while closer and log.counts.get(POPUP, 0) > popups + extra_closed:
                 log.sleep(2)  # its hero steps in before a tap closes it
                 shot("new_hero")
@@ -206,8 +228,8 @@ def main():
         else:
             xdotool("key", "--window", window, "Escape")
         last_time, last_wall = when, time.monotonic()
-    print(f"replayed {taps} taps over {sum(counts.values())} marks; {extra_closed} more new heroes' pop-ups closed; "
-          f"the window played at {measured:.2f} times the headless game's time")
+    print(f"replayed {taps} taps over {sum(counts.values())} marks; {extra_closed} more new heroes' pop-ups and "
+          f"{offers_closed} offers closed; the window played at {measured:.2f} times the headless game's time")
     return 0
 
 
