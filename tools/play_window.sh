@@ -7,8 +7,9 @@
 #               save must have all four of those tutorials done.
 #   upgrade     the legion, a hero's page and its level-up; the save must show the hero at level 2.
 #   blood_path, boss_raid (its two rounds of hero selection), tower, gate (the golden dwarf's warehouse):
-#               a run of the mode from the lobby, played by spins for MODE_SECONDS, then left by the pause screen
-#               unless it has ended; the game's analytics must show the mode's run begun, then left or ended.
+#               a run of the mode from the lobby, played by spins for MODE_SECONDS (and by the second card where
+#               the blood path's lock shut the first), then left by the pause screen unless it has ended; the
+#               game's analytics must show the mode's run begun, then left or ended.
 #   shop        the first-purchase gift from the lobby's offer row leads to the shop, a gem pack is bought
 #               through the store sheet, and the gift is then claimed; the wallet must hold exactly both.
 # The modes, the shop and the offers open with progress, so the parts after the new player's start from saves
