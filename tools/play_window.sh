@@ -7,8 +7,9 @@
 #               save must have all four of those tutorials done.
 #   upgrade     the legion, a hero's page and its level-up; the save must show the hero at level 2.
 #   blood_path, boss_raid (its two rounds of hero selection), tower, gate (the golden dwarf's warehouse):
-#               a run of the mode from the lobby, played by spins for MODE_SECONDS, then left by the pause screen
-#               unless it has ended; the game's analytics must show the mode's run begun, then left or ended.
+#               a run of the mode from the lobby, played by spins for MODE_SECONDS (and by the second card where
+#               the blood path's lock shut the first), then left by the pause screen unless it has ended; the
+#               game's analytics must show the mode's run begun, then left or ended.
 #   shop        the first-purchase gift from the lobby's offer row leads to the shop, a gem pack is bought
 #               through the store sheet, and the gift is then claimed; the wallet must hold exactly both.
 # The modes, the shop and the offers open with progress, so the parts after the new player's start from saves
@@ -70,9 +71,9 @@ headless() {  # NAME SCRIPT [SAVE]: plays SCRIPT headless from SAVE (else a new 
   }
 }
 
-# Where a run's buttons sit, found by playing a plain run of 1-1 headless: the spin button, the first card of an
-# offer, the revive's refusal when the wall falls, and the result screens' ways out (every mode's run has the
-# same screens).
+# Where a run's buttons sit, found by playing a plain run of 1-1 headless: the spin button, the first two cards
+# of an offer, the revive's refusal when the wall falls, and the result screens' ways out (every mode's run has
+# the same screens).
 cat >"$work/places.play" <<EOF
 include $ROOT/tests/play/plain_run.play
 wait 3
@@ -80,6 +81,7 @@ where btnSpin
 autoplay --until CanvasInGameCard/content/cards/card1 600
 wait 1
 where CanvasInGameCard/content/cards/card1
+where CanvasInGameCard/content/cards/card2
 tap CanvasInGameCard/content/cards/card1
 autoplay 1200
 until CanvasWin/panel/buttons/btnContinue 15
@@ -292,17 +294,37 @@ click() {  # "X Y" NAME
 replay() {  # NAME: the headless pass's taps on the window
   python3 "$replay" "$work/$1.trace" "$log" "$window" "$shots" "$1" "$pace" || fail "the replay of '$1' fell behind"
 }
+last_tap() {  # NAME: where the headless pass's last replayed tap fell
+  sed '/^where /q' "$work/$1.trace" | awk '$1 == "trace" && $3 == "down" { at = $4 " " $5 } END { print at }'
+}
 ends() { cat "$data/analytics.jsonl" 2>/dev/null | grep -c '"game:level_end"'; }
+take_card() {  # an offer of cards that has come since the last: the second card's place too, as the blood
+  # path's card lock may have shut the first (when the first was taken, it taps the field)
+  local now
+  now=$(grep -c -F "[Screen] open CanvasInGameCard" "$log")
+  ((now > offers)) || return 0
+  offers=$now
+  sleep 0.7
+  click "$at_CanvasInGameCard_content_cards_card2" "the second card"
+}
 play_run() {  # [SECONDS]: a run to its end: a spin, then the first card's place (it takes a card when the cards
   # are up, else taps the field), until the game records the run's end among its analytics; sets result to win
-  # or lose. With SECONDS, it stops after them while the run goes on, and result is empty.
-  # A revive offered when the wall falls is refused, and the run ends.
-  local before end spins=0 started=$SECONDS revives
+  # or lose. With SECONDS, it stops after them while the run goes on, and result is empty, with no offer of
+  # cards left up over the run. A revive offered when the wall falls is refused, and the run ends.
+  local before end spins=0 started=$SECONDS revives offers
   before=$(ends) result= revives=$(grep -c -F "[Screen] open CanvasRevive" "$log")
+  offers=$(grep -c -F "[Screen] open CanvasInGameCard" "$log")
   end=$((SECONDS + ${1:-$limit}))
   while (($(ends) <= before)); do
     if ((SECONDS >= end)); then
-      [[ -n "${1:-}" ]] && { echo "$part: clicked spin $spins times in $1 s of the run"; return 0; }
+      if [[ -n "${1:-}" ]]; then
+        # the cards offered by the last spin, if any, so the pause button is free
+        click "$at_CanvasInGameCard_content_cards_card1" "the first card"
+        take_card
+        sleep 1
+        echo "$part: clicked spin $spins times in $1 s of the run"
+        return 0
+      fi
       fail "the run had not ended after $limit s"
     fi
     if (($(grep -c -F "[Screen] open CanvasRevive" "$log") > revives)); then
@@ -317,6 +339,7 @@ play_run() {  # [SECONDS]: a run to its end: a spin, then the first card's place
     click "$at_btnSpin" "spin"
     sleep 1.5
     click "$at_CanvasInGameCard_content_cards_card1" "the first card"
+    take_card
     sleep 0.5
     spins=$((spins + 1))
     ((spins % 25 == 0)) && shot "run_$spins"
@@ -377,6 +400,7 @@ PY
 }
 
 for part in "$@"; do
+  part_started=$SECONDS
   case "$part" in
     new)
       start new
@@ -406,6 +430,16 @@ for part in "$@"; do
     blood_path | boss_raid | tower | gate)
       start "$part"
       replay "$part"
+      if [[ "$part" == blood_path ]]; then
+        # The replay ends on the restriction's Fight, whose button comes after the roll: later in a slow
+        # window than the tap may have come. It is given again until the run's first enemy is announced.
+        for _ in 1 2 3 4; do
+          sleep 5
+          (($(grep -c -F "[Screen] open CanvasNewEnemy" "$log") > 0)) && break
+          shot restriction
+          click "$(last_tap "$part")" "fight"
+        done
+      fi
       sleep 2
       shot run_start
       play_run "$mode_seconds"
@@ -434,6 +468,7 @@ for part in "$@"; do
       amounts_are Gold 20044 Gems 685
       ;;
   esac
+  echo "$part: passed in $((SECONDS - part_started)) s"
 done
 echo "screenshots in $shots"
 PLAY

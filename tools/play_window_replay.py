@@ -10,9 +10,10 @@ shown the mark that came before it in the trace, then for as long after that mar
 PACE, or times the window's own pace where that is slower: the game's time runs behind the clock when frames
 take long, and the window's pace is measured on the stretches between marks where no tap is waited for (a late
 tap is safe where an early one is not). When the next mark is long overdue after taps, the last tap is given
-once more (one that fell while the game could not take it).
+again, up to a few times, until the mark shows (taps that fell while the game could not take them).
 Recruits in the window draw other heroes than the headless game did: a new hero's pop-up that the trace did not
-have is closed where the trace closed its first one. A screenshot goes to SHOTS before the first tap after each
+have is closed where the trace closed its first one, and an offer that the lobby put up by itself where the
+headless game met none is closed with the back key. A screenshot goes to SHOTS before the first tap after each
 mark. Exits 1, saying which mark the window never showed, when it falls behind for good.
 """
 import os
@@ -27,6 +28,13 @@ POPUP = "[UnlockHero] shown"
 # Marks the window may lack where the headless game had them (a recruit draws other heroes, a pop-up may not
 # come): waited for as long as they are due, then passed by.
 SOFT = ("[Screen] open ", POPUP)
+# The offers the lobby may put up by itself, which the window may meet where the headless game did not (the
+# lobby's pop-ups come in turn, and a slower window reaches one before its next tap): closed with the back key.
+OFFERS = ("CanvasLevelUpOfferPro", "CanvasChapterOffer", "CanvasKeyGachaOffer", "CanvasChapterRescueOffer",
+          "CanvasLevelUpOffer", "CanvasKeyGachaOfferPro", "CanvasStarUpOffer", "CanvasMythicOffer",
+          "CanvasRelayPack", "CanvasFirstPurchase", "CanvasNewMythicOffer")
+# How often the last tap is given again when the mark after it is long overdue.
+RETAPS = 4
 LEVEL = re.compile(r"^\[(info|warning|error)\] ")
 
 
@@ -45,6 +53,8 @@ class Log:
     def __init__(self, path):
         self.path, self.offset, self.rest = path, 0, ""
         self.counts, self.seen = {}, {}
+        self.loads = 0  # lines about a scene's load so far
+        self.offers = []  # the offers opened so far, in order
 
     def pump(self):
         try:
@@ -58,6 +68,10 @@ class Log:
         self.rest = lines.pop()
         now = time.monotonic()
         for line in lines:
+            self.loads += "[SceneLoading] " in line
+            screen = LEVEL.sub("", line.strip())
+            if screen.startswith("[Screen] open ") and screen.split()[-1] in OFFERS:
+                self.offers.append(screen.split()[-1])
             mark = mark_of(line)
             if mark:
                 self.counts[mark] = self.counts.get(mark, 0) + 1
@@ -101,6 +115,8 @@ def main():
     events = read_trace(trace_path)
     log = Log(log_path)
     closer = None  # where the trace closed its first new hero's pop-up
+    # the screens the headless game opened: an offer among them is the script's own, and is left to it
+    opened = {rest.split()[-1] for _, kind, rest in events if kind == "log" and rest.startswith("[Screen] open ")}
     for index, (_, kind, rest) in enumerate(events):
         if kind == "log" and mark_of(rest) == POPUP:
             closer = next((r for _, k, r in events[index:] if k == "down"), None)
@@ -119,8 +135,9 @@ def main():
     counts = {}  # marks of the trace so far
     mark, mark_time, mark_wall, shot_due = None, 0.0, time.monotonic(), False
     last_time, last_wall, last_mark_time = 0.0, time.monotonic(), 0.0
-    popups, extra_closed, taps = 0, 0, 0
+    popups, extra_closed, taps, offers_seen, offers_closed = 0, 0, 0, 0, 0
     measured, tapped, last_down = 1.0, False, None
+    loads_at_down, late = 0, 0.0  # the scene load lines at the last tap; how late the last mark came
 
     def tap(at):
         xdotool("mousemove", "--window", window, *at.split(), "click", "1")
@@ -136,13 +153,22 @@ def main():
             # The window must show it within the time the trace took to reach it, paced, and some more.
             paced = max(pace, measured * 1.15)
             budget = 60 + paced * (when - last_mark_time) * 2
-            due = max(mark_wall + paced * (when - mark_time), last_wall) + (3 if found.startswith(SOFT) else 10)
+            # A mark that may not come is waited for a little longer than it is due, and longer still while
+            # the window runs late (a scene's load on a loaded machine, and the screen that opens over it).
+            nominal = max(mark_wall + paced * (when - mark_time), last_wall)
+            due = nominal + (3 + min(late, 30) if found.startswith(SOFT) else 10)
             seen = log.wait(found, counts[found], max(0.0, due - time.monotonic()))
             if seen is None and found.startswith(SOFT):
                 continue  # the window did without it: the taps after it fall on what is there
-            if seen is None and last_down:
-                print(f"play_window: no '{found}' yet: the last tap once more", file=sys.stderr)
+            # More than one tap may have fallen (a spin still turning when the next came, on a loaded
+            # machine): the last one again, a few times, each once the game has had time to answer it.
+            # A tap that began a scene's load is not given again: its mark is only slow to come.
+            retaps = 0
+            while seen is None and last_down and log.loads == loads_at_down and retaps < RETAPS:
+                retaps += 1
+                print(f"play_window: no '{found}' yet: the last tap once more ({retaps})", file=sys.stderr)
                 tap(last_down)
+                seen = log.wait(found, counts[found], 4 * paced)
             if seen is None:
                 seen = log.wait(found, counts[found], max(0.0, mark_wall + budget - time.monotonic()))
             if seen is not None and mark and not tapped and when - mark_time >= 2:
@@ -150,6 +176,8 @@ def main():
                 ratio = (seen - mark_wall) / (when - mark_time)
                 measured = max(ratio, (measured + ratio) / 2)
             last_mark_time, tapped, last_down = when, False, None
+            if seen is not None:
+                late = max(0.0, seen - nominal)
             if seen is None:
                 print(f"play_window: the window's log never showed '{found}' (number {counts[found]}) "
                       f"within {budget:.0f} s", file=sys.stderr)
@@ -163,6 +191,16 @@ def main():
         target = max(mark_wall + paced * (when - mark_time) + 0.3, last_wall + (paced * gap if gap > 0.1 else gap))
         log.sleep(max(0.0, target - time.monotonic()))
         if kind == "down":
+            while offers_seen < len(log.offers):
+                offer = log.offers[offers_seen]
+                offers_seen += 1
+                if offer in opened:
+                    continue
+                log.sleep(2)  # its buttons come after its banner
+                shot(offer)
+                xdotool("key", "--window", window, "Escape")
+                offers_closed += 1
+                log.sleep(1)
             while closer and log.counts.get(POPUP, 0) > popups + extra_closed:
                 log.sleep(2)  # its hero steps in before a tap closes it
                 shot("new_hero")
@@ -175,6 +213,8 @@ def main():
             xdotool("mousemove", "--window", window, *rest.split(), "mousedown", "1")
             taps += 1
             tapped, last_down = True, rest
+            log.pump()
+            loads_at_down = log.loads
         elif kind == "move":
             xdotool("mousemove", "--window", window, *rest.split())
         elif kind == "up":
@@ -188,8 +228,8 @@ def main():
         else:
             xdotool("key", "--window", window, "Escape")
         last_time, last_wall = when, time.monotonic()
-    print(f"replayed {taps} taps over {sum(counts.values())} marks; {extra_closed} more new heroes' pop-ups closed; "
-          f"the window played at {measured:.2f} times the headless game's time")
+    print(f"replayed {taps} taps over {sum(counts.values())} marks; {extra_closed} more new heroes' pop-ups and "
+          f"{offers_closed} offers closed; the window played at {measured:.2f} times the headless game's time")
     return 0
 
 
