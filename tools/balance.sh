@@ -19,7 +19,9 @@
 # 10) of the golden dwarf warehouse or the spell caster archives from gate 1; tower_KIND, the floors such a
 # player reaches in one climb of the infinity tower, opened for it, the middle and the best of the seeds. Each
 # mode row with _idle at its end plays the same with --idle: path_mid_5_idle, path_climb_end_idle,
-# raid_end_idle, gate_dwarf_end_idle, tower_end_idle)
+# raid_end_idle, gate_dwarf_end_idle, tower_end_idle). Every mode run (the raid, the blood path's stages and
+# climbs, the gates, the tower) starts the game's generator afresh from its seed once the mode's scene is up,
+# so one seed gives the same draws to every save and a mode's rows compare the saves, not the lobby's draws.
 # BALANCE_JOBS=N plays up to N rows side by side (default 1); BALANCE_VERBOSE=1 prints each run's line;
 # BALANCE_CLIMB_SEEDS=N plays the climbs (gates, tower and the blood path's), which are long, over N seeds
 # (default SEEDS); a run that has not ended after BALANCE_RUN_LIMIT seconds of real time (default 900, a
@@ -189,10 +191,10 @@ run_once() {  # SEED SAVE|- IDLE TAG [STAGE]
     else
       lobby_to_run "$2" "${5:-}"
     fi
-    if [[ "${5:-}" == raid ]]; then
+    if [[ -n "${5:-}" ]]; then
       # The lobby's roaming heroes draw from the game's generator as many times as the save has them move:
-      # started afresh once the raid's scene is up, before its selection is drawn, every save meets the
-      # seed's own offers, so the rows compare boards and not draws.
+      # started afresh once the mode's scene is up (the raid's or a blood-path stage's), before its first
+      # draw, every save meets the seed's own offers and spins, so the rows compare boards and not draws.
       echo "until SceneGamePlay/GamePlay 15"
       echo "seed $1"
     fi
@@ -330,6 +332,11 @@ climb_once() {  # SEED SAVE TAG RUNS POINTER IDLE SETUP...
       echo "wait 9"
       for _ in 1 2 3 4; do echo "tap-if CanvasUnlockFeature/btnClose"; echo "tap-if CanvasLevelUp/btnClaim"; done
       printf '%s\n' "${steps[@]}"
+      # The run's seed given again once the mode's scene is up, before its first draw: the lobby's roaming
+      # heroes have drawn as often as the save has them move, and every save now meets the run's own spins,
+      # trade-offs and cards, so a climb's rows compare the saves on the same draws.
+      echo "until SceneGamePlay/GamePlay 15"
+      echo "seed $((seed + 1000 * (run - 1)))"
       echo "until SceneGamePlay/GamePlay/MapBounds 15"
       echo "autoplay $idle ${BALANCE_STATS:+--stats} 3000"
       echo "wait 3"
