@@ -20,6 +20,7 @@
 #include "battle/tutorials/canvas_tutorial_game_play_v2.h"
 #include "battle/tutorials/canvas_tutorial_highlight_world_space.h"
 #include "battle/tutorials/game_play_tutorial_screens.h"
+#include "battle/tutorials/merge_lesson_cell.h"
 #include "battle/tutorials/tutorial_game_play1_manager.h"
 #include "battle/tutorials/tutorial_wave_steps.h"
 #include "battle/ui/canvas_game_play.h"
@@ -218,8 +219,17 @@ class ShowDialogStep12Tutorial final : public TutorialStep {
     HideHand(Overlay());
     co_await ember::Delay(Config().delayNextStep);
     if (step->StepToken().IsCancelled()) co_return;
-    SlotManager* slots = SlotManager::Find();
-    CharacterGroup* cell = slots ? slots->FindMergeableCharacterGroup() : nullptr;
+    // On a slow device the last spin may still turn, or its heroes still fly to their cell, once the delay is
+    // over: the guide waits for them, and gives up only when nothing is left to land.
+    CharacterGroup* cell = nullptr;
+    for (;;) {
+      SlotManager* slots = SlotManager::Find();
+      cell = slots ? FindLandedMergeableCell(*slots) : nullptr;
+      const CanvasGamePlay* screen = GamePlay();
+      if (cell || !slots || !IsMergeStillLanding(*slots, screen ? screen->SlotMachine() : nullptr)) break;
+      co_await ember::NextFrame();
+      if (step->StepToken().IsCancelled()) co_return;
+    }
     step->_cell = cell;
     if (!cell) {
       ember::LogWarning("ShowDialogStep12Tutorial: Cannot find mergeable character group.");

@@ -155,7 +155,9 @@ void CanvasArtifactInfo::OnClickUpgrade() {
     if (audio) audio->PlayAudioOneShot(EButtonAudioType::Click);
     UIManager* screens = UIManager::Find();
     if (auto* notice = screens ? screens->OpenUI<CanvasInsufficientResource>() : nullptr)
-      notice->Open(this, EShopSectorType::None);
+      notice->Open(
+          this, EShopSectorType::None,
+          UserResource::Shortfall({std::make_shared<GameResource>(EResourceType::Gold, gold_require_)}));
     return;
   }
   if (result != EArtifactUpgradeResult::Upgraded) return;

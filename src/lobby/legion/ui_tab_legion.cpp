@@ -118,7 +118,7 @@ void UITabLegion::OnClickUpgradeAllLevelByState() {
     PlayButton(EButtonAudioType::Click);
     UIManager* screens = UIManager::Find();
     if (auto* notice = screens ? screens->OpenUI<CanvasInsufficientResource>() : nullptr)
-      notice->Open(nullptr, EShopSectorType::None);
+      notice->Open(nullptr, EShopSectorType::None, UserResource::Shortfall(plan.cost));
     RefreshUpgradeAllLevel();
     return;
   }

@@ -1,6 +1,7 @@
 #include "lobby/modes/canvas_blood_path_info.h"
 
 #include "config/blood_path_global_data_config.h"
+#include "config/formulas.h"
 #include "config/global_data_config_loader.h"
 #include "engine/core/engine.h"
 #include "engine/core/type_info.h"
@@ -97,7 +98,8 @@ void CanvasBloodPathInfo::Setup(int chapterId, std::shared_ptr<BloodPathSubChapt
   _dataConfig = table ? table->GetBloodPathSubChapterDataConfig(_chapterId, _subChapterId) : nullptr;
   if (LocalizeStringEvent* info = chapterInfoLse.Get()) {
     info->ShowInOwnLabel(*this);
-    info->SetArguments({std::to_string(_chapterId), std::to_string(_subChapterId)});
+    // Named as the path's list and the map name it: one number counted over the chapters.
+    info->SetArguments({std::to_string(Formula::GetChapterFromSub(_chapterId, _subChapterId))});
     info->RefreshString();
   }
   const bool first = _bloodPathSubChapterData && !_bloodPathSubChapterData->isFinishedFirstTime;

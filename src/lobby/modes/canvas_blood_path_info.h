@@ -36,7 +36,7 @@ class CanvasBloodPathInfo final : public UICanvas {
   ember::Ref<ember::ui::Label> txtBossName;
   ember::Ref<ember::ui::Label> txtFreeCount, txtAdsCount, txtAdsRestoreTime;  // optional
   ember::Ref<ember::Node> goAdsEnough, goAdsNotEnough;                        // optional
-  ember::Ref<LocalizeStringEvent> chapterInfoLse;                             // {0} chapter, {1} sub-chapter
+  ember::Ref<LocalizeStringEvent> chapterInfoLse;                             // {0}: the stage's number
 
   CanvasBloodPathInfo();
   ~CanvasBloodPathInfo() override;

@@ -1,8 +1,10 @@
 #include "presentation/screens/canvas_insufficient_resource.h"
 
 #include "config/resource_global_data_config.h"
+#include "engine/ui/rect.h"
 #include "foundation/extension_text.h"
 #include "foundation/localization.h"
+#include "player/user_resource.h"
 
 namespace emberwall {
 namespace {
@@ -56,7 +58,21 @@ void CanvasInsufficientResource::Open(UICanvas* canvas, EShopSectorType sector,
                          ? redirect.open_blood_path != nullptr
                          : sector != EShopSectorType::None && redirect.open_shop;
     btnConfirm->GetNode().SetActive(way);
+    FitCard(way);
   }
+}
+
+void CanvasInsufficientResource::FitCard(bool withShop) {
+  // The card holds the message alone, or grows to hold the way to the shop under it (the template's sizes).
+  constexpr float kCardHeight = 520, kCardHeightWithShop = 760;
+  constexpr float kMessageY = -30, kMessageYWithShop = 40;
+  if (!txtMessage) return;
+  ember::Node& message = txtMessage->GetNode();
+  if (auto* placed = message.GetComponent<ember::ui::Rect>())
+    placed->offset.y = withShop ? kMessageYWithShop : kMessageY;
+  ember::Node* card = message.Parent();
+  if (auto* panel = card ? card->GetComponent<ember::ui::Rect>() : nullptr)
+    panel->size.y = withShop ? kCardHeightWithShop : kCardHeight;
 }
 
 std::string CanvasInsufficientResource::MessageOf(const GameResourceList& missing) {
@@ -73,7 +89,8 @@ std::string CanvasInsufficientResource::MessageOf(const GameResourceList& missin
 }
 
 void CanvasInsufficientResource::Open(const GameResourcePtr& resource, UICanvas* canvas) {
-  Open(canvas, SectorOf(resource.get()));
+  // `resource` is the price asked: the pop-up names what of it the wallet still lacks.
+  Open(canvas, SectorOf(resource.get()), resource ? UserResource::Shortfall({resource}) : GameResourceList{});
 }
 
 void CanvasInsufficientResource::OnClickRedirectToShop() {

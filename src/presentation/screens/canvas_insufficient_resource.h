@@ -51,6 +51,8 @@ class CanvasInsufficientResource : public UICanvas {
   static void DescribeMore(ember::TypeInfo& info);
 
  private:
+  void FitCard(bool withShop);
+
   EShopSectorType sector_ = EShopSectorType::None;
 
   DESCRIBE(CanvasInsufficientResource, UICanvas, btnClose, btnConfirm)

@@ -16,6 +16,7 @@
 #include "lobby/modes/canvas_blood_path.h"
 #include "lobby/modes/canvas_blood_path_info.h"
 #include "player/blood_path_data.h"
+#include "presentation/widgets/localize_string_event.h"
 #include "presentation/widgets/ui_notification.h"
 
 namespace emberwall {
@@ -87,7 +88,16 @@ TEST_F(BloodPathScreensTest, TheListNumbersItsStagesAndOnlyAnOpenUnwonStageOpens
     EXPECT_FALSE(Opened<CanvasBloodPathInfo>()) << won_or_locked;
   }
   cells[3]->OnClickSelect();
-  EXPECT_TRUE(Opened<CanvasBloodPathInfo>());
+  ASSERT_TRUE(Opened<CanvasBloodPathInfo>());
+  Frames(2 / 60.0);
+  auto caption = [](const ember::Ref<LocalizeStringEvent>& event) {
+    const ember::ui::Label* label = event ? event->GetNode().GetComponent<ember::ui::Label>() : nullptr;
+    return label ? label->text : std::string("(none)");
+  };
+  const std::string stage = caption(cells[3]->chapterInfoLse);
+  EXPECT_NE(stage.find('4'), std::string::npos) << stage;
+  EXPECT_EQ(caption(manager->GetUI<CanvasBloodPathInfo>()->chapterInfoLse), stage)
+      << "the pop-up names its stage as the list does";
 }
 
 TEST_F(BloodPathScreensTest, EachOpeningOfThePopUpListsOnlyItsOwnStagesRewards) {

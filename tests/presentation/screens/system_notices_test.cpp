@@ -117,6 +117,51 @@ TEST_F(NoticeTest, AnyCloseOfTheUpdateNoticeEndsTheGame) {
   EXPECT_EQ(quits, 2);
 }
 
+// The shipped pop-up, with the lobby's way to the shop.
+struct ShippedInsufficientTest : testing::ScreenFixture {
+  ember::Templates templates{(AssetsFolder() / "templates").string()};
+  ShippedInsufficientTest() {
+    const char* baked = std::getenv("EMBERWALL_ASSETS");
+    if (baked && std::filesystem::exists(std::string(baked) + "/atlases/ui.json"))
+      engine.Service<ember::ui::UiSystem>().AddAtlas(
+          std::make_shared<ember::render::Atlas>(ember::render::Atlas::Load(baked, "ui")));
+    StringTables::Of(engine).LoadFolder(AssetsFolder() / "strings");
+    StringTables::Of(engine).SelectLocale("en-US");
+    UIManager::SetTemplates(&templates);
+    CanvasInsufficientResource::SetRedirect({nullptr, nullptr, [](EShopSectorType) {}});
+    StartManager();
+  }
+  ~ShippedInsufficientTest() override {
+    CanvasInsufficientResource::SetRedirect({});
+    UIManager::SetTemplates(nullptr);
+  }
+};
+
+TEST_F(ShippedInsufficientTest, APriceNamesWhatIsMissingAndTheShopButtonSitsClearOfTheMessage) {
+  if (!std::getenv("EMBERWALL_ASSETS")) GTEST_SKIP() << "no baked atlases";
+  auto* popup = manager->OpenUI<CanvasInsufficientResource>();
+  ASSERT_NE(popup, nullptr);
+  ember::ui::Rect* message = popup->txtMessage->GetNode().GetComponent<ember::ui::Rect>();
+  ember::ui::Rect* button = popup->btnConfirm->GetNode().GetComponent<ember::ui::Rect>();
+  ASSERT_TRUE(message && button);
+  // An empty wallet: the whole price is missing, and gems have their part of the shop.
+  popup->Open(std::make_shared<GameResource>(EResourceType::Gem, BigNumber(50)), nullptr);
+  Frame();
+  const std::string text = popup->txtMessage->Text();
+  EXPECT_NE(text.find("50"), std::string::npos) << text;
+  EXPECT_NE(text.find("Gem"), std::string::npos) << text;
+  ASSERT_TRUE(popup->btnConfirm->GetNode().ActiveSelf());
+  EXPECT_FALSE(message->UiBounds().Overlaps(button->UiBounds())) << "the message and the way to the shop";
+  const float withShop = popup->txtMessage->GetNode().Parent()->GetComponent<ember::ui::Rect>()->size.y;
+
+  // Nothing sells it: no button, and the card shrinks back to the message.
+  popup->Open(nullptr, EShopSectorType::None,
+              {std::make_shared<GameResource>(EResourceType::Essence, BigNumber(3))});
+  Frame();
+  EXPECT_FALSE(popup->btnConfirm->GetNode().ActiveSelf());
+  EXPECT_LT(popup->txtMessage->GetNode().Parent()->GetComponent<ember::ui::Rect>()->size.y, withShop);
+}
+
 TEST(ContentUpdatePending, ShowFillsTheChapterAndReusesOnePopup) {
   ember::Engine engine;
   ember::Templates templates((AssetsFolder() / "templates").string());

@@ -4,6 +4,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/ui_fixture.h"
 #include "foundation/time_helper.h"
@@ -13,6 +15,7 @@
 #include "presentation/widgets/ui_light_sweep.h"
 #include "presentation/widgets/ui_notification.h"
 #include "presentation/widgets/ui_separate_text_update.h"
+#include "support/shipped_managers.h"
 
 namespace emberwall {
 namespace {
@@ -66,6 +69,28 @@ TEST_F(WidgetTest, ASecondSweepRestartsFromTheStartWithOneSequence) {
   node.SetActive(false);
   EXPECT_FALSE(sweep.Sweeping());
   EXPECT_FALSE(light.ActiveSelf());
+}
+
+TEST_F(WidgetTest, TheShippedSweepNeverShowsPastAButtonsRoundedCorners) {
+  // A claim button as the login calendars size it, its sweep from the shipped widget.
+  ember::Node& canvas = scene.AddChild("Canvas");
+  canvas.AddComponent<ember::ui::Canvas>();
+  ember::Node& button = canvas.AddChild("btnClaim");
+  ember::ui::Rect& face = button.AddComponent<ember::ui::Rect>();
+  face.size = {420, 120};
+  ember::Node& sweep = testing::ShippedTemplates().Instantiate("Widget/LightSweep", button);
+  Frames(1.0 / 60);
+  const ember::ui::Mask* mask = sweep.GetComponent<ember::ui::Mask>();
+  ASSERT_NE(mask, nullptr);
+  const ember::Box box = face.UiBounds();
+  constexpr float kIn = 8;  // well outside the rounded outline, inside the button's rectangle
+  for (ember::Vec2 corner :
+       {ember::Vec2{box.min.x + kIn, box.min.y + kIn}, ember::Vec2{box.max.x - kIn, box.min.y + kIn},
+        ember::Vec2{box.min.x + kIn, box.max.y - kIn}, ember::Vec2{box.max.x - kIn, box.max.y - kIn}})
+    EXPECT_FALSE(mask->Passes(corner)) << corner.x << ", " << corner.y;
+  EXPECT_TRUE(mask->Passes(box.Centre()));
+  EXPECT_TRUE(mask->Passes({box.Centre().x - 160, box.Centre().y}))
+      << "the band still crosses most of the face";
 }
 
 TEST_F(WidgetTest, TheCountdownStopsOnItsLastTextAndNeverShowsZero) {
