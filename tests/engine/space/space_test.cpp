@@ -55,6 +55,39 @@ struct World {
   }
 };
 
+TEST(Space, AShapeFollowsItsNodesScaleAlongEachAxisWhetherTurnedMirroredOrFlat) {
+  struct Case {
+    Vec2 scale;
+    float degrees;
+    float box_half_x, box_half_y;  // a 2 x 4 box at the origin
+    float radius;                  // a circle of radius 1: the larger axis
+  };
+  const Case cases[] = {
+      {{1, 1}, 0, 1, 2, 1},  {{2, 3}, 0, 2, 6, 3}, {{-2, 0.5f}, 0, 2, 1, 2},  // mirrored
+      {{0, 3}, 0, 0, 6, 3},                                                   // flattened to a line
+      {{2, 3}, 90, 2, 6, 3},  // turning is not followed, the axes keep their lengths
+      {{2, 2}, 30, 2, 4, 2},
+  };
+  for (const Case& c : cases) {
+    World w;
+    auto& box = w.Add<BoxCollider>("box", {0, 0});
+    box.size = {2, 4};
+    auto& circle = w.Add<CircleCollider>("circle", {0, 0});
+    circle.radius = 1;
+    for (Collider* collider : {static_cast<Collider*>(&box), static_cast<Collider*>(&circle)}) {
+      collider->GetNode().SetScale(c.scale);
+      collider->GetNode().SetRotation(c.degrees);
+    }
+    w.Step();
+    const std::string label =
+        std::to_string(c.scale.x) + " x " + std::to_string(c.scale.y) + " at " + std::to_string(c.degrees);
+    EXPECT_NEAR(box.Shape().bounds.max.x, c.box_half_x, 1e-5f) << label;
+    EXPECT_NEAR(box.Shape().bounds.max.y, c.box_half_y, 1e-5f) << label;
+    EXPECT_NEAR(box.Shape().bounds.min.x, -c.box_half_x, 1e-5f) << label;
+    EXPECT_NEAR(circle.Shape().radius, c.radius, 1e-5f) << label;
+  }
+}
+
 TEST(Space, OverlapQueriesTestTheRealShapesAndAnswerInJoiningOrder) {
   World w;
   auto& circle = w.Add<CircleCollider>("circle", {0, 0});
