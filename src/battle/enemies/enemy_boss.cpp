@@ -98,7 +98,7 @@ bool EnemyBoss::InitCampaignBoss(ModifyStatDataList& modifyStatDataList,
                                  const EnemyBasicStatDataConfig* statDataConfig, bool startIntro) {
   PlayerWallController* wall = CurrentLevelWall();
   if (!wall) return false;
-  PrepareSpawn(*wall, false);
+  PrepareSpawn(*wall, false, modifyStatDataList);
   // A copy: the spawner's list (which its summons share) must not gain the boss's own modifiers.
   ModifyStatDataList modifiers = modifyStatDataList;
   SetupBoss(modifiers, statDataConfig, true);
@@ -135,7 +135,7 @@ void EnemyBossP2::OnInit(ModifyStatDataList& modifyStatDataList,
                          const EnemyBasicStatDataConfig* statDataConfig) {
   PlayerWallController* wall = CurrentLevelWall();
   if (!wall) return;
-  PrepareSpawn(*wall, false);
+  PrepareSpawn(*wall, false, modifyStatDataList);
   SetupBoss(modifyStatDataList, statDataConfig);
   StartSpawnAnimationOrWalk();
   ListenRunEvents();
@@ -163,7 +163,7 @@ void EnemyBossTus::OnInit(ModifyStatDataList& modifyStatDataList,
                           const EnemyBasicStatDataConfig* statDataConfig) {
   PlayerWallController* wall = CurrentLevelWall();
   if (!wall) return;
-  PrepareSpawn(*wall, false);
+  PrepareSpawn(*wall, false, modifyStatDataList);
   SetupBoss(modifyStatDataList, statDataConfig);
   StartSpawnAnimationOrWalk();
 }

@@ -59,7 +59,7 @@ bool EnemyBossRaid::SetupRaidBoss(ModifyStatDataList& modifyStatDataList,
                                   const EnemyBasicStatDataConfig* statDataConfig) {
   PlayerWallController* wall = CurrentLevelWall();
   if (!wall) return false;
-  PrepareSpawn(*wall, false);
+  PrepareSpawn(*wall, false, modifyStatDataList);
   InitInteruption();
   if (auto* stats = dynamic_cast<BossRaidStatModifier*>(StatModifier())) {
     stats->Setup(this, statDataConfig);

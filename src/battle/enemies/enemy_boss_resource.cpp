@@ -24,7 +24,7 @@ void EnemyBossResource::OnInit(ModifyStatDataList& modifyStatDataList,
                                const EnemyBasicStatDataConfig* statDataConfig) {
   PlayerWallController* wall = CurrentLevelWall();
   if (!wall) return;
-  PrepareSpawn(*wall, false);
+  PrepareSpawn(*wall, false, modifyStatDataList);
   // A copy: the caller's list must not gain what the spawn rules add.
   ModifyStatDataList modifiers = modifyStatDataList;
   EnemyStatModifierPipeline::Modify(*this, modifiers);

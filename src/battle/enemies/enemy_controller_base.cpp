@@ -110,8 +110,10 @@ EnemyAudioGetter* EnemyControllerBase::AudioGetter() const { return audioGetter.
 
 // ---- Spawn
 
-void EnemyControllerBase::PrepareSpawn(PlayerWallController& wall, bool clear_first_hit) {
+void EnemyControllerBase::PrepareSpawn(PlayerWallController& wall, bool clear_first_hit,
+                                       const ModifyStatDataList& spawn_modifiers) {
   ++life_count_;
+  spawn_modifiers_ = spawn_modifiers;
   if (clear_first_hit) _raisedFirstHpLoss = false;
   isSpawningIntro = false;
   isDeathProcessed = false;
@@ -132,8 +134,7 @@ void EnemyControllerBase::OnInit(ModifyStatDataList& modifyStatDataList,
                                  const EnemyBasicStatDataConfig* statDataConfig) {
   PlayerWallController* wall = CurrentLevelWall();
   if (!wall) return;
-  PrepareSpawn(*wall, true);
-  spawn_modifiers_ = modifyStatDataList;
+  PrepareSpawn(*wall, true, modifyStatDataList);
   EnemyStatModifier& stats = *StatModifier();
   stats.Setup(this, statDataConfig);
   EnemyStatModifierPipeline::Modify(*this, modifyStatDataList);

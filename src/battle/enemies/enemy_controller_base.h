@@ -190,8 +190,10 @@ class EnemyControllerBase : public CharacterBase {
   void OnDisable() override;
 
   // Steps 2 to 6 of the spawn, shared with the bosses: flags, a new state machine, the Fruit value, the
-  // wall and walk target, the animation controller on and set up. `wall` is never null here.
-  void PrepareSpawn(PlayerWallController& wall, bool clear_first_hit);
+  // wall and walk target, the animation controller on and set up. `wall` is never null here. It also keeps
+  // `spawn_modifiers`, as the spawner gave them, for ModifiersForSummon.
+  void PrepareSpawn(PlayerWallController& wall, bool clear_first_hit,
+                    const ModifyStatDataList& spawn_modifiers);
   // The spawn animation if there is one, else the walk.
   void StartSpawnAnimationOrWalk();
   void ListenRunEvents();
