@@ -117,10 +117,11 @@ TEST_F(NoticeTest, AnyCloseOfTheUpdateNoticeEndsTheGame) {
   EXPECT_EQ(quits, 2);
 }
 
-// The shipped pop-up, with the lobby's way to the shop.
-struct ShippedInsufficientTest : testing::ScreenFixture {
+// The shipped templates and English texts, over the baked UI atlas when there is one (a screen drawn over the
+// whole screen's layer needs its sprites there); the test starts the manager once its own set-up is done.
+struct ShippedScreenTest : testing::ScreenFixture {
   ember::Templates templates{(AssetsFolder() / "templates").string()};
-  ShippedInsufficientTest() {
+  ShippedScreenTest() {
     const char* baked = std::getenv("EMBERWALL_ASSETS");
     if (baked && std::filesystem::exists(std::string(baked) + "/atlases/ui.json"))
       engine.Service<ember::ui::UiSystem>().AddAtlas(
@@ -128,13 +129,17 @@ struct ShippedInsufficientTest : testing::ScreenFixture {
     StringTables::Of(engine).LoadFolder(AssetsFolder() / "strings");
     StringTables::Of(engine).SelectLocale("en-US");
     UIManager::SetTemplates(&templates);
+  }
+  ~ShippedScreenTest() override { UIManager::SetTemplates(nullptr); }
+};
+
+// The shipped pop-up, with the lobby's way to the shop.
+struct ShippedInsufficientTest : ShippedScreenTest {
+  ShippedInsufficientTest() {
     CanvasInsufficientResource::SetRedirect({nullptr, nullptr, [](EShopSectorType) {}});
     StartManager();
   }
-  ~ShippedInsufficientTest() override {
-    CanvasInsufficientResource::SetRedirect({});
-    UIManager::SetTemplates(nullptr);
-  }
+  ~ShippedInsufficientTest() override { CanvasInsufficientResource::SetRedirect({}); }
 };
 
 TEST_F(ShippedInsufficientTest, APriceNamesWhatIsMissingAndTheShopButtonSitsClearOfTheMessage) {
@@ -181,20 +186,8 @@ TEST(ContentUpdatePending, ShowFillsTheChapterAndReusesOnePopup) {
   CanvasContentUpdatePending::UseTemplates(nullptr);
 }
 
-struct ResourceInfoTest : testing::ScreenFixture {
-  ember::Templates templates{(AssetsFolder() / "templates").string()};
-  ResourceInfoTest() {
-    // The bubble is drawn over the whole screen's layer: its sprites must be there.
-    const char* baked = std::getenv("EMBERWALL_ASSETS");
-    if (baked && std::filesystem::exists(std::string(baked) + "/atlases/ui.json"))
-      engine.Service<ember::ui::UiSystem>().AddAtlas(
-          std::make_shared<ember::render::Atlas>(ember::render::Atlas::Load(baked, "ui")));
-    StringTables::Of(engine).LoadFolder(AssetsFolder() / "strings");
-    StringTables::Of(engine).SelectLocale("en-US");
-    UIManager::SetTemplates(&templates);
-    StartManager();
-  }
-  ~ResourceInfoTest() override { UIManager::SetTemplates(nullptr); }
+struct ResourceInfoTest : ShippedScreenTest {
+  ResourceInfoTest() { StartManager(); }
   ember::ui::Rect& Cell(ember::Vec2 offset) {
     ember::Node& canvas = main_parent.AddChild("Cells");
     canvas.AddComponent<ember::ui::Canvas>();
