@@ -154,7 +154,8 @@ void Space::StepContacts() {
     Collider& self = *ref.Get();
     std::uint64_t self_order = self.join_order_;
     handles_.clear();
-    index_.Query(self.shape_.bounds, handles_);
+    // Only the layers it meets: a shot that answers the wall alone skips the crowd it flies through.
+    index_.Query(self.shape_.bounds, handles_, self.mask);
     for (SpaceHandle handle : handles_) {
       Collider* other = ColliderAt(handle);
       if (!other || other == &self || !self.Meets(*other)) continue;

@@ -133,6 +133,24 @@ TEST(Space, OverlapQueriesTestTheRealShapesAndAnswerInJoiningOrder) {
   EXPECT_THROW(Space::For(w.engine).Overlap({{0, std::nanf("")}, {1, 1}}, found), std::invalid_argument);
 }
 
+TEST(Space, ATriggerMeetsTheLayersOfItsMaskThroughACrowdAndATriggerPairOnce) {
+  World w;
+  auto& shot = w.Add<CircleCollider>("shot", {0, 0}, true);
+  shot.mask = 1u << 1;  // the wall's layer alone
+  w.Add("crowd", {0.1f, 0});
+  w.Add("crowd", {-0.1f, 0});
+  auto& wall = w.Add("wall", {0.2f, 0});
+  wall.layer = 1;
+  auto& flare = w.Add<CircleCollider>("flare", {0, 0.1f}, true);  // meets the shot's layer, not the wall's
+  flare.layer = 1;
+  flare.mask = 1u << 0;
+  w.Listen(shot);
+  w.Listen(flare);
+  w.Step();
+  EXPECT_EQ(w.journal, (Journal{"shot enter wall", "shot enter flare", "flare enter shot",
+                                "flare enter crowd", "flare enter crowd"}));
+}
+
 TEST(Space, PicksPutTheHighestOrderFirstThenTheLatestToJoin) {
   World w;
   auto& floor = w.Add("floor", {0, 0});
