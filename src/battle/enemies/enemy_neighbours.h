@@ -15,5 +15,9 @@ class EnemyControllerBase;
 // order the space returns them, until `visit` answers false. Nothing without a space.
 void ForEachEnemyInBox(ember::Vec2 centre, ember::Vec2 size,
                        const std::function<bool(EnemyControllerBase&)>& visit);
+// The same walk for a visit that usually stops early (the first newcomer of an aura's area): each collider is
+// fetched only when its turn comes. `visit` must not switch an enemy on, nor move one and sync the space.
+void ForEachEnemyInBoxUntil(ember::Vec2 centre, ember::Vec2 size,
+                            const std::function<bool(EnemyControllerBase&)>& visit);
 
 }  // namespace emberwall

@@ -109,6 +109,26 @@ void Space::OverlapCircle(Vec2 centre, float radius, std::vector<Ref<Collider>>&
   }
 }
 
+void Space::OverlapUntil(const Box& box, const std::function<bool(Collider&)>& visit, std::uint32_t mask) {
+  GatherShapes(box, mask);
+  if (walks_.size() <= walk_depth_) walks_.resize(walk_depth_ + 1);
+  std::vector<ObjectId>& ids = walks_[walk_depth_];
+  ids.clear();
+  // The index's own records name each object, so the answer is fixed here without touching a collider.
+  for (SpaceHandle handle : handles_) ids.push_back(index_.ObjectOf(handle));
+  ++walk_depth_;
+  struct Leave {
+    std::size_t& depth;
+    ~Leave() { --depth; }
+  } leave{walk_depth_};
+  for (ObjectId id : ids) {
+    // Gone since the answer was fixed: skipped, as a reference to it would be. One switched off meanwhile
+    // keeps the shape it had.
+    auto* collider = static_cast<Collider*>(Object::Find(id));
+    if (collider && collider->shape_.OverlapsBox(box) && !visit(*collider)) break;
+  }
+}
+
 void Space::PickAll(Vec2 point, std::vector<Ref<Collider>>& out, std::uint32_t mask) {
   GatherShapes(Box{point, point}, mask);
   std::size_t first = out.size();
@@ -154,7 +174,8 @@ void Space::StepContacts() {
     Collider& self = *ref.Get();
     std::uint64_t self_order = self.join_order_;
     handles_.clear();
-    index_.Query(self.shape_.bounds, handles_);
+    // Only the layers it meets: a shot that answers the wall alone skips the crowd it flies through.
+    index_.Query(self.shape_.bounds, handles_, self.mask);
     for (SpaceHandle handle : handles_) {
       Collider* other = ColliderAt(handle);
       if (!other || other == &self || !self.Meets(*other)) continue;

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -36,6 +38,11 @@ class Space {
   // Colliders whose shape overlaps the box (or circle) and whose layer is in `mask`.
   void Overlap(const Box& box, std::vector<Ref<Collider>>& out, std::uint32_t mask = ~0u);
   void OverlapCircle(Vec2 centre, float radius, std::vector<Ref<Collider>>& out, std::uint32_t mask = ~0u);
+  // Overlap's answer walked in its order until `visit` answers false, each collider looked at only when its
+  // turn comes: for a walk that usually stops early, the colliders after the stop are never fetched. The
+  // answer is Overlap's while no visit switches a collider on or syncs the space, which would have the rest
+  // of the walk see those colliders where they are then.
+  void OverlapUntil(const Box& box, const std::function<bool(Collider&)>& visit, std::uint32_t mask = ~0u);
   // Colliders whose shape holds the point, topmost first.
   void PickAll(Vec2 point, std::vector<Ref<Collider>>& out, std::uint32_t mask = ~0u);
   Ref<Collider> Pick(Vec2 point, std::uint32_t mask = ~0u);
@@ -83,6 +90,9 @@ class Space {
   std::vector<Contact> contacts_, next_contacts_;
   std::vector<Notice> notices_;
   std::vector<SpaceHandle> handles_;
+  // The objects each OverlapUntil walks, one list a depth: a visit may query again.
+  std::deque<std::vector<ObjectId>> walks_;
+  std::size_t walk_depth_ = 0;
   std::vector<Ref<Component>> listeners_;
   std::uint64_t joined_ = 0;
   std::uint64_t synced_frame_ = ~0ull;

@@ -265,5 +265,36 @@ TEST_F(ShippedHitCircleTest, AShotAtTheBodyOfAnyEnemyFindsItsHitCircle) {
   }
 }
 
+// A walk that stops early meets the enemies a full walk meets, in its order, and stops where its visit says
+// so; an enemy switched off by an earlier visit is passed over in both.
+TEST_F(ShippedHitCircleTest, AWalkThatStopsEarlyMeetsTheFullWalksEnemiesInItsOrder) {
+  for (const float x : {-1.5f, 0.0f, 1.5f, 3.0f})
+    ASSERT_NE(SpawnShipped("goblin_walker", {x, -2.4f}), nullptr);
+  Step(0.05);
+  const ember::Vec2 centre{0.75f, -2.4f}, size{5, 4};
+  std::vector<EnemyControllerBase*> all;
+  ForEachEnemyInBox(centre, size, [&](EnemyControllerBase& enemy) {
+    all.push_back(&enemy);
+    return true;
+  });
+  ASSERT_EQ(all.size(), 4u);
+  for (const bool until : {false, true}) {
+    SCOPED_TRACE(until ? "stopping early" : "full");
+    all[1]->GetNode().SetActive(true);
+    std::vector<EnemyControllerBase*> met;
+    const auto visit = [&](EnemyControllerBase& enemy) {
+      met.push_back(&enemy);
+      if (met.size() == 1) all[1]->GetNode().SetActive(false);
+      return met.size() < 2;
+    };
+    if (until) {
+      ForEachEnemyInBoxUntil(centre, size, visit);
+    } else {
+      ForEachEnemyInBox(centre, size, visit);
+    }
+    EXPECT_EQ(met, (std::vector<EnemyControllerBase*>{all[0], all[2]}));
+  }
+}
+
 }  // namespace
 }  // namespace emberwall

@@ -133,6 +133,60 @@ TEST(Space, OverlapQueriesTestTheRealShapesAndAnswerInJoiningOrder) {
   EXPECT_THROW(Space::For(w.engine).Overlap({{0, std::nanf("")}, {1, 1}}, found), std::invalid_argument);
 }
 
+TEST(Space, AWalkThatStopsEarlyFollowsOverlapsAnswerWhateverItsVisitsDo) {
+  World w;
+  w.Add("a", {0, 0});
+  w.Add("b", {1, 0});
+  auto& c = w.Add("c", {2, 0});
+  auto& round = w.Add<CircleCollider>("round", {3.9f, 1.9f});  // its bounds reach the box, its edge does not
+  round.radius = 1;
+  w.Add("far", {9, 0});
+  Space& space = Space::For(w.engine);
+  const Box box{{-1, -1}, {3.2f, 1}};
+  std::vector<Ref<Collider>> answer;
+  space.Overlap(box, answer);
+  ASSERT_EQ(w.Names(answer), (std::vector<std::string>{"a", "b", "c"}));
+
+  std::vector<std::string> walked;
+  int nested = 0;
+  space.OverlapUntil(box, [&](Collider& collider) {
+    walked.push_back(collider.GetNode().Name());
+    if (walked.size() == 1) {
+      // Switched off, it leaves the space but not the answer, as a reference taken by Overlap would not.
+      c.GetNode().SetActive(false);
+      space.OverlapUntil(box, [&](Collider&) { return ++nested < 5; });  // a walk of its own meanwhile
+    }
+    return true;
+  });
+  EXPECT_EQ(walked, w.Names(answer));
+  EXPECT_EQ(nested, 2) << "the inner walk sees the space as it is now";
+
+  walked.clear();
+  space.OverlapUntil(box, [&](Collider& collider) {
+    walked.push_back(collider.GetNode().Name());
+    return collider.GetNode().Name() != "a";
+  });
+  EXPECT_EQ(walked, (std::vector<std::string>{"a"})) << "a visit that answers false ends the walk";
+}
+
+TEST(Space, ATriggerMeetsTheLayersOfItsMaskThroughACrowdAndATriggerPairOnce) {
+  World w;
+  auto& shot = w.Add<CircleCollider>("shot", {0, 0}, true);
+  shot.mask = 1u << 1;  // the wall's layer alone
+  w.Add("crowd", {0.1f, 0});
+  w.Add("crowd", {-0.1f, 0});
+  auto& wall = w.Add("wall", {0.2f, 0});
+  wall.layer = 1;
+  auto& flare = w.Add<CircleCollider>("flare", {0, 0.1f}, true);  // meets the shot's layer, not the wall's
+  flare.layer = 1;
+  flare.mask = 1u << 0;
+  w.Listen(shot);
+  w.Listen(flare);
+  w.Step();
+  EXPECT_EQ(w.journal, (Journal{"shot enter wall", "shot enter flare", "flare enter shot",
+                                "flare enter crowd", "flare enter crowd"}));
+}
+
 TEST(Space, PicksPutTheHighestOrderFirstThenTheLatestToJoin) {
   World w;
   auto& floor = w.Add("floor", {0, 0});

@@ -228,11 +228,19 @@ void ForEachInArea(ActiveAbilityBase& ability, const AffectedEnemies* skip,
     const Shape2D& shape;
     const std::function<bool(EnemyControllerBase&)>& visit;
   } query{skip, *shape, visit};
-  ForEachEnemyInBox((bounds.min + bounds.max) * 0.5f, bounds.max - bounds.min,
-                    [&query](EnemyControllerBase& enemy) {
-                      return (query.skip && query.skip->Contains(enemy)) || enemy.IsDead() ||
-                             !EnemyMeetsShape(enemy, query.shape) || query.visit(enemy);
-                    });
+  const auto test = [&query](EnemyControllerBase& enemy) {
+    return (query.skip && query.skip->Contains(enemy)) || enemy.IsDead() ||
+           !EnemyMeetsShape(enemy, query.shape) || query.visit(enemy);
+  };
+  const ember::Vec2 centre = (bounds.min + bounds.max) * 0.5f, size = bounds.max - bounds.min;
+  // An aura's look for newcomers mostly stops early (the guard takes one a frame, the priest its count) and
+  // only takes them in, so its walk fetches no collider past the stop; other visits may bring enemies onto
+  // the field, so they walk an answer fixed before the first.
+  if (skip) {
+    ForEachEnemyInBoxUntil(centre, size, test);
+  } else {
+    ForEachEnemyInBox(centre, size, test);
+  }
 }
 
 }  // namespace
