@@ -8,6 +8,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
+#include "foundation/time_manager_utc.h"
 #include "player/campaign_layout.h"
 #include "player/save_time.h"
 #include "player/user_data.h"
@@ -45,10 +46,10 @@ std::shared_ptr<UserData> LateGameSave() {
       campaign.GetSubCampaignChapterData(chapter, sub)->SetLastPlayCrowns({true, true, sub != 3});
     }
   }
-  int today = TodayIndexUtc();
+  int today = TimeManagerUTC::ToDayIndexUtc();
   for (int day = today - 59; day <= today; ++day) {
     data->ActivityData->GetOrCreateDailyActivity(day)->activity.AddRecruitCount(day % 7);
-    data->UserLoginData->RegisterLoginTodayUtc(FromDayIndexUtc(day));
+    data->UserLoginData->RegisterLoginTodayUtc(TimeManagerUTC::FromDayIndexUtc(day));
   }
   for (int i = 0; i < 40; ++i) {
     auto pass = data->LoginPassData->GetOrCreatePass("login_pass_" + std::to_string(i));

@@ -202,7 +202,7 @@ class LiveQuestHost final : public QuestHost {
         if (hero && hero->isUnlocked && hero->tier == HeroTier::Mythic)
           standing.totalMythicLevel += hero->level;
     }
-    const int today = DayIndexUtc(TimeManagerUTC::UtcNow());
+    const int today = TimeManagerUTC::ToDayIndexUtc();
     standing.loginDaysThisWeek = 1;  // today, registered or not yet
     if (data.UserLoginData) {
       for (int day : data.UserLoginData->loginDayIndexList)

@@ -1,9 +1,15 @@
 #include "config/sprite_global_data_config.h"
 
+#include "config/global_data_config_loader.h"
 #include "config/global_data_config_reader.h"
 #include "config/table_checks.h"
 
 namespace emberwall {
+
+const SpriteGlobalDataConfig* SpriteGlobalDataConfig::Loaded() {
+  GlobalDataConfigLoader* tables = GlobalDataConfigLoader::Find();
+  return tables ? tables->SpriteConfig() : nullptr;
+}
 
 EMBER_TABLE(SpriteConfig, SpriteGlobalDataConfig, "SpriteGlobalDataConfig", AtStart, 26)
 

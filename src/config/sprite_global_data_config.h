@@ -182,6 +182,9 @@ class SpriteGlobalDataConfig final : public GlobalDataConfig {
   PlayerWallSpriteConfig defaultPlayerWall;
   std::vector<PlayerWallSpriteConfig> playerWallSpriteConfigs;
 
+  // The loaded game's sprite table, or null while no table loader lives.
+  static const SpriteGlobalDataConfig* Loaded();
+
   std::string_view SheetLoadName() const override { return "SpriteGlobalDataConfig"; }
 
   const std::string& DefaultHeroIcon() const { return defaultHeroIcon; }

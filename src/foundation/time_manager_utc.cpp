@@ -25,11 +25,9 @@ DateTime TimeManagerUTC::NormalizeToUtc(DateTime time) {
 }
 
 int TimeManagerUTC::ToDayIndexUtc(DateTime time) {
-  DateTime date = NormalizeToUtcDate(time);
-  std::int64_t days = (date.ticks - DateTime::kUnixEpochTicks) / TimeSpan::kTicksPerDay;
-  if (date.ticks < DateTime::kUnixEpochTicks &&
-      (date.ticks - DateTime::kUnixEpochTicks) % TimeSpan::kTicksPerDay)
-    --days;
+  const std::int64_t since = NormalizeToUtc(time).ticks - DateTime::kUnixEpochTicks;
+  std::int64_t days = since / TimeSpan::kTicksPerDay;
+  if (since % TimeSpan::kTicksPerDay < 0) --days;  // a moment before 1970 belongs to the day it falls in
   return static_cast<int>(days);
 }
 

@@ -40,7 +40,7 @@ class TimeManagerUTC : public Singleton<TimeManagerUTC> {
   // A local time converted to UTC; one of unknown kind read as UTC without shifting.
   static DateTime NormalizeToUtc(DateTime time);
   static DateTime NormalizeToUtcDate(DateTime time) { return NormalizeToUtc(time).Date(); }
-  // Whole days from 1970-01-01 UTC.
+  // Whole UTC days from 1970-01-01, counted down to the day a moment falls in (1969-12-31 is -1).
   static int ToDayIndexUtc(DateTime time);
   static int ToDayIndexUtc() { return ToDayIndexUtc(UtcNow()); }
   static DateTime FromDayIndexUtc(int index) { return EPOCH_UTC.AddDays(index); }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "config/formulas.h"
+#include "foundation/time_manager_utc.h"
 #include "player/meta_rules.h"
 #include "player/save_time.h"
 #include "player/user_data.h"
@@ -46,7 +47,7 @@ int WholeTicks(double span_seconds, double interval) {
 
 BigNumber ReconData::RewardAmount(EResourceType resource_type, const BigNumber& amount) {
   int cleared = 0;
-  int today = TodayIndexUtc();
+  int today = TimeManagerUTC::ToDayIndexUtc();
   float bonus = 0;
   if (UserData* data = UserResource::Data()) {
     if (data->CampaignData) cleared = data->CampaignData->GetNumberOfClearedSubChapters();
@@ -185,7 +186,7 @@ bool ReconData::TryConsumeQuickReconEnergy() {
 }
 
 bool ReconData::TryResetDaily(int quick_recon_ads_per_day, int quick_recon_energy_per_day) {
-  int today = TodayIndexUtc();
+  int today = TimeManagerUTC::ToDayIndexUtc();
   // Only a later day brings the counters back: a clock set back and forward again resets a day once.
   if (today <= lastDailyClaimDayIndex) return false;
   int bonus = 0;

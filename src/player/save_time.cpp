@@ -48,17 +48,6 @@ bool Digits(std::string_view text, std::size_t at, std::size_t count, unsigned& 
 
 }  // namespace
 
-DateTime FromDayIndexUtc(int day_index) {
-  return UtcTicks(DateTime::kUnixEpochTicks + static_cast<std::int64_t>(day_index) * TimeSpan::kTicksPerDay);
-}
-
-int DayIndexUtc(const DateTime& moment) {
-  return static_cast<int>(
-      FloorDiv(moment.ToUniversalTime().ticks - DateTime::kUnixEpochTicks, TimeSpan::kTicksPerDay));
-}
-
-int TodayIndexUtc() { return DayIndexUtc(DateTime::UtcNow()); }
-
 std::int64_t UnixSeconds(const DateTime& moment) {
   return FloorDiv(moment.ToUniversalTime().ticks - DateTime::kUnixEpochTicks, TimeSpan::kTicksPerSecond);
 }

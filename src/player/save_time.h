@@ -4,8 +4,8 @@
 // written as the UTC one it is. The default moment is year 1, of unspecified kind. Reading takes that form
 // and no other.
 //
-// Day indexes count whole UTC days since 1970-01-01 (earlier moments give negative days); -1 in a save
-// means "never". ISO weeks start on Monday 00:00 UTC.
+// A stored day is a day index (TimeManagerUTC::ToDayIndexUtc: whole UTC days since 1970-01-01, earlier
+// moments giving negative days); -1 in a save means "never". ISO weeks start on Monday 00:00 UTC.
 #pragma once
 
 #include <cstdint>
@@ -20,10 +20,6 @@ namespace emberwall {
 inline constexpr std::int64_t kMaxDateTimeTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
 
 inline DateTime UtcTicks(std::int64_t ticks) { return {ticks, DateTimeKind::Utc}; }
-DateTime FromDayIndexUtc(int day_index);
-int DayIndexUtc(const DateTime& moment);
-// From the engine's injected clock (the machine's when no engine runs).
-int TodayIndexUtc();
 std::int64_t UnixSeconds(const DateTime& moment);
 // The moment `seconds` later (earlier when negative), kept within year 1 to 9999.
 DateTime AddSeconds(const DateTime& moment, double seconds);

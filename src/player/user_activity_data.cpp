@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/time_manager_utc.h"
 #include "player/save_time.h"
 
 namespace emberwall {
@@ -18,7 +19,7 @@ int SumSince(const std::vector<std::shared_ptr<UserDailyActivityData>>& days, in
 
 template <typename Pick>
 int SumThisWeek(const std::vector<std::shared_ptr<UserDailyActivityData>>& days, Pick pick) {
-  int today = TodayIndexUtc();
+  int today = TimeManagerUTC::ToDayIndexUtc();
   int sum = 0;
   for (const auto& record : days) {
     if (record && SameIsoWeek(record->dayIndex, today)) sum += pick(record->activity);
@@ -29,7 +30,7 @@ int SumThisWeek(const std::vector<std::shared_ptr<UserDailyActivityData>>& days,
 }  // namespace
 
 std::shared_ptr<UserDailyActivityData> UserActivityData::EnsureCurrentDay() {
-  int today = TodayIndexUtc();
+  int today = TimeManagerUTC::ToDayIndexUtc();
   auto record = GetOrCreateDailyActivity(today);
   int oldest = today - (MAX_HISTORY_DAYS - 1);
   std::erase_if(dailyActivities, [&](const auto& day) { return !day || day->dayIndex < oldest; });
@@ -60,12 +61,13 @@ void UserActivityData::AddArtifactGachaCount(int amount) {
 
 int UserActivityData::GetRecruitCountInLastDays(int days) const {
   if (days < 1) return 0;
-  return SumSince(dailyActivities, TodayIndexUtc() - days + 1, [](const auto& c) { return c.recruitCount; });
+  return SumSince(dailyActivities, TimeManagerUTC::ToDayIndexUtc() - days + 1,
+                  [](const auto& c) { return c.recruitCount; });
 }
 
 int UserActivityData::GetArtifactGachaCountInLastDays(int days) const {
   if (days < 1) return 0;
-  return SumSince(dailyActivities, TodayIndexUtc() - days + 1,
+  return SumSince(dailyActivities, TimeManagerUTC::ToDayIndexUtc() - days + 1,
                   [](const auto& c) { return c.artifactGachaCount; });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/time_manager_utc.h"
 #include "player/day_window.h"
 
 namespace emberwall {
@@ -64,7 +65,7 @@ bool UserBattlePassData::IsExpired(int current_day_index) const {
 
 std::int64_t UserBattlePassData::GetRemainingTicks(const DateTime& utc_now) const {
   if (expireDayIndex < 0) return 0;
-  std::int64_t left = FromDayIndexUtc(expireDayIndex + 1).ticks - utc_now.ticks;
+  std::int64_t left = TimeManagerUTC::FromDayIndexUtc(expireDayIndex + 1).ticks - utc_now.ticks;
   return left > 0 ? left : 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/time_manager_utc.h"
 #include "player/save_time.h"
 
 namespace emberwall {
@@ -26,7 +27,7 @@ bool IsDefault(const DateTime& moment) { return moment.ticks == 0; }
 }  // namespace
 
 bool IAPDailyUnlockData::ResetIfNewUtcDay() {
-  int today = TodayIndexUtc();
+  int today = TimeManagerUTC::ToDayIndexUtc();
   if (today == dayIndex) return false;
   durationSchedule.clear();
   dayIndex = today;
@@ -218,7 +219,7 @@ void UserNewIAPData::ResetIapDuration(const std::string& id, bool reset_daily) {
 }
 
 bool UserNewIAPData::ResetDailyMetricsIfNewUtcDay() {
-  int today = TodayIndexUtc();
+  int today = TimeManagerUTC::ToDayIndexUtc();
   if (today == dailyMetricDayIndex) return false;
   dailyMetricDayIndex = today;
   dailyKeyGachaSpent = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/time_manager_utc.h"
 #include "player/meta_rules.h"
 #include "player/reminders.h"
 #include "player/save_time.h"
@@ -65,7 +66,7 @@ bool UserResourceData::TryConsume(EResourceType resource_type, const BigNumber& 
 
 void UserResourceData::SetEnergyValue() {
   bool was_full = maxEnergy > 0 && IsEnergyFull();  // 0: never computed yet
-  int today = TodayIndexUtc();
+  int today = TimeManagerUTC::ToDayIndexUtc();
   const EnergyRules& rules = MetaRules::Current().energy;
   int max_bonus = 0;
   int regen_bonus = 0;

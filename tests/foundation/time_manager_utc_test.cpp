@@ -148,6 +148,9 @@ TEST(UtcCalendar, DayIndexesAndWeeks) {
   EXPECT_EQ(TimeManagerUTC::ToDayIndexUtc(DateTime::FromParts(1970, 1, 1, 22, 0, 0, DateTimeKind::Local)), 1)
       << "a local time counts by its UTC date";
   EXPECT_EQ(TimeManagerUTC::ToDayIndexUtc(DateTime::FromParts(1969, 12, 31, 23, 0, 0)), -1);
+  EXPECT_EQ(TimeManagerUTC::ToDayIndexUtc({DateTime::kUnixEpochTicks, DateTimeKind::Utc}), 0);
+  EXPECT_EQ(TimeManagerUTC::ToDayIndexUtc({DateTime::kUnixEpochTicks - 1, DateTimeKind::Utc}), -1);
+  EXPECT_EQ(TimeManagerUTC::ToDayIndexUtc(TimeManagerUTC::FromDayIndexUtc(20'000)), 20'000);
   DateTime::SetLocalOffsetSeconds(std::nullopt);
   EXPECT_EQ(TimeManagerUTC::FromDayIndexUtc(19814).ToRoundTrip(), "2024-04-01T00:00:00.0000000Z");
   EXPECT_EQ(TimeManagerUTC::GetIso8601WeekStart(DateTime::FromParts(2024, 3, 31, 23)).Day(), 25);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "foundation/time_manager_utc.h"
 #include "player/blood_path_data.h"
 #include "player/save_fixture.h"
 #include "player/save_time.h"
@@ -163,19 +164,19 @@ TEST_F(CampaignTest, DifficultyRecordsOpenTheNextUpToExtreme) {
 
 TEST(LoginDays, EachUtcDayOnceAndNothingWhenTheClockGoesBack) {
   UserLoginData login;
-  EXPECT_TRUE(login.RegisterLoginTodayUtc(FromDayIndexUtc(100)));
-  EXPECT_FALSE(login.RegisterLoginTodayUtc(AddSeconds(FromDayIndexUtc(100), 80'000)));
-  EXPECT_FALSE(login.RegisterLoginTodayUtc(FromDayIndexUtc(99)));
-  EXPECT_TRUE(login.RegisterLoginTodayUtc(FromDayIndexUtc(102)));
+  EXPECT_TRUE(login.RegisterLoginTodayUtc(TimeManagerUTC::FromDayIndexUtc(100)));
+  EXPECT_FALSE(login.RegisterLoginTodayUtc(AddSeconds(TimeManagerUTC::FromDayIndexUtc(100), 80'000)));
+  EXPECT_FALSE(login.RegisterLoginTodayUtc(TimeManagerUTC::FromDayIndexUtc(99)));
+  EXPECT_TRUE(login.RegisterLoginTodayUtc(TimeManagerUTC::FromDayIndexUtc(102)));
   EXPECT_EQ(login.firstLoginDayIndex, 100);
   EXPECT_EQ(login.GetTotalLoginDays(), 2);
-  EXPECT_TRUE(login.HasLoggedInUtc(AddSeconds(FromDayIndexUtc(102), 5)));
-  EXPECT_FALSE(login.HasLoggedInUtc(FromDayIndexUtc(101)));
+  EXPECT_TRUE(login.HasLoggedInUtc(AddSeconds(TimeManagerUTC::FromDayIndexUtc(102), 5)));
+  EXPECT_FALSE(login.HasLoggedInUtc(TimeManagerUTC::FromDayIndexUtc(101)));
 
   TimeOutData time_out;
   EXPECT_EQ(time_out.GetLastLoginUtc().ticks, 0) << "never ran before";
-  time_out.SetLastLoginUtc(FromDayIndexUtc(102));
-  EXPECT_EQ(time_out.GetLastLoginUtc(), FromDayIndexUtc(102));
+  time_out.SetLastLoginUtc(TimeManagerUTC::FromDayIndexUtc(102));
+  EXPECT_EQ(time_out.GetLastLoginUtc(), TimeManagerUTC::FromDayIndexUtc(102));
 }
 
 }  // namespace

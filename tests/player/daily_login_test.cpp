@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
+#include "foundation/time_manager_utc.h"
 #include "player/daily_login_calendar.h"
 #include "player/new_enemy_data.h"
 #include "player/save_time.h"
@@ -12,7 +13,9 @@ namespace emberwall {
 namespace {
 
 struct CalendarTest : ::testing::Test {
-  void OnDay(int day) { clock->Set(FromDayIndexUtc(day).ticks + 7200 * TimeSpan::kTicksPerSecond); }
+  void OnDay(int day) {
+    clock->Set(TimeManagerUTC::FromDayIndexUtc(day).ticks + 7200 * TimeSpan::kTicksPerSecond);
+  }
   std::shared_ptr<ember::ManualUtcClock> clock = std::make_shared<ember::ManualUtcClock>();
   ember::Engine engine{{.seed = 1, .utc = clock}};
 };
@@ -52,7 +55,7 @@ TEST_F(CalendarTest, ADoubledRewardIsPaidOncePerDayAfterTheClockGoesBack) {
   auto read = UserDataCompatibility::DeserializeWithResult(
       R"({"Version":1,"UserDailyLogin28Data":{"claimedDays":[],"claimedX2Days":[40,45,41,44,42]}})",
       "userdata.json");
-  EXPECT_TRUE(read.Data->UserDailyLogin28Data->HasClaimedX2Day(FromDayIndexUtc(41)))
+  EXPECT_TRUE(read.Data->UserDailyLogin28Data->HasClaimedX2Day(TimeManagerUTC::FromDayIndexUtc(41)))
       << "an out-of-order list from an older file is put in order";
 }
 

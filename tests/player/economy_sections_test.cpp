@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
+#include "foundation/time_manager_utc.h"
 #include "player/relay_pack_data.h"
 #include "player/save_time.h"
 #include "player/user_activity_data.h"
@@ -165,7 +166,7 @@ TEST(PrivilegePacks, WindowsAndBonuses) {
 }
 
 struct ActivityTest : ::testing::Test {
-  void OnDay(int day) { clock->Set(FromDayIndexUtc(day).ticks + 1000); }
+  void OnDay(int day) { clock->Set(TimeManagerUTC::FromDayIndexUtc(day).ticks + 1000); }
   std::shared_ptr<ember::ManualUtcClock> clock = std::make_shared<ember::ManualUtcClock>();
   ember::Engine engine{{.seed = 1, .utc = clock}};
 };

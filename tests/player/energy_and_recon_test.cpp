@@ -4,6 +4,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
+#include "foundation/time_manager_utc.h"
 #include "player/fake_timers.h"
 #include "player/meta_rules.h"
 #include "player/recon_data.h"
@@ -60,7 +61,7 @@ struct MeterTest : ::testing::Test {
   FakeTimers timers;
   MetaRules rules, saved_rules;
   std::shared_ptr<ember::ManualUtcClock> clock =
-      std::make_shared<ember::ManualUtcClock>(FromDayIndexUtc(20'500).ticks);
+      std::make_shared<ember::ManualUtcClock>(TimeManagerUTC::FromDayIndexUtc(20'500).ticks);
   ember::Engine engine{{.seed = 3, .utc = clock}};
   UserDataManager* manager = nullptr;
   int writes = 0;
@@ -152,7 +153,7 @@ TEST_F(MeterTest, AMaximumThatFellNeverCutsTheHoldingAndARaisedOneStartsTheTick)
 
   Wallet().GetGameResource(EResourceType::Energy)->SetAmount(BigNumber(30));
   UserResource::CancelRestoreEnergy();
-  manager->GetUserData()->PrivilegePackData->Activate("MaxEnergy", TodayIndexUtc(), 30);
+  manager->GetUserData()->PrivilegePackData->Activate("MaxEnergy", TimeManagerUTC::ToDayIndexUtc(), 30);
   Wallet().SetEnergyValue();
   EXPECT_EQ(Wallet().maxEnergy, 50);
   EXPECT_EQ(timers.Due(Wallet().energyRestoreSchedule), AddSeconds(Now(), 300));

@@ -5,6 +5,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
+#include "foundation/time_manager_utc.h"
 #include "player/fake_timers.h"
 #include "player/save_fixture.h"
 #include "player/save_time.h"
@@ -44,7 +45,7 @@ struct OfferTest : ::testing::Test {
   FakeTimers timers;
   std::shared_ptr<testing::RecordingHost> host = std::make_shared<testing::RecordingHost>();
   std::shared_ptr<ember::ManualUtcClock> clock = std::make_shared<ember::ManualUtcClock>(
-      FromDayIndexUtc(20'500).ticks + 10 * 3600 * TimeSpan::kTicksPerSecond);
+      TimeManagerUTC::FromDayIndexUtc(20'500).ticks + 10 * 3600 * TimeSpan::kTicksPerSecond);
   ember::Engine engine{{.seed = 4, .utc = clock}};
   UserDataManager* manager = nullptr;
   int writes = 0;

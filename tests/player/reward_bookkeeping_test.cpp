@@ -7,6 +7,7 @@
 #include "config/enemy_slain_progress_global_data_config.h"
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
+#include "foundation/time_manager_utc.h"
 #include "player/save_fixture.h"
 #include "player/save_time.h"
 #include "player/user_data.h"
@@ -121,7 +122,8 @@ struct ClaimTest : ::testing::Test {
 
   testing::UseSmallCampaign layout;
   ember::Engine engine{
-      {.seed = 2, .utc = std::make_shared<ember::ManualUtcClock>(FromDayIndexUtc(20'600).ticks)}};
+      {.seed = 2,
+       .utc = std::make_shared<ember::ManualUtcClock>(TimeManagerUTC::FromDayIndexUtc(20'600).ticks)}};
   UserDataManager* manager = nullptr;
   UserResourceManager* claims = nullptr;
   CampaignCrownMissionGlobalDataConfig crowns;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/campaign_chapter_global_data_config.h"
+#include "foundation/time_manager_utc.h"
 #include "player/campaign_layout.h"
 #include "player/user_data.h"
 
@@ -96,13 +97,13 @@ inline std::shared_ptr<UserData> EverySectionFilled() {
   data->UserRecruitData->pityCounter = 17;
   data->NewEnemyData->MarkShown("goblin_walker");
   data->NewEnemyData->GetOrCreate("goblin_runner");
-  data->UserDailyLogin7Data->MarkDayClaimed(FromDayIndexUtc(20'401));
-  data->UserDailyLogin7Data->MarkX2DayClaimed(FromDayIndexUtc(20'401));
+  data->UserDailyLogin7Data->MarkDayClaimed(TimeManagerUTC::FromDayIndexUtc(20'401));
+  data->UserDailyLogin7Data->MarkX2DayClaimed(TimeManagerUTC::FromDayIndexUtc(20'401));
   data->UserDailyLogin7Data->MarkDayProgressClaimed(1);
-  data->UserDailyLogin3Data->MarkDayClaimed(FromDayIndexUtc(20'402));
-  data->UserDailyLogin28Data->MarkDayClaimed(FromDayIndexUtc(20'390));
-  data->UserLoginData->RegisterLoginTodayUtc(FromDayIndexUtc(20'400));
-  data->UserLoginData->RegisterLoginTodayUtc(FromDayIndexUtc(20'402));
+  data->UserDailyLogin3Data->MarkDayClaimed(TimeManagerUTC::FromDayIndexUtc(20'402));
+  data->UserDailyLogin28Data->MarkDayClaimed(TimeManagerUTC::FromDayIndexUtc(20'390));
+  data->UserLoginData->RegisterLoginTodayUtc(TimeManagerUTC::FromDayIndexUtc(20'400));
+  data->UserLoginData->RegisterLoginTodayUtc(TimeManagerUTC::FromDayIndexUtc(20'402));
   data->TimeOutData->lastLoginUtcTicks.Set(639'000'000'000'000'123);
   data->RelayPackData->MarkClaimed("relay_starter");
   data->RelayPackData->MarkClaimed("relay_starter");
@@ -123,7 +124,7 @@ inline std::shared_ptr<UserData> EverySectionFilled() {
   iap.PurchaseIAPBundle(EIAPBundle::Vip30DayPack);
   iap.PurchaseWavePassBundle(EWavePassBundle::WavePassChapter1);
   iap.hasRemovedAds = iap.hasEnergyMaxIncreased = iap.hasEnergyRegenIncreased = true;
-  iap.premiumEndUTC = FromDayIndexUtc(20'430);
+  iap.premiumEndUTC = TimeManagerUTC::FromDayIndexUtc(20'430);
   iap.premiumSchedule = "fedcba9876543210fedcba9876543210";
   auto& offers = *data->NewIAPData;
   offers.AddAvailableIap("starter_offer");

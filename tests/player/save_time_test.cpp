@@ -38,10 +38,7 @@ TEST(SaveTime, RefusesTextsThatAreNoMoment) {
   }
 }
 
-TEST(SaveTime, DayIndexesAndIsoWeeks) {
-  EXPECT_EQ(DayIndexUtc(UtcTicks(DateTime::kUnixEpochTicks)), 0);
-  EXPECT_EQ(DayIndexUtc(UtcTicks(DateTime::kUnixEpochTicks - 1)), -1);
-  EXPECT_EQ(DayIndexUtc(FromDayIndexUtc(20'000)), 20'000);
+TEST(SaveTime, IsoWeeksAndUnixSeconds) {
   // 2024-09-01 (day 19967) was a Sunday, 2024-09-02 a Monday.
   EXPECT_FALSE(SameIsoWeek(19'967, 19'968));
   EXPECT_TRUE(SameIsoWeek(19'968, 19'974));

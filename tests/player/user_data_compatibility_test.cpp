@@ -10,6 +10,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "engine/data/json.h"
+#include "foundation/time_manager_utc.h"
 #include "player/meta_rules.h"
 #include "player/save_fixture.h"
 #include "player/user_data.h"
@@ -22,7 +23,7 @@ using testing::EverySectionFilled;
 using testing::UseSmallCampaign;
 
 std::shared_ptr<ember::ManualUtcClock> ClockOnDay(int day) {
-  return std::make_shared<ember::ManualUtcClock>(FromDayIndexUtc(day).ticks +
+  return std::make_shared<ember::ManualUtcClock>(TimeManagerUTC::FromDayIndexUtc(day).ticks +
                                                  3600 * TimeSpan::kTicksPerSecond);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "engine/data/whole_file.h"
+#include "foundation/time_manager_utc.h"
 #include "player/save_fixture.h"
 #include "player/user_data.h"
 #include "player/user_data_compatibility.h"
@@ -66,7 +67,7 @@ struct ManagerTest : ::testing::Test {
 
   testing::UseSmallCampaign campaign;
   std::shared_ptr<ember::ManualUtcClock> clock =
-      std::make_shared<ember::ManualUtcClock>(FromDayIndexUtc(20'402).ticks);
+      std::make_shared<ember::ManualUtcClock>(TimeManagerUTC::FromDayIndexUtc(20'402).ticks);
   ember::Engine engine{{.seed = 1, .utc = clock}};
   fs::path folder;
   UserDataManager* manager = nullptr;

@@ -119,7 +119,7 @@ class AdOffer : public Ads {
     return toast->notiContentText->Text();
   }
 
-  ember::Templates templates{::testing::TempDir()};
+  ember::Templates templates{"unused"};  // templates given in code only
   testing::ToastTemplate toast_template{templates};
   RewardedAdOffer offer;
 };

@@ -12,6 +12,7 @@
 #include "config/global_data_config_loader.h"
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
+#include "foundation/time_manager_utc.h"
 #include "player/save_fixture.h"
 #include "player/user_campaign_data.h"
 #include "player/user_data.h"
@@ -132,7 +133,7 @@ struct StartupTest : ::testing::Test {
 
   testing::UseSmallCampaign campaign;
   std::shared_ptr<ember::ManualUtcClock> clock =
-      std::make_shared<ember::ManualUtcClock>(FromDayIndexUtc(20'402).ticks);
+      std::make_shared<ember::ManualUtcClock>(TimeManagerUTC::FromDayIndexUtc(20'402).ticks);
   ember::Engine engine{{.seed = 1, .utc = clock}};
   SceneHandler* handler = nullptr;
   fs::path folder;

@@ -7,7 +7,6 @@
 #include "battle/flow/game_manager.h"
 #include "battle/flow/game_mode_controller.h"
 #include "battle/flow/modes/boss_raid_manager.h"
-#include "config/global_data_config_loader.h"
 #include "config/hero_basic_stat_global_data_config.h"
 #include "config/hero_upgrade_cost_global_data_config.h"
 #include "config/sprite_global_data_config.h"
@@ -26,11 +25,6 @@ namespace emberwall {
 
 namespace {
 
-const SpriteGlobalDataConfig* Sprites() {
-  GlobalDataConfigLoader* tables = GlobalDataConfigLoader::Find();
-  return tables ? tables->SpriteConfig() : nullptr;
-}
-
 void SetShown(const ember::Ref<ember::ui::Button>& button, bool shown) {
   if (ember::ui::Button* live = button.Get()) live->GetNode().SetActive(shown);
 }
@@ -38,7 +32,7 @@ void SetInteractable(const ember::Ref<ember::ui::Button>& button, bool on) {
   if (ember::ui::Button* live = button.Get()) live->SetInteractable(on);
 }
 void Paint(const ember::Ref<ember::ui::Image>& image, EButtonColor color) {
-  const SpriteGlobalDataConfig* sprites = Sprites();
+  const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded();
   if (ember::ui::Image* live = image.Get(); live && sprites)
     live->SetSprite(sprites->GetButtonByColor(color));
 }
@@ -88,7 +82,7 @@ void UIPreSelectLegion::Setup(const std::string& id) {
   const HeroTier tier = row ? row->tier : HeroTier::Common;
   // A hero the player does not own shows the default record's level and stars.
   LegionSaveDataPtr record = HeroRecord(id);
-  if (const SpriteGlobalDataConfig* sprites = Sprites()) {
+  if (const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded()) {
     if (ember::ui::Image* icon = imgIcon.Get()) {
       const std::string& sprite = sprites->GetHeroIconById(id);
       icon->SetSprite(sprite.empty() ? sprites->DefaultHeroIcon() : sprite);

@@ -10,10 +10,6 @@
 namespace emberwall {
 namespace {
 
-const SpriteGlobalDataConfig* Sprites() {
-  return GlobalDataConfigLoader::Exists() ? GlobalDataConfigLoader::Ins().SpriteConfig() : nullptr;
-}
-
 // A hero without a stat row sits on the Common backdrop.
 HeroTier TierOf(const std::string& id) {
   const HeroBasicStatGlobalDataConfig* stats =
@@ -39,19 +35,19 @@ void UIHeroMaterial::DescribeMore(ember::TypeInfo& info) {
 }
 
 void UIHeroMaterialGamePlay::Setup(const std::string& id, bool isOwned) {
-  const SpriteGlobalDataConfig* sprites = Sprites();
+  const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded();
   Show(sprites ? sprites->GetHeroIconById(id) : std::string(), TierOf(id), isOwned);
 }
 
 // Any hero of the tier: the default portrait on that tier's backdrop.
 void UIHeroMaterialGamePlay::Setup(HeroTier tier, bool isOwned) {
-  const SpriteGlobalDataConfig* sprites = Sprites();
+  const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded();
   Show(sprites ? sprites->DefaultHeroIcon() : std::string(), tier, isOwned);
 }
 
 void UIHeroMaterialGamePlay::Show(const std::string& icon, HeroTier tier, bool isOwned) {
   SetSprite(imgIcon, icon);
-  if (const SpriteGlobalDataConfig* sprites = Sprites())
+  if (const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded())
     SetSprite(imgRarity, sprites->GetBackHeroSummon(tier));
   ShowOwned(isOwned);
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "config/global_data_config_loader.h"
 #include "config/hero_basic_stat_global_data_config.h"
 #include "config/hero_upgrade_cost_global_data_config.h"
 #include "config/sprite_global_data_config.h"
@@ -17,11 +16,6 @@
 
 namespace emberwall {
 namespace {
-
-const SpriteGlobalDataConfig* Sprites() {
-  GlobalDataConfigLoader* tables = GlobalDataConfigLoader::Find();
-  return tables ? tables->SpriteConfig() : nullptr;
-}
 
 void Show(ember::Node* node, bool on) {
   if (node) node->SetActive(on);
@@ -57,7 +51,7 @@ void UIRecruitLegionHero::Setup(const std::string& id_hero, const BigNumber& pie
     txtAmount->SetText(fmt::format("x{}", piece_add.ToInt()));
     txtAmount->GetNode().SetActive(piece_add.ToInt() > 1);
   }
-  const SpriteGlobalDataConfig* sprites = Sprites();
+  const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded();
   if (imgIcon && sprites) imgIcon->SetSprite(sprites->GetHeroIconById(id));
   LegionSaveDataPtr record = HeroRecord(id);
   HeroTier tier = record ? record->tier : HeroTier::Common;
@@ -117,7 +111,7 @@ void UIRecruitPieceHero::Setup(const std::string& id_hero, const BigNumber& piec
     return;
   }
   if (txtAmount) txtAmount->SetText("x" + piece_add.ToString());
-  const SpriteGlobalDataConfig* sprites = Sprites();
+  const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded();
   if (!sprites) return;
   if (imgIconExChange) {
     if (auto* rect = imgIconExChange->GetNode().GetComponent<ember::ui::Rect>())

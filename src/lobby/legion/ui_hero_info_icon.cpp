@@ -7,18 +7,9 @@
 
 namespace emberwall {
 
-namespace {
-
-const SpriteGlobalDataConfig* Sprites() {
-  GlobalDataConfigLoader* tables = GlobalDataConfigLoader::Find();
-  return tables ? tables->SpriteConfig() : nullptr;
-}
-
-}  // namespace
-
 void UIHeroInfoIcon::Setup(const std::string& hero_id, bool is_result) {
   hero_id_ = hero_id;
-  const SpriteGlobalDataConfig* sprites = Sprites();
+  const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded();
   GlobalDataConfigLoader* tables = GlobalDataConfigLoader::Find();
   const HeroBasicStatGlobalDataConfig* heroes = tables ? tables->HeroStatConfig() : nullptr;
   ShowLook(is_result, sprites ? sprites->GetHeroInfoIconById(hero_id) : std::string(),
@@ -27,7 +18,7 @@ void UIHeroInfoIcon::Setup(const std::string& hero_id, bool is_result) {
 
 void UIHeroInfoIcon::Setup(HeroTier tier) {
   hero_id_.clear();
-  const SpriteGlobalDataConfig* sprites = Sprites();
+  const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded();
   ShowLook(false, sprites ? sprites->GetDefaultHeroInfoIconByTier(tier) : std::string(), tier);
 }
 
@@ -37,7 +28,7 @@ void UIHeroInfoIcon::ShowLook(bool is_result, const std::string& sprite, HeroTie
   if (imgIcon) imgIcon->GetNode().SetActive(!is_result);
   ember::ui::Image* shown = is_result ? imgIconResult.Get() : imgIcon.Get();
   if (shown && !sprite.empty()) shown->SetSprite(sprite);
-  const SpriteGlobalDataConfig* sprites = Sprites();
+  const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded();
   if (imgShadow && sprites && !sprites->GetHeroShadowByTier(tier).empty())
     imgShadow->SetSprite(sprites->GetHeroShadowByTier(tier));
 }

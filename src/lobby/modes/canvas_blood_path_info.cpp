@@ -9,7 +9,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
-#include "foundation/text_arguments.h"
 #include "foundation/time_manager_utc.h"
 #include "lobby/modes/canvas_blood_path.h"
 #include "lobby/modes/canvas_dungeon.h"
@@ -19,28 +18,10 @@
 #include "presentation/widgets/localize_string_event.h"
 #include "presentation/widgets/shown_resource.h"
 #include "presentation/widgets/ui_game_resource.h"
+#include "presentation/widgets/widget_setters.h"
 #include "shell/startup/scene_handler.h"
 
 namespace emberwall {
-namespace {
-
-// The null-safe setters: a reference the template leaves out is skipped.
-void SetShown(const ember::Ref<ember::Node>& node, bool shown) {
-  if (ember::Node* live = node.Get()) live->SetActive(shown);
-}
-template <typename T>
-void SetShown(const ember::Ref<T>& ref, bool shown) {
-  if (T* live = ref.Get()) live->GetNode().SetActive(shown);
-}
-void SetInteractable(const ember::Ref<ember::ui::Button>& button, bool on) {
-  if (ember::ui::Button* live = button.Get()) live->SetInteractable(on);
-}
-void SetCount(const ember::Ref<ember::ui::Label>& label, int remaining, int perDay) {
-  if (ember::ui::Label* live = label.Get())
-    live->SetText(FillArguments("{0}/{1}", {std::to_string(remaining), std::to_string(perDay)}));
-}
-
-}  // namespace
 
 void CanvasBloodPathInfo::DescribeMore(ember::TypeInfo& info) {
   using ember::detail::MakeField;
@@ -142,25 +123,9 @@ std::size_t CanvasBloodPathInfo::RewardCellCount() const {
 }
 
 void CanvasBloodPathInfo::RefreshPlayCount() {
-  BloodPathData* data = GetBloodPathData();
-  const BloodPathGlobalDataConfig* table = GetBloodPathGlobalDataConfig();
-  if (!data || !table) return;
-  data->TryResetDaily(table->freePlayPerDay, table->adsPlayPerDay);
-  const bool hasFree = data->HasFreePlay();
-  const bool hasAds = data->HasAdsPlay();
-  const bool freeOn = hasFree && table->freePlayPerDay > 0;
-  const bool adsShown = !hasFree && table->adsPlayPerDay >= 1;
-  SetShown(btnFreePlay, freeOn);
-  SetInteractable(btnFreePlay, freeOn && !_isStartingBloodPath);
-  SetShown(btnAdsPlay, adsShown);
-  SetInteractable(btnAdsPlay, adsShown && hasAds && !_isStartingBloodPath);
-  SetCount(txtFreeCount, data->freePlayRemaining, table->freePlayPerDay);
-  SetShown(txtAdsCount, hasAds);
-  SetCount(txtAdsCount, data->adsPlayRemaining, table->adsPlayPerDay);
-  SetShown(goAdsEnough, hasAds);
-  SetShown(goAdsNotEnough, adsShown && !hasAds);
-  SetShown(txtAdsRestoreTime, adsShown && !hasAds);
-  UpdateAdsRestoreTime();
+  // The pop-up tells the ads that wait behind the free play too.
+  Plays().Show({btnFreePlay, btnAdsPlay, txtFreeCount, txtAdsCount, txtAdsRestoreTime, goAdsEnough,
+                goAdsNotEnough, /*adsCountWithFree=*/true});
 }
 
 void CanvasBloodPathInfo::Update() {
@@ -182,14 +147,7 @@ void CanvasBloodPathInfo::OnDisable() {
   UICanvas::OnDisable();
 }
 
-void CanvasBloodPathInfo::OnNewUtcDay() {
-  BloodPathData* data = GetBloodPathData();
-  const BloodPathGlobalDataConfig* table = GetBloodPathGlobalDataConfig();
-  if (data && table && data->TryResetDaily(table->freePlayPerDay, table->adsPlayPerDay)) {
-    if (UserDataManager* save = UserDataManager::Find()) save->SaveUserData("OnNewUtcDay");
-  }
-  RefreshPlayCount();
-}
+void CanvasBloodPathInfo::OnNewUtcDay() { Plays().OnNewUtcDay(); }
 
 ModeDailyPlays& CanvasBloodPathInfo::Plays() {
   if (!plays_) {

@@ -25,6 +25,7 @@
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/localize_string_event.h"
 #include "presentation/widgets/ui_separate_text_update.h"
+#include "presentation/widgets/widget_setters.h"
 #include "shell/game_service_manager.h"
 #include "shell/startup/scene_handler.h"
 
@@ -32,19 +33,6 @@ namespace emberwall {
 
 namespace {
 
-void SetShown(const ember::Ref<ember::Node>& node, bool shown) {
-  if (ember::Node* live = node.Get()) live->SetActive(shown);
-}
-template <typename T>
-void SetShown(const ember::Ref<T>& ref, bool shown) {
-  if (T* live = ref.Get()) live->GetNode().SetActive(shown);
-}
-void SetInteractable(const ember::Ref<ember::ui::Button>& button, bool on) {
-  if (ember::ui::Button* live = button.Get()) live->SetInteractable(on);
-}
-void SetCount(const ember::Ref<ember::ui::Label>& label, int remaining, int perDay) {
-  if (ember::ui::Label* live = label.Get()) live->SetText(fmt::format("{}/{}", remaining, perDay));
-}
 void Wire(const ember::Ref<ember::ui::Button>& button, ember::Lifetime life, std::function<void()> action) {
   if (ember::ui::Button* live = button.Get()) {
     live->onClick.Clear();
@@ -369,26 +357,10 @@ void CanvasBossRaid::SetupSkillEffectLocalization() {
 }
 
 void CanvasBossRaid::RefreshPlayCount() {
-  BossRaidData* data = GetBossRaidData();
-  const BossRaidGlobalDataConfig* table = GetBossRaidDataConfig();
-  if (!data || !table) return;
-  data->TryResetDaily(table->freePlayPerDay, table->adsPlayPerDay);
-  const bool free = data->HasFreePlay() && table->freePlayPerDay > 0;
-  const bool adsShown = !free && table->adsPlayPerDay >= 1;
-  const bool adsOn = adsShown && data->HasAdsPlay();
-  const bool exhausted = adsShown && !adsOn;
-  const bool atChallenge = _selectedStage == GetHighestUnclearedStage();
-  SetShown(btnFreePlay, free && atChallenge);
-  SetInteractable(btnFreePlay, free && !_isStartingBossRaid);
-  SetShown(btnAdsPlay, adsShown && atChallenge);
-  SetInteractable(btnAdsPlay, adsOn && !_isStartingBossRaid);
-  SetCount(txtFreeCount, data->freePlayRemaining, table->freePlayPerDay);
-  SetShown(txtAdsCount, adsOn);
-  SetCount(txtAdsCount, data->adsPlayRemaining, table->adsPlayPerDay);
-  SetShown(goAdsEnough, adsOn);
-  SetShown(goAdsNotEnough, exhausted);
-  SetShown(txtAdsRestoreTime, exhausted);
-  UpdateAdsRestoreTime();
+  // The buttons stand only at the stage to challenge; another stage shows the next challenge instead.
+  Plays().Show({btnFreePlay, btnAdsPlay, txtFreeCount, txtAdsCount, txtAdsRestoreTime, goAdsEnough,
+                goAdsNotEnough, /*adsCountWithFree=*/false},
+               _selectedStage == GetHighestUnclearedStage());
 }
 
 void CanvasBossRaid::Update() {
@@ -411,12 +383,7 @@ void CanvasBossRaid::OnDisable() {
   UICanvas::OnDisable();
 }
 
-void CanvasBossRaid::OnNewUtcDay() {
-  BossRaidData* data = GetBossRaidData();
-  const BossRaidGlobalDataConfig* table = GetBossRaidDataConfig();
-  if (data && table && data->TryResetDaily(table->freePlayPerDay, table->adsPlayPerDay)) Save("OnNewUtcDay");
-  RefreshPlayCount();
-}
+void CanvasBossRaid::OnNewUtcDay() { Plays().OnNewUtcDay(); }
 
 void CanvasBossRaid::OnNewUtcWeek() {
   TryResetWeeklyEvent();

@@ -3,16 +3,60 @@
 #include <utility>
 
 #include "engine/core/node.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "foundation/text_arguments.h"
 #include "foundation/time_helper.h"
 #include "foundation/time_manager_utc.h"
 #include "player/quest_progress.h"
+#include "player/user_data_manager.h"
+#include "presentation/widgets/widget_setters.h"
 #include "shell/rewarded_ad.h"
 
 namespace emberwall {
+namespace {
+
+void SetCount(const ember::Ref<ember::ui::Label>& label, int left, int perDay) {
+  if (ember::ui::Label* live = label.Get())
+    live->SetText(FillArguments("{0}/{1}", {std::to_string(left), std::to_string(perDay)}));
+}
+
+}  // namespace
 
 ModeDailyPlays::ModeDailyPlays(ember::Ref<ember::Object> owner, std::string adPlacement, Side side)
     : owner_(owner), adPlacement_(std::move(adPlacement)), side_(std::move(side)) {}
+
+void ModeDailyPlays::Show(const View& view, bool buttonsShown) {
+  std::unique_ptr<DailyPlays> plays = side_.plays();
+  if (!plays) return;
+  plays->ResetDaily();
+  const bool starting = side_.starting();
+  const bool freeOn = plays->HasFreePlay() && plays->FreePerDay() > 0;
+  const bool adsShown = !freeOn && plays->AdsPerDay() >= 1;
+  const bool adsLeft = plays->HasAdsPlay();
+  const bool adsOn = adsShown && adsLeft;
+  const bool exhausted = adsShown && !adsLeft;
+  const bool adsCountShown = view.adsCountWithFree ? adsLeft : adsOn;
+  SetShown(view.freePlay, freeOn && buttonsShown);
+  SetInteractable(view.freePlay, freeOn && !starting);
+  SetShown(view.adsPlay, adsShown && buttonsShown);
+  SetInteractable(view.adsPlay, adsOn && !starting);
+  SetCount(view.freeCount, plays->FreeLeft(), plays->FreePerDay());
+  SetShown(view.adsCount, adsCountShown);
+  SetCount(view.adsCount, plays->AdsLeft(), plays->AdsPerDay());
+  SetShown(view.adsEnough, adsCountShown);
+  SetShown(view.adsNotEnough, exhausted);
+  SetShown(view.adsRestoreTime, exhausted);
+  ShowRestoreTime(view.adsRestoreTime.Get());
+}
+
+void ModeDailyPlays::OnNewUtcDay() {
+  std::unique_ptr<DailyPlays> plays = side_.plays();
+  if (plays && plays->ResetDaily()) {
+    if (UserDataManager* save = UserDataManager::Find()) save->SaveUserData("OnNewUtcDay");
+  }
+  side_.refresh();
+}
 
 void ModeDailyPlays::OnClickFreePlay() {
   if (side_.starting()) return;

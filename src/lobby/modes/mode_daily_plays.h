@@ -12,7 +12,12 @@
 
 #include "engine/core/object.h"
 
+namespace ember {
+class Node;
+}  // namespace ember
+
 namespace ember::ui {
+class Button;
 class Label;
 }  // namespace ember::ui
 
@@ -28,6 +33,10 @@ class DailyPlays {
   virtual bool HasAdsPlay() const = 0;
   virtual bool TakeFreePlay() = 0;
   virtual bool TakeAdsPlay() = 0;
+  virtual int FreeLeft() const = 0;
+  virtual int AdsLeft() const = 0;
+  virtual int FreePerDay() const = 0;
+  virtual int AdsPerDay() const = 0;
 };
 
 // A save section that keeps `freePlayRemaining` and `adsPlayRemaining` with the table that gives
@@ -41,6 +50,10 @@ class DailyPlaysOf final : public DailyPlays {
   bool HasAdsPlay() const override { return data_.HasAdsPlay(); }
   bool TakeFreePlay() override { return data_.TryConsumeFreePlay(); }
   bool TakeAdsPlay() override { return data_.TryConsumeAdsPlay(); }
+  int FreeLeft() const override { return data_.freePlayRemaining; }
+  int AdsLeft() const override { return data_.adsPlayRemaining; }
+  int FreePerDay() const override { return table_.freePlayPerDay; }
+  int AdsPerDay() const override { return table_.adsPlayPerDay; }
 
  private:
   Data& data_;
@@ -68,8 +81,24 @@ class ModeDailyPlays {
     std::function<void()> refresh;
   };
 
+  // The screen's widgets of the day's plays; any may be left out.
+  struct View {
+    ember::Ref<ember::ui::Button> freePlay, adsPlay;
+    ember::Ref<ember::ui::Label> freeCount, adsCount, adsRestoreTime;
+    ember::Ref<ember::Node> adsEnough, adsNotEnough;
+    // The ad count and its group show whenever ad plays are left, beside the free button too; else only in
+    // the ad button's place.
+    bool adsCountWithFree = false;
+  };
+
   ModeDailyPlays(ember::Ref<ember::Object> owner, std::string adPlacement, Side side);
 
+  // Refills the day when a new one has begun, then shows the plays: the free button while a free play is
+  // left and the table gives some, else the ad button (live while ad plays are left), and once those are
+  // gone too the countdown to the next UTC day. `buttonsShown` false hides both buttons.
+  void Show(const View& view, bool buttonsShown = true);
+  // A new UTC day while the screen is shown: the day's refill, saved when it happened, then the buttons.
+  void OnNewUtcDay();
   void OnClickFreePlay();
   void OnClickAdsPlay();
   // Takes the free or ad play; false when there is none left, after which the buttons are shown again.

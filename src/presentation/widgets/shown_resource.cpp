@@ -26,12 +26,6 @@ std::string SnakeCase(std::string_view name) {
   return out;
 }
 
-// The sprite table once the tables are loaded.
-const SpriteGlobalDataConfig* SpriteTable() {
-  GlobalDataConfigLoader* tables = GlobalDataConfigLoader::Find();
-  return tables ? tables->SpriteConfig() : nullptr;
-}
-
 // An artifact piece names its artifact by the decimal id; anything else names none.
 int ArtifactNumber(std::string_view text) {
   int id = 0;
@@ -48,7 +42,7 @@ std::string ResourceArt::IconSprite(const ShownResource& item) const {
     case EShownResourceKind::ArtifactPiece: return ArtifactIcon(item.id);
     default: break;
   }
-  const SpriteGlobalDataConfig* sprites = SpriteTable();
+  const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded();
   if (item.kind != EShownResourceKind::RandomEssence && item.type == EResourceType::Essence)
     return sprites ? sprites->GetEssenceIcon(item.element)
                    : "icon/resource/essence_" + SnakeCase(ember::EnumName(item.element));
@@ -74,17 +68,17 @@ std::string ResourceArt::FrameSprite(const ShownResource& item) const {
     case EShownResourceKind::RandomHeroPiece: return TierFrame(item.tier);
     default: break;
   }
-  const SpriteGlobalDataConfig* sprites = SpriteTable();
+  const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded();
   return sprites ? sprites->DefaultFrameAvatarTier() : "kit/frame/common";
 }
 
 std::string ResourceArt::HeroIcon(const std::string& hero_id) const {
-  const SpriteGlobalDataConfig* sprites = SpriteTable();
+  const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded();
   return sprites ? sprites->GetHeroIconById(hero_id) : "portraits:" + hero_id;
 }
 
 std::string ResourceArt::ArtifactIcon(const std::string& artifact_id) const {
-  const SpriteGlobalDataConfig* sprites = SpriteTable();
+  const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded();
   return sprites ? sprites->GetArtifactIconById(ArtifactNumber(artifact_id)) : "icon/resource/artifact_piece";
 }
 
@@ -105,7 +99,7 @@ int ResourceArt::ArtifactTier(const std::string& artifact_id) const {
 
 std::string ResourceArt::TierFrame(int tier) const {
   tier = std::clamp(tier, 1, 5);
-  if (const SpriteGlobalDataConfig* sprites = SpriteTable())
+  if (const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded())
     return sprites->GetFrameAvatar(static_cast<emberwall::HeroTier>(tier - 1));
   static constexpr const char* kFrames[] = {"common", "rare", "epic", "legend", "mythic"};
   return std::string("kit/frame/") + kFrames[tier - 1];

@@ -124,6 +124,7 @@ TEST_F(BloodPathScreensTest, FreePlaysComeFirstThenAdPlaysThenTheCountdown) {
       {3, 2, 0, 0, false, true, false, true, "0/3"},
       {0, 2, 0, 2, false, true, true, false, "0/0"},    // no free play at all: the ad from the first play
       {1, 0, 0, 0, false, false, false, false, "0/1"},  // no ad plays: nothing once the free one is gone
+      {0, 2, 1, 2, false, true, true, false, "1/0"},    // a free play kept from a table that gives none
   };
   auto* table = const_cast<BloodPathGlobalDataConfig*>(CanvasBloodPathInfo::GetBloodPathGlobalDataConfig());
   ASSERT_NE(table, nullptr);

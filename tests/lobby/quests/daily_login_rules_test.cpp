@@ -6,6 +6,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
+#include "foundation/time_manager_utc.h"
 #include "lobby/quests/canvas_daily_login.h"
 #include "lobby/quests/daily_login_manager.h"
 #include "player/daily_login_calendar.h"
@@ -15,7 +16,9 @@ namespace emberwall {
 namespace {
 
 struct LoginOffers : ::testing::Test {
-  void OnDay(int day) { clock->Set(FromDayIndexUtc(day).ticks + 3600 * TimeSpan::kTicksPerSecond); }
+  void OnDay(int day) {
+    clock->Set(TimeManagerUTC::FromDayIndexUtc(day).ticks + 3600 * TimeSpan::kTicksPerSecond);
+  }
   std::shared_ptr<ember::ManualUtcClock> clock = std::make_shared<ember::ManualUtcClock>();
   ember::Engine engine{{.seed = 1, .utc = clock}};
 };

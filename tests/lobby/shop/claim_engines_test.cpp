@@ -85,7 +85,7 @@ struct Claims : ::testing::Test {
   std::shared_ptr<ember::ManualUtcClock> clock = std::make_shared<ember::ManualUtcClock>(
       ember::UtcClock::kUnixEpochTicks + 20000LL * 86400 * ember::UtcClock::kTicksPerSecond);
   ember::Engine engine{{.seed = 1, .utc = clock}};
-  ember::Templates templates{::testing::TempDir()};
+  ember::Templates templates{"unused"};  // templates given in code only
   testing::ToastTemplate toast_template{templates};
   ember::Node& scene = engine.CreateScene("SceneLobby");
   UserDataManager* save = nullptr;

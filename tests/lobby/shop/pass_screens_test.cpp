@@ -12,6 +12,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
+#include "foundation/time_manager_utc.h"
 #include "lobby/shop/canvas_monthly_premium.h"
 #include "lobby/shop/ui_login_pass_package.h"
 #include "player/user_data.h"
@@ -78,7 +79,7 @@ struct PremiumScreen : ::testing::Test {
 
   FakeTimers timers;
   std::shared_ptr<ember::ManualUtcClock> clock =
-      std::make_shared<ember::ManualUtcClock>(FromDayIndexUtc(20'500).ticks);
+      std::make_shared<ember::ManualUtcClock>(TimeManagerUTC::FromDayIndexUtc(20'500).ticks);
   ember::Engine engine{{.seed = 4, .utc = clock}};
   testing::ScreenShelf shelf{engine.CreateScene("SceneLobby")};
   std::shared_ptr<UserData> data = std::make_shared<UserData>();

@@ -18,7 +18,7 @@ namespace {
 struct ToastTest : ::testing::Test {
   ember::Engine engine;
   ember::Node& scene = engine.CreateScene("SceneLobby");
-  ember::Templates templates{::testing::TempDir()};
+  ember::Templates templates{"unused"};  // templates given in code only
   testing::ToastTemplate toast_template{templates};
 
   void Frames(double seconds) {

@@ -165,7 +165,7 @@ TEST_F(FloatingTextTest, BossTextsAreLargerAndOnlyTheKnownLooksAreTaken) {
 TEST(FloatingTextManagerTest, SwitchedOffTextsAreReusedAndEachKindHasItsLook) {
   ember::Engine engine;
   engine.CreateScene("SceneGamePlay");
-  ember::Templates templates{::testing::TempDir()};
+  ember::Templates templates{"unused"};  // templates given in code only
   templates.AddSource(FloatingTextManager::kTemplate, R"(
     <Node id="canvas" with="FloatingTextManager" floatingTextContainer="container" defaultFontSize="40"
           critDmgColor="#ffd04a"><Node id="container"/></Node>)");

@@ -101,7 +101,7 @@ TEST_F(TabTest, PlainButtonsPassTheirIndexAsTheTabAndTheMarkerMovesUnderTheChose
 }
 
 TEST_F(TabTest, ATabsContentIsMadeOnceAndKept) {
-  ember::Templates templates(::testing::TempDir());
+  ember::Templates templates("unused");  // templates given in code only
   templates.AddSource("Tabs/Daily", R"(<Node id="daily"/>)");
   ember::Node& container = scene.AddChild("Container");
   ember::Ref<ember::Node> daily;

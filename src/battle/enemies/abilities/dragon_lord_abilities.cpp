@@ -83,18 +83,10 @@ void EnemyAbilityDragonBreath::OnEndChannel() {
 void DragonBreathDelivery::Awake() {
   EnemyAbilityDelivery::Awake();
   BindFigure(skeletonController, GetNode());
-  ember::Ref<DragonBreathDelivery> self(this);
-  skeletonController.RegisterAnimation(STR_ANIM_NAME_START, {},
-                                       [self] {
-                                         if (self) self->OnStartComplete();
-                                       },
-                                       {});
-  skeletonController.RegisterAnimation(STR_ANIM_NAME_LOOP, {}, {}, {});
-  skeletonController.RegisterAnimation(STR_ANIM_NAME_END, {},
-                                       [self] {
-                                         if (self) self->OnEndComplete();
-                                       },
-                                       {});
+  RegisterOwnerClips(skeletonController, *this,
+                     {{STR_ANIM_NAME_START, &DragonBreathDelivery::OnStartComplete},
+                      {STR_ANIM_NAME_LOOP},
+                      {STR_ANIM_NAME_END, &DragonBreathDelivery::OnEndComplete}});
   const PlayerWallController* wall = CurrentLevelWall();
   targetPos = {WorldPosition().x - 1.25f, wall ? wall->CenterPoint().y : WorldPosition().y};
 }

@@ -185,22 +185,11 @@ void KrakenBossPassiveDelivery::Awake() {
   EnemyAbilityDelivery::Awake();
   BindSkeleton(skeletonControllerBack, GetNode(), "back");
   BindSkeleton(skeletonControllerFront, GetNode(), "front");
-  ember::Ref<KrakenBossPassiveDelivery> self(this);
-  skeletonControllerBack.RegisterAnimation("start", {},
-                                           [self] {
-                                             if (self) self->OnStartComplete();
-                                           },
-                                           {});
-  skeletonControllerBack.RegisterAnimation("loop", {}, {}, {});
-  skeletonControllerBack.RegisterAnimation("end", {}, {}, {});
-  skeletonControllerFront.RegisterAnimation(
-      "end", {},
-      [self] {
-        if (self) self->OnEndComplete();
-      },
-      [self](const std::string& name) {
-        if (self) self->OnHitEvent(name);
-      });
+  RegisterOwnerClips(skeletonControllerBack, *this,
+                     {{"start", &KrakenBossPassiveDelivery::OnStartComplete}, {"loop"}, {"end"}});
+  RegisterOwnerClips(
+      skeletonControllerFront, *this,
+      {{"end", &KrakenBossPassiveDelivery::OnEndComplete, &KrakenBossPassiveDelivery::OnHitEvent}});
 }
 
 void KrakenBossPassiveDelivery::Setup(const CharacterGroupGrid::Cells& cells, float castTime, float stun,
@@ -421,20 +410,17 @@ ember::Task<> KrakenBossBubbleExplodeAttack::KillAfter(float seconds) {
 void KrakenUltDelivery::Awake() {
   EnemyProjectile::Awake();
   BindSkeleton(skeletonController, GetNode(), "figure");
-  ember::Ref<KrakenUltDelivery> self(this);
-  auto release = [self] {
-    if (self) self->OnReturnToPool();
-  };
-  skeletonController.RegisterAnimation(STR_ANIM_START, {},
-                                       [self] {
-                                         if (self && !self->ending_) self->Play(STR_ANIM_LOOP, true);
-                                       },
-                                       {});
   // The loops complete at the end of every pass: only "end" and "fail" release the orb.
-  skeletonController.RegisterAnimation(STR_ANIM_LOOP, {}, {}, {});
-  skeletonController.RegisterAnimation(STR_ANIM_LOOP2, {}, {}, {});
-  skeletonController.RegisterAnimation(STR_ANIM_END, {}, release, {});
-  skeletonController.RegisterAnimation(STR_ANIM_FAIL, {}, release, {});
+  RegisterOwnerClips(skeletonController, *this,
+                     {{STR_ANIM_START, &KrakenUltDelivery::OnStartComplete},
+                      {STR_ANIM_LOOP},
+                      {STR_ANIM_LOOP2},
+                      {STR_ANIM_END, &KrakenUltDelivery::OnReturnToPool},
+                      {STR_ANIM_FAIL, &KrakenUltDelivery::OnReturnToPool}});
+}
+
+void KrakenUltDelivery::OnStartComplete() {
+  if (!ending_) Play(STR_ANIM_LOOP, true);
 }
 
 void KrakenUltDelivery::OnEnable() {

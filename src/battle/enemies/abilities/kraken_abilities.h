@@ -203,6 +203,9 @@ class KrakenUltDelivery : public EnemyProjectile {
   void OnEnable() override;
 
  private:
+  // The start clip gives way to the loop, unless the orb is already ending.
+  void OnStartComplete();
+
   bool ending_ = false;
 
   DESCRIBE(KrakenUltDelivery, EnemyProjectile)

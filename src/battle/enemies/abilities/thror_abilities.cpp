@@ -125,18 +125,10 @@ void ThrorBarrier::OnActivate() {
 void ThrorBarrierDelivery::Awake() {
   EnemyAbilityDelivery::Awake();
   BindSkeleton(skeletonController, GetNode(), "figure");
-  ember::Ref<ThrorBarrierDelivery> self(this);
-  skeletonController.RegisterAnimation("start", {},
-                                       [self] {
-                                         if (self) self->OnStartComplete();
-                                       },
-                                       {});
-  skeletonController.RegisterAnimation("loop", {}, {}, {});
-  skeletonController.RegisterAnimation("end", {},
-                                       [self] {
-                                         if (self) self->ReturnToPool();
-                                       },
-                                       {});
+  RegisterOwnerClips(skeletonController, *this,
+                     {{"start", &ThrorBarrierDelivery::OnStartComplete},
+                      {"loop"},
+                      {"end", &ThrorBarrierDelivery::ReturnToPool}});
 }
 
 void ThrorBarrierDelivery::Setup(float duration) {

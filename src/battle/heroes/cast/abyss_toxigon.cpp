@@ -164,8 +164,7 @@ void ToxicGasDelivery::Init(HeroBase* hero, const EffectDataList& effectDataList
   HeroAbilityDelivery::Init(hero, effectDataList);
   SetupEffectApplier(effectDataList);
   skeletonAnim.Init();
-  for (const char* clip : {STR_ANIM_START, STR_ANIM_LOOP, STR_ANIM_END})
-    skeletonAnim.RegisterAnimation(clip, {}, {}, {});
+  RegisterOwnerClips(skeletonAnim, *this, {{STR_ANIM_START}, {STR_ANIM_LOOP}, {STR_ANIM_END}});
   _smokeController.Init();
   _smokeController.RegisterAnimation(STR_ANIM_PASSIVE, {}, {}, {});
 }
@@ -398,20 +397,14 @@ void PoisonSwampDelivery::Init(HeroBase* hero, const EffectDataList& effectDataL
   HeroAbilityDelivery::Init(hero, effectDataList);
   SetupEffectApplier(effectDataList);
   skeletonAnimation.Init();
-  ember::Ref<PoisonSwampDelivery> self(this);
-  skeletonAnimation.RegisterAnimation(startAnimName, {},
-                                      [self] {
-                                        if (self && !self->_ending)
-                                          self->skeletonAnimation.PlayAnimation(self->loopAnimName, true, 0,
-                                                                                1);
-                                      },
-                                      {});
-  skeletonAnimation.RegisterAnimation(loopAnimName, {}, {}, {});
-  skeletonAnimation.RegisterAnimation(endAnimName, {},
-                                      [self] {
-                                        if (self) self->ReturnToPool();
-                                      },
-                                      {});
+  RegisterOwnerClips(skeletonAnimation, *this,
+                     {{startAnimName.c_str(), &PoisonSwampDelivery::OnStartComplete},
+                      {loopAnimName.c_str()},
+                      {endAnimName.c_str(), &PoisonSwampDelivery::ReturnToPool}});
+}
+
+void PoisonSwampDelivery::OnStartComplete() {
+  if (!_ending) skeletonAnimation.PlayAnimation(loopAnimName, true, 0, 1);
 }
 
 void PoisonSwampDelivery::Setup(const PoisonSwampData& record) {

@@ -267,6 +267,9 @@ class PoisonSwampDelivery : public HeroAbilityDelivery {
   void Update() override;
 
  private:
+  // The start clip gives way to the loop, unless the swamp is already ending.
+  void OnStartComplete();
+
   PoisonSwampData data;
   KeptEnemies affectedEnemies;
   float _lifeTimer = 0, _tickTimer = 0;
