@@ -240,7 +240,8 @@ TEST_F(Offers, TheChosenTabKeepsItsPriceClearAndTheBadgeCoversNoReward) {
     ember::Node* price = tab.Find("inner");
     ASSERT_TRUE(lit && price);
     EXPECT_TRUE(lit->ActiveSelf());
-    EXPECT_LT(lit->SiblingIndex(), price->SiblingIndex()) << "tab " << shown << ": the glow is drawn over its price";
+    EXPECT_LT(lit->SiblingIndex(), price->SiblingIndex())
+        << "tab " << shown << ": the glow is drawn over its price";
   }
   auto& input = engine.Service<ember::ui::UiInput>();
   ember::Node* badge = screen->GetNode().Find("panel/valueBadge");
