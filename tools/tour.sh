@@ -26,7 +26,7 @@ families=(tour_shop tour_tutorial tour_exchange tour_pass tour_wheel tour_offers
 # The screens no button opens, each over the lobby (tour_offers_closed.play), photographed as c_NAME.png.
 closed=(Canvas/Recruit Canvas/MonthlyPremium Canvas/MythicPack Canvas/WavePassChapterBundle Canvas/LuckyWheel
   Canvas/LuckyWheelNotify Canvas/ChangeDifficulty Canvas/NoInternetConnection Canvas/ChangeScene
-  Canvas/WheelOfFortune Canvas/LevelUpOfferPro Canvas/KeyGachaOfferPro Canvas/MythicOffer Canvas/InGame/ReviveInfo)
+  Canvas/WheelOfFortune Canvas/InGame/ReviveInfo)
 
 tour() {  # SIZE LOCALE
   local name="$1-$2" out="$ROOT/build/shots/$1-$2"

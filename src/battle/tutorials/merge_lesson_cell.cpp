@@ -22,4 +22,14 @@ bool IsMergeStillLanding(const SlotManager& slots, const UIInGameSlotMachine* ma
   return (machine && machine->IsSpinning()) || slots.FindMergeableCharacterGroup();
 }
 
+bool IsSpinStillLanding(const SlotManager& slots, const UIInGameSlotMachine* machine) {
+  if (machine && machine->IsSpinning()) return true;
+  for (const ember::Ref<CharacterGroup>& cell : slots.CharacterGroups()) {
+    if (!cell) continue;
+    for (const ember::Ref<HeroBase>& hero : cell->HeroInGroupQueue())
+      if (hero && !hero->GetNode().ActiveSelf()) return true;
+  }
+  return false;
+}
+
 }  // namespace emberwall

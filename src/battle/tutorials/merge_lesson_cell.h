@@ -1,4 +1,5 @@
-// The cell the merge lesson points at, and whether the last spin may still bring one.
+// The cell the merge lesson points at, whether the last spin may still bring one, and whether the board has
+// settled for a lesson that moves its heroes.
 #pragma once
 
 namespace emberwall {
@@ -12,5 +13,8 @@ CharacterGroup* FindLandedMergeableCell(const SlotManager& slots);
 
 // The reels still turn, or a cell that can merge still waits for a hero on its trail: a landed cell may come.
 bool IsMergeStillLanding(const SlotManager& slots, const UIInGameSlotMachine* machine);
+
+// The reels still turn, or some hero still flies on its summon trail to its cell.
+bool IsSpinStillLanding(const SlotManager& slots, const UIInGameSlotMachine* machine);
 
 }  // namespace emberwall

@@ -447,6 +447,16 @@ class ShowDialogStep24Tutorial final : public TutorialStep {
   static ember::Task<> SayLater(RoutineOwner owner, ShowDialogStep24Tutorial* step) {
     co_await ember::Delay(Config().delayChangeStep24);
     if (step->StepToken().IsCancelled()) co_return;
+    // On a slow device the last spin may still turn, or its hero still fly to its cell, once the delay is
+    // over; the board lesson after this word has a hero dragged to a cell, so the word waits until the board
+    // has settled.
+    for (;;) {
+      SlotManager* slots = SlotManager::Find();
+      const CanvasGamePlay* screen = GamePlay();
+      if (!slots || !IsSpinStillLanding(*slots, screen ? screen->SlotMachine() : nullptr)) break;
+      co_await ember::NextFrame();
+      if (step->StepToken().IsCancelled()) co_return;
+    }
     Say("dialogStep24", Config().dialogStep24, 0, 4);
     CanvasTutorialGamePlayV2* overlay = Overlay();
     if (!overlay) co_return;

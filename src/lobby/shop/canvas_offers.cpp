@@ -59,7 +59,9 @@ std::vector<const Entry*> SetupPacks(const std::vector<Entry>* entries,
   return shown;
 }
 
-// Switches on the pack of the chosen tab alone and lights its tab.
+// Switches on the pack of the chosen tab alone and lights its tab. The glow lies on the tab's face under
+// its price: a tab's own row of text comes from the button it is made of, so the glow, added to it, would
+// otherwise be drawn over the price and wash it out.
 template <typename Pack>
 void ShowTab(const std::vector<ember::Ref<Pack>>& packs,
              const std::vector<ember::Ref<ember::ui::Button>>& tabs, int index) {
@@ -67,8 +69,10 @@ void ShowTab(const std::vector<ember::Ref<Pack>>& packs,
     if (Pack* pack = packs[i].Get()) pack->GetNode().SetActive(static_cast<int>(i) == index);
   }
   for (std::size_t i = 0; i < tabs.size(); ++i) {
-    if (ember::Node* lit = tabs[i] ? tabs[i]->GetNode().Find("lit") : nullptr)
+    if (ember::Node* lit = tabs[i] ? tabs[i]->GetNode().Find("lit") : nullptr) {
+      if (lit->Parent() == &tabs[i]->GetNode()) lit->SetSiblingIndex(0);
       lit->SetActive(static_cast<int>(i) == index);
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 // The merge lesson's cell on a slow device: the last spin's third hero is still on its trail when the
 // lesson's delay is over, and the guide must wait for it rather than find no cell and give the lesson up.
+// The board lesson likewise waits until no hero is left on a trail.
 #include "battle/tutorials/merge_lesson_cell.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,18 @@ TEST(MergeLessonCell, ACellIsPointedAtOnlyOnceItsLastHeroHasLandedAndUntilThenTh
   EXPECT_TRUE(IsMergeStillLanding(*field.slots, nullptr));
   field.Step(BoardField::kTrailLands);
   EXPECT_EQ(FindLandedMergeableCell(*field.slots), &field.Cell(0));
+}
+
+TEST(MergeLessonCell, TheBoardHasSettledOnlyOnceNoHeroIsLeftOnItsTrail) {
+  BoardField field;
+  EXPECT_FALSE(IsSpinStillLanding(*field.slots, nullptr)) << "an empty board with idle reels";
+  field.Fill("cinder_scout", 1);
+  EXPECT_FALSE(IsSpinStillLanding(*field.slots, nullptr)) << "heroes in place";
+  field.Summon("cinder_scout");  // a spin's hero, flying to a cell that cannot merge yet
+  EXPECT_TRUE(IsSpinStillLanding(*field.slots, nullptr));
+  EXPECT_FALSE(IsMergeStillLanding(*field.slots, nullptr)) << "the merge lesson's rule would not wait for it";
+  field.Step(BoardField::kTrailLands);
+  EXPECT_FALSE(IsSpinStillLanding(*field.slots, nullptr));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/data/templates.h"
 #include "engine/render/atlas.h"
+#include "engine/ui/ui_input.h"
 #include "engine/ui/ui_system.h"
 #include "foundation/game_events.h"
 #include "foundation/time_manager_utc.h"
@@ -202,6 +203,57 @@ TEST_F(Offers, APackWithoutAnEntryIsCleared) {
   EXPECT_EQ(screen->txtPrices[2]->Text(), "");
   EXPECT_FALSE(screen->listButton[2]->GetNode().ActiveSelf()) << "no tab leads to it";
   EXPECT_EQ(screen->ShownPack(), 0);
+}
+
+// On the shipped card the chosen tab's glow lies under its price, not over it, and the value badge stands
+// clear of the pack's rewards and of its buy button.
+TEST_F(Offers, TheChosenTabKeepsItsPriceClearAndTheBadgeCoversNoReward) {
+  const char* baked = std::getenv("EMBERWALL_ASSETS");
+  if (!baked) GTEST_SKIP() << "no baked assets";
+  auto& ui = engine.Service<ember::ui::UiSystem>();
+  ui.SetWindowSize({1080, 1920});
+  ui.AddAtlas(std::make_shared<ember::render::Atlas>(ember::render::Atlas::Load(baked, "ui")));
+  testing::ScreenShelf screens{scene};
+  testing::ShippedTemplates().Instantiate("Canvas/LevelUpOfferPro", screens.shelf).SetActive(false);
+  screens.StartManager();
+  auto* screen = screens.manager->OpenUI<CanvasLevelUpOfferPro>();
+  ASSERT_NE(screen, nullptr);
+  IAPOfferUnlockDataConfig offer;
+  offer.id = "pro";
+  offer.iapType = EIAPType::LevelUpOfferPro;
+  auto packs = std::make_shared<BaseIAP3LevelDataConfig>();
+  packs->eventRewardEntries = {Step("p1", 1, ClaimMethod::IAP), Step("p2", 1, ClaimMethod::IAP),
+                               Step("p3", 1, ClaimMethod::IAP)};
+  for (EventRewardEntry& entry : packs->eventRewardEntries) {
+    entry.value = 300;
+    entry.rewards.push_back(std::make_shared<GameResource>(EResourceType::Gem, BigNumber(10)));
+    entry.rewards.push_back(std::make_shared<GameResource>(EResourceType::KeyGacha, BigNumber(1)));
+  }
+  offer.offerDataConfig = packs;
+  screen->SetupOffer(&offer);
+  engine.Frame(0.1);
+  for (int shown : {0, 2}) {
+    screen->ShowPack(shown);
+    engine.Frame(0.1);
+    ember::Node& tab = screen->listButton[shown]->GetNode();
+    ember::Node* lit = tab.Find("lit");
+    ember::Node* price = tab.Find("inner");
+    ASSERT_TRUE(lit && price);
+    EXPECT_TRUE(lit->ActiveSelf());
+    EXPECT_LT(lit->SiblingIndex(), price->SiblingIndex())
+        << "tab " << shown << ": the glow is drawn over its price";
+  }
+  auto& input = engine.Service<ember::ui::UiInput>();
+  ember::Node* badge = screen->GetNode().Find("panel/valueBadge");
+  ASSERT_TRUE(badge && badge->ActiveInHierarchy());
+  const ember::Box at = input.ScreenRectOf(*badge);
+  UIIAP& pack = *screen->listPack[2];
+  for (std::size_t i = 0; i < pack.tfRewards->ChildCount(); ++i) {
+    const ember::Node& cell = pack.tfRewards->Child(i);
+    if (!cell.ActiveSelf()) continue;
+    EXPECT_FALSE(at.Overlaps(input.ScreenRectOf(cell))) << "the badge covers reward " << i;
+  }
+  EXPECT_FALSE(at.Overlaps(input.ScreenRectOf(pack.btnPurchase->GetNode())));
 }
 
 TEST(OfferValues, ShowUpToTwoDecimals) {

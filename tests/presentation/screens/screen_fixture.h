@@ -2,15 +2,23 @@
 // shelf of inactive screen templates on a scene; screens are made from the templates the tests put on the
 // shelf. ScreenFixture is a test with its own engine and a shelf on its scene, the lobby's unless a fixture
 // built on this one names another; a fixture that already has a scene keeps a ScreenShelf of its own.
+// ShippedScreenTest is a ScreenFixture over the shipped templates and texts.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/anim/feedback.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
+#include "engine/data/templates.h"
+#include "engine/render/atlas.h"
+#include "engine/ui/ui_system.h"
+#include "foundation/string_tables.h"
 #include "presentation/screens/ui_canvas.h"
 #include "presentation/screens/ui_manager.h"
 
@@ -78,6 +86,30 @@ struct ScreenFixture : ::testing::Test, ScreenEngine, ScreenShelf {
   void Frames(double seconds, double step = 1.0 / 60) {
     for (double t = 0; t < seconds - 1e-9; t += step) engine.Frame(step);
   }
+};
+
+// The source assets, found from the working folder upwards.
+inline std::filesystem::path AssetsFolder() {
+  std::filesystem::path folder = std::filesystem::current_path();
+  while (!std::filesystem::exists(folder / "assets/templates") && folder != folder.parent_path())
+    folder = folder.parent_path();
+  return folder / "assets";
+}
+
+// The shipped templates and English texts, over the baked UI atlas when there is one (a screen drawn over the
+// whole screen's layer needs its sprites there); the test starts the manager once its own set-up is done.
+struct ShippedScreenTest : ScreenFixture {
+  ember::Templates templates{(AssetsFolder() / "templates").string()};
+  ShippedScreenTest() {
+    const char* baked = std::getenv("EMBERWALL_ASSETS");
+    if (baked && std::filesystem::exists(std::string(baked) + "/atlases/ui.json"))
+      engine.Service<ember::ui::UiSystem>().AddAtlas(
+          std::make_shared<ember::render::Atlas>(ember::render::Atlas::Load(baked, "ui")));
+    StringTables::Of(engine).LoadFolder(AssetsFolder() / "strings");
+    StringTables::Of(engine).SelectLocale("en-US");
+    UIManager::SetTemplates(&templates);
+  }
+  ~ShippedScreenTest() override { UIManager::SetTemplates(nullptr); }
 };
 
 }  // namespace emberwall::testing

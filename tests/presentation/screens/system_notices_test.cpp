@@ -26,15 +26,11 @@
 namespace emberwall {
 namespace {
 
+using testing::AssetsFolder;
+using testing::ShippedScreenTest;
+
 int quits = 0;
 void CountQuit() { ++quits; }
-
-std::filesystem::path AssetsFolder() {
-  std::filesystem::path folder = std::filesystem::current_path();
-  while (!std::filesystem::exists(folder / "assets/templates") && folder != folder.parent_path())
-    folder = folder.parent_path();
-  return folder / "assets";
-}
 
 TEST(InsufficientResource, MissingResourcesPickTheirShopSector) {
   struct Case {
@@ -116,22 +112,6 @@ TEST_F(NoticeTest, AnyCloseOfTheUpdateNoticeEndsTheGame) {
   Frames(0.2);
   EXPECT_EQ(quits, 2);
 }
-
-// The shipped templates and English texts, over the baked UI atlas when there is one (a screen drawn over the
-// whole screen's layer needs its sprites there); the test starts the manager once its own set-up is done.
-struct ShippedScreenTest : testing::ScreenFixture {
-  ember::Templates templates{(AssetsFolder() / "templates").string()};
-  ShippedScreenTest() {
-    const char* baked = std::getenv("EMBERWALL_ASSETS");
-    if (baked && std::filesystem::exists(std::string(baked) + "/atlases/ui.json"))
-      engine.Service<ember::ui::UiSystem>().AddAtlas(
-          std::make_shared<ember::render::Atlas>(ember::render::Atlas::Load(baked, "ui")));
-    StringTables::Of(engine).LoadFolder(AssetsFolder() / "strings");
-    StringTables::Of(engine).SelectLocale("en-US");
-    UIManager::SetTemplates(&templates);
-  }
-  ~ShippedScreenTest() override { UIManager::SetTemplates(nullptr); }
-};
 
 // The shipped pop-up, with the lobby's way to the shop.
 struct ShippedInsufficientTest : ShippedScreenTest {
