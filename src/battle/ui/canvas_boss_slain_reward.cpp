@@ -43,11 +43,10 @@
 namespace emberwall {
 namespace {
 
-const SpriteGlobalDataConfig* Sprites() { return GlobalDataConfigLoader::Ins().SpriteConfig(); }
 const HeroBasicStatGlobalDataConfig* Heroes() { return GlobalDataConfigLoader::Ins().HeroStatConfig(); }
 
 std::string HeroIcon(const std::string& id) {
-  const SpriteGlobalDataConfig* sprites = Sprites();
+  const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded();
   return sprites ? sprites->GetHeroIconById(id) : std::string();
 }
 
@@ -192,7 +191,7 @@ void UIHeroBossReward::ShowTitle(HeroTier tier) {
   ember::ui::Image* title = imgTitle.Get();
   if (!title) return;
   title->GetNode().SetActive(true);
-  if (const SpriteGlobalDataConfig* sprites = Sprites())
+  if (const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded())
     title->SetSprite(sprites->GetBossRewardTitleTier(tier));
 }
 
@@ -233,7 +232,7 @@ void UIHeroBossReward::SetupGamble(HeroTier tier, float percent) {
 void UIHeroBossReward::SetupResource(const InGameResource& resource) {
   isResource = true;
   targetResource = resource;
-  if (const SpriteGlobalDataConfig* sprites = Sprites())
+  if (const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded())
     SetIcon(sprites->GetInGameResourceIcon(resource.GetResourceType()));
   txtNumber->SetText(resource.GetAmount().ToString());
   if (ember::ui::Image* title = imgTitle.Get()) title->GetNode().SetActive(false);
@@ -246,7 +245,7 @@ void UIHeroBossReward::SetupGambleResource(const InGameResource& resource, float
   isGambleWon = false;
   targetId.clear();
   targetResource = resource;
-  if (const SpriteGlobalDataConfig* sprites = Sprites())
+  if (const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded())
     SetIcon(sprites->GetInGameResourceIcon(resource.GetResourceType()));
   SetTierFrame(HeroTier::Legend);
   ShowTitle(HeroTier::Legend);
@@ -273,7 +272,7 @@ void UIHeroBossReward::ChangeIconToHero() {
     return;
   }
   if (isResource) {
-    if (const SpriteGlobalDataConfig* sprites = Sprites())
+    if (const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded())
       SetIcon(sprites->GetInGameResourceIcon(targetResource.GetResourceType()));
     PlayRewardAnimation();
     return;

@@ -36,7 +36,6 @@ const EnemySlainProgressGlobalDataConfig* Ladders() {
 void SaveClaim(std::string_view reason) {
   if (UserDataManager* save = UserDataManager::Find()) save->SaveUserData(reason);
 }
-const SpriteGlobalDataConfig* Sprites() { return GlobalDataConfigLoader::Ins().SpriteConfig(); }
 const EnemyCodexData* SavedCodex() {
   UserData* data = UserResource::Data();
   return data ? data->EnemyCodexData.get() : nullptr;
@@ -106,7 +105,7 @@ void UIEnemySelector::Draw() {
   const EnemyCodexGlobalDataConfig* codex = Codex();
   const EnemyCodexDataConfig* row = codex ? codex->GetEnemyCodexDataConfig(id) : nullptr;
   const bool found = dataProgress != nullptr;
-  if (const SpriteGlobalDataConfig* sprites = Sprites()) {
+  if (const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded()) {
     if (imgAvatar) imgAvatar->SetSprite(sprites->GetEnemyAvatarById(id));
     if (imgFrame && row) imgFrame->SetSprite(sprites->GetFrameBackgroundFull(row->tier));
   }
@@ -426,7 +425,7 @@ void CanvasEnemyInfo::ShowEnemyInfo(const std::string& enemyId, UIEnemySelector*
   id = enemyId;
   selector = uiEnemySelector;
   ReloadData();
-  if (const SpriteGlobalDataConfig* sprites = Sprites(); sprites && imgAvatar)
+  if (const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded(); sprites && imgAvatar)
     imgAvatar->SetSprite(sprites->GetEnemyAvatarById(id));
   DrawTexts();
   SetProgress();

@@ -31,7 +31,6 @@
 namespace emberwall {
 namespace {
 
-const SpriteGlobalDataConfig* Sprites() { return GlobalDataConfigLoader::Ins().SpriteConfig(); }
 
 void ShowNode(const ember::Ref<ember::Node>& node, bool shown) {
   if (ember::Node* live = node.Get()) live->SetActive(shown);
@@ -173,7 +172,7 @@ void UIBoardQuestInfo<Family>::Redraw() {
   if (ember::ui::Label* text = txtProgress.Get())
     text->SetText(fmt::format("{}/{}", data->currentProgress, config->targetAmount));
   if (ember::ui::Image* icon = imgRewardIcon.Get()) {
-    if (const SpriteGlobalDataConfig* sprites = Sprites()) icon->SetSprite(sprites->sprQuestPoint);
+    if (const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded()) icon->SetSprite(sprites->sprQuestPoint);
   }
   if (ember::ui::Label* text = txtRewardAmount.Get()) text->SetText(std::to_string(config->point));
   UpdateStatus(data->status);
@@ -225,7 +224,7 @@ void UIAchievementInfo::UpdateStatus(EQuestStatus status) {
     text->SetText(fmt::format("{}/{}", BigNumber(data->currentProgress).ToStringUI(), target.ToStringUI()));
   GameResourcePtr reward = step ? step->reward : nullptr;
   if (ember::ui::Image* icon = imgRewardIcon.Get(); icon && reward) {
-    if (const SpriteGlobalDataConfig* sprites = Sprites())
+    if (const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded())
       icon->SetSprite(sprites->GetResourceIcon(reward->GetResourceType()));
   }
   if (ember::ui::Label* text = txtRewardAmount.Get())
