@@ -39,6 +39,7 @@
 #include "presentation/feedback/utility_feedback.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/localize_string_event.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 namespace {
@@ -67,14 +68,6 @@ std::vector<std::string> OwnedHeroesOfTier(HeroTier tier) {
 }
 
 bool OnBoard(const std::string& id) { return HeroManager::Exists() && HeroManager::Ins().HasHeroWithId(id); }
-
-void SetInteractable(const ember::Ref<ember::ui::Button>& button, bool on) {
-  if (ember::ui::Button* found = button.Get()) found->SetInteractable(on);
-}
-
-void Show(ember::Node* node, bool on) {
-  if (node) node->SetActive(on);
-}
 
 }  // namespace
 
@@ -427,7 +420,7 @@ bool CanvasBossSlainReward::SetupSlotMythicRecipePriority() {
   ErrorReportingService::WatchCrashCandidate(
       STR_ISSUE, _isHeroSlotFull ? "resource_reward_setup" : "recipe_reward_setup");
   auto fail = [this](std::string_view stage) {
-    Show(tfRecipeBox.Get(), false);
+    SetShown(tfRecipeBox.Get(), false);
     SetInteractable(btnMythicRecipePriority, false);
     ErrorReportingService::WatchCrashCandidate(STR_ISSUE, stage);
     return false;
@@ -540,11 +533,11 @@ void CanvasBossSlainReward::OnClickMerge() {
 void CanvasBossSlainReward::OnClickGamble() { ChooseHero(3, std::string()); }
 
 void CanvasBossSlainReward::EnableSelectedFrame(int selection) {
-  Show(slotMythicRecipePriority->imgFrame.Get(), selection == 1);
-  Show(slotMergePriority->imgFrame.Get(), selection == 2);
-  Show(slotGamble->imgFrame.Get(), selection == 3);
+  SetShown(slotMythicRecipePriority->imgFrame.Get(), selection == 1);
+  SetShown(slotMergePriority->imgFrame.Get(), selection == 2);
+  SetShown(slotGamble->imgFrame.Get(), selection == 3);
   _selectedReward = selection >= 1 && selection <= 3 ? selection : 0;
-  Show(tfRecipeBox.Get(), selection == 1 && !_isHeroSlotFull && !recipeList.empty());
+  SetShown(tfRecipeBox.Get(), selection == 1 && !_isHeroSlotFull && !recipeList.empty());
 }
 
 void CanvasBossSlainReward::OnClickSelect() {
