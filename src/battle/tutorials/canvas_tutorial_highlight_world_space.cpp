@@ -29,7 +29,7 @@ ember::Node* NodeOf(const ember::Ref<T>& ref) {
 }  // namespace
 
 void CanvasTutorialHighlightWorldSpace::HighlightObject(ember::Vec2 pos, ETutorialSession phase) {
-  SetShown(goHighlight.Get(), true);
+  SetShown(goHighlight, true);
   EnableHandPoint(true, pos);
   ember::ui::Rect* frame = rectTfHighlight.Get();
   if (!frame) return;
@@ -39,10 +39,10 @@ void CanvasTutorialHighlightWorldSpace::HighlightObject(ember::Vec2 pos, ETutori
   frame->size = row ? row->size : ember::Vec2(1, 1);
 }
 
-void CanvasTutorialHighlightWorldSpace::EnableHighlight(bool enable) { SetShown(goHighlight.Get(), enable); }
+void CanvasTutorialHighlightWorldSpace::EnableHighlight(bool enable) { SetShown(goHighlight, enable); }
 
 void CanvasTutorialHighlightWorldSpace::EnableHandPoint(bool enable, ember::Vec2 pos) {
-  SetShown(goHand.Get(), enable);
+  SetShown(goHand, enable);
   if (ember::ui::Rect* hand = rectTfHand.Get()) PlaceRectAtUiPoint(*hand, ToUi(pos));
 }
 
@@ -58,7 +58,7 @@ void CanvasTutorialHighlightWorldSpace::ClearButtonListeners() {
 }
 
 void CanvasTutorialHighlightWorldSpace::EnableHandDrag(bool enable) {
-  SetShown(goHand.Get(), enable);
+  SetShown(goHand, enable);
   SetShown(NodeOf(rectTfHandDrag), enable);
   if (!enable) _seqHandDrag.Kill();
 }

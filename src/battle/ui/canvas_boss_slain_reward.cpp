@@ -420,7 +420,7 @@ bool CanvasBossSlainReward::SetupSlotMythicRecipePriority() {
   ErrorReportingService::WatchCrashCandidate(
       STR_ISSUE, _isHeroSlotFull ? "resource_reward_setup" : "recipe_reward_setup");
   auto fail = [this](std::string_view stage) {
-    SetShown(tfRecipeBox.Get(), false);
+    SetShown(tfRecipeBox, false);
     SetInteractable(btnMythicRecipePriority, false);
     ErrorReportingService::WatchCrashCandidate(STR_ISSUE, stage);
     return false;
@@ -533,11 +533,11 @@ void CanvasBossSlainReward::OnClickMerge() {
 void CanvasBossSlainReward::OnClickGamble() { ChooseHero(3, std::string()); }
 
 void CanvasBossSlainReward::EnableSelectedFrame(int selection) {
-  SetShown(slotMythicRecipePriority->imgFrame.Get(), selection == 1);
-  SetShown(slotMergePriority->imgFrame.Get(), selection == 2);
-  SetShown(slotGamble->imgFrame.Get(), selection == 3);
+  SetShown(slotMythicRecipePriority->imgFrame, selection == 1);
+  SetShown(slotMergePriority->imgFrame, selection == 2);
+  SetShown(slotGamble->imgFrame, selection == 3);
   _selectedReward = selection >= 1 && selection <= 3 ? selection : 0;
-  SetShown(tfRecipeBox.Get(), selection == 1 && !_isHeroSlotFull && !recipeList.empty());
+  SetShown(tfRecipeBox, selection == 1 && !_isHeroSlotFull && !recipeList.empty());
 }
 
 void CanvasBossSlainReward::OnClickSelect() {

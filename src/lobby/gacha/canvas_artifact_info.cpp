@@ -80,9 +80,9 @@ void CanvasArtifactInfo::Setup(int artifact_id, bool is_unlocked) {
   record_.reset();
   SetupGeneral();
   if (is_unlocked) {
-    SetShown(goLevel.Get(), true);
+    SetShown(goLevel, true);
     SetShown(txtLevel ? &txtLevel->GetNode() : nullptr, true);
-    SetShown(goNotOwned.Get(), false);
+    SetShown(goNotOwned, false);
     UserData* data = UserResource::Data();
     record_ = data && data->ArtifactData ? data->ArtifactData->GetArtifactSaveDataById(id_) : nullptr;
     Refresh();
@@ -94,8 +94,8 @@ void CanvasArtifactInfo::Setup(int artifact_id, bool is_unlocked) {
   has_notification_ = false;
   SetShown(btnUpgrade ? &btnUpgrade->GetNode() : nullptr, false);
   SetShown(txtLevel ? &txtLevel->GetNode() : nullptr, false);
-  SetShown(goLevel.Get(), false);
-  SetShown(goNotOwned.Get(), true);
+  SetShown(goLevel, false);
+  SetShown(goNotOwned, true);
   if (imgFill) imgFill->fill_amount = 0;
   if (txtPiece) txtPiece->SetText(STR_LEVEL_LOCKED);
   piece_require_ = BigNumber(0);

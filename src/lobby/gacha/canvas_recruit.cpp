@@ -119,7 +119,7 @@ void UIRecruitLegionHeroCell::Setup(const std::string& idHero, const BigNumber& 
       data && data->LegionData ? data->LegionData->GetLegionSaveDataByIdNoFallback(id) : nullptr;
   if (imgIcon && sprites) imgIcon->SetSprite(sprites->GetHeroIconById(id));
   if (imgFrame && sprites && record) imgFrame->SetSprite(sprites->GetFrameBackground(record->tier));
-  SetShown(isNew.Get(), record && record->isNew);
+  SetShown(isNew, record && record->isNew);
   if (txtLevel) txtLevel->SetText(std::to_string(record ? record->level : 1));
   currentPiece = record ? record->GetPieces() : 0;
   pieceRequire = BigNumber(0);
@@ -148,8 +148,8 @@ void UIRecruitResource::Setup(const GameResourcePtr& gameResource) {
   if (imgIcon) imgIcon->SetSprite(ResourceArt::Current().IconSprite(*ShownResourceOf(*gameResource)));
   if (txtAmount) txtAmount->SetText(gameResource->GetAmount().ToStringUI());
   const bool mythic = gameResource->GetResourceType() == EResourceType::DevilStone;
-  SetShown(objFrameMythic.Get(), mythic);
-  SetShown(objFrameNormal.Get(), !mythic);
+  SetShown(objFrameMythic, mythic);
+  SetShown(objFrameNormal, !mythic);
   GetNode().SetActive(true);
 }
 

@@ -53,8 +53,8 @@ void UIRecruitLegionHero::Setup(const std::string& id_hero, const BigNumber& pie
   LegionSaveDataPtr record = HeroRecord(id);
   HeroTier tier = record ? record->tier : HeroTier::Common;
   if (imgFrame && sprites) imgFrame->SetSprite(sprites->GetFrameBackground(tier));
-  SetShown(isNew.Get(), record && record->isNew);
-  SetShown(goVfx.Get(), tier == HeroTier::Legend || tier == HeroTier::Mythic);
+  SetShown(isNew, record && record->isNew);
+  SetShown(goVfx, tier == HeroTier::Legend || tier == HeroTier::Mythic);
   const HeroUpgradeCostGlobalDataConfig* costs = HeroUpgradeCosts();
   bool owned = IsHeroOwned(id);
   int star = record ? record->star : 0;
@@ -145,7 +145,7 @@ void UIRewardRecruit::Awake() {
   skeletonShowBack.RegisterAnimation(
       STR_SHOW_BACK, nullptr,
       [self] {
-        if (self) SetShown(self->gobackCard.Get(), true);
+        if (self) SetShown(self->gobackCard, true);
       },
       nullptr);
 }
@@ -197,7 +197,7 @@ void UIRewardRecruit::Setup(const GameResourcePtr& reward, bool is_convert) {
     face->SetScale({1, 1});
     face->SetActive(false);
   }
-  SetShown(gobackCard.Get(), false);
+  SetShown(gobackCard, false);
 }
 
 void UIRewardRecruit::ApplyEmpty() {
@@ -209,14 +209,14 @@ void UIRewardRecruit::ApplyEmpty() {
     face->SetActive(false);
     face->SetScale({1, 1});
   }
-  SetShown(gobackCard.Get(), false);
+  SetShown(gobackCard, false);
 }
 
 void UIRewardRecruit::ApplyReveal() {
   PlaySound(getSoundID);
   skeletonShowBack.Init();
   skeletonShowBack.PlayAnimationInstant(STR_SHOW_BACK);
-  SetShown(gobackCard.Get(), false);
+  SetShown(gobackCard, false);
   StopTweens();
   ember::Node* face = nullptr;
   ember::Node* other = nullptr;
