@@ -41,7 +41,6 @@
 #include "platform/store_services.h"
 #include "platform/system_locale.h"
 #include "player/enemy_codex_data.h"
-#include "player/save_time.h"
 #include "player/section_host.h"
 #include "player/time_out_data.h"
 #include "player/user_achievement_data.h"
@@ -206,7 +205,7 @@ class LiveQuestHost final : public QuestHost {
     standing.loginDaysThisWeek = 1;  // today, registered or not yet
     if (data.UserLoginData) {
       for (int day : data.UserLoginData->loginDayIndexList)
-        if (day != today && SameIsoWeek(day, today)) ++standing.loginDaysThisWeek;
+        if (day != today && TimeManagerUTC::IsSameUtcIsoWeek(day, today)) ++standing.loginDaysThisWeek;
     }
     return standing;
   }

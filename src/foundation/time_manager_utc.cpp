@@ -36,8 +36,13 @@ DateTime TimeManagerUTC::GetIso8601WeekStart(DateTime date) {
   return day.AddDays(-((day.DayOfWeek() + 6) % 7));
 }
 
-bool TimeManagerUTC::IsSameUtcIsoWeek(DateTime a, DateTime b) {
-  return GetIso8601WeekStart(NormalizeToUtc(a)) == GetIso8601WeekStart(NormalizeToUtc(b));
+bool TimeManagerUTC::IsSameUtcIsoWeek(int day_a, int day_b) {
+  // 1970-01-01 was a Thursday: shifting by 3 puts Mondays on multiples of 7; the division rounds down.
+  const auto week = [](int day) {
+    const std::int64_t shifted = static_cast<std::int64_t>(day) + 3;
+    return shifted / 7 - (shifted % 7 < 0 ? 1 : 0);
+  };
+  return week(day_a) == week(day_b);
 }
 
 TimeSpan TimeManagerUTC::UntilNextDay() {

@@ -47,9 +47,13 @@ class TimeManagerUTC : public Singleton<TimeManagerUTC> {
   // Monday 00:00 of the date's week; the kind is kept, not normalised.
   static DateTime GetIso8601WeekStart(DateTime date);
   static DateTime GetWeekStart(DateTime date) { return GetIso8601WeekStart(date); }
-  static bool IsSameUtcIsoWeek(DateTime a, DateTime b);
+  // Whether two day indexes fall in the same Monday-to-Sunday week; the week of a year's edge is one week.
+  static bool IsSameUtcIsoWeek(int day_a, int day_b);
+  static bool IsSameUtcIsoWeek(DateTime a, DateTime b) {
+    return IsSameUtcIsoWeek(ToDayIndexUtc(a), ToDayIndexUtc(b));
+  }
   static bool IsInCurrentUtcWeek(DateTime time) { return IsSameUtcIsoWeek(time, UtcNow()); }
-  static bool IsInCurrentUtcWeek(int day_index) { return IsInCurrentUtcWeek(FromDayIndexUtc(day_index)); }
+  static bool IsInCurrentUtcWeek(int day_index) { return IsSameUtcIsoWeek(day_index, ToDayIndexUtc()); }
   static TimeSpan TimeUntilUtc(DateTime due) { return NormalizeToUtc(due) - UtcNow(); }
   static TimeSpan TimeFromUtc(DateTime from) { return UtcNow() - NormalizeToUtc(from); }
   static bool IsExpiredUtc(DateTime due) { return UtcNow() >= NormalizeToUtc(due); }

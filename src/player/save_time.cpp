@@ -124,12 +124,6 @@ bool ParseSaveDateTime(std::string_view text, DateTime& moment) {
   return true;
 }
 
-bool SameIsoWeek(int day_a, int day_b) {
-  // 1970-01-01 was a Thursday: shifting by 3 puts Mondays on multiples of 7.
-  return FloorDiv(static_cast<std::int64_t>(day_a) + 3, 7) ==
-         FloorDiv(static_cast<std::int64_t>(day_b) + 3, 7);
-}
-
 }  // namespace emberwall
 
 namespace ember {

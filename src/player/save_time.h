@@ -5,7 +5,8 @@
 // and no other.
 //
 // A stored day is a day index (TimeManagerUTC::ToDayIndexUtc: whole UTC days since 1970-01-01, earlier
-// moments giving negative days); -1 in a save means "never". ISO weeks start on Monday 00:00 UTC.
+// moments giving negative days); -1 in a save means "never". ISO weeks start on Monday 00:00 UTC
+// (TimeManagerUTC::IsSameUtcIsoWeek).
 #pragma once
 
 #include <cstdint>
@@ -26,7 +27,6 @@ DateTime AddSeconds(const DateTime& moment, double seconds);
 inline double SecondsBetween(const DateTime& earlier, const DateTime& later) {
   return (later - earlier).TotalSeconds();
 }
-bool SameIsoWeek(int day_a, int day_b);
 
 std::string FormatSaveDateTime(const DateTime& moment);
 bool ParseSaveDateTime(std::string_view text, DateTime& moment);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "foundation/time_manager_utc.h"
-#include "player/save_time.h"
 
 namespace emberwall {
 namespace {
@@ -22,7 +21,7 @@ int SumThisWeek(const std::vector<std::shared_ptr<UserDailyActivityData>>& days,
   int today = TimeManagerUTC::ToDayIndexUtc();
   int sum = 0;
   for (const auto& record : days) {
-    if (record && SameIsoWeek(record->dayIndex, today)) sum += pick(record->activity);
+    if (record && TimeManagerUTC::IsSameUtcIsoWeek(record->dayIndex, today)) sum += pick(record->activity);
   }
   return sum;
 }

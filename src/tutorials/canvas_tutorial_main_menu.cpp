@@ -11,13 +11,10 @@
 #include "engine/ui/rect.h"
 #include "presentation/feedback/utility_feedback.h"
 #include "presentation/widgets/text_typewriter.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 namespace {
-
-void SetActive(const ember::Ref<ember::Node>& node, bool active) {
-  if (node) node->SetActive(active);
-}
 
 // Moves a UI rectangle's origin onto a world position through its offset, which the layout keeps.
 void MoveTo(ember::ui::Rect& rect, ember::Vec2 world) {
@@ -40,9 +37,9 @@ void CanvasTutorialMainMenu::DescribeMore(ember::TypeInfo& info) {
 void CanvasTutorialMainMenu::ShowTutor(const std::string& dialog, ember::Vec2 position,
                                        const std::string& witch, bool isLeft) {
   if (rectTfTutor) rectTfTutor->offset = position;
-  SetActive(goTutor, true);
-  SetActive(goDialogRight, !isLeft);
-  SetActive(goDialogLeft, isLeft);
+  SetShown(goTutor, true);
+  SetShown(goDialogRight, !isLeft);
+  SetShown(goDialogLeft, isLeft);
   TextTypewriter* player = (isLeft ? textAnimatorPlayerLeft : textAnimatorPlayer).Get();
   if (player) player->ShowText(dialog);
   StartNextButtonLock(player);
@@ -53,7 +50,7 @@ void CanvasTutorialMainMenu::ShowTutor(const std::string& dialog, ember::Vec2 po
 void CanvasTutorialMainMenu::ShowTutor(const std::string& dialog, ember::Vec2 position, bool isFlipped) {
   static_cast<void>(isFlipped);  // the short form always writes the right bubble
   if (rectTfTutor) rectTfTutor->offset = position;
-  SetActive(goTutor, true);
+  SetShown(goTutor, true);
   if (UtilityFeedback* feedback = feedBackTutor.Get()) {
     feedback->StopFeedback();
     feedback->ResetFeedbacks();
@@ -68,15 +65,15 @@ void CanvasTutorialMainMenu::ShowDialog(const std::string& dialog) {
   StartNextButtonLock(player);
 }
 
-void CanvasTutorialMainMenu::EnableTutor(bool enable) { SetActive(goTutor, enable); }
+void CanvasTutorialMainMenu::EnableTutor(bool enable) { SetShown(goTutor, enable); }
 
 void CanvasTutorialMainMenu::ShowButtonNext() { EnableButtonNext(true); }
 
 void CanvasTutorialMainMenu::EnableButtonNext(bool enable) {
   if (!btnNext) return;
   btnNext->GetNode().SetActive(enable);
-  SetActive(goNextHint, enable);
-  SetActive(goNextHintLeft, enable);
+  SetShown(goNextHint, enable);
+  SetShown(goNextHintLeft, enable);
   btnNext->SetInteractable(enable && !_isNextButtonLockedByText);
   RefreshDim();
 }
@@ -96,14 +93,14 @@ void CanvasTutorialMainMenu::ClearNextButtonListener() {
 }
 
 void CanvasTutorialMainMenu::EnableHighlight(bool enable) {
-  SetActive(goHighlight, enable);
+  SetShown(goHighlight, enable);
   RefreshDim();
 }
 
 void CanvasTutorialMainMenu::RefreshDim() {
   const bool catching = btnNext && btnNext->GetNode().ActiveSelf();
   const bool pointing = goHighlight && goHighlight->ActiveSelf();
-  SetActive(goDim, catching && !pointing);
+  SetShown(goDim, catching && !pointing);
 }
 
 void CanvasTutorialMainMenu::HighlightObject(ember::Vec2 pos, ETutorialSession phase) {

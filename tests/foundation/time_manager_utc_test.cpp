@@ -142,6 +142,37 @@ TEST_F(UtcClockService, OwnersAndCancelling) {
   EXPECT_THROW(time.ScheduleAtUtc(soon, nullptr), std::invalid_argument);
 }
 
+TEST(UtcCalendar, IsoWeeksOfDayIndexes) {
+  const auto day = [](int y, int m, int d) {
+    return TimeManagerUTC::ToDayIndexUtc(DateTime::FromParts(y, m, d));
+  };
+  struct Case {
+    int a, b;
+    bool same;
+  };
+  const Case cases[] = {
+      {day(2024, 9, 1), day(2024, 9, 2), false},      // Sunday, then Monday
+      {day(2024, 9, 2), day(2024, 9, 8), true},       // Monday to Sunday
+      {day(2020, 12, 31), day(2021, 1, 3), true},     // a week that straddles New Year
+      {day(2021, 1, 3), day(2021, 1, 4), false},      // its Sunday and the next Monday
+      {day(2024, 12, 30), day(2025, 1, 5), true},     // a week whose Monday is in the old year
+      {day(1969, 12, 29), day(1970, 1, 4), true},     // before and after the day index's zero
+      {day(1969, 12, 28), day(1969, 12, 29), false},  // the Sunday before it
+      {-1, day(2024, 9, 2), false},                   // a save's "never"
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TimeManagerUTC::IsSameUtcIsoWeek(c.a, c.b), c.same) << c.a << " " << c.b;
+  }
+  // The same weeks as the week start that the countdowns use, across a span that crosses 1970 and many years.
+  for (int d = -1500; d <= 1500; d += 5) {
+    for (int k = 0; k <= 8; ++k) {
+      const bool by_start = TimeManagerUTC::GetIso8601WeekStart(TimeManagerUTC::FromDayIndexUtc(d)) ==
+                            TimeManagerUTC::GetIso8601WeekStart(TimeManagerUTC::FromDayIndexUtc(d + k));
+      ASSERT_EQ(TimeManagerUTC::IsSameUtcIsoWeek(d, d + k), by_start) << d << " + " << k;
+    }
+  }
+}
+
 TEST(UtcCalendar, DayIndexesAndWeeks) {
   DateTime::SetLocalOffsetSeconds(-5 * 3600);
   EXPECT_EQ(TimeManagerUTC::ToDayIndexUtc(DateTime::FromParts(1970, 1, 2, 12, 0, 0)), 1);

@@ -38,13 +38,7 @@ TEST(SaveTime, RefusesTextsThatAreNoMoment) {
   }
 }
 
-TEST(SaveTime, IsoWeeksAndUnixSeconds) {
-  // 2024-09-01 (day 19967) was a Sunday, 2024-09-02 a Monday.
-  EXPECT_FALSE(SameIsoWeek(19'967, 19'968));
-  EXPECT_TRUE(SameIsoWeek(19'968, 19'974));
-  EXPECT_FALSE(SameIsoWeek(19'974, 19'975));
-  EXPECT_EQ(UnixSeconds(UtcTicks(DateTime::kUnixEpochTicks + 15'000'000)), 1);
-}
+TEST(SaveTime, UnixSeconds) { EXPECT_EQ(UnixSeconds(UtcTicks(DateTime::kUnixEpochTicks + 15'000'000)), 1); }
 
 }  // namespace
 }  // namespace emberwall

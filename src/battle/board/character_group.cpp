@@ -17,6 +17,7 @@
 #include "config/global_data_config_loader.h"
 #include "foundation/big_number.h"
 #include "foundation/event_dispatcher.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 
@@ -240,7 +241,7 @@ void CharacterGroup::RefreshStatusLock() {
 
 void CharacterGroup::LockCharacterGroup() {
   isLocked = true;
-  Show(goLock, true);
+  SetShown(goLock, true);
   EnablePreSelectBg(true);
   slotPreviewAlwaysUp = true;
 }
@@ -257,20 +258,16 @@ void CharacterGroup::CancelHeroesAbility() {
   }
 }
 
-void CharacterGroup::EnablePreSelect(bool enable) { Show(goPreSelect, enable); }
+void CharacterGroup::EnablePreSelect(bool enable) { SetShown(goPreSelect, enable); }
 
 void CharacterGroup::EnablePreSelectBg(bool enable) {
-  if (!slotPreviewAlwaysUp) Show(goSelectedBg, enable);
+  if (!slotPreviewAlwaysUp) SetShown(goSelectedBg, enable);
 }
 
-void CharacterGroup::EnableCheckSlot(bool enable) { Show(goPreSelect, enable && !IsEmpty()); }
+void CharacterGroup::EnableCheckSlot(bool enable) { SetShown(goPreSelect, enable && !IsEmpty()); }
 
 void CharacterGroup::ShowMergeHint(bool show) const {
   if (animationController) animationController->EnableSkeletonAnimationMerge(show);
-}
-
-void CharacterGroup::Show(const ember::Ref<ember::Node>& node, bool show) {
-  if (node) node->SetActive(show);
 }
 
 void CharacterGroup::PruneDead() {

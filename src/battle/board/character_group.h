@@ -100,7 +100,6 @@ class CharacterGroup final : public ItemDragAndDrop {
   void LayOut(bool walk);
   void ApplyOrder(HeroBase& hero, int order) const;
   void ShowMergeHint(bool show) const;
-  static void Show(const ember::Ref<ember::Node>& node, bool show);
   void PruneDead();
 
   int groupId = 0;

@@ -2,13 +2,10 @@
 
 #include "engine/anim/animation_state.h"
 #include "engine/anim/skeleton.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 namespace {
-
-void Show(const ember::Ref<ember::anim::Skeleton>& skeleton, bool show) {
-  if (skeleton) skeleton->GetNode().SetActive(show);
-}
 
 // Hides the overlay when its own clip ends: a clip of a later play on it replaces the listener's target.
 void HideOnComplete(ember::anim::Skeleton& skeleton, ember::Component& owner,
@@ -16,7 +13,7 @@ void HideOnComplete(ember::anim::Skeleton& skeleton, ember::Component& owner,
   if (!skeleton.HasRig()) return;
   std::vector<ember::Ref<ember::anim::Skeleton>> targets(hide);
   skeleton.State().on_complete.Add(owner, [targets](ember::anim::TrackEntry&) {
-    for (const auto& target : targets) Show(target, false);
+    for (const auto& target : targets) SetShown(target, false);
   });
 }
 
@@ -70,7 +67,7 @@ void CharacterGroupAnimationController::PlayAnimation(ECgAnimationType type, Her
   for (const auto* overlay : {&saSummonBack, &saSummonFront}) {
     if (!*overlay) continue;
     ApplySkin(**overlay);
-    Show(*overlay, true);
+    SetShown(*overlay, true);
   }
   const char* clip = type == ECgAnimationType::Summon    ? STR_ANIM_SUMMON
                      : type == ECgAnimationType::LevelUp ? STR_ANIM_LEVEL_UP
@@ -85,17 +82,19 @@ void CharacterGroupAnimationController::PlayAnimationBuff(HeroTier tier) {
   SetSkin(tier);
   if (!saCardBuff) return;
   ApplySkin(*saCardBuff);
-  Show(saCardBuff, true);
+  SetShown(saCardBuff, true);
   if (saCardBuff->HasRig()) saCardBuff->Play("buff", false, 0);
 }
 
 void CharacterGroupAnimationController::PlayAnimationBrutalAura() {
   if (!saBrutalAuraBuff) return;
-  Show(saBrutalAuraBuff, true);
+  SetShown(saBrutalAuraBuff, true);
   if (saBrutalAuraBuff->HasRig()) saBrutalAuraBuff->Play("buff_speed", false, 0);
 }
 
-void CharacterGroupAnimationController::EnableSkeletonAnimationMerge(bool enable) { Show(saMerge, enable); }
+void CharacterGroupAnimationController::EnableSkeletonAnimationMerge(bool enable) {
+  SetShown(saMerge, enable);
+}
 
 void CharacterGroupAnimationController::EnableAnimationWarning(bool enable) {
   if (goWarning) goWarning->SetActive(enable);

@@ -25,6 +25,7 @@
 #include "player/user_data_manager.h"
 #include "player/user_tutorial_data.h"
 #include "presentation/screens/ui_manager.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 namespace {
@@ -42,10 +43,6 @@ float SpriteWorldWidth(ember::scene::SpriteRenderer* renderer) {
   if (!renderer || renderer->sprite.empty()) return 1;
   const float width = renderer->Resolve().size.x / kPixelsPerUnit;
   return width > 0 ? width : 1;
-}
-
-void Show(const ember::Ref<ember::Node>& node, bool show) {
-  if (node) node->SetActive(show);
 }
 
 }  // namespace
@@ -284,7 +281,7 @@ void HeroBoardManager::ForgetHovered() {
 
 // ---- Markers and screens
 
-void HeroBoardManager::EnablePreviewAttack(bool enable) { Show(tfPreviewAttack, enable); }
+void HeroBoardManager::EnablePreviewAttack(bool enable) { SetShown(tfPreviewAttack, enable); }
 
 void HeroBoardManager::SetPreviewAttackRange(float range) {
   if (!tfPreviewAttack) return;
@@ -303,7 +300,7 @@ void HeroBoardManager::UpdateRayLength(ember::Vec2 start, ember::Vec2 end) {
   tfRay->SetScale({distance * rayRate / _rayWorldSize, scale.y});
 }
 
-void HeroBoardManager::HideRay() { Show(tfRay, false); }
+void HeroBoardManager::HideRay() { SetShown(tfRay, false); }
 
 void HeroBoardManager::ShowHeroOption(CharacterGroup* cell) {
   if (!cell || cell->IsEmpty() || !cell->HeroRepresentative()) return;

@@ -156,12 +156,10 @@ std::string CampaignLevelManager::GetCurrentChapterName() const {
 }
 
 void CampaignLevelManager::LoadSubChapter(int wave) {
-  if (!subChapterDataConfig) return;
-  const EnemyWaveDataConfig* config = subChapterDataConfig->GetEnemyWaveDataConfig(wave);
-  if (!config) return;
-  loadedWave_ = std::make_shared<EnemyWaveDataConfig>(config->Clone());
-  waveDataConfig = loadedWave_.get();
-  totalWave = subChapterDataConfig->GetTotalWaves();
+  if (auto loaded = CopySubChapterWave(subChapterDataConfig, wave)) {
+    loadedWave_ = std::move(loaded);
+    waveDataConfig = loadedWave_.get();
+  }
 }
 
 void CampaignLevelManager::Begin() {

@@ -15,6 +15,7 @@
 #include "config/enemy_codex_global_data_config.h"
 #include "config/global_data_config_loader.h"
 #include "config/in_game_revive_blessing_global_data_config.h"
+#include "config/sub_chapter_wave_data_config.h"
 #include "engine/async/waits.h"
 #include "player/quest_progress.h"
 #include "player/user_data_manager.h"
@@ -38,6 +39,15 @@ void LevelManager::Listen(EventID id, EventDispatcher::Callback callback) {
 void LevelManager::RemoveEventListeners() {
   for (auto& [id, handle] : listeners_) EventDispatcher::Instance().RemoveListener(id, handle);
   listeners_.clear();
+}
+
+std::shared_ptr<EnemyWaveDataConfig> LevelManager::CopySubChapterWave(
+    const SubChapterWaveDataConfig* subChapter, int wave) {
+  if (!subChapter) return nullptr;
+  const EnemyWaveDataConfig* row = subChapter->GetEnemyWaveDataConfig(wave);
+  if (!row) return nullptr;
+  totalWave = subChapter->GetTotalWaves();
+  return std::make_shared<EnemyWaveDataConfig>(row->Clone());
 }
 
 bool LevelManager::IsEnoughCoinsToSummon() const {

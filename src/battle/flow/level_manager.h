@@ -30,7 +30,9 @@ namespace emberwall {
 
 class HeroBase;
 class PlayerWallController;
+struct EnemyWaveDataConfig;
 struct ReviveOption;
+struct SubChapterWaveDataConfig;
 
 // What the lobby and the level's screens ask of any level.
 class ILevelManager {
@@ -147,6 +149,10 @@ class LevelManager : public Singleton<LevelManager>, public ILevelManager {
   // Registers a listener on the run's event bus, removed again by RemoveEventListeners.
   void Listen(EventID id, EventDispatcher::Callback callback);
   void RemoveEventListeners();
+  // A copy of the sub-chapter's row for `wave` (the spawner writes the run's timings into it), with totalWave
+  // set to the sub-chapter's waves; null, changing nothing, when the sub-chapter or the row is missing.
+  std::shared_ptr<EnemyWaveDataConfig> CopySubChapterWave(const SubChapterWaveDataConfig* subChapter,
+                                                          int wave);
 
   std::shared_ptr<ember::Property<int>> summonPrice = std::make_shared<ember::Property<int>>(0);
   std::shared_ptr<LevelResult> levelResult = std::make_shared<LevelResult>();

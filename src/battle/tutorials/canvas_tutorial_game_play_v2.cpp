@@ -8,21 +8,9 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
 #include "presentation/widgets/text_typewriter.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
-
-namespace {
-
-void SetActive(const ember::Ref<ember::Node>& node, bool active) {
-  if (ember::Node* shown = node.Get()) shown->SetActive(active);
-}
-
-template <typename T>
-void SetActiveOf(const ember::Ref<T>& component, bool active) {
-  if (T* shown = component.Get()) shown->GetNode().SetActive(active);
-}
-
-}  // namespace
 
 void PlaceRectAtUiPoint(ember::ui::Rect& rect, ember::Vec2 uiPoint) {
   ember::Node* parent = rect.GetNode().Parent();
@@ -41,9 +29,9 @@ void CanvasTutorialGamePlayV2::ShowTutor(const std::string& dialog, ember::Vec2 
 
 void CanvasTutorialGamePlayV2::ShowTutor(const std::string& dialog, ember::Vec2 position, bool isLeft) {
   if (ember::ui::Rect* tutor = rectTfTutor.Get()) tutor->offset = position;
-  SetActive(goTutor, true);
-  SetActive(isLeft ? goDialogRight : goDialogLeft, false);
-  SetActive(isLeft ? goDialogLeft : goDialogRight, true);
+  SetShown(goTutor, true);
+  SetShown(isLeft ? goDialogRight : goDialogLeft, false);
+  SetShown(isLeft ? goDialogLeft : goDialogRight, true);
   ShowText((isLeft ? textAnimatorPlayerLeft : textAnimatorPlayer).Get(), dialog);
 }
 
@@ -56,19 +44,19 @@ void CanvasTutorialGamePlayV2::ShowText(TextTypewriter* player, const std::strin
   StartNextButtonLock(player);
 }
 
-void CanvasTutorialGamePlayV2::EnableTutor(bool enable) { SetActive(goTutor, enable); }
+void CanvasTutorialGamePlayV2::EnableTutor(bool enable) { SetShown(goTutor, enable); }
 
 void CanvasTutorialGamePlayV2::ShowButtonNext(bool isFlipped) {
-  SetActiveOf(isFlipped ? btnNextFlipped : btnNext, true);
-  SetActive(isFlipped ? goHintNextFlipped : goHintNext, true);
+  SetShown(isFlipped ? btnNextFlipped : btnNext, true);
+  SetShown(isFlipped ? goHintNextFlipped : goHintNext, true);
   SetNextButtonsInteractable(!_isNextButtonLockedByText);
 }
 
 void CanvasTutorialGamePlayV2::EnableButtonNext(bool enable) {
-  SetActiveOf(btnNext, enable);
-  SetActiveOf(btnNextFlipped, enable);
-  SetActive(goHintNext, enable);
-  SetActive(goHintNextFlipped, enable);
+  SetShown(btnNext, enable);
+  SetShown(btnNextFlipped, enable);
+  SetShown(goHintNext, enable);
+  SetShown(goHintNextFlipped, enable);
   SetNextButtonsInteractable(enable && !_isNextButtonLockedByText);
 }
 
@@ -96,11 +84,11 @@ void CanvasTutorialGamePlayV2::SkipCurrentDialog() {
   }
 }
 
-void CanvasTutorialGamePlayV2::EnableHighlight(bool enable) { SetActive(goHighlight, enable); }
-void CanvasTutorialGamePlayV2::EnableDimed(bool enable) { SetActive(goDimed, enable); }
+void CanvasTutorialGamePlayV2::EnableHighlight(bool enable) { SetShown(goHighlight, enable); }
+void CanvasTutorialGamePlayV2::EnableDimed(bool enable) { SetShown(goDimed, enable); }
 
 void CanvasTutorialGamePlayV2::HighlightObject(ember::Vec2 pos, ETutorialSession phase) {
-  SetActive(goHighlight, true);
+  SetShown(goHighlight, true);
   ember::ui::Rect* frame = rectTfHighlight.Get();
   if (!frame) return;
   PlaceRectAtUiPoint(*frame, pos);

@@ -12,16 +12,13 @@
 #include "engine/scene/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 
 namespace {
 
 ember::Vec2 ToUi(ember::Vec2 world) { return BattlefieldToUi(ember::scene::Camera::Main(), world); }
-
-void Show(ember::Node* node, bool active) {
-  if (node) node->SetActive(active);
-}
 
 template <typename T>
 ember::Node* NodeOf(const ember::Ref<T>& ref) {
@@ -32,7 +29,7 @@ ember::Node* NodeOf(const ember::Ref<T>& ref) {
 }  // namespace
 
 void CanvasTutorialHighlightWorldSpace::HighlightObject(ember::Vec2 pos, ETutorialSession phase) {
-  Show(goHighlight.Get(), true);
+  SetShown(goHighlight, true);
   EnableHandPoint(true, pos);
   ember::ui::Rect* frame = rectTfHighlight.Get();
   if (!frame) return;
@@ -42,14 +39,14 @@ void CanvasTutorialHighlightWorldSpace::HighlightObject(ember::Vec2 pos, ETutori
   frame->size = row ? row->size : ember::Vec2(1, 1);
 }
 
-void CanvasTutorialHighlightWorldSpace::EnableHighlight(bool enable) { Show(goHighlight.Get(), enable); }
+void CanvasTutorialHighlightWorldSpace::EnableHighlight(bool enable) { SetShown(goHighlight, enable); }
 
 void CanvasTutorialHighlightWorldSpace::EnableHandPoint(bool enable, ember::Vec2 pos) {
-  Show(goHand.Get(), enable);
+  SetShown(goHand, enable);
   if (ember::ui::Rect* hand = rectTfHand.Get()) PlaceRectAtUiPoint(*hand, ToUi(pos));
 }
 
-void CanvasTutorialHighlightWorldSpace::EnableButtonNext(bool enable) { Show(NodeOf(btnNext), enable); }
+void CanvasTutorialHighlightWorldSpace::EnableButtonNext(bool enable) { SetShown(NodeOf(btnNext), enable); }
 
 void CanvasTutorialHighlightWorldSpace::AssignButtonNextListener(ember::Lifetime owner,
                                                                  std::function<void()> action) {
@@ -61,8 +58,8 @@ void CanvasTutorialHighlightWorldSpace::ClearButtonListeners() {
 }
 
 void CanvasTutorialHighlightWorldSpace::EnableHandDrag(bool enable) {
-  Show(goHand.Get(), enable);
-  Show(NodeOf(rectTfHandDrag), enable);
+  SetShown(goHand, enable);
+  SetShown(NodeOf(rectTfHandDrag), enable);
   if (!enable) _seqHandDrag.Kill();
 }
 
@@ -89,7 +86,7 @@ void CanvasTutorialHighlightWorldSpace::ShowHandDrag(ember::Vec2 from, ember::Ve
 }
 
 void CanvasTutorialHighlightWorldSpace::EnableArrow(bool enable) {
-  Show(NodeOf(rectTfArrow), enable);
+  SetShown(NodeOf(rectTfArrow), enable);
   if (!enable) _seqArrow.Kill();
 }
 

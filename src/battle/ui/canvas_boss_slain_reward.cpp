@@ -39,15 +39,15 @@
 #include "presentation/feedback/utility_feedback.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/localize_string_event.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 namespace {
 
-const SpriteGlobalDataConfig* Sprites() { return GlobalDataConfigLoader::Ins().SpriteConfig(); }
 const HeroBasicStatGlobalDataConfig* Heroes() { return GlobalDataConfigLoader::Ins().HeroStatConfig(); }
 
 std::string HeroIcon(const std::string& id) {
-  const SpriteGlobalDataConfig* sprites = Sprites();
+  const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded();
   return sprites ? sprites->GetHeroIconById(id) : std::string();
 }
 
@@ -68,14 +68,6 @@ std::vector<std::string> OwnedHeroesOfTier(HeroTier tier) {
 }
 
 bool OnBoard(const std::string& id) { return HeroManager::Exists() && HeroManager::Ins().HasHeroWithId(id); }
-
-void SetInteractable(const ember::Ref<ember::ui::Button>& button, bool on) {
-  if (ember::ui::Button* found = button.Get()) found->SetInteractable(on);
-}
-
-void Show(ember::Node* node, bool on) {
-  if (node) node->SetActive(on);
-}
 
 }  // namespace
 
@@ -192,7 +184,7 @@ void UIHeroBossReward::ShowTitle(HeroTier tier) {
   ember::ui::Image* title = imgTitle.Get();
   if (!title) return;
   title->GetNode().SetActive(true);
-  if (const SpriteGlobalDataConfig* sprites = Sprites())
+  if (const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded())
     title->SetSprite(sprites->GetBossRewardTitleTier(tier));
 }
 
@@ -233,7 +225,7 @@ void UIHeroBossReward::SetupGamble(HeroTier tier, float percent) {
 void UIHeroBossReward::SetupResource(const InGameResource& resource) {
   isResource = true;
   targetResource = resource;
-  if (const SpriteGlobalDataConfig* sprites = Sprites())
+  if (const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded())
     SetIcon(sprites->GetInGameResourceIcon(resource.GetResourceType()));
   txtNumber->SetText(resource.GetAmount().ToString());
   if (ember::ui::Image* title = imgTitle.Get()) title->GetNode().SetActive(false);
@@ -246,7 +238,7 @@ void UIHeroBossReward::SetupGambleResource(const InGameResource& resource, float
   isGambleWon = false;
   targetId.clear();
   targetResource = resource;
-  if (const SpriteGlobalDataConfig* sprites = Sprites())
+  if (const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded())
     SetIcon(sprites->GetInGameResourceIcon(resource.GetResourceType()));
   SetTierFrame(HeroTier::Legend);
   ShowTitle(HeroTier::Legend);
@@ -273,7 +265,7 @@ void UIHeroBossReward::ChangeIconToHero() {
     return;
   }
   if (isResource) {
-    if (const SpriteGlobalDataConfig* sprites = Sprites())
+    if (const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded())
       SetIcon(sprites->GetInGameResourceIcon(targetResource.GetResourceType()));
     PlayRewardAnimation();
     return;
@@ -428,7 +420,7 @@ bool CanvasBossSlainReward::SetupSlotMythicRecipePriority() {
   ErrorReportingService::WatchCrashCandidate(
       STR_ISSUE, _isHeroSlotFull ? "resource_reward_setup" : "recipe_reward_setup");
   auto fail = [this](std::string_view stage) {
-    Show(tfRecipeBox.Get(), false);
+    SetShown(tfRecipeBox, false);
     SetInteractable(btnMythicRecipePriority, false);
     ErrorReportingService::WatchCrashCandidate(STR_ISSUE, stage);
     return false;
@@ -541,11 +533,11 @@ void CanvasBossSlainReward::OnClickMerge() {
 void CanvasBossSlainReward::OnClickGamble() { ChooseHero(3, std::string()); }
 
 void CanvasBossSlainReward::EnableSelectedFrame(int selection) {
-  Show(slotMythicRecipePriority->imgFrame.Get(), selection == 1);
-  Show(slotMergePriority->imgFrame.Get(), selection == 2);
-  Show(slotGamble->imgFrame.Get(), selection == 3);
+  SetShown(slotMythicRecipePriority->imgFrame, selection == 1);
+  SetShown(slotMergePriority->imgFrame, selection == 2);
+  SetShown(slotGamble->imgFrame, selection == 3);
   _selectedReward = selection >= 1 && selection <= 3 ? selection : 0;
-  Show(tfRecipeBox.Get(), selection == 1 && !_isHeroSlotFull && !recipeList.empty());
+  SetShown(tfRecipeBox, selection == 1 && !_isHeroSlotFull && !recipeList.empty());
 }
 
 void CanvasBossSlainReward::OnClickSelect() {

@@ -25,13 +25,10 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/ui_input.h"
 #include "presentation/screens/canvas_tooltip.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 namespace {
-
-void SetShown(const ember::Ref<ember::ui::Button>& button, bool on) {
-  if (ember::ui::Button* found = button.Get()) found->GetNode().SetActive(on);
-}
 
 bool IsTutorialMode() {
   const GameManager* game = GameManager::Find();

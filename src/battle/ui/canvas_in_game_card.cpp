@@ -34,13 +34,10 @@
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/localize_string_event.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 namespace {
-
-void Show(const ember::Ref<ember::Node>& node, bool on) {
-  if (ember::Node* found = node.Get()) found->SetActive(on);
-}
 
 const char* SkinOfCardTier(ECardTier tier) {
   switch (tier) {
@@ -219,8 +216,8 @@ void CanvasInGameCard::SetupTowerBuffs() {
 void CanvasInGameCard::SetupRefreshButton() {
   InGameCardManager& manager = CardManager();
   const ERefreshPriority stage = manager.RefreshStage();
-  Show(goIconAds, stage == ERefreshPriority::Ads);
-  Show(goFree, stage == ERefreshPriority::Free);
+  SetShown(goIconAds, stage == ERefreshPriority::Ads);
+  SetShown(goFree, stage == ERefreshPriority::Free);
   if (ember::ui::Label* count = txtCountRemaining.Get()) {
     const int left = manager.RefreshCountRemaining();
     const int most = manager.RefreshCountMax();

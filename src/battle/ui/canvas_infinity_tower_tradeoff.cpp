@@ -23,6 +23,7 @@
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/feedback/utility_feedback.h"
 #include "presentation/screens/ui_manager.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 namespace {
@@ -30,15 +31,6 @@ namespace {
 ember::Ease EaseNamed(const std::string& name, ember::Ease fallback) {
   ember::Ease ease = fallback;
   return ember::ParseEase(name, ease) ? ease : fallback;
-}
-
-void Show(const ember::Ref<ember::Node>& node, bool shown) {
-  if (ember::Node* live = node.Get()) live->SetActive(shown);
-}
-
-template <typename T>
-void ShowComponent(const ember::Ref<T>& component, bool shown) {
-  if (T* live = component.Get()) live->GetNode().SetActive(shown);
 }
 
 void SetBackgroundHeight(const ember::Ref<ember::ui::Image>& background, int height) {
@@ -89,8 +81,8 @@ void UIInfinityTowerTradeoff::Setup(const InfinityTowerTradeoffDataConfig* row) 
   locked_ = false;
   // A card locked in an earlier offer starts this one clear.
   SetDimed(false);
-  ShowComponent(sgSmoke, false);
-  ShowComponent(sgLock, false);
+  SetShown(sgSmoke, false);
+  SetShown(sgLock, false);
   SetInteractable(false);
   dataConfig = row;
   isAvailable_ = row != nullptr;
@@ -109,21 +101,21 @@ void UIInfinityTowerTradeoff::Setup(const InfinityTowerTradeoffDataConfig* row) 
 }
 
 void UIInfinityTowerTradeoff::EnableContent() {
-  ShowComponent(eleIcon, true);
-  ShowComponent(icon, true);
-  ShowComponent(tmpBuff, true);
-  ShowComponent(tmpDeBuff, false);
-  Show(goLine, false);
+  SetShown(eleIcon, true);
+  SetShown(icon, true);
+  SetShown(tmpBuff, true);
+  SetShown(tmpDeBuff, false);
+  SetShown(goLine, false);
   tfRoot->SetActive(true);
   tfRoot->SetScale({0, 0});
 }
 
 void UIInfinityTowerTradeoff::DisableContent() {
-  ShowComponent(eleIcon, false);
-  ShowComponent(icon, false);
-  ShowComponent(tmpBuff, false);
-  ShowComponent(tmpDeBuff, false);
-  Show(goLine, false);
+  SetShown(eleIcon, false);
+  SetShown(icon, false);
+  SetShown(tmpBuff, false);
+  SetShown(tmpDeBuff, false);
+  SetShown(goLine, false);
   tfRoot->SetActive(true);
   tfRoot->SetScale({0, 0});
 }
@@ -170,8 +162,8 @@ void UIInfinityTowerTradeoff::OnShow() {
 }
 
 void UIInfinityTowerTradeoff::ShowDebuff() {
-  ShowComponent(tmpDeBuff, true);
-  Show(goLine, true);
+  SetShown(tmpDeBuff, true);
+  SetShown(goLine, true);
   SetBackgroundHeight(imgBg, showDebuffBgLength);
   if (UtilityFeedback* feedback = feedbackShowDebuff.Get()) feedback->PlayFeedbacksInstant();
 }
@@ -180,7 +172,7 @@ void UIInfinityTowerTradeoff::OnHide() {
   if (UtilityFeedback* feedback = feedbackHide.Get()) feedback->PlayFeedbacksInstant();
 }
 
-void UIInfinityTowerTradeoff::SetDimed(bool isDimed) { Show(dimed, isDimed); }
+void UIInfinityTowerTradeoff::SetDimed(bool isDimed) { SetShown(dimed, isDimed); }
 
 void UIInfinityTowerTradeoff::SetInteractable(bool isInteractable) {
   if (ember::ui::Button* button = btnChoose.Get()) button->SetInteractable(isInteractable);
@@ -380,7 +372,7 @@ void CanvasInfinityTowerTradeOffDescription::Setup(const std::vector<std::string
   // The climb may fill the list before the screen's first start.
   if (!poolTradeoffItem->Prefab()) PreparePool();
   ReleaseAll();
-  Show(goDesc, false);
+  SetShown(goDesc, false);
   const InfinityTowerGlobalDataConfig* table = InfinityTowerManager::InfinityTowerConfig();
   for (const std::string& id : ids) {
     const InfinityTowerTradeoffDataConfig* row = table ? table->GetTradeOffById(id) : nullptr;
@@ -394,11 +386,11 @@ void CanvasInfinityTowerTradeOffDescription::Setup(const std::vector<std::string
       if (CanvasInfinityTowerTradeOffDescription* screen = self.Get()) screen->SetDescription(*row);
     });
   }
-  Show(goEmpty, listTradeoff.empty());
+  SetShown(goEmpty, listTradeoff.empty());
 }
 
 void CanvasInfinityTowerTradeOffDescription::SetDescription(const InfinityTowerTradeoffDataConfig& row) {
-  Show(goDesc, true);
+  SetShown(goDesc, true);
   if (const SpriteGlobalDataConfig* sprites = GlobalDataConfigLoader::Ins().SpriteConfig())
     imgEleIcon->SetSprite(sprites->GetInfinityTowerCardSprite(row.cardType));
   // The card type's name in the player's language ("Neutral" for a card of no element).

@@ -37,6 +37,7 @@
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/localize_string_event.h"
 #include "presentation/widgets/ui_stars.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 namespace {
@@ -49,10 +50,6 @@ UserLegionData* Legion() {
   UserDataManager* save = UserDataManager::Find();
   UserData* data = save ? save->GetUserData() : nullptr;
   return data ? data->LegionData.get() : nullptr;
-}
-
-void SetShown(const ember::Ref<ember::Node>& node, bool on) {
-  if (ember::Node* found = node.Get()) found->SetActive(on);
 }
 
 void SetText(const ember::Ref<ember::ui::Label>& label, const std::string& text) {

@@ -19,18 +19,13 @@
 #include "engine/ui/slider.h"
 #include "player/legion_queries.h"
 #include "presentation/widgets/ui_stars.h"
+#include "presentation/widgets/widget_setters.h"
 #include "shell/rewarded_ad.h"
 
 namespace emberwall {
 
 namespace {
 
-void SetShown(const ember::Ref<ember::ui::Button>& button, bool shown) {
-  if (ember::ui::Button* live = button.Get()) live->GetNode().SetActive(shown);
-}
-void SetInteractable(const ember::Ref<ember::ui::Button>& button, bool on) {
-  if (ember::ui::Button* live = button.Get()) live->SetInteractable(on);
-}
 void Paint(const ember::Ref<ember::ui::Image>& image, EButtonColor color) {
   const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded();
   if (ember::ui::Image* live = image.Get(); live && sprites)

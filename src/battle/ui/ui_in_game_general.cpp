@@ -34,13 +34,10 @@
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/feedback/utility_feedback.h"
 #include "presentation/screens/ui_manager.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 namespace {
-
-void Show(const ember::Ref<ember::Node>& node, bool on) {
-  if (ember::Node* found = node.Get()) found->SetActive(on);
-}
 
 void PlayInstant(const ember::Ref<UtilityFeedback>& feedback) {
   if (UtilityFeedback* found = feedback.Get()) found->PlayFeedbacksInstant();
@@ -193,13 +190,13 @@ void UIInGameGeneral::RefreshSpinButtonState() {
 
 void UIInGameGeneral::UpdateFreeSpin(int amount) {
   bool free = amount >= 1;
-  Show(goFreeSpin, free);
+  SetShown(goFreeSpin, free);
   if (ember::ui::Label* text = txtFreeSpinAmount.Get()) {
     text->GetNode().SetActive(free);
     if (free) text->SetText(fmt::format("({}/{})", amount, _maxFreeSpinCount));
   }
-  Show(goSpin, !free);
-  Show(goPrice, !free);
+  SetShown(goSpin, !free);
+  SetShown(goPrice, !free);
   UpdateSummonAvailabilityUI();
 }
 
@@ -219,7 +216,7 @@ void UIInGameGeneral::OnCoinChanged(const BigNumber&) { UpdateSummonAvailability
 
 void UIInGameGeneral::SetTextMergeMythicAmount(int amount) {
   bool any = amount > 0;
-  Show(goMythicCanMerge, any);
+  SetShown(goMythicCanMerge, any);
   if (ember::ui::Image* image = imgMythic.Get(); image && liMythic.size() >= 2)
     image->SetSprite(liMythic[any ? 0 : 1]);
   if (ember::ui::Label* text = txtMythicCanMergeAmount.Get(); text && any)
@@ -229,7 +226,7 @@ void UIInGameGeneral::SetTextMergeMythicAmount(int amount) {
 void UIInGameGeneral::SetTextLuckyAvailable(const BigNumber& spirit) {
   int n = spirit.ToInt();
   bool any = n > 0;
-  Show(goLuckyAvailable, any);
+  SetShown(goLuckyAvailable, any);
   if (ember::ui::Image* image = imgSoul.Get(); image && liLucky.size() >= 2)
     image->SetSprite(liLucky[any ? 0 : 1]);
   if (ember::ui::Label* text = txtLuckyAvailable.Get(); text && any) text->SetText(fmt::format("{}", n));
@@ -364,13 +361,13 @@ void UIInGameGeneral::PlayLightSweep(float startPosX, float endPosX, float durat
 void UIInGameGeneral::StopLightSweep() {
   _seqLightSweep.Kill();
   _seqLightSweep = {};
-  Show(goLightSweep, false);
+  SetShown(goLightSweep, false);
 }
 
 void UIInGameGeneral::EnableSpinButton(bool enable) {
   if (ember::ui::Button* button = btnSpin.Get()) button->SetInteractable(enable);
 }
-void UIInGameGeneral::ShowFakeSpin(bool show) { Show(goSpinFake, show); }
+void UIInGameGeneral::ShowFakeSpin(bool show) { SetShown(goSpinFake, show); }
 void UIInGameGeneral::PlaySpinButtonUnlock() {
   btnSpin->GetNode().SetActive(true);
   PlayInstant(fbSpinUnlock);

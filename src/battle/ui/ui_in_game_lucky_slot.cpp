@@ -32,6 +32,7 @@
 #include "player/user_tutorial_data.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/screens/ui_manager.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 namespace {
@@ -39,10 +40,6 @@ namespace {
 void ShowNotice(EInGameNotificationType notice) {
   if (CanvasNotificationInGame* notices = OpenRunScreen<CanvasNotificationInGame>())
     notices->ShowNotify(notice);
-}
-
-void Show(const ember::Ref<ember::Node>& node, bool on) {
-  if (ember::Node* found = node.Get()) found->SetActive(on);
 }
 
 void PlaySound(const std::string& clip) {
@@ -170,8 +167,8 @@ void UIInGameLuckySlot::SuccessPath() {
   }
   if (LevelManager::Exists()) LevelManager::Ins().GetLevelResult().SetWinLucky(dataConfig->tier, 1);
   imgIconSuccess->SetSprite(HeroIcon(heroId));
-  Show(goActionFail, false);
-  Show(goActionSuccess, true);
+  SetShown(goActionFail, false);
+  SetShown(goActionSuccess, true);
   PlayFeedback(animSuccessGate);
   CelebrateLater();
 }
@@ -196,16 +193,16 @@ void UIInGameLuckySlot::TutorialPath() {
   imgIconSuccess->SetSprite(HeroIcon(heroId));
   ShowFloatingText(STR_SUCCESS);
   HeroManager::Ins().SummonHeroWithId(heroId);
-  Show(goActionFail, false);
-  Show(goActionSuccess, true);
+  SetShown(goActionFail, false);
+  SetShown(goActionSuccess, true);
   PlayFeedback(animSuccessGate);
   SetButtonInteractable(true);
   ReportRollEnded();
 }
 
 void UIInGameLuckySlot::ShowFailure() {
-  Show(goActionSuccess, false);
-  Show(goActionFail, true);
+  SetShown(goActionSuccess, false);
+  SetShown(goActionFail, true);
   PlayFeedback(animFailGate);
 }
 
@@ -248,8 +245,8 @@ void UIInGameLuckySlot::PlayResetGate() {
 }
 
 void UIInGameLuckySlot::ResetGate() {
-  Show(goActionFail, false);
-  Show(goActionSuccess, false);
+  SetShown(goActionFail, false);
+  SetShown(goActionSuccess, false);
   SetButtonInteractable(true);
   if (ember::Node* gate = imgIconGate.Get()) {
     gate->SetScale({1, 1});

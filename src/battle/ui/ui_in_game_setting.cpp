@@ -22,20 +22,13 @@
 #include "player/user_tutorial_data.h"
 #include "presentation/screens/canvas_stat.h"
 #include "presentation/screens/ui_manager.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 namespace {
 
 const GeneralGlobalDataConfig& General() {
   return GlobalDataConfigLoader::Instance<GeneralGlobalDataConfig>("GeneralGlobalDataConfig");
-}
-
-void Show(const ember::Ref<ember::Node>& node, bool on) {
-  if (ember::Node* found = node.Get()) found->SetActive(on);
-}
-
-void ShowButton(const ember::Ref<ember::ui::Button>& button, bool on) {
-  if (ember::ui::Button* found = button.Get()) found->GetNode().SetActive(on);
 }
 
 }  // namespace
@@ -66,7 +59,7 @@ void UIInGameSetting::Start() {
   } else {
     _isFirstSpeedAds = true;
   }
-  Show(imgNormalSpeedAds, _isFirstSpeedAds);
+  SetShown(imgNormalSpeedAds, _isFirstSpeedAds);
   RefreshSpeedUI();
   ApplyFeatureGates();
 }
@@ -75,8 +68,8 @@ void UIInGameSetting::RefreshSpeedUI() {
   GameManager& game = GameManager::Ins();
   bool normal = game.IsGameSpeed(General().defaultGamePlaySpeed);
   if (ember::ui::Image* image = imgX2Speed.Get()) image->SetSprite(normal ? sprX2Inactive : sprX2Active);
-  Show(goImgX2, !normal);
-  Show(imgNormalSpeed, normal && !_isFirstSpeedAds);
+  SetShown(goImgX2, !normal);
+  SetShown(imgNormalSpeed, normal && !_isFirstSpeedAds);
   if (ember::ui::Label* text = txtGameSpeed.Get())
     text->SetText(normal ? "" : fmt::format("x{}", game.GameSpeed()));
   SetTexGameSpeed(normal ? ember::Color::White() : cX2);
@@ -90,7 +83,7 @@ void UIInGameSetting::ApplyFeatureGates() {
   UserData* data = UserDataManager::Ins().GetUserData();
   bool unlocked =
       data && data->TutorialData && data->TutorialData->IsFeatureUnlocked(EFeatureUnlock::X2Speed);
-  Show(goX2, unlocked);
+  SetShown(goX2, unlocked);
 }
 
 void UIInGameSetting::ToggleDoubleSpeed() {
@@ -115,7 +108,7 @@ void UIInGameSetting::OnClickDoubleSpeed() {
     UIInGameSetting* bar = self.Get();
     if (!bar) return;
     bar->_isFirstSpeedAds = false;
-    Show(bar->imgNormalSpeedAds, false);
+    SetShown(bar->imgNormalSpeedAds, false);
     bar->ToggleDoubleSpeed();
   });
 }
@@ -132,10 +125,10 @@ void UIInGameSetting::OnClickPause() {
 void UIInGameSetting::OnClickStat() { OpenRunScreen<CanvasStat>(); }
 
 void UIInGameSetting::SetUIForTutorial() {
-  Show(goX2, false);
-  ShowButton(btnX2Speed, false);
-  ShowButton(btnPause, false);
-  ShowButton(btnStat, false);
+  SetShown(goX2, false);
+  SetShown(btnX2Speed, false);
+  SetShown(btnPause, false);
+  SetShown(btnStat, false);
 }
 
 }  // namespace emberwall

@@ -21,13 +21,10 @@
 #include "presentation/camera/haptic_manager.h"
 #include "presentation/ui_anim/ui_ease.h"
 #include "presentation/widgets/ui_light_sweep.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 namespace {
-
-void SetShown(const ember::Ref<ember::Node>& node, bool on) {
-  if (ember::Node* found = node.Get()) found->SetActive(on);
-}
 
 void SetSprite(const ember::Ref<ember::ui::Image>& image, const std::string& sprite) {
   if (ember::ui::Image* found = image.Get(); found && !sprite.empty()) found->SetSprite(sprite);

@@ -10,16 +10,13 @@
 #include "engine/ui/label.h"
 #include "presentation/feedback/utility_feedback.h"
 #include "presentation/ui_custom_text.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 namespace {
 
 void SetSprite(const ember::Ref<ember::ui::Image>& image, const std::string& sprite) {
   if (ember::ui::Image* shown = image.Get(); shown && !sprite.empty()) shown->SetSprite(sprite);
-}
-
-void SetActive(const ember::Ref<ember::Node>& node, bool on) {
-  if (ember::Node* found = node.Get()) found->SetActive(on);
 }
 
 }  // namespace
@@ -40,7 +37,7 @@ void UIRevive::Setup(const InGameReviveBlessingDataConfig& config) {
   const InGameReviveBlessingGlobalDataConfig* table =
       GlobalDataConfigLoader::Exists() ? GlobalDataConfigLoader::Ins().InGameReviveBlessingConfig() : nullptr;
   _allIcons = table ? table->GetAllReviveBlessingIcon() : std::vector<std::string>{};
-  SetActive(goAnim, false);
+  SetShown(goAnim, false);
 }
 
 void UIRevive::ShowIcon(const std::string& sprite) { SetSprite(imgIcon, sprite); }
@@ -61,7 +58,7 @@ void UIRevive::PlayAnimResult() {
   if (_config) ShowIcon(_config->sprIcon);
 }
 
-void UIRevive::PlayAnimFx() { SetActive(goAnim, true); }
+void UIRevive::PlayAnimFx() { SetShown(goAnim, true); }
 
 void UIReviveDescription::DescribeMore(ember::TypeInfo& info) {
   using ember::detail::MakeField;
@@ -75,14 +72,14 @@ void UIReviveDescription::DescribeMore(ember::TypeInfo& info) {
 void UIReviveDescription::Setup(const InGameReviveBlessingDataConfig& config) {
   SetSprite(imgIcon, config.sprIcon);
   if (ember::ui::Label* text = txtDesc.Get()) text->SetText(config.GetFormatDescription());
-  SetActive(root, false);
+  SetShown(root, false);
 }
 
 void UIReviveDescription::PlayAnim() {
   if (UtilityFeedback* shown = feedback.Get()) {
     shown->PlayFeedbacksInstant();
   } else {
-    SetActive(root, true);
+    SetShown(root, true);
   }
 }
 

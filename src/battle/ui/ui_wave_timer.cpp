@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "foundation/extension_text.h"
 #include "presentation/feedback/utility_feedback.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 namespace {
@@ -14,10 +15,6 @@ namespace {
 bool Shown(const ember::Ref<ember::Node>& node) {
   const ember::Node* found = node.Get();
   return found && found->ActiveSelf();
-}
-
-void SetShown(const ember::Ref<ember::Node>& node, bool on) {
-  if (ember::Node* found = node.Get()) found->SetActive(on);
 }
 
 void SetTime(const ember::Ref<ember::ui::Label>& label, float seconds) {

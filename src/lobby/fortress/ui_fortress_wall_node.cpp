@@ -19,13 +19,10 @@
 #include "player/user_resource.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/ui_anim/ui_ease.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 namespace {
-
-void Show(const ember::Ref<ember::Node>& node, bool on) {
-  if (node) node->SetActive(on);
-}
 
 int PlayerLevel() {
   UserDataManager* save = UserDataManager::Find();
@@ -62,8 +59,8 @@ void UIFortressWallNode::StopLight() {
 }
 
 void UIFortressWallNode::SetStatusUnLearnable() {
-  Show(goLearnable, false);
-  Show(goImgLock, true);
+  SetShown(goLearnable, false);
+  SetShown(goImgLock, true);
   StopLight();
   if (imgLearnableLight) imgLearnableLight->GetNode().SetActive(false);
 }
@@ -71,7 +68,7 @@ void UIFortressWallNode::SetStatusUnLearnable() {
 // Its red dot only while the wallet can pay: a talent whose price the player lacks still glows and opens
 // its panel, but nothing waits behind a dot.
 void UIFortressWallNode::ShowDot() {
-  Show(goLearnable, nodeStatus_ == EFortressWallNodeStatus::Learnable && CanAfford());
+  SetShown(goLearnable, nodeStatus_ == EFortressWallNodeStatus::Learnable && CanAfford());
 }
 
 void UIFortressWallNode::FollowPrice(EResourceType currency) {
@@ -81,7 +78,7 @@ void UIFortressWallNode::FollowPrice(EResourceType currency) {
 
 void UIFortressWallNode::SetStatusLearnable() {
   ShowDot();
-  Show(goImgLock, false);  // a talent that can be learned now is not shown locked
+  SetShown(goImgLock, false);  // a talent that can be learned now is not shown locked
   StopLight();
   if (!imgLearnableLight) return;
   imgLearnableLight->GetNode().SetActive(true);
@@ -92,15 +89,15 @@ void UIFortressWallNode::SetStatusLearnable() {
 }
 
 void UIFortressWallNode::SetStatusLearned() {
-  Show(goLearnable, false);
-  Show(goImgLock, false);
+  SetShown(goLearnable, false);
+  SetShown(goImgLock, false);
   StopLight();
   if (imgLearnableLight) imgLearnableLight->GetNode().SetActive(false);
 }
 
-void UIFortressWallNode::SetSelectNode(bool selected) { Show(goSelect, selected); }
+void UIFortressWallNode::SetSelectNode(bool selected) { SetShown(goSelect, selected); }
 
-void UIFortressWallNode::HideImageFill() { Show(goFill, false); }
+void UIFortressWallNode::HideImageFill() { SetShown(goFill, false); }
 
 void UIFortressWallNode::AnimatedFillNode() {
   tweenFill_.Kill();
@@ -131,7 +128,7 @@ void UIFortressWallNode::PlayAnimFx() {
   tweenAnim_ = sequence;
 }
 
-void UIFortressWallNode::ResetAnim() { Show(goAnim, false); }
+void UIFortressWallNode::ResetAnim() { SetShown(goAnim, false); }
 
 void UIFortressWallNode::OnClickSelect() { OnClickSelectAsync(); }
 
@@ -166,7 +163,7 @@ int UIMinorFortressWallNode::NodeId() const { return _nodeConfig ? _nodeConfig->
 
 void UIMinorFortressWallNode::SetStatusLearned() {
   UIFortressWallNode::SetStatusLearned();
-  Show(goImgLock, false);
+  SetShown(goImgLock, false);
 }
 
 ember::Task<> UIMinorFortressWallNode::OnClickSelectAsync() {

@@ -20,15 +20,12 @@
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/screens/canvas_insufficient_resource.h"
 #include "presentation/screens/ui_manager.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 namespace {
 
 GlobalDataConfigLoader* Tables() { return GlobalDataConfigLoader::Find(); }
-
-void SetActive(ember::Node* node, bool on) {
-  if (node) node->SetActive(on);
-}
 
 }  // namespace
 
@@ -53,7 +50,7 @@ void CanvasArtifactInfo::OnInit() {
     if (close) close->onClick.Add(life, [this] { CloseDirectly(); });
   }
   // The shop, where pieces of an artifact not yet owned are sold, is not open in this build.
-  SetActive(btnUnlock ? &btnUnlock->GetNode() : nullptr, false);
+  SetShown(btnUnlock ? &btnUnlock->GetNode() : nullptr, false);
   if (GameResourcePtr gold = UserResource::GetResource(EResourceType::Gold))
     gold->Amount.Subscribe(life, [this](const BigNumber&) { UpdateTextUpgrade(); });
 }
@@ -83,9 +80,9 @@ void CanvasArtifactInfo::Setup(int artifact_id, bool is_unlocked) {
   record_.reset();
   SetupGeneral();
   if (is_unlocked) {
-    SetActive(goLevel.Get(), true);
-    SetActive(txtLevel ? &txtLevel->GetNode() : nullptr, true);
-    SetActive(goNotOwned.Get(), false);
+    SetShown(goLevel, true);
+    SetShown(txtLevel ? &txtLevel->GetNode() : nullptr, true);
+    SetShown(goNotOwned, false);
     UserData* data = UserResource::Data();
     record_ = data && data->ArtifactData ? data->ArtifactData->GetArtifactSaveDataById(id_) : nullptr;
     Refresh();
@@ -95,10 +92,10 @@ void CanvasArtifactInfo::Setup(int artifact_id, bool is_unlocked) {
     txtBuffDescription->SetText(row_->artifactType->FormatDescription(row_->GetDescription(), 0));
   if (uiNotification) uiNotification->HideNotification();
   has_notification_ = false;
-  SetActive(btnUpgrade ? &btnUpgrade->GetNode() : nullptr, false);
-  SetActive(txtLevel ? &txtLevel->GetNode() : nullptr, false);
-  SetActive(goLevel.Get(), false);
-  SetActive(goNotOwned.Get(), true);
+  SetShown(btnUpgrade ? &btnUpgrade->GetNode() : nullptr, false);
+  SetShown(txtLevel ? &txtLevel->GetNode() : nullptr, false);
+  SetShown(goLevel, false);
+  SetShown(goNotOwned, true);
   if (imgFill) imgFill->fill_amount = 0;
   if (txtPiece) txtPiece->SetText(STR_LEVEL_LOCKED);
   piece_require_ = BigNumber(0);
@@ -123,7 +120,7 @@ void CanvasArtifactInfo::Refresh() {
             : std::clamp(static_cast<float>(record_->pieces) / piece_require_.ToInt(), 0.0f, 1.0f);
   }
   bool affordable = CanUpgradeArtifact(*record_);
-  SetActive(btnUpgrade ? &btnUpgrade->GetNode() : nullptr, true);
+  SetShown(btnUpgrade ? &btnUpgrade->GetNode() : nullptr, true);
   if (imgBtnUpgrade) imgBtnUpgrade->SetSprite(affordable ? "kit/button/gold" : "kit/button/grey");
   has_notification_ = affordable;
   if (uiNotification) {
@@ -137,7 +134,7 @@ void CanvasArtifactInfo::Refresh() {
   if (cost.atMaximum) {
     if (uiNotification) uiNotification->HideNotification();
     has_notification_ = false;
-    SetActive(btnUpgrade ? &btnUpgrade->GetNode() : nullptr, false);
+    SetShown(btnUpgrade ? &btnUpgrade->GetNode() : nullptr, false);
     if (txtPiece) txtPiece->SetText("MAX");
   }
 }

@@ -13,18 +13,11 @@
 #include "presentation/screens/canvas_reward_recap.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/ui_notification.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 
 namespace {
-
-void Show(const ember::Ref<ember::Node>& node, bool on) {
-  if (ember::Node* shown = node.Get()) shown->SetActive(on);
-}
-
-void SetInteractable(const ember::Ref<ember::ui::Button>& button, bool on) {
-  if (ember::ui::Button* shown = button.Get()) shown->interactable = on;
-}
 
 void ShowTopBar(const std::vector<EResourceType>& types, bool avatar) {
   UIManager* screens = UIManager::Find();
@@ -177,10 +170,10 @@ void CanvasLuckyWheelNew::RefreshSpinCostStatus() {
   const bool available = manager && manager->HasAvailableReward();
   const bool once = available && manager->HasEnoughSpinOnceCost();
   const bool ten = available && manager->HasEnoughSpinTenTimesCost();
-  Show(goEnough, once);
-  Show(goNotEnough, available && !once);
-  Show(goEnoughTenTimes, ten);
-  Show(goNotEnoughTenTimes, available && !ten);
+  SetShown(goEnough, once);
+  SetShown(goNotEnough, available && !once);
+  SetShown(goEnoughTenTimes, ten);
+  SetShown(goNotEnoughTenTimes, available && !ten);
 }
 
 void CanvasLuckyWheelNew::RefreshInteractable() {

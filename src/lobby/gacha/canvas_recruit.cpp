@@ -32,19 +32,11 @@
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/shown_resource.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 
 namespace {
-
-void Show(ember::Node* node, bool on) {
-  if (node) node->SetActive(on);
-}
-
-template <typename T>
-void Show(const ember::Ref<T>& part, bool on) {
-  if (T* live = part.Get()) live->GetNode().SetActive(on);
-}
 
 bool IsHeroPiece(const GameResourcePtr& item) {
   return item && dynamic_cast<const GameResourceHeroPiece*>(item.get()) != nullptr;
@@ -91,8 +83,8 @@ void BuyButton::Refresh() {
                           : "<color=#" + CurrentDescriptionColors().not_enough + ">" + head + "</color>/" +
                                 need.ToStringUI());
   }
-  Show(btnEnough, enough_);
-  Show(btnNotEnough, !enough_);
+  SetShown(btnEnough, enough_);
+  SetShown(btnNotEnough, !enough_);
 }
 
 void BuyButton::AddListenerEnough(std::function<void()> action) {
@@ -127,7 +119,7 @@ void UIRecruitLegionHeroCell::Setup(const std::string& idHero, const BigNumber& 
       data && data->LegionData ? data->LegionData->GetLegionSaveDataByIdNoFallback(id) : nullptr;
   if (imgIcon && sprites) imgIcon->SetSprite(sprites->GetHeroIconById(id));
   if (imgFrame && sprites && record) imgFrame->SetSprite(sprites->GetFrameBackground(record->tier));
-  Show(isNew.Get(), record && record->isNew);
+  SetShown(isNew, record && record->isNew);
   if (txtLevel) txtLevel->SetText(std::to_string(record ? record->level : 1));
   currentPiece = record ? record->GetPieces() : 0;
   pieceRequire = BigNumber(0);
@@ -156,8 +148,8 @@ void UIRecruitResource::Setup(const GameResourcePtr& gameResource) {
   if (imgIcon) imgIcon->SetSprite(ResourceArt::Current().IconSprite(*ShownResourceOf(*gameResource)));
   if (txtAmount) txtAmount->SetText(gameResource->GetAmount().ToStringUI());
   const bool mythic = gameResource->GetResourceType() == EResourceType::DevilStone;
-  Show(objFrameMythic.Get(), mythic);
-  Show(objFrameNormal.Get(), !mythic);
+  SetShown(objFrameMythic, mythic);
+  SetShown(objFrameNormal, !mythic);
   GetNode().SetActive(true);
 }
 
@@ -276,29 +268,29 @@ void CanvasRecruit::Open() {
 
 void CanvasRecruit::SetStatus(ERecruitStatus status) {
   status_ = status;
-  for (const auto& buy : {btnRecruit, btnRecruitX10, btnOnceMore, btnOnceMoreX10}) Show(buy, false);
-  Show(btnConfirm, false);
-  Show(btnBack, false);
-  Show(btnSkip, status == ERecruitStatus::Recruiting);
+  for (const auto& buy : {btnRecruit, btnRecruitX10, btnOnceMore, btnOnceMoreX10}) SetShown(buy, false);
+  SetShown(btnConfirm, false);
+  SetShown(btnBack, false);
+  SetShown(btnSkip, status == ERecruitStatus::Recruiting);
   switch (status) {
     case ERecruitStatus::None:
       _isX10 = false;
-      Show(objX10.Get(), false);
+      SetShown(objX10.Get(), false);
       if (RecruitManager* draw = RecruitManager::Find()) draw->Init();
       _totalRewards.clear();
       _totalHeroCount = BigNumber(0);
       MakeSummaryCells();
       ZeroSummary();
-      Show(btnRecruit, true);
-      Show(btnRecruitX10, true);
-      Show(btnBack, true);
+      SetShown(btnRecruit, true);
+      SetShown(btnRecruitX10, true);
+      SetShown(btnBack, true);
       break;
     case ERecruitStatus::Recruiting: break;
     case ERecruitStatus::OnceMoreReady:
-      Show(_isX10 ? btnOnceMoreX10 : btnOnceMore, true);
-      Show(btnConfirm, true);
+      SetShown(_isX10 ? btnOnceMoreX10 : btnOnceMore, true);
+      SetShown(btnConfirm, true);
       break;
-    case ERecruitStatus::Confirm: Show(btnConfirm, true); break;
+    case ERecruitStatus::Confirm: SetShown(btnConfirm, true); break;
   }
 }
 
@@ -314,7 +306,7 @@ void CanvasRecruit::Draw(int multiplier, bool onceMore) {
   SetStatus(ERecruitStatus::Recruiting);
   if (multiplier == 10) {
     _isX10 = true;
-    Show(objX10.Get(), true);
+    SetShown(objX10.Get(), true);
   }
   GameResourceList bundle = onceMore ? draw->OnceMore() : draw->Summon();
   Claim(bundle, multiplier);

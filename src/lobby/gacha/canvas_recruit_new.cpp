@@ -29,18 +29,11 @@
 #include "presentation/screens/canvas_insufficient_resource.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/shown_resource.h"
+#include "presentation/widgets/widget_setters.h"
 #include "shell/game_service_manager.h"
 
 namespace emberwall {
 namespace {
-
-void Show(const ember::Ref<ember::Node>& node, bool on) {
-  if (node) node->SetActive(on);
-}
-
-void ShowButton(const ember::Ref<ember::ui::Button>& button, bool on) {
-  if (button) button->GetNode().SetActive(on);
-}
 
 const ember::Color kAffordable{1, 1, 1, 1};
 const ember::Color kUnaffordable{1, 0, 0, 1};
@@ -63,8 +56,8 @@ void UIButtonBuy::DescribeMore(ember::TypeInfo& info) {
 }
 
 void UIButtonBuy::Setup(const GameResourcePtr& game_resource, bool is_enough) {
-  Show(goEnough, is_enough);
-  Show(goNotEnough, !is_enough);
+  SetShown(goEnough, is_enough);
+  SetShown(goNotEnough, !is_enough);
   if (uiLightSweep) {
     if (is_enough) {
       uiLightSweep->PlayLightSweep();
@@ -261,19 +254,19 @@ void CanvasRecruitNew::EndRun() {
 
 void CanvasRecruitNew::Reset() {
   EndRun();
-  Show(goProgress, true);
-  ShowButton(btnClose, true);
-  Show(goGroupInfos, true);
+  SetShown(goProgress, true);
+  SetShown(btnClose, true);
+  SetShown(goGroupInfos, true);
   ShowTopBar(CanvasHome::VisibleResourcesRecruit(), false);
-  Show(goContainer, false);
-  Show(goSingleContainer, false);
-  Show(goGridContainer, false);
-  ShowButton(btnContinue, false);
-  ShowButton(btnSkip, false);
-  Show(goGroupButtonRecruits, true);
-  Show(goBanner, true);
-  Show(goBlackMarket, true);
-  Show(goExChange, true);
+  SetShown(goContainer, false);
+  SetShown(goSingleContainer, false);
+  SetShown(goGridContainer, false);
+  SetShown(btnContinue, false);
+  SetShown(btnSkip, false);
+  SetShown(goGroupButtonRecruits, true);
+  SetShown(goBanner, true);
+  SetShown(goBlackMarket, true);
+  SetShown(goExChange, true);
   SetRecruitButtonsInteractable(true);
   skeleton.Idle();
 }
@@ -323,17 +316,17 @@ void CanvasRecruitNew::RewardsRecruit(ERecruitMode mode) {
   skip_requested_ = false;
   is_recruit_opening_ = true;
   ++open_run_id_;
-  ShowButton(btnClose, false);
-  Show(goGroupInfos, false);
-  Show(goProgress, false);
+  SetShown(btnClose, false);
+  SetShown(goGroupInfos, false);
+  SetShown(goProgress, false);
   if (UIManager* screens = UIManager::Find()) screens->CloseUI<CanvasResource>();
-  Show(goGroupButtonRecruits, false);
-  Show(goBanner, false);
-  Show(goBlackMarket, false);
-  Show(goExChange, false);
+  SetShown(goGroupButtonRecruits, false);
+  SetShown(goBanner, false);
+  SetShown(goBlackMarket, false);
+  SetShown(goExChange, false);
   SetRecruitButtonsInteractable(false);
-  ShowButton(btnContinue, false);
-  ShowButton(btnSkip, false);
+  SetShown(btnContinue, false);
+  SetShown(btnSkip, false);
 
   RecruitNewManager& manager = RecruitNewManager::Ins();
   GameResourcePtr cost;
@@ -427,8 +420,8 @@ const char* CanvasRecruitNew::OpenAnimationFor(const GameResourceList& rewards) 
 void CanvasRecruitNew::ShowCards(ERecruitMode mode, const std::vector<bool>& flags) {
   auto flag = [&flags](std::size_t i) { return i < flags.size() && flags[i]; };
   if (mode == ERecruitMode::X10) {
-    Show(goSingleContainer, false);
-    Show(goGridContainer, true);
+    SetShown(goSingleContainer, false);
+    SetShown(goGridContainer, true);
     for (std::size_t i = 0; i < uiRewardRecruits.size(); ++i) {
       UIRewardRecruit* card = uiRewardRecruits[i].Get();
       if (!card) continue;
@@ -438,8 +431,8 @@ void CanvasRecruitNew::ShowCards(ERecruitMode mode, const std::vector<bool>& fla
     }
     return;
   }
-  Show(goGridContainer, false);
-  Show(goSingleContainer, true);
+  SetShown(goGridContainer, false);
+  SetShown(goSingleContainer, true);
   if (UIRewardRecruit* card = uiRewardRecruitSingle.Get()) {
     card->GetNode().SetActive(true);
     card->Setup(rewards_.front(), flag(0));
@@ -482,8 +475,8 @@ ember::Task<> CanvasRecruitNew::OpenRecruit(int run) {
   std::vector<ember::Ref<UIRewardRecruit>> slots;
   for (UIRewardRecruit* card : ActiveSlots()) slots.emplace_back(card);
   if (!slots.empty()) {
-    ShowButton(btnSkip, true);
-    Show(goContainer, true);
+    SetShown(btnSkip, true);
+    SetShown(goContainer, true);
     for (const auto& slot : slots) {
       if (!slot) continue;
       co_await slot->UpdateStatusAsync(ERewardRecruitStatus::Reveal, token);
@@ -522,10 +515,10 @@ ember::Task<> CanvasRecruitNew::OpenRecruit(int run) {
   show_new_queue_.clear();
   is_recruit_opening_ = false;
   ember::LogInfo("[Recruit] results shown");
-  ShowButton(btnContinue, true);
-  ShowButton(btnSkip, false);
-  Show(goGroupButtonRecruits, true);
-  Show(goProgress, true);
+  SetShown(btnContinue, true);
+  SetShown(btnSkip, false);
+  SetShown(goGroupButtonRecruits, true);
+  SetShown(goProgress, true);
   SetRecruitButtonsInteractable(true);
   ShowTopBar(CanvasHome::VisibleResourcesRecruit(), false);
   OnRecruitAnimationFinished().Invoke();

@@ -17,15 +17,12 @@
 #include "player/user_data.h"
 #include "player/user_resource.h"
 #include "presentation/audio/audio_mixer_manager.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 namespace {
 
 GlobalDataConfigLoader* Tables() { return GlobalDataConfigLoader::Find(); }
-
-void SetActive(const ember::Ref<ember::Node>& node, bool on) {
-  if (node) node->SetActive(on);
-}
 
 }  // namespace
 
@@ -66,12 +63,12 @@ void UIArtifactInfo::Setup(int id) {
   ArtifactSaveDataPtr record =
       data && data->ArtifactData ? data->ArtifactData->GetArtifactSaveDataById(id) : nullptr;
   tier_ = row ? row->tier : HeroTier::Common;
-  SetActive(goNew, record && record->isNew);
-  SetActive(goUpgrade, record && CanUpgradeArtifact(*record));
+  SetShown(goNew, record && record->isNew);
+  SetShown(goUpgrade, record && CanUpgradeArtifact(*record));
   for (SkeletonControllerGraphic* rig : {&openAnim, &bgAnim}) {
     if (rig->SkeletonAnimation()) rig->SkeletonAnimation()->GetNode().SetActive(false);
   }
-  SetActive(goContent, false);
+  SetShown(goContent, false);
   GetNode().SetActive(true);
   const SpriteGlobalDataConfig* sprites = tables ? tables->SpriteConfig() : nullptr;
   if (imgIcon && sprites) imgIcon->SetSprite(sprites->GetArtifactIconById(id));
@@ -88,7 +85,7 @@ void UIArtifactInfo::Setup(int id) {
 }
 
 void UIArtifactInfo::ShowArtifactInfo() {
-  SetActive(goContent, true);
+  SetShown(goContent, true);
   if (AudioMixerManager* audio = AudioMixerManager::Find()) audio->PlayAudioOneShotOpenArtifact(tier_);
 }
 

@@ -22,14 +22,11 @@
 #include "presentation/widgets/localize_string_event.h"
 #include "presentation/widgets/shown_resource.h"
 #include "presentation/widgets/ui_game_resource.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 
 namespace {
-
-void SetShown(const ember::Ref<ember::Node>& node, bool on) {
-  if (ember::Node* shown = node.Get()) shown->SetActive(on);
-}
 
 void ShowRecap(const GameResourceList& granted) {
   UIManager* screens = UIManager::Find();

@@ -13,13 +13,10 @@
 #include "player/legion_queries.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/ui_anim/ui_ease.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 namespace {
-
-void Show(ember::Node* node, bool on) {
-  if (node) node->SetActive(on);
-}
 
 void PlaySound(const std::string& clip) {
   if (clip.empty()) return;
@@ -56,8 +53,8 @@ void UIRecruitLegionHero::Setup(const std::string& id_hero, const BigNumber& pie
   LegionSaveDataPtr record = HeroRecord(id);
   HeroTier tier = record ? record->tier : HeroTier::Common;
   if (imgFrame && sprites) imgFrame->SetSprite(sprites->GetFrameBackground(tier));
-  Show(isNew.Get(), record && record->isNew);
-  Show(goVfx.Get(), tier == HeroTier::Legend || tier == HeroTier::Mythic);
+  SetShown(isNew, record && record->isNew);
+  SetShown(goVfx, tier == HeroTier::Legend || tier == HeroTier::Mythic);
   const HeroUpgradeCostGlobalDataConfig* costs = HeroUpgradeCosts();
   bool owned = IsHeroOwned(id);
   int star = record ? record->star : 0;
@@ -148,7 +145,7 @@ void UIRewardRecruit::Awake() {
   skeletonShowBack.RegisterAnimation(
       STR_SHOW_BACK, nullptr,
       [self] {
-        if (self) Show(self->gobackCard.Get(), true);
+        if (self) SetShown(self->gobackCard, true);
       },
       nullptr);
 }
@@ -200,7 +197,7 @@ void UIRewardRecruit::Setup(const GameResourcePtr& reward, bool is_convert) {
     face->SetScale({1, 1});
     face->SetActive(false);
   }
-  Show(gobackCard.Get(), false);
+  SetShown(gobackCard, false);
 }
 
 void UIRewardRecruit::ApplyEmpty() {
@@ -212,14 +209,14 @@ void UIRewardRecruit::ApplyEmpty() {
     face->SetActive(false);
     face->SetScale({1, 1});
   }
-  Show(gobackCard.Get(), false);
+  SetShown(gobackCard, false);
 }
 
 void UIRewardRecruit::ApplyReveal() {
   PlaySound(getSoundID);
   skeletonShowBack.Init();
   skeletonShowBack.PlayAnimationInstant(STR_SHOW_BACK);
-  Show(gobackCard.Get(), false);
+  SetShown(gobackCard, false);
   StopTweens();
   ember::Node* face = nullptr;
   ember::Node* other = nullptr;
@@ -230,7 +227,7 @@ void UIRewardRecruit::ApplyReveal() {
     face = uiReveal ? &uiReveal->GetNode() : nullptr;
     other = uiConvert ? &uiConvert->GetNode() : nullptr;
   }
-  Show(other, false);
+  SetShown(other, false);
   if (!face) return;
   face->SetScale({0, 0});
   face->SetActive(true);
@@ -259,7 +256,7 @@ void UIRewardRecruit::ApplyConvert(std::function<void()> on_complete) {
                                         EaseNamed(GetNode(), "convertCurve", convertCurve))
                              .OnComplete([self, on_complete] {
                                if (!self) return;
-                               Show(self->uiReveal ? &self->uiReveal->GetNode() : nullptr, false);
+                               SetShown(self->uiReveal ? &self->uiReveal->GetNode() : nullptr, false);
                                self->skeleton.Init();
                                self->skeleton.RestartAnimation(STR_CONVERT);
                                if (self->uiConvert) {

@@ -51,6 +51,7 @@
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/floating_notification.h"
 #include "presentation/widgets/ui_notification.h"
+#include "presentation/widgets/widget_setters.h"
 #include "shell/game_service_manager.h"
 #include "shell/startup/scene_handler.h"
 
@@ -73,10 +74,6 @@ bool IsSecondTutorialRunPaid() {
   UserTutorialData* tutorial = FeatureUnlockManager::TutorialData();
   return tutorial && tutorial->isCompletedMainMenuTutorial1.Value() &&
          !tutorial->isCompletedGamePlayTutorial2.Value();
-}
-
-void Show(const ember::Ref<ember::Node>& node, bool on) {
-  if (node) node->SetActive(on);
 }
 
 // A feature's button shows once the feature is unlocked and the screen it opens is built: until that screen
@@ -412,10 +409,10 @@ void CanvasMainMenu::SetStatusSpeedGame(bool isOn) {
   if (UIToggleNoStateChange* toggle = tgSpeedGame.Get()) toggle->SetIsOn(isOn);
   GameManager::Ins().SetSpeed(isOn);
   if (txtSpeedGame) txtSpeedGame->SetText(GetTextSpeed(isOn));
-  Show(goAds, isOn);
+  SetShown(goAds, isOn);
   UserData* data = LiveData();
   const bool claimed = data && data->CampaignData && data->CampaignData->HasClaimedFirstX2SpeedReward;
-  Show(goBonus, !isOn && !claimed);
+  SetShown(goBonus, !isOn && !claimed);
 }
 
 void CanvasMainMenu::OnClickSpeedGame() { UIManager::Ins().OpenUI<CanvasSpeedPlay>(); }
@@ -454,22 +451,22 @@ bool CanvasMainMenu::CrownOffered() { return Offered<CanvasSelectChapter>(EFeatu
 bool CanvasMainMenu::AnyChapterReward() { return WaveRewardOffered() || ReconOffered() || CrownOffered(); }
 
 void CanvasMainMenu::ApplyFeatureGates() {
-  Show(goX2Speed, IsFeatureUnlocked(EFeatureUnlock::X2Speed));
-  Show(goX3Energy, IsFeatureUnlocked(EFeatureUnlock::X3Energy));
-  Show(goRecruit, IsFeatureUnlocked(EFeatureUnlock::Recruit));
-  Show(goDungeon, AnyDungeon());
-  Show(goWaveReward, WaveRewardOffered());
-  Show(goRecon, ReconOffered());
-  Show(goCrown, CrownOffered());
-  Show(goChapterReward, AnyChapterReward());
+  SetShown(goX2Speed, IsFeatureUnlocked(EFeatureUnlock::X2Speed));
+  SetShown(goX3Energy, IsFeatureUnlocked(EFeatureUnlock::X3Energy));
+  SetShown(goRecruit, IsFeatureUnlocked(EFeatureUnlock::Recruit));
+  SetShown(goDungeon, AnyDungeon());
+  SetShown(goWaveReward, WaveRewardOffered());
+  SetShown(goRecon, ReconOffered());
+  SetShown(goCrown, CrownOffered());
+  SetShown(goChapterReward, AnyChapterReward());
 }
 
 void CanvasMainMenu::OnFeatureUnlocked(FeatureUnlockEvent event) {
-  Show(goChapterReward, AnyChapterReward());
+  SetShown(goChapterReward, AnyChapterReward());
   auto appear = [](const ember::Ref<ember::Node>& node, const ember::Ref<ember::anim::Feedback>& effect,
                    bool offered = true) {
     if (!offered) return;
-    Show(node, true);
+    SetShown(node, true);
     if (effect) effect->Play();
   };
   switch (event.feature) {

@@ -11,6 +11,7 @@
 #include "player/user_resource.h"
 #include "presentation/screens/canvas_reward_recap.h"
 #include "presentation/screens/ui_manager.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 namespace {
@@ -24,10 +25,6 @@ UserCampaignData* Campaign() {
 bool FirstBonusClaimed() {
   const UserCampaignData* campaign = Campaign();
   return campaign && campaign->HasClaimedFirstX2SpeedReward;
-}
-
-void Show(const ember::Ref<ember::Node>& node, bool on) {
-  if (node) node->SetActive(on);
 }
 
 }  // namespace
@@ -64,9 +61,9 @@ void CanvasSpeedPlay::SetTextStatus(bool isOn) {
     const std::string& sprite = isOn ? sprOff : sprOn;
     if (!sprite.empty()) banner->SetSprite(sprite);
   }
-  Show(goTextActive, isOn);
-  Show(goTextDeActive, !isOn);
-  Show(goBonus, isOn && !FirstBonusClaimed());
+  SetShown(goTextActive, isOn);
+  SetShown(goTextDeActive, !isOn);
+  SetShown(goBonus, isOn && !FirstBonusClaimed());
 }
 
 void CanvasSpeedPlay::OnChangeStatus(bool isOn) { SetSpeedGame(!isOn); }

@@ -19,16 +19,11 @@
 #include "player/user_tutorial_data.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/ui_notification.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 namespace {
 
-void Show(const ember::Ref<ember::Node>& node, bool on) {
-  if (node) node->SetActive(on);
-}
-void ShowDot(const ember::Ref<UINotification>& dot, bool on) {
-  if (dot) dot->GetNode().SetActive(on);
-}
 // A lock caption: the string table's format with the level or stage in it.
 void ShowLabel(const ember::Ref<ember::ui::Label>& label, bool on, std::string_view key = {}, int value = 0) {
   if (!label) return;
@@ -67,17 +62,17 @@ void UITabHome::Setup() {
   if (unlocked) {
     ShowLabel(txtUnlockLevel, false);
     ShowLabel(txtUnlockChapter, false);
-    Show(goLock, false);
+    SetShown(goLock, false);
     if (btnSelect) btnSelect->SetInteractable(true);
     return;
   }
   if (btnSelect) btnSelect->SetInteractable(false);
-  Show(goSelect, false);
-  Show(goDeselect, true);
-  Show(goIconDeselect, false);
-  Show(goLock, true);
-  ShowDot(uiNotificationSelect, false);
-  ShowDot(uiNotificationDeSelect, false);
+  SetShown(goSelect, false);
+  SetShown(goDeselect, true);
+  SetShown(goIconDeselect, false);
+  SetShown(goLock, true);
+  SetShown(uiNotificationSelect, false);
+  SetShown(uiNotificationDeSelect, false);
   const FeatureUnlockConditionDataConfig* condition = FeatureUnlockManager::Ins().GetUnlockCondition(unlock);
   if (auto* level = dynamic_cast<const LevelRequirementConditionDataConfig*>(condition)) {
     ShowLabel(txtUnlockChapter, false);
@@ -123,12 +118,12 @@ void UITabHome::OnBusEvent(FeatureUnlockEvent event) {
   }
   isLocked = false;
   if (btnSelect) btnSelect->SetInteractable(true);
-  Show(goLock, false);
+  SetShown(goLock, false);
   ShowLabel(txtUnlockLevel, false);
   ShowLabel(txtUnlockChapter, false);
   if (!_isSelected) {
-    Show(goDeselect, true);
-    Show(goIconDeselect, true);
+    SetShown(goDeselect, true);
+    SetShown(goIconDeselect, true);
   }
   ShowDotOfLook();
   if (fbUnlock) fbUnlock->Play();
@@ -148,8 +143,8 @@ void UITabHome::OnSelectTab() {
 }
 
 void UITabHome::SelectTab() {
-  Show(goSelect, true);
-  Show(goDeselect, false);
+  SetShown(goSelect, true);
+  SetShown(goDeselect, false);
   if (tfIconSelect) tfIconSelect->SetScale(ember::Vec2{1, 1});
   TweenWidth(_tweenSelect, selectFlexibleWidth);
   _isSelected = true;
@@ -157,8 +152,8 @@ void UITabHome::SelectTab() {
 }
 
 void UITabHome::DeSelectTab() {
-  Show(goSelect, false);
-  Show(goDeselect, true);
+  SetShown(goSelect, false);
+  SetShown(goDeselect, true);
   // A tab already at its resting width has nothing to shrink.
   if (std::abs(flexibleWidth - defaultFlexibleWidth) > 1e-4f)
     TweenWidth(_tweenDeselect, defaultFlexibleWidth);
@@ -189,14 +184,14 @@ void UITabHome::CheckNotification(ENotificationType type) {
 void UITabHome::HideNotification() {
   if (isLocked) return;
   _hasNotification = false;
-  ShowDot(uiNotificationSelect, false);
-  ShowDot(uiNotificationDeSelect, false);
+  SetShown(uiNotificationSelect, false);
+  SetShown(uiNotificationDeSelect, false);
 }
 
 void UITabHome::ShowDotOfLook() {
   if (isLocked || !_hasNotification) return;
-  ShowDot(uiNotificationSelect, _isSelected);
-  ShowDot(uiNotificationDeSelect, !_isSelected);
+  SetShown(uiNotificationSelect, _isSelected);
+  SetShown(uiNotificationDeSelect, !_isSelected);
 }
 
 void UITabHomeAnimationController::DescribeMore(ember::TypeInfo& info) {

@@ -13,6 +13,7 @@
 #include "player/user_resource.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/ui_stars.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 
@@ -23,10 +24,6 @@ std::string PiecesText(const LegionSaveData& record, const GameResourcePtr& cost
 }
 
 }  // namespace
-
-void SetNodeActive(const ember::Ref<ember::Node>& node, bool active) {
-  if (node) node->SetActive(active);
-}
 
 void SetBarProgress(ember::ui::Slider* bar, float progress) {
   if (!bar) return;
@@ -62,8 +59,8 @@ void UILegionHeroSelector::Refresh() {
   LegionSaveDataPtr record = HeroRecord(HeroId());
   bool owned = IsHeroOwned(HeroId());
   if (imgIcon) imgIcon->greyscale = !owned;
-  SetNodeActive(goOwner, owned);
-  SetNodeActive(goNotOwner, !owned);
+  SetShown(goOwner, owned);
+  SetShown(goNotOwner, !owned);
   RefreshStarPieces(owned);
   RefreshUnlockPieces(owned);
   const HeroUpgradeCostGlobalDataConfig* costs = HeroUpgradeCosts();
@@ -106,10 +103,10 @@ void UILegionHeroSelector::RefreshUnlockPieces(bool owned) {
   if (txtUnlockPieces) txtUnlockPieces->SetText(collecting ? PiecesText(*record, unlock) : "");
   SetBarProgress(sliderUnlockHeroPieceRequire.Get(), collecting ? PieceProgress(*record, {unlock}) : 0);
   if (sliderUnlockHeroPieceRequire) sliderUnlockHeroPieceRequire->GetNode().SetActive(collecting);
-  SetNodeActive(goLock, !collecting);
-  SetNodeActive(goUnlockPieceEmpty, !owned && !collecting);
-  SetNodeActive(goUnlockPieceProgress, collecting);
-  SetNodeActive(goUnlockPieceEnough, collecting && UserResource::IsEnoughResource(unlock));
+  SetShown(goLock, !collecting);
+  SetShown(goUnlockPieceEmpty, !owned && !collecting);
+  SetShown(goUnlockPieceProgress, collecting);
+  SetShown(goUnlockPieceEnough, collecting && UserResource::IsEnoughResource(unlock));
 }
 
 void UILegionHeroSelector::RefreshDots(bool owned) {

@@ -72,8 +72,6 @@ class UILegionHeroSelector : public UIViewOf<std::string> {
   SignalEvent<HeroUpgradedSignal>::Handle upgraded_;
 };
 
-// Switches a node that a template may leave out.
-void SetNodeActive(const ember::Ref<ember::Node>& node, bool active);
 // Shows `progress` (0..1) on a bar without raising its change event.
 void SetBarProgress(ember::ui::Slider* bar, float progress);
 

@@ -13,6 +13,7 @@
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/screens/canvas_insufficient_resource.h"
 #include "presentation/screens/ui_manager.h"
+#include "presentation/widgets/widget_setters.h"
 #include "shell/game_event_analytics.h"
 
 namespace emberwall {
@@ -91,9 +92,9 @@ void UITabLegion::RefreshUpgradeAllLevel() {
   bool any = !plan.cost.empty();
   bool enough = any && UserResource::IsEnoughResources(plan.cost);
   if (btnUpgradeAllLevel) btnUpgradeAllLevel->GetNode().SetActive(any);
-  SetNodeActive(goGameResourceRequires, any);
-  SetNodeActive(goEnough, any && enough);
-  SetNodeActive(goNotEnough, any && !enough);
+  SetShown(goGameResourceRequires, any);
+  SetShown(goEnough, any && enough);
+  SetShown(goNotEnough, any && !enough);
   if (uiNotification) {
     if (enough) {
       uiNotification->SetNotification(ENotificationType::Upgrade);

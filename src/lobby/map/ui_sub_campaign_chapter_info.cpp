@@ -26,6 +26,7 @@
 #include "presentation/screens/canvas_block_raycast.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/floating_notification.h"
+#include "presentation/widgets/widget_setters.h"
 #include "shell/game_service_manager.h"
 #include "shell/startup/scene_handler.h"
 
@@ -40,10 +41,6 @@ UserCampaignData* Campaign() {
   return data ? data->CampaignData.get() : nullptr;
 }
 
-void Show(const ember::Ref<ember::Node>& node, bool on) {
-  if (node) node->SetActive(on);
-}
-
 void Tint(const std::vector<ember::Ref<ember::ui::Image>>& images, std::size_t i, ember::Color color) {
   if (i < images.size() && images[i]) images[i]->color = color;
 }
@@ -53,8 +50,8 @@ void Tint(const std::vector<ember::Ref<ember::ui::Image>>& images, std::size_t i
 void UICrownMissionItem::Setup(const std::string& description, bool isCompleted) {
   completed_ = isCompleted;
   if (txtDescription) txtDescription->SetText(description);
-  Show(imgCheck, isCompleted);
-  Show(imgDisable, isCompleted);
+  SetShown(imgCheck, isCompleted);
+  SetShown(imgDisable, isCompleted);
 }
 
 void UISubCampaignChapterInfo::DescribeMore(ember::TypeInfo& info) {
@@ -147,14 +144,14 @@ void UISubCampaignChapterInfo::SetStatus(EObjectStatus status) {
     case EObjectStatus::None: return;
     case EObjectStatus::Locked:
       if (imgFrame) imgFrame->color = cLocked;
-      Show(goLock, true);
-      Show(goDot, false);
+      SetShown(goLock, true);
+      SetShown(goDot, false);
       return;
     case EObjectStatus::Unlocked:
     case EObjectStatus::Completed:
       if (imgFrame) imgFrame->color = cUnlocked;
-      Show(goLock, false);
-      Show(goDot, true);
+      SetShown(goLock, false);
+      SetShown(goDot, true);
       return;
   }
   throw std::invalid_argument("status");
@@ -162,7 +159,7 @@ void UISubCampaignChapterInfo::SetStatus(EObjectStatus status) {
 
 void UISubCampaignChapterInfo::OnSelect(bool on) {
   selected_ = on;
-  Show(imgSelect, on);
+  SetShown(imgSelect, on);
 }
 
 bool UISubCampaignChapterInfo::IsUnlockedByCampaignWin() const {

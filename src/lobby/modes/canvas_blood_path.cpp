@@ -20,20 +20,10 @@
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/localize_string_event.h"
 #include "presentation/widgets/ui_notification.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 namespace {
-
-template <typename T>
-void Show(const ember::Ref<T>& ref, bool shown) {
-  if (T* live = ref.Get()) {
-    if constexpr (std::is_same_v<T, ember::Node>) {
-      live->SetActive(shown);
-    } else {
-      live->GetNode().SetActive(shown);
-    }
-  }
-}
 
 GlobalDataConfigLoader* Tables() {
   return GlobalDataConfigLoader::Exists() ? &GlobalDataConfigLoader::Ins() : nullptr;
@@ -94,22 +84,22 @@ void UIBloodPathSubChapter::Setup(int chapterId, std::shared_ptr<BloodPathSubCha
   ember::LogInfo("[BloodPath] stage " + std::to_string(number) + " boss Id:" + _bossId);
   if (ember::ui::Image* icon = imgIcon.Get()) icon->SetSprite(BossAvatar(_bossId));
   if (ember::ui::Label* name = txtBossName.Get()) name->SetText(BossName(_bossId));
-  Show(goDimed, !data.isUnlocked);
-  Show(txtWanted, true);
-  Show(txtBossName, true);
+  SetShown(goDimed, !data.isUnlocked);
+  SetShown(txtWanted, true);
+  SetShown(txtBossName, true);
   if (LocalizeStringEvent* info = chapterInfoLse.Get()) {
     info->SetArguments({std::to_string(number)});
     info->RefreshString();
   }
   if (data.isFinishedFirstTime) {
-    Show(goDimed, true);
+    SetShown(goDimed, true);
     SetFinishedActive(true);
-    Show(txtLockFirst, false);
-    Show(txtLock, false);
+    SetShown(txtLockFirst, false);
+    SetShown(txtLock, false);
   } else {
     // The lock caption reads only while the cell is dimmed.
-    Show(txtLock, !data.isUnlocked);
-    Show(txtLockFirst, false);
+    SetShown(txtLock, !data.isUnlocked);
+    SetShown(txtLockFirst, false);
     SetFinishedActive(false);
   }
   RefreshNotify(data);
@@ -121,14 +111,14 @@ void UIBloodPathSubChapter::RefreshNotify(const BloodPathSubChapterData& data) {
 }
 
 void UIBloodPathSubChapter::SetFinishedActive(bool active) {
-  Show(txtFinished, active);
-  Show(goFinished, active);
+  SetShown(txtFinished, active);
+  SetShown(goFinished, active);
 }
 
 void UIBloodPathSubChapter::CheckIsFirst(bool isFirst) {
   SetFinishedActive(false);
-  Show(txtLockFirst, isFirst);
-  Show(txtLock, !isFirst);
+  SetShown(txtLockFirst, isFirst);
+  SetShown(txtLock, !isFirst);
 }
 
 void UIBloodPathSubChapter::OnClickSelect() {

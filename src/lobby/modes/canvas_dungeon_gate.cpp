@@ -21,20 +21,12 @@
 #include "presentation/widgets/shown_resource.h"
 #include "presentation/widgets/ui_game_resource.h"
 #include "presentation/widgets/ui_notification.h"
+#include "presentation/widgets/widget_setters.h"
 #include "shell/startup/scene_handler.h"
 
 namespace emberwall {
 
 namespace {
-
-void Show(const ember::Ref<ember::Node>& node, bool shown) {
-  if (ember::Node* live = node.Get()) live->SetActive(shown);
-}
-
-template <typename T>
-void ShowCell(const ember::Ref<T>& cell, bool shown) {
-  if (T* live = cell.Get()) live->GetNode().SetActive(shown);
-}
 
 void SetArgument(const ember::Ref<LocalizeStringEvent>& text, int value) {
   if (LocalizeStringEvent* live = text.Get()) {
@@ -127,30 +119,30 @@ void UIDungeonGate::SetStatus(EGateStatus value) {
 
 void UIDungeonGate::ShowOnly(const ember::Ref<ember::Node>& look) {
   for (const ember::Ref<ember::Node>* each : {&goCompleted, &goClear, &goChallenge, &goLocked})
-    Show(*each, each == &look);
+    SetShown(*each, each == &look);
 }
 
 void UIDungeonGate::SetGateStatusLocked() {
   ShowOnly(goLocked);
-  ShowCell(uiGemResource, true);
+  SetShown(uiGemResource, true);
   if (UINotification* dot = notification.Get()) dot->HideNotification();
 }
 
 void UIDungeonGate::SetGateStatusChallenge() {
   ShowOnly(goChallenge);
-  ShowCell(uiGemResource, true);
+  SetShown(uiGemResource, true);
   if (UINotification* dot = notification.Get()) dot->HideNotification();
 }
 
 void UIDungeonGate::SetGateStatusCompleted() {
   ShowOnly(goCompleted);
-  ShowCell(uiGemResource, false);
+  SetShown(uiGemResource, false);
   if (UINotification* dot = notification.Get()) dot->HideNotification();
 }
 
 void UIDungeonGate::SetGateStatusClear() {
   ShowOnly(goClear);
-  ShowCell(uiGemResource, false);
+  SetShown(uiGemResource, false);
   const DungeonGateData* save = Save();
   const int left = save ? save->bliztChanceRemain.Value() : 0;
   if (UINotification* dot = notification.Get()) {

@@ -23,6 +23,7 @@
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/shown_resource.h"
 #include "presentation/widgets/ui_game_resource.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 namespace {
@@ -30,10 +31,6 @@ namespace {
 UserCampaignData* Campaign() {
   UserData* data = UserResource::Data();
   return data ? data->CampaignData.get() : nullptr;
-}
-
-void Show(const ember::Ref<ember::Node>& node, bool shown) {
-  if (ember::Node* live = node.Get()) live->SetActive(shown);
 }
 
 std::string Formatted(std::string_view table, std::string_view key, std::string_view fallback,
@@ -82,9 +79,9 @@ void UICampaignWaveRewardCell::UpdateContent(
   if (ember::ui::Label* text = txtWave.Get())
     text->SetText(Formatted("Lobby", "WaveNumber", "Wave {0}", {std::to_string(item.wave)}));
   if (ember::ui::Label* text = txtChapterRow.Get()) text->SetText(ChapterText(flat_chapter));
-  Show(obFire, item.isClaimable);
-  Show(obLightItem, item.isClaimable);
-  Show(goSelected, selected);
+  SetShown(obFire, item.isClaimable);
+  SetShown(obLightItem, item.isClaimable);
+  SetShown(goSelected, selected);
   if (ember::ui::Button* button = btnClaim.Get()) {
     button->GetNode().SetActive(item.isClaimable);
     button->onClick.Clear();

@@ -16,6 +16,7 @@
 #include "presentation/screens/ui_manager.h"
 #include "presentation/ui_anim/pop_in_sequence.h"
 #include "presentation/widgets/shown_resource.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 namespace {
@@ -38,12 +39,6 @@ const CampaignCrownMissionGlobalDataConfig* Crowns() {
 int CrownsNeeded() {
   const CampaignCrownMissionGlobalDataConfig* crowns = Crowns();
   return crowns ? crowns->GetTotalCrownRequired() : 0;
-}
-void Show(const ember::Ref<ember::Node>& node, bool shown) {
-  if (ember::Node* live = node.Get()) live->SetActive(shown);
-}
-void ShowButton(const ember::Ref<ember::ui::Button>& button, bool shown) {
-  if (ember::ui::Button* live = button.Get()) live->GetNode().SetActive(shown);
 }
 
 }  // namespace
@@ -125,10 +120,10 @@ void UICrownMissionReward::SetStatus(ERewardStatus newStatus) {
     case ERewardStatus::NotClaimable: break;
     default: return;
   }
-  Show(goLight, claimable);
-  Show(goDimed, newStatus == ERewardStatus::Claimed);
-  ShowButton(btnClaim, claimable);
-  ShowButton(btnNotClaim, newStatus == ERewardStatus::NotClaimable);
+  SetShown(goLight, claimable);
+  SetShown(goDimed, newStatus == ERewardStatus::Claimed);
+  SetShown(btnClaim, claimable);
+  SetShown(btnNotClaim, newStatus == ERewardStatus::NotClaimable);
   SetLeftCrownSprite(newStatus == ERewardStatus::NotClaimable ? 1 : 0);
   if (UILightSweep* sweep = lightSweep.Get()) claimable ? sweep->PlayLightSweep() : sweep->StopLightSweep();
 }

@@ -23,15 +23,12 @@
 #include "presentation/screens/canvas_reward_recap.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/shown_resource.h"
+#include "presentation/widgets/widget_setters.h"
 #include "shell/game_service_manager.h"
 #include "shell/rewarded_ad.h"
 
 namespace emberwall {
 namespace {
-
-void Show(const ember::Ref<ember::Node>& node, bool shown) {
-  if (ember::Node* live = node.Get()) live->SetActive(shown);
-}
 
 int LoginDays() {
   const UserLoginData* login = DailyLoginManager::LoginData();
@@ -60,27 +57,27 @@ void UIDailyLogin::SetStatus(ERewardStatus newStatus) {
 }
 
 void UIDailyLogin::HandleStatusClaimed() {
-  Show(goClaimable, true);
-  Show(goClaimed, true);
-  Show(goTick, true);
-  Show(goCurrentDay, false);
+  SetShown(goClaimable, true);
+  SetShown(goClaimed, true);
+  SetShown(goTick, true);
+  SetShown(goCurrentDay, false);
   if (ember::Node* root = tfRoot.Get()) root->SetScale({1, 1});
 }
 
 void UIDailyLogin::HandleStatusNotClaimable() {
-  Show(goNotClaimable, true);
-  Show(goClaimable, false);
-  Show(goClaimed, false);
-  Show(goTick, false);
-  Show(goCurrentDay, false);
+  SetShown(goNotClaimable, true);
+  SetShown(goClaimable, false);
+  SetShown(goClaimed, false);
+  SetShown(goTick, false);
+  SetShown(goCurrentDay, false);
 }
 
 void UIDailyLogin::HandleStatusClaimable() {
-  Show(goClaimable, true);
-  Show(goCurrentDay, true);
-  Show(goNotClaimable, false);
-  Show(goClaimed, false);
-  Show(goTick, false);
+  SetShown(goClaimable, true);
+  SetShown(goCurrentDay, true);
+  SetShown(goNotClaimable, false);
+  SetShown(goClaimed, false);
+  SetShown(goTick, false);
 }
 
 void UIDailyLogin::SetupDay(const DailyLoginDataConfig& config, int absolute_day, int length,

@@ -24,6 +24,7 @@
 #include "presentation/screens/ui_manager.h"
 #include "presentation/ui_anim/pop_in_sequence.h"
 #include "presentation/widgets/shown_resource.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 namespace {
@@ -36,7 +37,6 @@ const EnemySlainProgressGlobalDataConfig* Ladders() {
 void SaveClaim(std::string_view reason) {
   if (UserDataManager* save = UserDataManager::Find()) save->SaveUserData(reason);
 }
-const SpriteGlobalDataConfig* Sprites() { return GlobalDataConfigLoader::Ins().SpriteConfig(); }
 const EnemyCodexData* SavedCodex() {
   UserData* data = UserResource::Data();
   return data ? data->EnemyCodexData.get() : nullptr;
@@ -48,9 +48,6 @@ std::shared_ptr<EnemySlainProgress> SavedProgress(const std::string& id) {
 BigNumber TargetOf(const std::string& id, int step) {
   const EnemySlainProgressGlobalDataConfig* ladders = Ladders();
   return ladders ? ladders->GetTargetAmount(id, step) : BigNumber(0);
-}
-void Show(const ember::Ref<ember::Node>& node, bool shown) {
-  if (ember::Node* live = node.Get()) live->SetActive(shown);
 }
 void SetFill(const ember::Ref<ember::ui::Image>& image, float fill) {
   if (ember::ui::Image* live = image.Get()) live->fill_amount = std::clamp(fill, 0.0f, 1.0f);
@@ -106,18 +103,18 @@ void UIEnemySelector::Draw() {
   const EnemyCodexGlobalDataConfig* codex = Codex();
   const EnemyCodexDataConfig* row = codex ? codex->GetEnemyCodexDataConfig(id) : nullptr;
   const bool found = dataProgress != nullptr;
-  if (const SpriteGlobalDataConfig* sprites = Sprites()) {
+  if (const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded()) {
     if (imgAvatar) imgAvatar->SetSprite(sprites->GetEnemyAvatarById(id));
     if (imgFrame && row) imgFrame->SetSprite(sprites->GetFrameBackgroundFull(row->tier));
   }
   if (imgAvatar) imgAvatar->color = found ? ember::Color::White() : cHidden;
   SetText(txtName, found && row ? row->GetName() : std::string());
-  Show(goImgDimed, !found);
-  Show(goNotPounded, !found);
+  SetShown(goImgDimed, !found);
+  SetShown(goNotPounded, !found);
   const bool first = found && dataProgress->isFirstDiscover;
-  Show(goTxtFirstDiscovery, first);
-  Show(goImgFirstDiscovery, first);
-  Show(goProgress, found && !first);
+  SetShown(goTxtFirstDiscovery, first);
+  SetShown(goImgFirstDiscovery, first);
+  SetShown(goProgress, found && !first);
   if (ember::ui::Label* step = txtStepLes.Get()) step->GetNode().SetActive(found && !first);
   if (found) SetProgress();
   SetNotification();
@@ -281,7 +278,7 @@ void CanvasEnemyCodexNew::OnClickTab(EnemyType type) {
 
 void CanvasEnemyCodexNew::ShowSelectedTab() {
   for (std::size_t i = 0; i < std::size(kTabs) && i < tabSelected.size(); ++i)
-    Show(tabSelected[i], kTabs[i] == currentTab);
+    SetShown(tabSelected[i], kTabs[i] == currentTab);
 }
 
 void CanvasEnemyCodexNew::OnClickClaimAll() {
@@ -345,8 +342,8 @@ void CanvasEnemyCodexNew::UpdateNotifications() {
 
 void CanvasEnemyCodexNew::UpdateClaimAllState() {
   const bool enough = HasUnclaimedReward(currentTab);
-  Show(goEnough, enough);
-  Show(goNotEnough, !enough);
+  SetShown(goEnough, enough);
+  SetShown(goNotEnough, !enough);
 }
 
 void CanvasEnemyCodexNew::SetNotification(UINotification* badge, EnemyType type) {
@@ -389,8 +386,8 @@ void UIEnemyInfoGameResource::Setup(EQuestStatus status, const GameResourcePtr& 
       cell->SetupBlank();
   }
   switch (status) {
-    case EQuestStatus::InProgress: Show(imgLight, false); break;
-    case EQuestStatus::Completed: Show(imgLight, true); break;
+    case EQuestStatus::InProgress: SetShown(imgLight, false); break;
+    case EQuestStatus::Completed: SetShown(imgLight, true); break;
     case EQuestStatus::None:
     case EQuestStatus::Claimed: break;
     default: throw std::out_of_range("status");
@@ -426,7 +423,7 @@ void CanvasEnemyInfo::ShowEnemyInfo(const std::string& enemyId, UIEnemySelector*
   id = enemyId;
   selector = uiEnemySelector;
   ReloadData();
-  if (const SpriteGlobalDataConfig* sprites = Sprites(); sprites && imgAvatar)
+  if (const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded(); sprites && imgAvatar)
     imgAvatar->SetSprite(sprites->GetEnemyAvatarById(id));
   DrawTexts();
   SetProgress();
@@ -457,8 +454,8 @@ void CanvasEnemyInfo::SetProgress() {
   const EnemyLadderState state = ReadEnemyLadder(progress);
   SetText(txtStep, StepText(progress.step));
   const bool atEnd = state.atEnd;
-  Show(goFill, !atEnd);
-  Show(goFillFull, atEnd);
+  SetShown(goFill, !atEnd);
+  SetShown(goFillFull, atEnd);
   if (UIEnemyInfoGameResource* widget = uiGameResource.Get()) widget->GetNode().SetActive(!atEnd);
   if (atEnd) {
     SetFill(imgFill, 1);

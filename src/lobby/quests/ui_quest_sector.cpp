@@ -27,15 +27,10 @@
 #include "presentation/screens/canvas_reward_recap.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/ui_busting_game_resource.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 namespace {
-
-const SpriteGlobalDataConfig* Sprites() { return GlobalDataConfigLoader::Ins().SpriteConfig(); }
-
-void ShowNode(const ember::Ref<ember::Node>& node, bool shown) {
-  if (ember::Node* live = node.Get()) live->SetActive(shown);
-}
 
 // A copy of a switched-off template, switched on under `parent` and named for what it shows.
 ember::Node* MakeFrom(const ember::Ref<ember::Node>& prefab, ember::Node& parent, std::string name) {
@@ -148,9 +143,9 @@ void UIQuestInfo::Awake() {
 void UIQuestInfo::UpdateStatus(EQuestStatus status) {
   if (ember::ui::Button* button = btnClaim.Get())
     button->GetNode().SetActive(status == EQuestStatus::Completed);
-  ShowNode(goNotClaimable, status == EQuestStatus::InProgress);
-  ShowNode(goTick, status == EQuestStatus::Claimed);
-  ShowNode(goDimed, status == EQuestStatus::Claimed);
+  SetShown(goNotClaimable, status == EQuestStatus::InProgress);
+  SetShown(goTick, status == EQuestStatus::Claimed);
+  SetShown(goDimed, status == EQuestStatus::Claimed);
 }
 
 void UIQuestInfo::SetSlider(float value) {
@@ -173,7 +168,8 @@ void UIBoardQuestInfo<Family>::Redraw() {
   if (ember::ui::Label* text = txtProgress.Get())
     text->SetText(fmt::format("{}/{}", data->currentProgress, config->targetAmount));
   if (ember::ui::Image* icon = imgRewardIcon.Get()) {
-    if (const SpriteGlobalDataConfig* sprites = Sprites()) icon->SetSprite(sprites->sprQuestPoint);
+    if (const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded())
+      icon->SetSprite(sprites->sprQuestPoint);
   }
   if (ember::ui::Label* text = txtRewardAmount.Get()) text->SetText(std::to_string(config->point));
   UpdateStatus(data->status);
@@ -225,7 +221,7 @@ void UIAchievementInfo::UpdateStatus(EQuestStatus status) {
     text->SetText(fmt::format("{}/{}", BigNumber(data->currentProgress).ToStringUI(), target.ToStringUI()));
   GameResourcePtr reward = step ? step->reward : nullptr;
   if (ember::ui::Image* icon = imgRewardIcon.Get(); icon && reward) {
-    if (const SpriteGlobalDataConfig* sprites = Sprites())
+    if (const SpriteGlobalDataConfig* sprites = SpriteGlobalDataConfig::Loaded())
       icon->SetSprite(sprites->GetResourceIcon(reward->GetResourceType()));
   }
   if (ember::ui::Label* text = txtRewardAmount.Get())

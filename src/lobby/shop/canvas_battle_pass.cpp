@@ -21,6 +21,7 @@
 #include "presentation/screens/canvas_reward_recap.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/shown_resource.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 namespace {
@@ -28,10 +29,6 @@ namespace {
 constexpr float kCountdownPoll = 0.25f;
 
 BattlePassManager* Pass() { return BattlePassManager::Find(); }
-
-void SetShown(const ember::Ref<ember::Node>& node, bool shown) {
-  if (ember::Node* live = node.Get()) live->SetActive(shown);
-}
 
 void SetText(const ember::Ref<ember::ui::Label>& label, const std::string& text) {
   if (ember::ui::Label* live = label.Get()) live->SetText(text);

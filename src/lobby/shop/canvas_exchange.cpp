@@ -19,17 +19,10 @@
 #include "presentation/screens/canvas_reward_recap.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/shown_resource.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 namespace {
-
-void Show(const ember::Ref<ember::Node>& node, bool shown) {
-  if (ember::Node* live = node.Get()) live->SetActive(shown);
-}
-
-void ShowButton(const ember::Ref<ember::ui::Button>& button, bool shown) {
-  if (ember::ui::Button* live = button.Get()) live->GetNode().SetActive(shown);
-}
 
 void Write(const ember::Ref<ember::ui::Label>& label, int value) {
   if (ember::ui::Label* live = label.Get()) live->SetText(std::to_string(value));
@@ -60,7 +53,7 @@ void UIExchange::SetUp(LegionSaveDataPtr record) {
     cell->Setup(ShownResourceOf(GameResourceHeroPiece(record_->id, BigNumber(record_->GetPieces()))));
 }
 
-void UIExchange::SetSelected(bool selected) { Show(imgSelect, selected); }
+void UIExchange::SetSelected(bool selected) { SetShown(imgSelect, selected); }
 
 // ---- The screen
 
@@ -113,8 +106,8 @@ void CanvasExchange::ResetSelectionState() {
   Write(txtCount, 0);
   Write(txtDevilStone, 0);
   Write(txtMul, 0);
-  ShowButton(btnExchange, false);
-  ShowButton(btnNotEnough, true);
+  SetShown(btnExchange, false);
+  SetShown(btnNotEnough, true);
 }
 
 void CanvasExchange::SetUp() {
@@ -158,8 +151,8 @@ void CanvasExchange::SetSelectedItem(UIExchange* cell) {
 }
 
 void CanvasExchange::SetFragmentState(bool hasSelection) {
-  Show(objText, !hasSelection);
-  Show(objFragment, hasSelection);
+  SetShown(objText, !hasSelection);
+  SetShown(objFragment, hasSelection);
 }
 
 void CanvasExchange::ChangeCount(int delta) {
@@ -179,8 +172,8 @@ void CanvasExchange::RefreshUI() {
   Write(txtMul, currentExchangeCount);
   WritePreviews();
   const bool possible = requirePieces >= 1 && rewardDevilStone >= 1 && currentExchangeCount >= requirePieces;
-  ShowButton(btnExchange, possible);
-  ShowButton(btnNotEnough, !possible);
+  SetShown(btnExchange, possible);
+  SetShown(btnNotEnough, !possible);
 }
 
 bool CanvasExchange::ShouldConfirmBeforeExchange() const {

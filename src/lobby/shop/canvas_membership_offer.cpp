@@ -20,15 +20,12 @@
 #include "presentation/screens/canvas_reward_recap.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/shown_resource.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 namespace {
 
 int Today() { return TimeManagerUTC::ToDayIndexUtc(); }
-
-void SetShown(const ember::Ref<ember::Node>& node, bool shown) {
-  if (ember::Node* live = node.Get()) live->SetActive(shown);
-}
 
 void ShowLabel(const ember::Ref<ember::ui::Label>& label, bool shown, const std::string& text = {}) {
   if (ember::ui::Label* live = label.Get()) {

@@ -17,15 +17,9 @@
 #include "player/user_resource.h"
 #include "presentation/screens/canvas_reward_recap.h"
 #include "presentation/screens/ui_manager.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
-namespace {
-
-void Show(const ember::Ref<ember::Node>& node, bool on) {
-  if (ember::Node* n = node.Get()) n->SetActive(on);
-}
-
-}  // namespace
 
 // ---- Cards
 
@@ -69,7 +63,7 @@ void UIBundle::Refresh() {
     icon->SetSprite(entry_->sprIcon);
   if (ember::ui::Label* amount = txtAmount.Get(); amount && shown)
     amount->SetText(shown->GetAmount().RoundToInt().ToStringUI());
-  Show(goAds, entry_->claimMethod == ClaimMethod::WatchAd);
+  SetShown(goAds, entry_->claimMethod == ClaimMethod::WatchAd);
   if (ember::ui::Label* price = txtPrice.Get()) {
     if (entry_->claimMethod == ClaimMethod::IAP) {
       price->SetText(
@@ -96,8 +90,8 @@ void UIBundle::Update() {
   }
   const bool can_pay = CanPay();
   const bool can_buy = shop && shop->CanClaimShopBundle(entry_) && can_pay;
-  Show(goEnough, can_buy);
-  Show(goNotEnough, !can_buy);
+  SetShown(goEnough, can_buy);
+  SetShown(goNotEnough, !can_buy);
   if (ember::ui::Label* price = txtPrice.Get(); price && entry_->claimMethod == ClaimMethod::SpendCurrency)
     price->color = can_pay ? ember::Color::White() : NotEnoughTextColour();
 }

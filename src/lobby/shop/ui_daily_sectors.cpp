@@ -29,6 +29,7 @@
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/shown_resource.h"
 #include "presentation/widgets/ui_game_resource.h"
+#include "presentation/widgets/widget_setters.h"
 #include "shell/game_service_manager.h"
 
 namespace emberwall {
@@ -44,10 +45,6 @@ std::string Counter(int left, int max) { return std::to_string(left) + "/" + std
 
 std::string PriceText(const GameResource& price) {
   return std::string(ToRichTextTag(price.GetResourceType())) + " " + price.GetAmount().ToStringUI();
-}
-
-void Show(const ember::Ref<ember::Node>& node, bool on) {
-  if (ember::Node* n = node.Get()) n->SetActive(on);
 }
 
 void SetText(const ember::Ref<ember::ui::Label>& label, std::string text) {
@@ -95,7 +92,7 @@ void UIDailyItemResource::Setup(std::shared_ptr<ShopDailyItemData> item, bool bl
   SetText(txtName, ShopItemName(*data_->resource));
   if (UIGameResource* cell = uiGameResource.Get()) cell->Setup(ShownResourceOf(*data_->resource));
   const bool discounted = data_->saleOff < 1;
-  Show(goSaleOff, discounted);
+  SetShown(goSaleOff, discounted);
   if (discounted) {
     const int percent = static_cast<int>(RoundHalfEven((1.0 - data_->saleOff) * 100.0));
     SetText(txtSaleOff, "<color=#EFFF0C>-" + std::to_string(percent) + "%</color>");
@@ -105,8 +102,8 @@ void UIDailyItemResource::Setup(std::shared_ptr<ShopDailyItemData> item, bool bl
 
 void UIDailyItemResource::ShowBought(bool bought) {
   if (ember::ui::Button* button = btnPurchase.Get()) button->SetInteractable(!bought);
-  Show(goPurchased, bought);
-  Show(goPrice, !bought);
+  SetShown(goPurchased, bought);
+  SetShown(goPrice, !bought);
 }
 
 bool UIDailyItemResource::PurchaseItem() {
@@ -136,8 +133,8 @@ void UIDailyGiftResource::Setup(std::shared_ptr<ShopDailyGiftData> gift) {
     return;
   }
   const bool by_ad = gift_->claimType == EShopDailyGiftClaimType::Ads;
-  Show(goAds, by_ad);
-  Show(goFree, !by_ad);
+  SetShown(goAds, by_ad);
+  SetShown(goFree, !by_ad);
   SetText(txtName, ShopItemName(*gift_->resource));
   if (UIGameResource* cell = uiGameResource.Get()) cell->Setup(ShownResourceOf(*gift_->resource));
   ShowClaimed(gift_->isBought);
@@ -148,7 +145,7 @@ void UIDailyGiftResource::ShowClaimed(bool claimed) {
     button->SetInteractable(!claimed);
     button->GetNode().SetActive(!claimed);
   }
-  Show(goPurchased, claimed);
+  SetShown(goPurchased, claimed);
 }
 
 void UIDailyGiftResource::OnClickPurchaseItem() {

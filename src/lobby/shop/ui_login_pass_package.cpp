@@ -13,16 +13,13 @@
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/shown_resource.h"
 #include "presentation/widgets/ui_game_resource.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 
 namespace {
 
 constexpr std::string_view kTable = "Offers";
-
-void Show(const ember::Ref<ember::Node>& node, bool on) {
-  if (ember::Node* live = node.Get()) live->SetActive(on);
-}
 
 std::string Text(std::string_view key, std::string_view english) {
   return ExtensionLocalization::GetString(kTable, key, english);
@@ -84,11 +81,11 @@ void UILoginPassDailyItem::Setup(const LoginPassDailyReward* reward, int current
   }
   const bool claimed = status == ERewardStatus::Claimed;
   const bool claimable = status == ERewardStatus::Claimable;
-  Show(goClaimable, claimed || claimable);
-  Show(goClaimed, claimed);
-  Show(goTick, claimed);
-  Show(goNotClaimable, !claimed && !claimable);
-  Show(goCurrentDay, claimable);
+  SetShown(goClaimable, claimed || claimable);
+  SetShown(goClaimed, claimed);
+  SetShown(goTick, claimed);
+  SetShown(goNotClaimable, !claimed && !claimable);
+  SetShown(goCurrentDay, claimable);
   if (ember::ui::Label* text = txtStatus.Get()) {
     text->GetNode().SetActive(!claimed);
     if (!claimed) text->SetText(StatusText(reward->period, currentDay, status, claimType, claimMode));

@@ -8,18 +8,9 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "foundation/error_reporting.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
-namespace {
-
-void SetShown(const ember::Ref<ember::Node>& node, bool shown) {
-  if (ember::Node* live = node.Get()) live->SetActive(shown);
-}
-void SetShown(const ember::Ref<ember::ui::Image>& image, bool shown) {
-  if (ember::ui::Image* live = image.Get()) live->GetNode().SetActive(shown);
-}
-
-}  // namespace
 
 void UIGameResource::DescribeMore(ember::TypeInfo& info) {
   auto optional = [&info]<auto Member>(const char* name) {

@@ -21,6 +21,7 @@
 #include "engine/ui/rect.h"
 #include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace ember {
 class Templates;
@@ -53,24 +54,19 @@ class UITabButton : public CachedBehaviour {
   void LockTab(bool unlocked) {
     isLocked = !unlocked;
     if (ember::ui::Button* button = btnTab.Get()) button->SetInteractable(unlocked);
-    Show(imgDeselect, unlocked);
-    Show(imgSelect, unlocked);
+    SetShown(imgDeselect, unlocked);
+    SetShown(imgSelect, unlocked);
     if (ember::Node* lock = goLock.Get()) lock->SetActive(isLocked);
   }
   void OnSelect() {
-    Show(imgDeselect, false);
-    Show(imgSelect, true);
+    SetShown(imgDeselect, false);
+    SetShown(imgSelect, true);
     selected = true;
   }
   void OnDeselect() {
-    Show(imgDeselect, true);
-    Show(imgSelect, false);
+    SetShown(imgDeselect, true);
+    SetShown(imgSelect, false);
     selected = false;
-  }
-
- private:
-  static void Show(const ember::Ref<ember::ui::Image>& image, bool shown) {
-    if (ember::ui::Image* live = image.Get()) live->GetNode().SetActive(shown);
   }
 };
 

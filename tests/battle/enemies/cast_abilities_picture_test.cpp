@@ -3,6 +3,7 @@
 // are printed). Each scene also checks that the ability or the status is at work when its picture is taken.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "battle/enemies/shipped_boss_field.h"
 #include "engine/anim/skeleton.h"
 #include "engine/data/enum.h"
+#include "support/temp_path.h"
 
 namespace emberwall {
 namespace {
@@ -29,7 +31,10 @@ class AbilityPictures : public ShippedBossField {
   void SetUp() override {
     ShippedEnemyField::SetUp();
     if (IsSkipped()) return;
-    pictures_ = std::make_unique<testing::FieldPictures>(scene, templates, ::testing::TempDir());
+    // A folder of this run and this test alone: runs side by side never overwrite each other's pictures.
+    const std::filesystem::path folder = ember::testing::TempPath("ability_pictures");
+    std::filesystem::create_directories(folder);
+    pictures_ = std::make_unique<testing::FieldPictures>(scene, templates, folder);
     if (!pictures_->Ready()) GTEST_SKIP() << "no GL context here: " << pictures_->Error();
   }
   void TearDown() override {

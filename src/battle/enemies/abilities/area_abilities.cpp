@@ -65,9 +65,10 @@ void EnemyAbilityGrassTherapy::Setup(EnemyControllerBase* enemy) {
   ScaleToArea(goFx.Get(), *this);
   anim.skeletonAnimation = grassRig;
   anim.Init();
-  anim.RegisterAnimation(STR_ANIM_END, {}, [this] { OnAnimEndComplete(); }, {});
-  anim.RegisterAnimation(STR_ANIM_LOOP, {}, {}, {});
-  anim.RegisterAnimation(STR_ANIM_START, {}, [this] { OnAnimStartComplete(); }, {});
+  RegisterOwnerClips(anim, *this,
+                     {{STR_ANIM_END, &EnemyAbilityGrassTherapy::OnAnimEndComplete},
+                      {STR_ANIM_LOOP},
+                      {STR_ANIM_START, &EnemyAbilityGrassTherapy::OnAnimStartComplete}});
 }
 
 void EnemyAbilityGrassTherapy::OnStartAbility() {

@@ -103,11 +103,7 @@ std::string BloodPathLevelManager::GetLevelStartAnalyticsKey() const {
 }
 
 void BloodPathLevelManager::LoadSubChapter(int wave) {
-  if (!subChapterDataConfig) return;
-  const EnemyWaveDataConfig* config = subChapterDataConfig->GetEnemyWaveDataConfig(wave);
-  if (!config) return;
-  waveDataConfig = std::make_shared<EnemyWaveDataConfig>(config->Clone());
-  totalWave = subChapterDataConfig->GetTotalWaves();
+  if (auto loaded = CopySubChapterWave(subChapterDataConfig, wave)) waveDataConfig = std::move(loaded);
 }
 
 void BloodPathLevelManager::NextWave() {

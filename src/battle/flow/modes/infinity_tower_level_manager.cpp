@@ -66,11 +66,7 @@ void InfinityTowerLevelManager::Begin() {
 }
 
 void InfinityTowerLevelManager::LoadSubChapter(int wave) {
-  if (!subChapterDataConfig) return;
-  const EnemyWaveDataConfig* config = subChapterDataConfig->GetEnemyWaveDataConfig(wave);
-  if (!config) return;
-  waveDataConfig = std::make_shared<EnemyWaveDataConfig>(config->Clone());
-  totalWave = subChapterDataConfig->GetTotalWaves();
+  if (auto loaded = CopySubChapterWave(subChapterDataConfig, wave)) waveDataConfig = std::move(loaded);
 }
 
 void InfinityTowerLevelManager::PendingNextFloor() {

@@ -29,15 +29,12 @@
 #include "presentation/widgets/localize_string_event.h"
 #include "presentation/widgets/shown_resource.h"
 #include "presentation/widgets/ui_game_resource.h"
+#include "presentation/widgets/widget_setters.h"
 #include "shell/ads_manager.h"
 #include "shell/startup/scene_handler.h"
 
 namespace emberwall {
 namespace {
-
-void SetInteractable(const ember::Ref<ember::ui::Button>& button, bool on) {
-  if (ember::ui::Button* found = button.Get()) found->SetInteractable(on);
-}
 
 const GeneralGlobalDataConfig& General() {
   return GlobalDataConfigLoader::Instance<GeneralGlobalDataConfig>("GeneralGlobalDataConfig");

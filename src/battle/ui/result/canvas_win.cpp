@@ -26,13 +26,10 @@
 #include "presentation/widgets/localize_string_event.h"
 #include "presentation/widgets/ui_game_resource.h"
 #include "presentation/widgets/ui_notification.h"
+#include "presentation/widgets/widget_setters.h"
 
 namespace emberwall {
 namespace {
-
-void SetActive(const ember::Ref<ember::Node>& node, bool on) {
-  if (ember::Node* found = node.Get()) found->SetActive(on);
-}
 
 EGamePlayMode PlayMode() { return GameManager::Ins().GamePlayMode(); }
 
@@ -61,8 +58,8 @@ void CanvasWin::OnInit() {
                                   PlayMode() == EGamePlayMode::BloodPath);
   }
   const bool potions = PlayMode() == EGamePlayMode::SpellCasterArchives;
-  SetActive(goGold, !potions);
-  SetActive(goPotion, potions);
+  SetShown(goGold, !potions);
+  SetShown(goPotion, potions);
 }
 
 // ---- The result ---------------------------------------------------------------------------------------
