@@ -8,7 +8,6 @@
 
 #include "engine/anim/skeleton.h"
 #include "engine/core/engine.h"
-#include "engine/render/gl_support.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/art_library.h"
@@ -31,7 +30,7 @@ TEST(CastPicture, FiguresMidAttackDrawWhereTheyStandInDrawingOrder) {
   options.vsync = false;
   auto opened = window::Window::Open(options);
   if (!opened.window) GTEST_SKIP() << "no GL context here: " << opened.error;
-  render::testing_support::PinLoadedLibraries();
+  ember::window::KeepLoadedLibraries();
   {
     render::Renderer renderer;
     render::RenderTarget target(540, 960);
