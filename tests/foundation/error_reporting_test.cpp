@@ -9,6 +9,7 @@
 #include "engine/core/error.h"
 #include "platform/crash_reports.h"
 #include "support/reports.h"
+#include "support/temp_path.h"
 
 namespace emberwall {
 namespace {
@@ -117,8 +118,7 @@ TEST_F(Reporting, AConfigWithoutAModeMeansBoth) {
 }
 
 TEST_F(Reporting, TheConfigFileSetsTheModeAndAMissingOrDamagedOneLeavesBoth) {
-  auto folder = std::filesystem::temp_directory_path() / ("reporting_config_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
+  const ember::testing::TempFolder folder("reporting_config");
   const std::string file = (folder / "ErrorReportingConfig.json").string();
   EXPECT_FALSE(ErrorReportingConfig::Load(file)) << "no file";
   std::ofstream(file) << R"({"defaultMode": "Debug"})";
@@ -132,7 +132,6 @@ TEST_F(Reporting, TheConfigFileSetsTheModeAndAMissingOrDamagedOneLeavesBoth) {
     ASSERT_EQ(expected.Count(), 1u);
     EXPECT_NE(expected.Reports()[0].find("ErrorReportingConfig.json"), std::string::npos) << "names the file";
   }
-  std::filesystem::remove_all(folder);
 }
 
 TEST_F(Reporting, KeysSetBeforeTheBackEndIsReadyReachIt) {
@@ -165,8 +164,8 @@ TEST_F(Reporting, CancelledTasksOnlyLogAndAnUnavailableServiceDropsEverything) {
 }
 
 TEST(DesktopCrashReports, WritesJsonLinesAndKeepsTwoFilesUnderTheCap) {
-  auto folder = std::filesystem::temp_directory_path() / ("crash_reports_test_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
+  const ember::testing::TempFolder scratch("crash_reports");
+  const std::filesystem::path folder = scratch / "reports";  // made by the reports
   DesktopCrashReports reports(folder, 300);
   ASSERT_TRUE(reports.CheckAvailable());
   reports.Log("before collection is on: dropped");
@@ -182,7 +181,6 @@ TEST(DesktopCrashReports, WritesJsonLinesAndKeepsTwoFilesUnderTheCap) {
   for (int i = 0; i < 40; ++i) reports.Log("a breadcrumb of some length " + std::to_string(i));
   EXPECT_LE(std::filesystem::file_size(reports.CurrentFile()), 300u);
   EXPECT_LE(std::filesystem::file_size(reports.OlderFile()), 300u);
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

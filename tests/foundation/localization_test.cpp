@@ -15,6 +15,7 @@
 #include "foundation/string_tables.h"
 #include "presentation/cached_behaviour.h"
 #include "presentation/ui_custom_text.h"
+#include "support/temp_path.h"
 
 namespace emberwall {
 namespace {
@@ -72,8 +73,8 @@ TEST_F(Strings, TablesAreReadStrictly) {
 }
 
 TEST_F(Strings, AFolderLoadsEveryTableByItsFileName) {
-  auto folder = std::filesystem::temp_directory_path() / ("strings_test_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
+  const ember::testing::TempFolder scratch("strings_test");
+  const std::filesystem::path& folder = scratch.Path();
   std::ofstream(folder / "CardTier.tsv") << "Gold\tGold\tゴールド\tVàng\t골드\r\n";
   std::ofstream(folder / "notes.txt") << "not a table";
   Tables().LoadFolder(folder);

@@ -7,19 +7,15 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "support/temp_path.h"
+
 namespace ember::platform {
 namespace {
 
 class DataFolderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("emberwall-data-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
-  }
-  void TearDown() override { std::filesystem::remove_all(root_); }
-  std::filesystem::path root_;
+  const ember::testing::TempFolder scratch_{"emberwall-data"};
+  const std::filesystem::path root_ = scratch_ / "data";  // made by the test
 };
 
 TEST_F(DataFolderTest, SecondOpenIsRefusedUntilTheFirstCloses) {

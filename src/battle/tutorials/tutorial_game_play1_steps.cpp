@@ -905,28 +905,25 @@ class ShowDialouge114 final : public BossDialogStep {
   }
 };
 
-template <typename... Step>
-TutorialStepRunner::Steps Make() {
-  return {std::make_shared<Step>()...};
-}
-
 }  // namespace
 
 TutorialStepRunner::Steps MakeSteps() {
   TutorialStepRunner::Steps steps =
-      Make<FirstWaveSpawnTutorial, InGameSpinTutorial, ShowDialogStep11Tutorial, PendingWave2Tutorial,
-           SpawnSecondWaveTutorial, SpinMoreMergeTutorial, ShowDialogStep12Tutorial, SelectMergeableTutorial,
-           SecondWaveAttackTutorial, ShowDialogStep21Tutorial, ShowDialogStepPost21Tutorial,
-           SelectEpicCardTutorial, SpinMoreAfterSelectCardTutorial, ShowDialogStep24Tutorial,
-           SwapHeroPositionTutorial>();
+      TutorialStepRunner::Make<FirstWaveSpawnTutorial, InGameSpinTutorial, ShowDialogStep11Tutorial,
+                               PendingWave2Tutorial, SpawnSecondWaveTutorial, SpinMoreMergeTutorial,
+                               ShowDialogStep12Tutorial, SelectMergeableTutorial, SecondWaveAttackTutorial,
+                               ShowDialogStep21Tutorial, ShowDialogStepPost21Tutorial, SelectEpicCardTutorial,
+                               SpinMoreAfterSelectCardTutorial, ShowDialogStep24Tutorial,
+                               SwapHeroPositionTutorial>();
   steps.push_back(
       std::make_shared<SpawnWavesTutorial<TutorialGamePlay1Manager>>(std::vector<int>{3, 4, 5, 6}));
   steps.push_back(std::make_shared<SpawnSingleWaveTutorial>(7));
   for (std::shared_ptr<TutorialStep>& step :
-       Make<SpawnBossRaidTutorial, ShowDiaglouge14, ShowDiaglouge15, ShowDiaglouge16, BossFightTutorial,
-            ShowDialouge17, ShowDialouge18, ShowDialouge19, ShowDialouge110, ContinueBossFightTutorial,
-            BossDisappearTutorial, ShowDragonShadowTutorial, ShowDialouge111, ShowDragonLordTutorial,
-            ShowDialouge112, ShowDialouge113, ShowDialouge114>())
+       TutorialStepRunner::Make<SpawnBossRaidTutorial, ShowDiaglouge14, ShowDiaglouge15, ShowDiaglouge16,
+                                BossFightTutorial, ShowDialouge17, ShowDialouge18, ShowDialouge19,
+                                ShowDialouge110, ContinueBossFightTutorial, BossDisappearTutorial,
+                                ShowDragonShadowTutorial, ShowDialouge111, ShowDragonLordTutorial,
+                                ShowDialouge112, ShowDialouge113, ShowDialouge114>())
     steps.push_back(std::move(step));
   return steps;
 }

@@ -533,27 +533,23 @@ class SummonedMythicTutorial final : public TutorialStep {
   bool _isCompleted = false;
 };
 
-template <typename... Step>
-TutorialStepRunner::Steps Make() {
-  return {std::make_shared<Step>()...};
-}
-
 }  // namespace
 
 TutorialStepRunner::Steps MakeSteps() {
   TutorialStepRunner::Steps steps =
-      Make<FirstWaveSpawnTutorial, InGameSpinTutorial, StartFirstWaveTutorial>();
+      TutorialStepRunner::Make<FirstWaveSpawnTutorial, InGameSpinTutorial, StartFirstWaveTutorial>();
   steps.push_back(std::make_shared<SpawnWavesTutorial<TutorialGamePlay2Manager>>(std::vector<int>{2, 3, 4}));
   for (std::shared_ptr<TutorialStep>& step :
-       Make<SpawnFifthWaveTutorial, ShowDialogStep31Tutorial, ShowGolemChallengeTutorial,
-            StartGolemChallengeTutorial, ShowButtonLuckyTutorial, SummonLuckyTutorial,
-            ShowDialogStep38Tutorial>())
+       TutorialStepRunner::Make<SpawnFifthWaveTutorial, ShowDialogStep31Tutorial, ShowGolemChallengeTutorial,
+                                StartGolemChallengeTutorial, ShowButtonLuckyTutorial, SummonLuckyTutorial,
+                                ShowDialogStep38Tutorial>())
     steps.push_back(std::move(step));
   steps.push_back(
       std::make_shared<SpawnWavesTutorial<TutorialGamePlay2Manager>>(std::vector<int>{6, 7, 8, 9}));
   for (std::shared_ptr<TutorialStep>& step :
-       Make<SpawnTenthWaveTutorial, ShowDialogStep42Tutorial, ShowButtonMythicTutorial,
-            HighlightMythicRecipeTutorial, SummonMythicTutorial, SummonedMythicTutorial>())
+       TutorialStepRunner::Make<SpawnTenthWaveTutorial, ShowDialogStep42Tutorial, ShowButtonMythicTutorial,
+                                HighlightMythicRecipeTutorial, SummonMythicTutorial,
+                                SummonedMythicTutorial>())
     steps.push_back(std::move(step));
   return steps;
 }

@@ -22,6 +22,11 @@ class TutorialStepRunner {
  public:
   enum class Nesting { Refuse, Nest };
   using Steps = std::vector<std::shared_ptr<TutorialStep>>;
+  // One fresh step of each type, in order.
+  template <typename... Step>
+  static Steps Make() {
+    return {std::make_shared<Step>()...};
+  }
 
   explicit TutorialStepRunner(Nesting nesting) : nesting_(nesting) {}
   TutorialStepRunner(const TutorialStepRunner&) = delete;

@@ -1,8 +1,5 @@
 #include "engine/app/app.h"
 
-#include <dlfcn.h>
-#include <link.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -33,19 +30,6 @@ double SteadySeconds() {
 }
 
 const Color kClear = Color::Hex(0x1b1420);
-
-// Keeps the libraries loaded now, the GL driver among them, mapped until the process ends. Closing the
-// window would unload the driver, and its caches, no longer reachable from its globals, would then be
-// reported as our leaks; a driver kept loaded costs nothing, and a restarted window reuses it.
-void KeepDriverLoaded() {
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, std::size_t, void*) {
-        if (info->dlpi_name && info->dlpi_name[0])
-          dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-        return 0;
-      },
-      nullptr);
-}
 
 // Asking the system for a window with nowhere to show it makes its libraries print their own complaints;
 // the player gets one line instead. A chosen video driver is left to try.
@@ -83,7 +67,7 @@ std::unique_ptr<App> App::Open(AppSetup setup, std::string& error) {
       return nullptr;
     }
     app->window_ = std::move(opened.window);
-    KeepDriverLoaded();
+    window::KeepLoadedLibraries();
     app->renderer_ = std::make_unique<render::Renderer>();
   }
   std::filesystem::path sounds = s.assets / "sounds";

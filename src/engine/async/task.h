@@ -175,11 +175,15 @@ template <typename T>
 concept HasAsWait = requires(T& t) { t.AsWait(); };
 
 template <typename T>
-class TaskPromise : public TaskCore {
+class TaskPromise;
+
+// What a task's promise does whatever its result type: it starts the task, binds each wait and ends it.
+template <typename T>
+class TaskPromiseBase : public TaskCore {
  public:
-  TaskPromise() = default;
+  TaskPromiseBase() = default;
   template <typename First, typename... Rest>
-  explicit TaskPromise(First& first, Rest&...) : TaskCore(OwnerIdOf(first)) {}
+  explicit TaskPromiseBase(First& first, Rest&...) : TaskCore(OwnerIdOf(first)) {}
 
   Task<T> get_return_object(std::source_location where = std::source_location::current());
   std::suspend_never initial_suspend() noexcept { return {}; }
@@ -194,13 +198,6 @@ class TaskPromise : public TaskCore {
   }
   void unhandled_exception() { OnUnhandledException(); }
 
-  template <typename U>
-    requires(!std::is_void_v<T>)
-  void return_value(U&& result) {
-    value_.emplace(std::forward<U>(result));
-    OnReturn();
-  }
-
   template <typename W>
     requires IsWait<W>
   W&& await_transform(W&& wait) {
@@ -218,6 +215,18 @@ class TaskPromise : public TaskCore {
     requires(!IsWait<A> && !HasAsWait<A>)
   void await_transform(A&&) {
     static_assert(sizeof(A) == 0, "a task waits only on the engine's waits, tasks and completion sources");
+  }
+};
+
+template <typename T>
+class TaskPromise : public TaskPromiseBase<T> {
+ public:
+  using TaskPromiseBase<T>::TaskPromiseBase;
+
+  template <typename U>
+  void return_value(U&& result) {
+    value_.emplace(std::forward<U>(result));
+    this->OnReturn();
   }
 
   std::optional<T>& Value() { return value_; }
@@ -227,44 +236,11 @@ class TaskPromise : public TaskCore {
 };
 
 template <>
-class TaskPromise<void> : public TaskCore {
+class TaskPromise<void> : public TaskPromiseBase<void> {
  public:
-  TaskPromise() = default;
-  template <typename First, typename... Rest>
-  explicit TaskPromise(First& first, Rest&...) : TaskCore(OwnerIdOf(first)) {}
+  using TaskPromiseBase<void>::TaskPromiseBase;
 
-  Task<void> get_return_object(std::source_location where = std::source_location::current());
-  std::suspend_never initial_suspend() noexcept { return {}; }
-  auto final_suspend() noexcept {
-    struct Final {
-      bool await_ready() noexcept { return false; }
-      void await_suspend(std::coroutine_handle<>) noexcept { core->Finish(); }
-      void await_resume() noexcept {}
-      TaskCore* core;
-    };
-    return Final{this};
-  }
-  void unhandled_exception() { OnUnhandledException(); }
   void return_void() { OnReturn(); }
-
-  template <typename W>
-    requires IsWait<W>
-  W&& await_transform(W&& wait) {
-    wait.Bind(*this);
-    return std::forward<W>(wait);
-  }
-  template <typename A>
-    requires(!IsWait<A> && HasAsWait<A>)
-  auto await_transform(A&& awaitable) {
-    auto wait = awaitable.AsWait();
-    wait.Bind(*this);
-    return wait;
-  }
-  template <typename A>
-    requires(!IsWait<A> && !HasAsWait<A>)
-  void await_transform(A&&) {
-    static_assert(sizeof(A) == 0, "a task waits only on the engine's waits, tasks and completion sources");
-  }
 };
 
 // Whether a coroutine's parameter list is safe to keep in a frame that outlives the call: see the header.
@@ -332,7 +308,7 @@ class Task {
   detail::TaskWait<T> AsWait() { return detail::TaskWait<T>(*this); }
 
  private:
-  friend class detail::TaskPromise<T>;
+  friend class detail::TaskPromiseBase<T>;
   template <typename U>
   friend class detail::TaskWait;
   explicit Task(promise_type* promise) : promise_(promise) {}
@@ -349,13 +325,10 @@ class Task {
 namespace detail {
 
 template <typename T>
-Task<T> TaskPromise<T>::get_return_object(std::source_location where) {
-  Begin(std::coroutine_handle<TaskPromise>::from_promise(*this), where.function_name());
-  return Task<T>(this);
-}
-inline Task<void> TaskPromise<void>::get_return_object(std::source_location where) {
-  Begin(std::coroutine_handle<TaskPromise>::from_promise(*this), where.function_name());
-  return Task<void>(this);
+Task<T> TaskPromiseBase<T>::get_return_object(std::source_location where) {
+  auto& promise = static_cast<TaskPromise<T>&>(*this);
+  Begin(std::coroutine_handle<TaskPromise<T>>::from_promise(promise), where.function_name());
+  return Task<T>(&promise);
 }
 
 // `co_await task`: resumes when the task ends, inside its last step; gives its value or rethrows its error.

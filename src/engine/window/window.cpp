@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -209,6 +211,17 @@ void Window::SetIcon(int width, int height, const std::uint8_t* rgba) {
 
 void Window::Present() {
   if (!IsVirtual()) SDL_GL_SwapWindow(impl_->window);
+}
+
+void KeepLoadedLibraries() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        // A no-load open only raises the flags of a library already loaded; it is never closed on purpose.
+        if (info->dlpi_name && info->dlpi_name[0])
+          dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
 }
 
 }  // namespace ember::window

@@ -62,4 +62,10 @@ class Window {
   InputQueue input_;
 };
 
+// Keeps every library loaded now, the GL driver among them, mapped until the process ends; called once a
+// window is open. Closing the window would unload the driver, and its caches, no longer reachable from its
+// globals, would then be reported as our leaks; a driver kept loaded costs nothing, and a window opened again
+// reuses it.
+void KeepLoadedLibraries();
+
 }  // namespace ember::window

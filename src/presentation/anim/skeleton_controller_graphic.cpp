@@ -84,19 +84,14 @@ void SkeletonControllerGraphic::ShowNow() {
 
 void SkeletonControllerGraphic::RestartAnimation(const std::string& name, bool loop, int track,
                                                  float time_scale) {
-  auto found = animations_.find(name);
   ember::anim::AnimationState* state = State();
-  if (found == animations_.end() || !state) {
-    current_.reset();
-    current_entry_.reset();
-    return;
+  if (state && animations_.contains(name)) {
+    state->ClearTrack(track);
+    skeletonAnimation->Instance().SetToSetupPose();
   }
-  state->ClearTrack(track);
-  skeletonAnimation->Instance().SetToSetupPose();
-  current_ = found->second;
-  current_entry_ = state->SetAnimation(track, name, loop);
+  PlayAnimation(name, loop, track, time_scale);
+  if (!current_) return;  // no such animation, or no skeleton: nothing plays
   if (current_entry_) {
-    current_entry_->SetTimeScale(time_scale);
     current_entry_->SetMixDuration(0);
     current_entry_->SetTrackTime(0);
   }

@@ -1,11 +1,14 @@
 // The enemies' abilities and the statuses heroes put on them, caught in the act on the real field and drawn
-// as the game draws them: one picture per ability and per status, kept for a person to look at (their paths
-// are printed). Each scene also checks that the ability or the status is at work when its picture is taken.
+// as the game draws them: one picture per ability and per status, for a person to look at (their paths are
+// printed). They are kept in the folder EMBERWALL_PICTURES names; without it they go to a temporary folder
+// that stays only when the test fails. Each scene also checks that the ability or the status is at work when
+// its picture is taken.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,10 +34,13 @@ class AbilityPictures : public ShippedBossField {
   void SetUp() override {
     ShippedEnemyField::SetUp();
     if (IsSkipped()) return;
-    // A folder of this run and this test alone: runs side by side never overwrite each other's pictures.
-    const std::filesystem::path folder = ember::testing::TempPath("ability_pictures");
-    std::filesystem::create_directories(folder);
-    pictures_ = std::make_unique<testing::FieldPictures>(scene, templates, folder);
+    pictures_ = testing::FieldPictures::WhenAsked(scene, templates);
+    if (!pictures_) {
+      // A folder of this run and this test alone: runs side by side never overwrite each other's pictures.
+      folder_.emplace("ability_pictures");
+      folder_->KeepOnFailure();
+      pictures_ = std::make_unique<testing::FieldPictures>(scene, templates, folder_->Path());
+    }
     if (!pictures_->Ready()) GTEST_SKIP() << "no GL context here: " << pictures_->Error();
   }
   void TearDown() override {
@@ -51,6 +57,7 @@ class AbilityPictures : public ShippedBossField {
   }
 
  private:
+  std::optional<ember::testing::TempFolder> folder_;
   std::unique_ptr<testing::FieldPictures> pictures_;
 };
 

@@ -5,7 +5,6 @@
 
 #include "engine/core/node.h"
 #include "engine/data/templates.h"
-#include "engine/render/gl_support.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/camera.h"
@@ -30,7 +29,7 @@ FieldPictures::FieldPictures(ember::Node& scene, ember::Templates& templates, st
   options.vsync = false;
   state_->opened = ember::window::Window::Open(options);
   if (!state_->opened.window) return;
-  ember::render::testing_support::PinLoadedLibraries();
+  ember::window::KeepLoadedLibraries();
   state_->renderer = std::make_unique<ember::render::Renderer>();
   state_->target = std::make_unique<ember::render::RenderTarget>(540, 960);
   ember::scene::WorldDraw::Current().SetCollecting(true);

@@ -30,8 +30,7 @@ std::vector<std::string> RigProblems(const std::filesystem::path& folder) {
 }
 
 TEST(RigLibrary, LoadsAFigureWithItsPlansClipsUnderItsOwn) {
-  std::filesystem::path folder = ember::testing::TempPath("rig_library_assets");
-  std::filesystem::remove_all(folder);
+  const ember::testing::TempFolder folder("rig_library_assets");
   Write(folder / "rigs" / "imp.json", R"({ "name": "imp", "atlas": "rigs", "plan": "flier", "size": [64, 64],
     "parts": [{ "name": "body", "parent": "", "x": 0, "y": 10, "sprite": "imp/body" }] })");
   Write(folder / "animations" / "flier.anim.json",
@@ -40,7 +39,7 @@ TEST(RigLibrary, LoadsAFigureWithItsPlansClipsUnderItsOwn) {
   Write(folder / "atlases" / "rigs.json", R"({ "pages": [], "sprites": {} })");
 
   Engine engine;
-  scene::ArtLibrary::Current().SetFolder(folder);
+  scene::ArtLibrary::Current().SetFolder(folder.Path());
   auto imp = RigLibrary::Current().Get("imp");
   EXPECT_EQ(imp, RigLibrary::Current().Get("imp"));  // loaded once, shared
   ASSERT_NE(imp->clips.Find("idle"), nullptr);
@@ -50,11 +49,11 @@ TEST(RigLibrary, LoadsAFigureWithItsPlansClipsUnderItsOwn) {
   // The content check names the sprite the atlas lacks, and a figure's clip that drives a part it lacks.
   Write(folder / "animations" / "imp.anim.json",
         R"({ "clips": { "attack": { "duration": 0.9, "bones": { "tail": { "rotate": [[0, 5]] } } } } })");
-  std::vector<std::string> problems = RigProblems(folder);
+  std::vector<std::string> problems = RigProblems(folder.Path());
   ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
   EXPECT_NE(problems[0].find("tail"), std::string::npos) << problems[0];
   Write(folder / "animations" / "imp.anim.json", R"({ "clips": {} })");
-  problems = RigProblems(folder);
+  problems = RigProblems(folder.Path());
   ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
   EXPECT_NE(problems[0].find("sprite 'imp/body' is not in atlas rigs"), std::string::npos) << problems[0];
 }

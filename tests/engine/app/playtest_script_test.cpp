@@ -51,7 +51,8 @@ TEST(PlaytestScript, MistakesNameTheFileAndLineBeforeAnythingRuns) {
 }
 
 TEST(PlaytestScript, IncludesKeepTheirOwnFileAndLineAndRefuseLoops) {
-  std::filesystem::path dir = ember::testing::TempPath("emberwall-script-test");
+  const ember::testing::TempFolder scratch("emberwall-script-test");
+  const std::filesystem::path& dir = scratch.Path();
   std::filesystem::create_directories(dir / "parts");
   std::ofstream(dir / "parts" / "open.play") << "# opens it\nwait 2\ntap btnOpen\n";
   std::ofstream(dir / "loop.play") << "include loop.play\n";
@@ -63,7 +64,6 @@ TEST(PlaytestScript, IncludesKeepTheirOwnFileAndLineAndRefuseLoops) {
   EXPECT_EQ(commands[2].args, std::vector<std::string>{"btnOpen"});
   EXPECT_EQ(commands[3].Where(), (dir / "main.play").string() + ":3");
   EXPECT_THROW(ReadScript(dir / "loop.play"), ScriptError);
-  std::filesystem::remove_all(dir);
 }
 
 class Tag : public Component {

@@ -298,7 +298,8 @@ TEST(Codecs, TheSaveFillsWhatTheConstructorMadeAndAppendsToItsLists) {
 }
 
 TEST(Codecs, ATableFileLoadsWholeOrNamesWhyNot) {
-  std::filesystem::path path = ember::testing::TempPath("rewards.json");
+  const ember::testing::TempFolder folder("table_file");
+  const std::filesystem::path path = folder / "rewards.json";
   std::ofstream(path) << R"([{"item": "gem", "amount": 3}, {"item": "gold", "amount": "lots"}])";
   std::vector<Reward> rewards;
   try {

@@ -98,8 +98,8 @@ TEST(Json, NonFiniteNumbersAreWrittenAsStringsOnlyWhenAsked) {
 }
 
 TEST(Json, ASavedFileReadsBackAndAFailedSaveKeepsTheOldOne) {
-  const std::filesystem::path folder = ember::testing::TempPath("json_save") / "inner";
-  std::filesystem::remove_all(folder.parent_path());
+  const ember::testing::TempFolder scratch("json_save");
+  const std::filesystem::path folder = scratch / "inner";
   const std::string file = (folder / "prefs.json").string();
   ASSERT_TRUE(SaveJsonFile(file, Json::Object{{"volume", 3}}, {.indent = 2}));
   EXPECT_EQ(LoadJsonFile(file), Json(Json::Object{{"volume", 3}})) << "its folder was made";
@@ -108,7 +108,6 @@ TEST(Json, ASavedFileReadsBackAndAFailedSaveKeepsTheOldOne) {
   std::filesystem::create_directory(file + ".tmp");  // nothing can be written beside it now
   EXPECT_FALSE(SaveJsonFile(file, Json::Object{{"volume", 9}}));
   EXPECT_EQ(LoadJsonFile(file), Json(Json::Object{{"volume", 3}}));
-  std::filesystem::remove_all(folder.parent_path());
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <string>
 
-#include "engine/render/gl_support.h"
 #include "engine/render/image.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
@@ -26,7 +25,7 @@ class GlFrame : public ::testing::Test {
     auto opened = window::Window::Open(options);
     if (!opened.window) GTEST_SKIP() << "no GL context here, so nothing is drawn: " << opened.error;
     window_ = std::move(opened.window);
-    testing_support::PinLoadedLibraries();
+    ember::window::KeepLoadedLibraries();
     renderer_ = std::make_unique<Renderer>();
     target_ = std::make_unique<RenderTarget>(108, 192);
   }

@@ -6,8 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/gl_support.h"
-
 namespace ember::window {
 namespace {
 
@@ -51,7 +49,7 @@ TEST(Window, OffscreenDriverGivesARealContext) {
   options.height = 160;
   OpenResult opened = Window::Open(options);
   ASSERT_NE(opened.window, nullptr) << opened.error;
-  render::testing_support::PinLoadedLibraries();
+  KeepLoadedLibraries();
   EXPECT_EQ(opened.window->Size(), Vec2(90, 160));
   EXPECT_TRUE(opened.window->HasGl());
 }

@@ -1,15 +1,13 @@
 // Draws cast figures posed mid-attack into an offscreen frame through the world's draw pass, as the game
-// would, and checks that each one's parts land where the figure stands. The picture is kept for a person
-// to look at (its path is printed).
+// would, and checks that each one's parts land where the figure stands. When a check fails, the picture is
+// kept for a person to look at (its folder's path is printed).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 
 #include "engine/anim/skeleton.h"
 #include "engine/core/engine.h"
-#include "engine/render/gl_support.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/art_library.h"
@@ -32,7 +30,7 @@ TEST(CastPicture, FiguresMidAttackDrawWhereTheyStandInDrawingOrder) {
   options.vsync = false;
   auto opened = window::Window::Open(options);
   if (!opened.window) GTEST_SKIP() << "no GL context here: " << opened.error;
-  render::testing_support::PinLoadedLibraries();
+  ember::window::KeepLoadedLibraries();
   {
     render::Renderer renderer;
     render::RenderTarget target(540, 960);
@@ -72,9 +70,9 @@ TEST(CastPicture, FiguresMidAttackDrawWhereTheyStandInDrawingOrder) {
     renderer.BeginFrame(target.Size(), Color::Hex(0x35506b));
     renderer.Draw(WorldDraw::Current().List(), WorldDraw::Current().View().ToClip());
     render::RenderTarget::BindWindow();
-    std::filesystem::path file = ember::testing::TempPath("cast_mid_attack") += ".png";
-    target.SavePng(file.string());
-    std::cout << "picture: " << file.string() << "\n";
+    ember::testing::TempFolder pictures("cast_mid_attack");
+    pictures.KeepOnFailure();
+    target.SavePng((pictures / "cast_mid_attack.png").string());
 
     // Every figure covers the pixel just above its feet, and leaves the sky far above it clear.
     render::Image image = target.ReadPixels();

@@ -28,8 +28,8 @@ TEST(FontLibrary, ShippedFontsServeEveryLocale) {
 }
 
 TEST(FontLibrary, BadConfigsNameTheFileAndThePlace) {
-  std::filesystem::path dir = ember::testing::TempPath("ember_fonts_test");
-  std::filesystem::create_directories(dir);
+  const ember::testing::TempFolder scratch("ember_fonts_test");
+  const std::filesystem::path& dir = scratch.Path();
   std::filesystem::path good = std::filesystem::absolute(testing::FontsJson());
   std::string root = "\"root\": \"/usr/share/fonts\", ";
   std::string font = "\"fonts\": {\"m\": {\"file\": \"opentype/mplus/Mplus2-ExtraBold.otf\"}}";
@@ -69,7 +69,6 @@ TEST(FontLibrary, BadConfigsNameTheFileAndThePlace) {
     }
   }
   EXPECT_THROW(FontLibrary::Load(dir / "absent.json"), std::runtime_error);
-  std::filesystem::remove_all(dir);
 }
 
 TEST(GlyphAtlas, PacksPremultipliedWhiteAndTracksWhatChanged) {

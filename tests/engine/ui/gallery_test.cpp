@@ -9,7 +9,6 @@
 #include "engine/anim/skeleton_instance.h"
 #include "engine/data/templates.h"
 #include "engine/render/atlas.h"
-#include "engine/render/gl_support.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/art_library.h"
@@ -60,7 +59,7 @@ struct GalleryFixture : testing::UiFixture {
     auto opened = window::Window::Open(options);
     if (!opened.window) GTEST_SKIP() << "no GL context here: " << opened.error;
     window_ = std::move(opened.window);
-    render::testing_support::PinLoadedLibraries();
+    ember::window::KeepLoadedLibraries();
     if (!std::filesystem::exists(BakedAssets() + "/atlases/ui.json")) GTEST_SKIP() << "no baked atlases";
     ui.AddAtlas(std::make_shared<render::Atlas>(render::Atlas::Load(BakedAssets(), "ui")));
     ui.AddAtlas(std::make_shared<render::Atlas>(render::Atlas::Load(BakedAssets(), "portraits")));

@@ -44,6 +44,18 @@ EventRewardEntry Step(std::string id, int max_claims, ClaimMethod method = Claim
   return entry;
 }
 
+// OFFER becomes the offer ID of TYPE with three packs bought in the store, p1 to p3; returns its packs.
+std::shared_ptr<BaseIAP3LevelDataConfig> ThreePacks(IAPOfferUnlockDataConfig& offer, std::string id,
+                                                    EIAPType type) {
+  offer.id = std::move(id);
+  offer.iapType = type;
+  auto packs = std::make_shared<BaseIAP3LevelDataConfig>();
+  packs->eventRewardEntries = {Step("p1", 1, ClaimMethod::IAP), Step("p2", 1, ClaimMethod::IAP),
+                               Step("p3", 1, ClaimMethod::IAP)};
+  offer.offerDataConfig = packs;
+  return packs;
+}
+
 // A live save whose writes are kept, the clock, the store, and the offers' managers where the game has them.
 struct Offers : ::testing::Test {
   Offers() {
@@ -183,12 +195,7 @@ TEST_F(Offers, APackWithoutAnEntryIsCleared) {
   ASSERT_NE(screen, nullptr);
   engine.Frame(0.1);
   IAPOfferUnlockDataConfig three;
-  three.id = "three";
-  three.iapType = EIAPType::LevelUpOffer;
-  auto packs = std::make_shared<BaseIAP3LevelDataConfig>();
-  packs->eventRewardEntries = {Step("p1", 1, ClaimMethod::IAP), Step("p2", 1, ClaimMethod::IAP),
-                               Step("p3", 1, ClaimMethod::IAP)};
-  three.offerDataConfig = packs;
+  auto packs = ThreePacks(three, "three", EIAPType::LevelUpOffer);
   screen->SetupOffer(&three);
   ASSERT_EQ(screen->PackCount(), 3);
   EXPECT_EQ(screen->listPack[2]->Entry(), &packs->eventRewardEntries[2]);
@@ -219,17 +226,12 @@ TEST_F(Offers, TheChosenTabKeepsItsPriceClearAndTheBadgeCoversNoReward) {
   auto* screen = screens.manager->OpenUI<CanvasLevelUpOfferPro>();
   ASSERT_NE(screen, nullptr);
   IAPOfferUnlockDataConfig offer;
-  offer.id = "pro";
-  offer.iapType = EIAPType::LevelUpOfferPro;
-  auto packs = std::make_shared<BaseIAP3LevelDataConfig>();
-  packs->eventRewardEntries = {Step("p1", 1, ClaimMethod::IAP), Step("p2", 1, ClaimMethod::IAP),
-                               Step("p3", 1, ClaimMethod::IAP)};
+  auto packs = ThreePacks(offer, "pro", EIAPType::LevelUpOfferPro);
   for (EventRewardEntry& entry : packs->eventRewardEntries) {
     entry.value = 300;
     entry.rewards.push_back(std::make_shared<GameResource>(EResourceType::Gem, BigNumber(10)));
     entry.rewards.push_back(std::make_shared<GameResource>(EResourceType::KeyGacha, BigNumber(1)));
   }
-  offer.offerDataConfig = packs;
   screen->SetupOffer(&offer);
   engine.Frame(0.1);
   for (int shown : {0, 2}) {

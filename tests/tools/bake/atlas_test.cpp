@@ -80,9 +80,8 @@ TEST(Pack, KeepsEachGroupOnOnePage) {
 }
 
 TEST(WriteAtlas, ExtrudesEdgesAndIndexesSprites) {
-  fs::path dir = ember::testing::TempPath("atlas_test");
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const ember::testing::TempFolder folder("atlas_test");
+  const fs::path& dir = folder.Path();
   WriteFileAtomically(dir / "tiles-7.png", "old page");  // a page the atlas no longer has
   SpriteSource red{"a/red", Image(3, 2), 1, 1.5, 1, true, {1, 0, 1, 0}, ""};
   for (int i = 0; i < 6; ++i) {
