@@ -35,13 +35,17 @@ void ForEachEnemyInBox(ember::Vec2 centre, ember::Vec2 size,
 }
 
 void ForEachEnemyInBoxUntil(ember::Vec2 centre, ember::Vec2 size,
-                            const std::function<bool(EnemyControllerBase&)>& visit) {
+                            const std::function<bool(EnemyControllerBase&)>& visit,
+                            const std::function<bool(ember::ObjectId)>& pass_over) {
   const ember::Vec2 half = size * 0.5f;
   ember::Space::For(ember::Engine::Current())
-      .OverlapUntil({centre - half, centre + half}, [&visit](ember::Collider& collider) {
-        auto* enemy = collider.GetComponent<EnemyControllerBase>();
-        return !enemy || !enemy->IsPresent() || visit(*enemy);
-      });
+      .OverlapUntil(
+          {centre - half, centre + half},
+          [&visit](ember::Collider& collider) {
+            auto* enemy = collider.GetComponent<EnemyControllerBase>();
+            return !enemy || !enemy->IsPresent() || visit(*enemy);
+          },
+          ~0u, pass_over);
 }
 
 }  // namespace emberwall

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 
 namespace emberwall {
 
@@ -17,7 +18,9 @@ void ForEachEnemyInBox(ember::Vec2 centre, ember::Vec2 size,
                        const std::function<bool(EnemyControllerBase&)>& visit);
 // The same walk for a visit that usually stops early (the first newcomer of an aura's area): each collider is
 // fetched only when its turn comes. `visit` must not switch an enemy on, nor move one and sync the space.
+// A collider for which `pass_over` holds (asked with its id) is skipped without being fetched.
 void ForEachEnemyInBoxUntil(ember::Vec2 centre, ember::Vec2 size,
-                            const std::function<bool(EnemyControllerBase&)>& visit);
+                            const std::function<bool(EnemyControllerBase&)>& visit,
+                            const std::function<bool(ember::ObjectId)>& pass_over = {});
 
 }  // namespace emberwall

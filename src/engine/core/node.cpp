@@ -1,6 +1,7 @@
 #include "engine/core/node.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
@@ -181,17 +182,29 @@ void Node::UpdateActivity(bool parent_active) {
   }
 }
 
+namespace {
+// The same bits: a value set again changes no transform, and its subtree need not be marked (a quarter of
+// a battle's sets). Compared as bits, so that a -0 in place of a 0 still counts as a change.
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
 void Node::SetPosition(Vec2 position) {
+  if (SameBits(position, position_)) return;
   position_ = position;
   MarkTransformDirty();
 }
 
 void Node::SetRotation(float degrees) {
+  if (SameBits(degrees, rotation_)) return;
   rotation_ = degrees;
   MarkTransformDirty();
 }
 
 void Node::SetScale(Vec2 scale) {
+  if (SameBits(scale, scale_)) return;
   scale_ = scale;
   MarkTransformDirty();
 }

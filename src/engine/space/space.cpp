@@ -109,7 +109,8 @@ void Space::OverlapCircle(Vec2 centre, float radius, std::vector<Ref<Collider>>&
   }
 }
 
-void Space::OverlapUntil(const Box& box, const std::function<bool(Collider&)>& visit, std::uint32_t mask) {
+void Space::OverlapUntil(const Box& box, const std::function<bool(Collider&)>& visit, std::uint32_t mask,
+                         const std::function<bool(ObjectId)>& pass_over) {
   GatherShapes(box, mask);
   if (walks_.size() <= walk_depth_) walks_.resize(walk_depth_ + 1);
   std::vector<ObjectId>& ids = walks_[walk_depth_];
@@ -122,6 +123,7 @@ void Space::OverlapUntil(const Box& box, const std::function<bool(Collider&)>& v
     ~Leave() { --depth; }
   } leave{walk_depth_};
   for (ObjectId id : ids) {
+    if (pass_over && pass_over(id)) continue;
     // Gone since the answer was fixed: skipped, as a reference to it would be. One switched off meanwhile
     // keeps the shape it had.
     auto* collider = static_cast<Collider*>(Object::Find(id));

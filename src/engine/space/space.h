@@ -41,8 +41,11 @@ class Space {
   // Overlap's answer walked in its order until `visit` answers false, each collider looked at only when its
   // turn comes: for a walk that usually stops early, the colliders after the stop are never fetched. The
   // answer is Overlap's while no visit switches a collider on or syncs the space, which would have the rest
-  // of the walk see those colliders where they are then.
-  void OverlapUntil(const Box& box, const std::function<bool(Collider&)>& visit, std::uint32_t mask = ~0u);
+  // of the walk see those colliders where they are then. A collider for which `pass_over` answers true (asked
+  // with its object's id, at its turn) is passed over unvisited and never fetched: a walk that knows most of
+  // the area already spends nothing on those.
+  void OverlapUntil(const Box& box, const std::function<bool(Collider&)>& visit, std::uint32_t mask = ~0u,
+                    const std::function<bool(ObjectId)>& pass_over = {});
   // Colliders whose shape holds the point, topmost first.
   void PickAll(Vec2 point, std::vector<Ref<Collider>>& out, std::uint32_t mask = ~0u);
   Ref<Collider> Pick(Vec2 point, std::uint32_t mask = ~0u);

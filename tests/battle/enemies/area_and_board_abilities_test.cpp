@@ -2,6 +2,7 @@
 
 #include "battle/abilities/ability_area.h"
 #include "battle/combat/stat_block.h"
+#include "battle/enemies/abilities/ability_helpers.h"
 #include "battle/enemies/abilities/area_abilities.h"
 #include "battle/enemies/abilities/board_strike_abilities.h"
 #include "battle/enemies/abilities/hide_on_bush_ability.h"
@@ -150,6 +151,35 @@ TEST_F(AreaAndBoardAbilityTest, APriestKilledWhileItsAreaLastsLeavesNoArmourAndN
   ASSERT_EQ(&again, &priest) << "the pool hands the priest out again";
   Step(0.5);
   EXPECT_EQ(aura.AffectedCount(), 0u) << "no area resumes unseen";
+}
+
+TEST_F(AreaAndBoardAbilityTest, AHeldEnemysColliderIsKnownByItsIdOnlyWhileTheEnemyIsHeldInThatLife) {
+  EnemyControllerBase& held = Spawn({0, 10});
+  EnemyControllerBase& other = Spawn({1, 10});
+  const auto collider = [](EnemyControllerBase& enemy) {
+    return enemy.GetNode().GetComponent<ember::Collider>()->Id();
+  };
+  AffectedEnemies affected;
+  affected.Add(held);
+  EXPECT_TRUE(affected.HoldsOwnerOf(collider(held)));
+  EXPECT_FALSE(affected.HoldsOwnerOf(collider(other)));
+
+  held.Kill();
+  Step(1);
+  EnemyControllerBase& again = Spawn({0, 10});
+  ASSERT_EQ(&again, &held) << "the pool hands the enemy out again, with the same collider";
+  EXPECT_FALSE(affected.Contains(again));
+  EXPECT_FALSE(affected.HoldsOwnerOf(collider(again))) << "a later life was not taken in";
+
+  affected.Add(again);
+  affected.Add(other);
+  EXPECT_TRUE(affected.HoldsOwnerOf(collider(again)));
+  affected.DropLeavers([&](EnemyControllerBase& enemy) { return &enemy == &again; },
+                       [](EnemyControllerBase&) {});
+  EXPECT_FALSE(affected.HoldsOwnerOf(collider(again))) << "let go";
+  EXPECT_TRUE(affected.HoldsOwnerOf(collider(other)));
+  affected.Clear([](EnemyControllerBase&) {});
+  EXPECT_FALSE(affected.HoldsOwnerOf(collider(other)));
 }
 
 TEST_F(AreaAndBoardAbilityTest, HidingSwitchesOnReachAndEveryNthAttackAndClampsItsMissChance) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "support/reports.h"
@@ -141,6 +143,31 @@ TEST(Node, TransformsComposeAndReparentingCanKeepTheWorldPlace) {
   EXPECT_NEAR(b.WorldPosition().y, 1, 1e-4);
   EXPECT_EQ(scene.Find("C/B"), &b);
   EXPECT_THROW(c.SetParent(b), std::logic_error);
+}
+
+TEST(Node, AValueSetAgainLeavesTheTreeRightAndOnlyTheSameBitsCountAsTheSame) {
+  Engine engine;
+  Node& scene = engine.CreateScene("Scene");
+  Node& a = scene.AddChild("A");
+  Node& b = a.AddChild("B");
+  Node& c = b.AddChild("C");
+  a.SetPosition({1, 0});
+  c.SetPosition({0, 1});
+  ASSERT_EQ(c.WorldPosition(), Vec2(1, 1));
+  b.SetPosition({0, 0});  // as it was: nothing below it changes
+  b.SetScale({1, 1});
+  b.SetRotation(0);
+  EXPECT_EQ(c.WorldPosition(), Vec2(1, 1));
+  a.SetPosition({2, 0});
+  c.SetPosition({0, 1});  // set again while its parent's move is pending
+  EXPECT_EQ(c.WorldPosition(), Vec2(2, 1)) << "the move above still reaches it";
+  b.SetScale({2, 2});
+  b.SetScale({2, 2});
+  EXPECT_EQ(c.WorldPosition(), Vec2(2, 2));
+
+  a.SetPosition({0, 0});
+  a.SetPosition({-0.0f, 0});
+  EXPECT_TRUE(std::signbit(a.Position().x)) << "-0 is not taken for the 0 it equals";
 }
 
 TEST(Node, FindKnowsEveryLiveObjectAfterTheTableGrowsAndNothingElse) {

@@ -167,6 +167,24 @@ TEST(Space, AWalkThatStopsEarlyFollowsOverlapsAnswerWhateverItsVisitsDo) {
     return collider.GetNode().Name() != "a";
   });
   EXPECT_EQ(walked, (std::vector<std::string>{"a"})) << "a visit that answers false ends the walk";
+
+  c.GetNode().SetActive(true);
+  walked.clear();
+  std::vector<ObjectId> asked;
+  const ObjectId b = answer[1]->Id();
+  space.OverlapUntil(
+      box,
+      [&](Collider& collider) {
+        walked.push_back(collider.GetNode().Name());
+        return true;
+      },
+      ~0u,
+      [&](ObjectId id) {
+        asked.push_back(id);
+        return id == b;
+      });
+  EXPECT_EQ(walked, (std::vector<std::string>{"a", "c"})) << "one passed over is not visited";
+  EXPECT_EQ(asked.size(), 4u) << "asked before the shape is looked at: the round one's bounds reach the box";
 }
 
 TEST(Space, ATriggerMeetsTheLayersOfItsMaskThroughACrowdAndATriggerPairOnce) {

@@ -20,6 +20,7 @@
 #include "engine/core/node.h"
 #include "engine/core/prefetch.h"
 #include "engine/scene/sprite_renderer.h"
+#include "engine/space/collider.h"
 #include "foundation/random_draw.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/audio/enemy_audio_getter.h"
@@ -154,6 +155,16 @@ bool AffectedEnemies::Contains(const EnemyControllerBase& enemy) const {
   return it != index_.end() && it->enemy.Get() == &enemy && it->StillSame();
 }
 
+bool AffectedEnemies::HoldsOwnerOf(ember::ObjectId collider) const {
+  const auto held =
+      std::lower_bound(colliders_.begin(), colliders_.end(), collider,
+                       [](const HeldCollider& h, const ember::ObjectId& id) { return h.collider < id; });
+  if (held == colliders_.end() || held->collider != collider) return false;
+  // The collider lives on the enemy's node, so while that enemy lives it is the one the collider leads to.
+  const auto it = Find(held->key);
+  return it != index_.end() && it->enemy.Get() == held->key && it->StillSame();
+}
+
 void AffectedEnemies::Add(EnemyControllerBase& enemy) {
   const Entry entry{&enemy, &enemy, enemy.LifeCount()};
   entries_.push_back(entry);
@@ -164,11 +175,31 @@ void AffectedEnemies::Add(EnemyControllerBase& enemy) {
   } else {
     index_.insert(it, entry);
   }
+  ForgetColliders(entry.key);
+  const ember::Node& node = enemy.GetNode();
+  if (node.GetComponent<EnemyControllerBase>() != &enemy) return;  // its colliders lead to another
+  for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+    const auto* collider = dynamic_cast<const ember::Collider*>(&node.ComponentAt(i));
+    if (!collider) continue;
+    const HeldCollider held{collider->Id(), entry.key};
+    colliders_.insert(std::lower_bound(colliders_.begin(), colliders_.end(), held,
+                                       [](const HeldCollider& a, const HeldCollider& b) {
+                                         return a.collider < b.collider;
+                                       }),
+                      held);
+  }
 }
 
 void AffectedEnemies::Unindex(const Entry& entry) {
   const auto it = Find(entry.key);
-  if (it != index_.end() && it->life == entry.life) index_.erase(it);
+  if (it != index_.end() && it->life == entry.life) {
+    index_.erase(it);
+    ForgetColliders(entry.key);
+  }
+}
+
+void AffectedEnemies::ForgetColliders(const EnemyControllerBase* key) {
+  std::erase_if(colliders_, [key](const HeldCollider& held) { return held.key == key; });
 }
 
 void AffectedEnemies::DropLeavers(const std::function<bool(EnemyControllerBase&)>& leaves,
@@ -190,6 +221,7 @@ void AffectedEnemies::Clear(const std::function<void(EnemyControllerBase&)>& onL
   const std::vector<Entry> entries = std::move(entries_);
   entries_.clear();
   index_.clear();
+  colliders_.clear();
   for (const Entry& entry : entries) {
     if (entry.StillSame()) onLeave(*entry.enemy);
   }
@@ -236,8 +268,10 @@ void ForEachInArea(ActiveAbilityBase& ability, const AffectedEnemies* skip,
   // An aura's look for newcomers mostly stops early (the guard takes one a frame, the priest its count) and
   // only takes them in, so its walk fetches no collider past the stop; other visits may bring enemies onto
   // the field, so they walk an answer fixed before the first.
+  // The enemies it holds, most of a full area, are passed by on their colliders' ids.
   if (skip) {
-    ForEachEnemyInBoxUntil(centre, size, test);
+    ForEachEnemyInBoxUntil(centre, size, test,
+                           [skip](ember::ObjectId collider) { return skip->HoldsOwnerOf(collider); });
   } else {
     ForEachEnemyInBox(centre, size, test);
   }

@@ -116,6 +116,9 @@ bool HpAtOrBelowPercent(const EnemyControllerBase& enemy, float percent);
 class AffectedEnemies {
  public:
   bool Contains(const EnemyControllerBase& enemy) const;
+  // What Contains says of the enemy a collider belongs to, told from the collider's id alone (false for a
+  // collider it does not know): a look over an area passes the held crowd by without fetching a collider.
+  bool HoldsOwnerOf(ember::ObjectId collider) const;
   void Add(EnemyControllerBase& enemy);
   std::size_t Size() const { return entries_.size(); }
   // Forgets those serving a later life; of the others, each for which `leaves` holds is dropped and given
@@ -132,10 +135,17 @@ class AffectedEnemies {
     std::uint32_t life = 0;
     bool StillSame() const;
   };
+  // A collider on the node of an indexed enemy, the node's first enemy component.
+  struct HeldCollider {
+    ember::ObjectId collider;
+    const EnemyControllerBase* key = nullptr;
+  };
   void Unindex(const Entry& entry);
+  void ForgetColliders(const EnemyControllerBase* key);
   std::vector<Entry>::const_iterator Find(const EnemyControllerBase* key) const;
-  std::vector<Entry> entries_;  // in the order affected
-  std::vector<Entry> index_;    // the newest entry of each place, ordered by `key`
+  std::vector<Entry> entries_;           // in the order affected
+  std::vector<Entry> index_;             // the newest entry of each place, ordered by `key`
+  std::vector<HeldCollider> colliders_;  // those of the indexed enemies, ordered by collider id
 };
 
 // Calls `visit` for each living enemy in the ability's area that `affected` does not hold, in the
