@@ -156,8 +156,8 @@ class UIInfinityTowerTradeOffDescription final : public CachedBehaviour {
   DESCRIBE(UIInfinityTowerTradeOffDescription, CachedBehaviour)
 };
 
-// The run's list of the trade-offs taken so far over a paused run, and the texts of the one pressed (until one is
-// pressed, a line that says to press one).
+// The run's list of the trade-offs taken so far over a paused run, and the texts of the one pressed (until
+// one is pressed, a line that says to press one).
 class CanvasInfinityTowerTradeOffDescription final : public UICanvas {
  public:
   ember::Ref<GameObjectPoolController> poolTradeoffItem;

@@ -1,6 +1,6 @@
-// The lobby's shipped labels and its offers' screens in every language: the side buttons' and the offer column's
-// names stay legible, each plus of the top bar keeps clear of the next cell's icon, and titles, preview buttons
-// and a login pass's day lines fit where they stand.
+// The lobby's shipped labels and its offers' screens in every language: the side buttons' and the offer
+// column's names stay legible, each plus of the top bar keeps clear of the next cell's icon, and titles,
+// preview buttons and a login pass's day lines fit where they stand.
 #include <gtest/gtest.h>
 
 #include <string>
