@@ -23,10 +23,11 @@ trap 'rm -rf "$work"' EXIT
 
 # The screen families' tours, after the main one.
 families=(tour_shop tour_tutorial tour_exchange tour_pass tour_wheel tour_offers tour_modes)
-# The screens no button opens, each over the lobby (tour_offers_closed.play), photographed as c_NAME.png.
+# The screens no button opens (the login among them: start-up shows it and hides it in the same frame), each
+# over the lobby (tour_offers_closed.play), photographed as c_NAME.png.
 closed=(Canvas/Recruit Canvas/MonthlyPremium Canvas/MythicPack Canvas/WavePassChapterBundle Canvas/LuckyWheel
   Canvas/LuckyWheelNotify Canvas/ChangeDifficulty Canvas/NoInternetConnection Canvas/ChangeScene
-  Canvas/WheelOfFortune Canvas/InGame/ReviveInfo)
+  Canvas/WheelOfFortune Canvas/InGame/ReviveInfo Canvas/StartupLogin)
 
 tour() {  # SIZE LOCALE
   local name="$1-$2" out="$ROOT/build/shots/$1-$2"

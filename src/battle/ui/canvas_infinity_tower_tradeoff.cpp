@@ -341,6 +341,7 @@ void CanvasInfinityTowerTradeOffDescription::DescribeMore(ember::TypeInfo& info)
   info.fields.push_back(MakeField<&C::tradeoffItemPrefab>("tradeoffItemPrefab"));
   info.fields.push_back(MakeField<&C::goDesc>("goDesc"));
   info.fields.push_back(MakeField<&C::goEmpty>("goEmpty", true));
+  info.fields.push_back(MakeField<&C::goHint>("goHint", true));
   info.fields.push_back(MakeField<&C::txtBuff>("txtBuff"));
   info.fields.push_back(MakeField<&C::txtDeBuff>("txtDeBuff"));
   info.fields.push_back(MakeField<&C::txtEle>("txtEle"));
@@ -387,10 +388,12 @@ void CanvasInfinityTowerTradeOffDescription::Setup(const std::vector<std::string
     });
   }
   SetShown(goEmpty, listTradeoff.empty());
+  SetShown(goHint, !listTradeoff.empty());
 }
 
 void CanvasInfinityTowerTradeOffDescription::SetDescription(const InfinityTowerTradeoffDataConfig& row) {
   SetShown(goDesc, true);
+  SetShown(goHint, false);
   if (const SpriteGlobalDataConfig* sprites = GlobalDataConfigLoader::Ins().SpriteConfig())
     imgEleIcon->SetSprite(sprites->GetInfinityTowerCardSprite(row.cardType));
   // The card type's name in the player's language ("Neutral" for a card of no element).

@@ -156,12 +156,13 @@ class UIInfinityTowerTradeOffDescription final : public CachedBehaviour {
   DESCRIBE(UIInfinityTowerTradeOffDescription, CachedBehaviour)
 };
 
-// The run's list of the trade-offs taken so far over a paused run, and the texts of the one pressed.
+// The run's list of the trade-offs taken so far over a paused run, and the texts of the one pressed (until
+// one is pressed, a line that says to press one).
 class CanvasInfinityTowerTradeOffDescription final : public UICanvas {
  public:
   ember::Ref<GameObjectPoolController> poolTradeoffItem;
   ember::Ref<UIInfinityTowerTradeOffDescription> tradeoffItemPrefab;
-  ember::Ref<ember::Node> goDesc, goEmpty;
+  ember::Ref<ember::Node> goDesc, goEmpty, goHint;
   ember::Ref<ember::ui::Label> txtBuff, txtDeBuff, txtEle;
   ember::Ref<ember::ui::Image> imgEleIcon;
   ember::Ref<ember::ui::Button> btnClose;

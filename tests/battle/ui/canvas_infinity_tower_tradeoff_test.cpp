@@ -111,13 +111,16 @@ TEST_F(CanvasInfinityTowerTradeoffTest, TheListShowsEachTakenTradeoffAndThePress
   EXPECT_TRUE(list->ListTradeoff().empty());
   EXPECT_FALSE(list->goDesc->ActiveSelf()) << "no trade-off yet: no detail";
   EXPECT_TRUE(list->goEmpty->ActiveSelf());
+  EXPECT_FALSE(list->goHint->ActiveSelf()) << "nothing to press";
   list->Setup({"doomsday", "growth"});
   ASSERT_EQ(list->ListTradeoff().size(), 2u);
   for (const auto& item : list->ListTradeoff())
     EXPECT_EQ(item->GetNode().Parent(), &list->poolTradeoffItem->GetNode()) << "each icon sits in the list";
   EXPECT_FALSE(list->goDesc->ActiveSelf());
+  EXPECT_TRUE(list->goHint->ActiveSelf()) << "the empty panel asks for a press";
   list->ListTradeoff()[1]->OnClickDescriptionButton.Invoke();
   EXPECT_TRUE(list->goDesc->ActiveSelf());
+  EXPECT_FALSE(list->goHint->ActiveSelf());
   EXPECT_EQ(list->txtEle->text, "Neutral");
   list->Setup({"growth"});
   EXPECT_EQ(list->ListTradeoff().size(), 1u) << "a new list starts empty";

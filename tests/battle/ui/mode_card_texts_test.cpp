@@ -139,5 +139,18 @@ TEST_F(ModeCardTexts, AHerosNameInTheRaidSelectionReadsInItsCell) {
   EXPECT_GT(two_lines, 0) << "the longest names take two lines";
 }
 
+// A run card's name on its plate: one line, at a size that still reads, in every language.
+TEST_F(ModeCardTexts, ARunCardsNameReadsOnItsPlate) {
+  ember::Node& card = Make("Widget/CardChoiceCard");
+  ember::ui::Label& name = *card.Find("root/title/name")->GetComponent<ember::ui::Label>();
+  const auto names = ShippedTexts("InGameCardName");
+  ASSERT_GT(names.size(), 40u);
+  for (const auto& [locale, text] : names) {
+    const ember::text::TextLayout& layout = Lay(name, locale, text);
+    EXPECT_FALSE(layout.overflow) << locale << ": " << text;
+    EXPECT_GE(layout.size, 22) << locale << ": " << text;
+  }
+}
+
 }  // namespace
 }  // namespace emberwall

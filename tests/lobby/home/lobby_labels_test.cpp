@@ -1,9 +1,11 @@
-// The lobby's shipped labels and top bar in every language: the side buttons' names stay legible, and the top
-// bar's cells keep each plus clear of the next cell's icon.
+// The lobby's shipped labels and its offers' screens in every language: the side buttons' and the offer
+// column's names stay legible, each plus of the top bar keeps clear of the next cell's icon, and titles,
+// preview buttons and a login pass's day lines fit where they stand.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "../../engine/text/fonts_fixture.h"
 #include "../../presentation/screens/screen_fixture.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/ui_system.h"
 #include "foundation/string_tables.h"
+#include "foundation/text_arguments.h"
 
 namespace emberwall {
 namespace {
@@ -82,6 +85,105 @@ TEST_F(LobbyLabels, EachPlusOfTheTopBarKeepsClearOfTheNextIcon) {
   }
   EXPECT_GE(Bounds(*bar.Find("gold/icon")).min.x, 130) << "clear of the avatar";
   EXPECT_LE(Bounds(*bar.Find("energy/btnPlus")).max.x, 1080 - 12) << "on the screen";
+}
+
+// The offer column's buttons sit five to a row; every name must read at a legible size without running into
+// the next one, in every language.
+TEST_F(LobbyLabels, TheOfferColumnKeepsItsNamesLegible) {
+  for (std::string_view locale : kLocales) {
+    Speak(locale);
+    ember::Node& column = Part("Canvas/MainMenu", "offerColumn");
+    for (std::size_t i = 0; i < column.ChildCount(); ++i) column.Child(i).SetActive(true);
+    Frame();
+    for (std::size_t i = 0; i < column.ChildCount(); ++i) {
+      ember::Node& offer = column.Child(i);
+      ember::Node* name = offer.Find("lbl");
+      auto* label = name ? name->GetComponent<ember::ui::Label>() : nullptr;
+      ASSERT_NE(label, nullptr) << offer.Name();
+      const ember::text::TextLayout* layout = label->Layout();
+      ASSERT_NE(layout, nullptr);
+      EXPECT_GE(layout->size, 24) << locale << " " << offer.Name() << ": \"" << label->Text() << "\" shrinks";
+      EXPECT_FALSE(layout->overflow) << locale << " " << offer.Name();
+    }
+  }
+}
+
+// The offers' preview buttons: the word stays legible and keeps a margin inside the button's rim.
+TEST_F(LobbyLabels, ThePreviewButtonsKeepTheirWordInside) {
+  for (std::string_view locale : kLocales) {
+    Speak(locale);
+    for (std::string_view screen : {"Canvas/NewMythicOffer", "Canvas/MythicPack", "Canvas/FirstPurchase"}) {
+      ember::Node& button = Part(screen, "panel/btnPreview");
+      button.SetActive(true);
+      Frame();
+      ember::Node* word = button.FindDescendant("label");
+      auto* label = word ? word->GetComponent<ember::ui::Label>() : nullptr;
+      ASSERT_NE(label, nullptr) << screen;
+      const ember::text::TextLayout* layout = label->Layout();
+      ASSERT_NE(layout, nullptr);
+      EXPECT_GE(layout->size, 24) << locale << " " << screen << ": \"" << label->Text() << "\" shrinks";
+      EXPECT_FALSE(layout->overflow) << locale << " " << screen;
+      const float inside = Bounds(button).max.x - Bounds(button).min.x - 2 * 16;
+      EXPECT_LE(layout->bounds.max.x - layout->bounds.min.x, inside)
+          << locale << " " << screen << ": at the rim";
+    }
+  }
+}
+
+// Every screen's title on its ribbon, in every language: within the band, at no less than the ribbon's least
+// size.
+TEST_F(LobbyLabels, EveryScreenTitleFitsItsRibbon) {
+  for (std::string_view locale : kLocales) {
+    Speak(locale);
+    for (const std::string& screen : templates.Names()) {
+      if (!screen.starts_with("Canvas/")) continue;
+      ember::Node& built = templates.Instantiate(screen, shelf);
+      ember::Node* header = built.FindDescendant("header");
+      ember::Node* title = header ? header->Find("ribbon/title") : nullptr;
+      if (!title || !title->GetComponent<ember::ui::Label>()) {
+        built.Destroy();
+        continue;
+      }
+      ember::Node& canvas = main_parent.AddChild("Canvas");
+      canvas.AddComponent<ember::ui::Canvas>();
+      header->SetParent(canvas);
+      Frame();
+      auto* label = title->GetComponent<ember::ui::Label>();
+      const ember::text::TextLayout* layout = label->Layout();
+      ASSERT_NE(layout, nullptr) << screen;
+      EXPECT_FALSE(layout->overflow) << locale << " " << screen << ": \"" << label->Text() << "\" runs over";
+      canvas.Destroy();
+      built.Destroy();
+    }
+  }
+}
+
+// A login pass's day: every line its status can read stays legible inside the day's card.
+TEST_F(LobbyLabels, ALoginPassDayReadsItsStatusLegibly) {
+  for (std::string_view locale : kLocales) {
+    Speak(locale);
+    StringTables& strings = StringTables::Of(engine);
+    auto text = [&](std::string_view key) {
+      const std::string* found = strings.Find("Offers", key);
+      return found ? *found : std::string(key);
+    };
+    std::vector<std::string> lines;
+    for (std::string_view key : {"LoginPassClaimToday", "LoginPassClaimTomorrow", "LoginPassClaimThisWeek",
+                                 "LoginPassClaimNextWeek", "LoginPassClaimNow", "LoginPassMissed"})
+      lines.push_back(text(key));
+    for (std::string_view unit : {"LoginPassUnitDays", "LoginPassUnitWeeks", "LoginPassUnitClaims"})
+      lines.push_back(FillArguments(text("LoginPassClaimIn"), {"6", text(unit)}));
+    ember::Node& day = Part("Offer/LoginPassDay", "");
+    auto* label = day.Find("txtStatus")->GetComponent<ember::ui::Label>();
+    for (const std::string& line : lines) {
+      label->SetText(line);
+      Frame();
+      const ember::text::TextLayout* layout = label->Layout();
+      ASSERT_NE(layout, nullptr);
+      EXPECT_GE(layout->size, 22) << locale << ": \"" << line << "\" shrinks";
+      EXPECT_FALSE(layout->overflow) << locale << ": \"" << line << "\"";
+    }
+  }
 }
 
 }  // namespace
