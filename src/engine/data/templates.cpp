@@ -4,10 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
+#include <system_error>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -18,6 +17,7 @@
 #include "engine/core/type_info.h"
 #include "engine/data/clone.h"
 #include "engine/data/codecs.h"
+#include "engine/data/whole_file.h"
 
 namespace ember {
 
@@ -37,6 +37,10 @@ struct Element {
   int line = 0;
   std::vector<Attribute> attributes;
   std::vector<Element> children;
+  // The component class the tag names, looked up once: the classes are all known before any template is
+  // read, and a parsed template is built many times.
+  mutable const TypeInfo* component_class = nullptr;
+  mutable bool class_looked_up = false;
 
   const Attribute* Find(std::string_view name) const {
     for (const Attribute& attribute : attributes) {
@@ -134,18 +138,26 @@ std::unique_ptr<Parsed> ParseTemplate(const std::string& name, const std::string
   return parsed;
 }
 
-std::string ReadFile(const std::filesystem::path& path, const std::string& file) {
-  std::ifstream stream(path, std::ios::binary);
-  if (!stream) Fail(file, 0, "the file is missing or cannot be read");
-  std::ostringstream text;
-  text << stream.rdbuf();
-  return text.str();
+std::string ReadFile(const std::string& path, const std::string& file) {
+  try {
+    return ReadWholeFile(path);
+  } catch (const std::system_error&) {
+    Fail(file, 0, "the file is missing or cannot be read");
+  }
 }
 
 const TypeInfo* ComponentClass(std::string_view name) {
   const TypeInfo* type = TypeInfo::Find(name);
   if (!type || !type->IsA(Component::StaticType()) || !type->create) return nullptr;
   return type;
+}
+
+const TypeInfo* ComponentClass(const Element& element) {
+  if (!element.class_looked_up) {
+    element.component_class = ComponentClass(element.tag);
+    element.class_looked_up = true;
+  }
+  return element.component_class;
 }
 
 std::string FieldList(const TypeInfo& type) {
@@ -323,7 +335,7 @@ class Builder final : public Binder {
     }
     const TypeInfo* type = nullptr;
     if (element.tag != kNodeTag) {
-      type = ComponentClass(element.tag);
+      type = ComponentClass(element);
       if (!type) {
         Fail(parsed.file, element.line,
              "unknown tag <" + element.tag + ">: expected a component class, a template or <Node>");
@@ -345,7 +357,7 @@ class Builder final : public Binder {
   }
 
   const std::string* TemplateTag(const Element& element, const Parsed& parsed) {
-    if (element.tag == kNodeTag || ComponentClass(element.tag)) return nullptr;
+    if (element.tag == kNodeTag || ComponentClass(element)) return nullptr;
     const std::string* name = catalogue_.TemplateFor(element.tag);
     if (!name) return nullptr;
     if (const auto* all = catalogue_.TemplatesNamed(element.tag); all && all->size() > 1) {
@@ -386,33 +398,45 @@ class Builder final : public Binder {
   void AddWith(const Element& element, const Parsed& parsed, Node& node) {
     const Attribute* with = element.Find("with");
     if (!with) return;
-    std::istringstream names(with->value);
-    for (std::string name; names >> name;) {
+    std::string_view names = with->value;
+    constexpr std::string_view kSpace = " \t\n\r\f\v";
+    for (std::size_t start = names.find_first_not_of(kSpace); start != std::string_view::npos;) {
+      std::size_t end = std::min(names.find_first_of(kSpace, start), names.size());
+      std::string_view name = names.substr(start, end - start);
       const TypeInfo* type = ComponentClass(name);
-      if (!type)
-        Fail(parsed.file, with->line, "with=\"" + with->value + "\": " + name + " is no component class");
+      if (!type) {
+        Fail(parsed.file, with->line,
+             "with=\"" + with->value + "\": " + std::string(name) + " is no component class");
+      }
       node.AddComponent(*type);
+      start = names.find_first_not_of(kSpace, end);
     }
   }
 
   // ---- Attributes
 
   void SetAttributes(const Element& element, const Parsed& parsed, Node& node) {
+    ReadContext context(parsed.file);
+    context.binder = this;
     for (const Attribute& attribute : element.attributes) {
       if (attribute.name == "id" || attribute.name == "with") continue;
-      ReadContext context(parsed.file, "line " + std::to_string(attribute.line));
-      context.binder = this;
+      context.prefix = "line " + std::to_string(attribute.line);
       context.PushMember(attribute.name);
       current_line_ = attribute.line;
-      if (SetNodeAttribute(attribute, node, context)) continue;
-      auto [component, field] = FindField(attribute, element, parsed, node);
-      FieldKey key{component, field};
-      std::erase_if(refs_, [&](const Request& r) { return r.owner == key; });
-      std::erase_if(calls_, [&](const Request& r) { return r.owner == key; });
-      current_ = key;
-      field->codec().from_text(field->access(component), attribute.value, context);
-      current_ = {};
-      set_.insert(key);
+      if (!SetNodeAttribute(attribute, node, context)) {
+        auto [component, field] = FindField(attribute, element, parsed, node);
+        FieldKey key{component, field};
+        // Only a field set before (an override of an included template) can have requests to drop.
+        if (set_.contains(key)) {
+          std::erase_if(refs_, [&](const Request& r) { return r.owner == key; });
+          std::erase_if(calls_, [&](const Request& r) { return r.owner == key; });
+        }
+        current_ = key;
+        field->codec().from_text(field->access(component), attribute.value, context);
+        current_ = {};
+        set_.insert(key);
+      }
+      context.Pop();
     }
   }
 
@@ -452,6 +476,18 @@ class Builder final : public Binder {
       class_name = name.substr(0, dot);
       name = name.substr(dot + 1);
     }
+    std::pair<Component*, const Field*> first{};
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+      Component& component = node.ComponentAt(i);
+      const TypeInfo& type = component.Type();
+      if (!class_name.empty() && type.name != class_name) continue;
+      if (const Field* field = type.FindField(name)) {
+        if (count++ == 0) first = {&component, field};
+      }
+    }
+    if (count == 1) return first;
+    // What follows only words the error.
     std::vector<std::pair<Component*, const Field*>> found;
     std::string fields;
     for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
@@ -495,7 +531,7 @@ class Builder final : public Binder {
   Node* FindId(Node& node, std::string_view id) const {
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
       Node& child = node.Child(i);
-      if (with_id_.contains(&child) && child.Name() == id) return &child;
+      if (child.Name() == id && with_id_.contains(&child)) return &child;
       if (Node* found = FindId(child, id)) return found;
     }
     return nullptr;

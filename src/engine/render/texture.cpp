@@ -139,6 +139,8 @@ void DestroyTexture(TextureId id) {
   table.entries.erase(it);
 }
 
+bool TexturesHoldPixels() { return Textures().gl; }
+
 TextureSize SizeOf(TextureId id) {
   const Table& table = Textures();
   auto it = table.entries.find(id);

@@ -20,6 +20,8 @@ TextureId CreateTextureFromFile(const std::string& path, int width, int height, 
 void DestroyTexture(TextureId id);
 // Bytes of pixels held by the GPU now (four per texel of every texture that has its pixels).
 std::size_t ResidentTextureBytes();
+// Whether a texture made now gets pixels (a GL context is there).
+bool TexturesHoldPixels();
 // Size in texels; {0, 0} for an unknown id.
 struct TextureSize {
   int width = 0, height = 0;

@@ -1,7 +1,10 @@
 #include "engine/text/glyph_atlas.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace ember::text {
 
@@ -12,11 +15,20 @@ constexpr int kPadding = 2;
 
 GlyphAtlas::GlyphAtlas(int page_size) : page_size_(std::max(page_size, 64)) {}
 
+void* AllocateZeroed(std::size_t bytes) {
+  if (bytes == 0) return nullptr;
+  void* memory = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) throw std::bad_alloc();
+  return memory;
+}
+
+void FreeZeroed(void* memory, std::size_t bytes) {
+  if (memory) ::munmap(memory, bytes);
+}
+
 void GlyphAtlas::NewPage() {
   Page page;
-  page.rgba.assign(static_cast<std::size_t>(page_size_) * page_size_ * 4, 0);
-  // A new page uploads whole.
-  page.dirty_x1 = page.dirty_y1 = page_size_;
+  page.rgba.resize(static_cast<std::size_t>(page_size_) * page_size_ * 4);  // zero, and not yet touched
   pages_.push_back(std::move(page));
   shelf_x_ = shelf_y_ = shelf_height_ = 0;
 }
@@ -54,13 +66,16 @@ AtlasGlyph GlyphAtlas::Place(int width, int height, std::span<const std::uint8_t
       std::memset(to + col * 4, a, 4);  // premultiplied white
     }
   }
+  // The border is sent with the glyph: filtering reads into it, and a page's texture holds nothing defined
+  // until something is sent to it.
+  int x0 = glyph.x - kPadding, y0 = glyph.y - kPadding;
+  int x1 = std::min(glyph.x + width + kPadding, page_size_),
+      y1 = std::min(glyph.y + height + kPadding, page_size_);
   if (!page.Dirty()) {
-    page.dirty_x0 = glyph.x, page.dirty_y0 = glyph.y;
-    page.dirty_x1 = glyph.x + width, page.dirty_y1 = glyph.y + height;
+    page.dirty_x0 = x0, page.dirty_y0 = y0, page.dirty_x1 = x1, page.dirty_y1 = y1;
   } else {
-    page.dirty_x0 = std::min(page.dirty_x0, glyph.x), page.dirty_y0 = std::min(page.dirty_y0, glyph.y);
-    page.dirty_x1 = std::max(page.dirty_x1, glyph.x + width);
-    page.dirty_y1 = std::max(page.dirty_y1, glyph.y + height);
+    page.dirty_x0 = std::min(page.dirty_x0, x0), page.dirty_y0 = std::min(page.dirty_y0, y0);
+    page.dirty_x1 = std::max(page.dirty_x1, x1), page.dirty_y1 = std::max(page.dirty_y1, y1);
   }
   return glyph;
 }

@@ -464,7 +464,8 @@ class Emitter {
   std::vector<GlyphQuad>& fills_;
 };
 
-void Place(FontLibrary& fonts, Paragraph& p, const TextStyle& style, const Fit& fit, TextLayout& out) {
+void Place(FontLibrary& fonts, Paragraph& p, const TextStyle& style, const Fit& fit, TextLayout& out,
+           bool glyphs) {
   float size = fit.size;
   const FontMetrics& m = p.metrics;
   float block = BlockHeight(p, style, size, fit.lines.size());
@@ -494,19 +495,19 @@ void Place(FontLibrary& fonts, Paragraph& p, const TextStyle& style, const Fit& 
       out.carets[i] = {p.x[shown].At(size) - origin, static_cast<int>(l)};
     }
     while (next_glyph < p.glyphs.size() && p.glyphs[next_glyph].index < line.begin) ++next_glyph;
-    for (; next_glyph < p.glyphs.size() && p.glyphs[next_glyph].index < line.end; ++next_glyph) {
+    for (; glyphs && next_glyph < p.glyphs.size() && p.glyphs[next_glyph].index < line.end; ++next_glyph) {
       const auto& g = p.glyphs[next_glyph];
       if (g.index >= line.visible_end || IsNewline(p.rich.chars[g.index])) continue;
       emit.Glyph(g.shaped, g.font, g.bold, {g.x.At(size) - origin, placed.baseline},
                  p.rich.styles[g.index].color, g.index);
     }
-    for (int i = line.begin; i < line.visible_end; ++i) {
+    for (int i = line.begin; glyphs && i < line.visible_end; ++i) {
       if (p.rich.styles[i].sprite >= 0) {
         emit.Sprite(p.rich.styles[i].sprite, p.x[i].At(size) - origin, placed.baseline,
                     p.rich.styles[i].color, i);
       }
     }
-    if (line.ellipsis) {
+    if (glyphs && line.ellipsis) {
       int last = std::max(line.begin, line.visible_end - 1);
       Color color = last < n ? p.rich.styles[last].color : style.color;
       float pen = p.x[line.visible_end].At(size) - origin;
@@ -541,6 +542,10 @@ void Reset(TextLayout& out) {
 
 }  // namespace
 
+namespace {
+void Lay(FontLibrary& fonts, std::string_view text, const TextStyle& style, TextLayout& out, bool glyphs);
+}  // namespace
+
 TextLayout LayoutText(FontLibrary& fonts, std::string_view text, const TextStyle& style) {
   TextLayout out;
   LayoutText(fonts, text, style, out);
@@ -548,6 +553,15 @@ TextLayout LayoutText(FontLibrary& fonts, std::string_view text, const TextStyle
 }
 
 void LayoutText(FontLibrary& fonts, std::string_view text, const TextStyle& style, TextLayout& out) {
+  Lay(fonts, text, style, out, true);
+}
+
+void MeasureText(FontLibrary& fonts, std::string_view text, const TextStyle& style, TextLayout& out) {
+  Lay(fonts, text, style, out, false);
+}
+
+namespace {
+void Lay(FontLibrary& fonts, std::string_view text, const TextStyle& style, TextLayout& out, bool glyphs) {
   thread_local Paragraph p;
   Prepare(fonts, text, style, p);
   Fit fit = ChooseSize(p, style);
@@ -560,7 +574,7 @@ void LayoutText(FontLibrary& fonts, std::string_view text, const TextStyle& styl
   out.source = p.rich.source;
   out.source.push_back(static_cast<std::uint32_t>(text.size()));
   if (out.overflow && style.overflow == Overflow::Ellipsis) ApplyEllipsis(p, style, fit);
-  Place(fonts, p, style, fit, out);
+  Place(fonts, p, style, fit, out, glyphs);
   if (!out.quads.empty()) {
     out.bounds = out.quads.front().box;
     for (const GlyphQuad& q : out.quads) {
@@ -569,6 +583,7 @@ void LayoutText(FontLibrary& fonts, std::string_view text, const TextStyle& styl
     }
   }
 }
+}  // namespace
 
 Color TintedColour(const GlyphQuad& quad, Color tint) {
   const Color& own = quad.color;
@@ -647,7 +662,11 @@ void TextBlock::SetVisibleCharacters(int count) {
 
 const TextLayout& TextBlock::Layout() {
   if (dirty_) {
-    LayoutText(*fonts_, text_, style_, layout_);
+    if (measure_only_) {
+      MeasureText(*fonts_, text_, style_, layout_);
+    } else {
+      LayoutText(*fonts_, text_, style_, layout_);
+    }
     layout_.visible_characters = visible_;
     dirty_ = false;
     ++layouts_;

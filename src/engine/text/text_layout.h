@@ -93,6 +93,8 @@ struct TextLayout {
 TextLayout LayoutText(FontLibrary& fonts, std::string_view text, const TextStyle& style);
 // The same into `out`, whose lists keep their storage.
 void LayoutText(FontLibrary& fonts, std::string_view text, const TextStyle& style, TextLayout& out);
+// The same with no quads, so that no glyph is rasterised: the lines, size and carets for measuring text.
+void MeasureText(FontLibrary& fonts, std::string_view text, const TextStyle& style, TextLayout& out);
 
 // The colour a quad is drawn in under a tint (a label's colour and fade): glyph fills take the whole tint;
 // outlines and inline sprites keep their own colours, so an icon looks the same in any text, and take only
@@ -112,6 +114,11 @@ Vec2 CaretPosition(const TextLayout& layout, int index);
 class TextBlock {
  public:
   explicit TextBlock(FontLibrary& fonts) : fonts_(&fonts) {}
+  // Lays out with MeasureText from now on: lines and sizes, no quads.
+  void MeasureOnly() {
+    dirty_ = dirty_ || !measure_only_;
+    measure_only_ = true;
+  }
   void SetText(std::string_view text);
   void SetStyle(const TextStyle& style);
   const std::string& Text() const { return text_; }
@@ -126,6 +133,7 @@ class TextBlock {
   TextStyle style_;
   TextLayout layout_;
   bool dirty_ = true;
+  bool measure_only_ = false;
   int visible_ = -1;
   int layouts_ = 0;
 };

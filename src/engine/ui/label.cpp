@@ -63,7 +63,12 @@ Vec2 Label::PreferredSize(float width) {
   if (!Engine::Exists()) return {0, 0};
   text::FontLibrary* fonts = Engine::Current().Service<UiSystem>().Fonts();
   if (!fonts || text.empty()) return {0, 0};
-  if (!measure_) measure_ = std::make_unique<text::TextBlock>(*fonts);
+  if (!measure_) {
+    // Only the lines are read here: the glyphs are rasterised when the label is drawn, at the size it
+    // is drawn at, which shrinking may make smaller than this one.
+    measure_ = std::make_unique<text::TextBlock>(*fonts);
+    measure_->MeasureOnly();
+  }
   text::TextStyle style = UpdateStyle({wrap ? width : 0, 0});
   style.shrink_to_fit = false;
   style.overflow = text::Overflow::Overflow;

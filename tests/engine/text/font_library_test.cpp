@@ -82,14 +82,18 @@ TEST(GlyphAtlas, PacksPremultipliedWhiteAndTracksWhatChanged) {
   const GlyphAtlas::Page& page = atlas.Pages()[0];
   const std::uint8_t* texel = &page.rgba[(a.y * 64 + a.x) * 4];
   EXPECT_EQ((std::vector<std::uint8_t>{texel, texel + 4}), (std::vector<std::uint8_t>{200, 200, 200, 200}));
-  EXPECT_TRUE(page.Dirty());
+  // What changed is the glyph with its empty border, not the whole new page: the page's texture gets
+  // only these texels, so the border must go with the glyph.
+  EXPECT_EQ((std::vector<int>{page.dirty_x0, page.dirty_y0, page.dirty_x1, page.dirty_y1}),
+            (std::vector<int>{a.x - 2, a.y - 2, a.x + 12, a.y + 10}));
+  EXPECT_EQ(page.rgba[((a.y - 1) * 64 + a.x) * 4 + 3], 0);  // the border above the glyph is empty
 
   atlas.Pages()[0].dirty_x0 = atlas.Pages()[0].dirty_x1 = 0;  // as after an upload
   AtlasGlyph b = atlas.Place(10, 8, coverage, 10, 0, 0);
   EXPECT_EQ(b.page, 0);
   EXPECT_GE(b.x, a.x + a.width);  // no overlap
-  EXPECT_EQ(atlas.Pages()[0].dirty_x0, b.x);
-  EXPECT_EQ(atlas.Pages()[0].dirty_x1, b.x + 10);
+  EXPECT_EQ(atlas.Pages()[0].dirty_x0, b.x - 2);
+  EXPECT_EQ(atlas.Pages()[0].dirty_x1, b.x + 12);
 
   // A full page starts another; an empty bitmap takes no room; an oversized one is clipped to the page.
   for (int i = 0; i < 20; ++i) atlas.Place(20, 20, std::vector<std::uint8_t>(400, 9), 20, 0, 0);

@@ -419,6 +419,52 @@ TEST(TextLayout, BlockLaysOutAgainOnlyWhenTextOrStyleChange) {
   EXPECT_EQ(block.Layouts(), 3);
 }
 
+// Measuring gives what laying out gives, lines, size and carets, and rasterises nothing: a wrapped, shrunk
+// and outlined text, measured at a size nothing else uses, leaves the atlas's pages as they were.
+TEST(TextLayout, MeasuringMatchesTheLayoutWithoutGlyphs) {
+  TextStyle style = Style(73, {260, 0});
+  style.outline_width = 3;
+  style.shrink_to_fit = true;
+  style.min_size = 41;
+  style.box.y = 200;
+  const std::string text = "Measure <b>me</b> twice, cut <sprite=0> once";
+  std::size_t pages = Fonts().Atlas().Pages().size();
+  std::vector<int> dirty;
+  for (const auto& page : Fonts().Atlas().Pages()) {
+    dirty.insert(dirty.end(), {page.dirty_x0, page.dirty_y0, page.dirty_x1, page.dirty_y1});
+  }
+  TextLayout measured;
+  MeasureText(Fonts(), text, style, measured);
+  EXPECT_TRUE(measured.quads.empty());
+  ASSERT_EQ(Fonts().Atlas().Pages().size(), pages);
+  std::vector<int> after;
+  for (const auto& page : Fonts().Atlas().Pages()) {
+    after.insert(after.end(), {page.dirty_x0, page.dirty_y0, page.dirty_x1, page.dirty_y1});
+  }
+  EXPECT_EQ(after, dirty);
+
+  TextLayout laid = LayoutText(Fonts(), text, style);
+  EXPECT_FALSE(laid.quads.empty());
+  EXPECT_EQ(measured.size, laid.size);
+  ASSERT_EQ(measured.lines.size(), laid.lines.size());
+  for (std::size_t i = 0; i < laid.lines.size(); ++i) {
+    EXPECT_EQ(measured.lines[i].width, laid.lines[i].width);
+    EXPECT_EQ(measured.lines[i].top, laid.lines[i].top);
+    EXPECT_EQ(measured.lines[i].bottom, laid.lines[i].bottom);
+  }
+  ASSERT_EQ(measured.carets.size(), laid.carets.size());
+  for (std::size_t i = 0; i < laid.carets.size(); ++i) EXPECT_EQ(measured.carets[i].x, laid.carets[i].x);
+
+  // A block that only measures lays out with no quads, and again when switched to it.
+  TextBlock block(Fonts());
+  block.SetText(text);
+  block.SetStyle(style);
+  EXPECT_FALSE(block.Layout().quads.empty());
+  block.MeasureOnly();
+  EXPECT_TRUE(block.Layout().quads.empty());
+  EXPECT_EQ(block.Layouts(), 2);
+}
+
 TEST(TextLayout, CaretsRoundTripThroughPoints) {
   const std::string text = "Wave 7 / 20\n<b>Đợt</b> 7 성벽을 지켜라";
   TextLayout layout = LayoutText(Fonts(), text, Style(40, {260, 0}));
