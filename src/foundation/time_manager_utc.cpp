@@ -1,6 +1,7 @@
 #include "foundation/time_manager_utc.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 #include "engine/core/error.h"
@@ -61,13 +62,22 @@ std::string TimeManagerUTC::ScheduleAtUtc(DateTime due_utc, std::function<void()
                                           bool run_if_past_immediately,
                                           std::optional<ember::Lifetime> owner) {
   if (!callback) throw std::invalid_argument("callback: a schedule needs something to run");
-  ScheduledItem item{Guid::NewGuid().ToStringN(), NormalizeToUtc(due_utc), std::move(callback),
-                     run_if_past_immediately, std::move(owner)};
+  ScheduledItem item{NewScheduleId(), NormalizeToUtc(due_utc), std::move(callback), run_if_past_immediately,
+                     std::move(owner)};
   std::string id = item.Id;
   // Stable: items due at the same moment run in the order they were scheduled.
   auto at = std::upper_bound(schedules_.begin(), schedules_.end(), item.DueUtc,
                              [](DateTime due, const ScheduledItem& other) { return due < other.DueUtc; });
   schedules_.insert(at, std::move(item));
+  return id;
+}
+
+std::string TimeManagerUTC::NewScheduleId() {
+  if (schedules_made_ == 0) schedule_stamp_ = static_cast<std::uint64_t>(UtcNow().ticks);
+  ++schedules_made_;
+  char id[33];
+  std::snprintf(id, sizeof id, "%016llx%016llx", static_cast<unsigned long long>(schedule_stamp_),
+                static_cast<unsigned long long>(schedules_made_));
   return id;
 }
 
