@@ -72,8 +72,18 @@ std::string TimeManagerUTC::ScheduleAtUtc(DateTime due_utc, std::function<void()
   return id;
 }
 
+namespace {
+// The latest stamp any clock of this process has taken. A clock started again in the same process (the
+// game restarted on its save) may read the very moment the one before it did, and its ids must still differ
+// from those the first one handed out, which the save may hold and its owners cancel after the restart.
+std::uint64_t latest_schedule_stamp = 0;
+}  // namespace
+
 std::string TimeManagerUTC::NewScheduleId() {
-  if (schedules_made_ == 0) schedule_stamp_ = static_cast<std::uint64_t>(UtcNow().ticks);
+  if (schedules_made_ == 0) {
+    schedule_stamp_ = std::max(static_cast<std::uint64_t>(UtcNow().ticks), latest_schedule_stamp + 1);
+    latest_schedule_stamp = schedule_stamp_;
+  }
   ++schedules_made_;
   char id[33];
   std::snprintf(id, sizeof id, "%016llx%016llx", static_cast<unsigned long long>(schedule_stamp_),

@@ -141,6 +141,24 @@ TEST_F(UtcClockService, ScheduleIdsAreUniqueAcrossRunsAndDrawNothing) {
   for (const std::string& id : ids) EXPECT_EQ(id.size(), 32u) << id;
 }
 
+// The game started again in the same process, on a clock that has not moved since: the save's stored id
+// names nothing now, and its owner cancelling it must not end the timer another owner has just armed.
+TEST_F(UtcClockService, AStoredIdCancelledAfterARestartAtTheSameMomentEndsNoNewTimer) {
+  time.Init();
+  const DateTime soon{At(2024, 4, 1), DateTimeKind::Utc};
+  const std::string stored = time.ScheduleAtUtc(soon, [] {});
+  time.Destroy();
+  engine.Frame(0.1);
+  TimeManagerUTC& restarted = scene.AddChild("Restarted").AddComponent<TimeManagerUTC>();
+  restarted.Init();
+  int ran = 0;
+  const std::string armed = restarted.ScheduleAtUtc(soon, [&] { ++ran; });
+  EXPECT_NE(armed, stored);
+  EXPECT_FALSE(restarted.Cancel(stored));
+  Run(1);
+  EXPECT_EQ(ran, 1);
+}
+
 TEST_F(UtcClockService, OwnersAndCancelling) {
   time.Init();
   auto record = std::make_shared<int>(0);
