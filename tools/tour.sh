@@ -32,11 +32,13 @@ closed=(Canvas/Recruit Canvas/MonthlyPremium Canvas/MythicPack Canvas/WavePassCh
 tour() {  # SIZE LOCALE
   local name="$1-$2" out="$ROOT/build/shots/$1-$2"
   mkdir -p "$work/$name/build/shots"
-  if (cd "$work/$name" && "$playtest" --seed 2 --size "$1" --locale "$2" "$ROOT/tests/play/tour.play" &&
+  if (cd "$work/$name" && "$playtest" --seed 5 --size "$1" --locale "$2" "$ROOT/tests/play/tour.play" &&
     for family in "${families[@]}"; do
       seed=1
-      # The shop's tour needs a third refresh of the deals that brings one the player cannot pay.
-      [[ $family == tour_shop ]] && seed=3
+      # The shop's tour needs a third refresh of the deals that brings one the player cannot pay, the modes'
+      # tour a golden dwarf run that is won.
+      [[ $family == tour_shop ]] && seed=6
+      [[ $family == tour_modes ]] && seed=5
       "$playtest" --seed "$seed" --size "$1" --locale "$2" "$ROOT/tests/play/$family.play" || exit 1
     done &&
     for screen in "${closed[@]}"; do

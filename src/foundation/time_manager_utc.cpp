@@ -1,6 +1,7 @@
 #include "foundation/time_manager_utc.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 #include "engine/core/error.h"
@@ -61,13 +62,32 @@ std::string TimeManagerUTC::ScheduleAtUtc(DateTime due_utc, std::function<void()
                                           bool run_if_past_immediately,
                                           std::optional<ember::Lifetime> owner) {
   if (!callback) throw std::invalid_argument("callback: a schedule needs something to run");
-  ScheduledItem item{Guid::NewGuid().ToStringN(), NormalizeToUtc(due_utc), std::move(callback),
-                     run_if_past_immediately, std::move(owner)};
+  ScheduledItem item{NewScheduleId(), NormalizeToUtc(due_utc), std::move(callback), run_if_past_immediately,
+                     std::move(owner)};
   std::string id = item.Id;
   // Stable: items due at the same moment run in the order they were scheduled.
   auto at = std::upper_bound(schedules_.begin(), schedules_.end(), item.DueUtc,
                              [](DateTime due, const ScheduledItem& other) { return due < other.DueUtc; });
   schedules_.insert(at, std::move(item));
+  return id;
+}
+
+namespace {
+// The latest stamp any clock of this process has taken. A clock started again in the same process (the
+// game restarted on its save) may read the very moment the one before it did, and its ids must still differ
+// from those the first one handed out, which the save may hold and its owners cancel after the restart.
+std::uint64_t latest_schedule_stamp = 0;
+}  // namespace
+
+std::string TimeManagerUTC::NewScheduleId() {
+  if (schedules_made_ == 0) {
+    schedule_stamp_ = std::max(static_cast<std::uint64_t>(UtcNow().ticks), latest_schedule_stamp + 1);
+    latest_schedule_stamp = schedule_stamp_;
+  }
+  ++schedules_made_;
+  char id[33];
+  std::snprintf(id, sizeof id, "%016llx%016llx", static_cast<unsigned long long>(schedule_stamp_),
+                static_cast<unsigned long long>(schedules_made_));
   return id;
 }
 

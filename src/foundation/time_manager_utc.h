@@ -11,6 +11,7 @@
 // Schedules live in memory only; their owners arm them again after start-up.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -83,8 +84,10 @@ class TimeManagerUTC : public Singleton<TimeManagerUTC> {
   // ---- Schedules
   // ------------------------------------------------------------------------------------------- The callback
   // runs once, on the first tick at or after `due_utc` (also when that has passed), unless its owner is gone
-  // by then. Returns the schedule's id (32 hexadecimal digits). Throws std::invalid_argument for an empty
-  // callback.
+  // by then. Returns the schedule's id (32 hexadecimal digits): unique, also against the ids an earlier run
+  // stored (one started later on the clock, or earlier in this process at the same moment), and drawn from no
+  // random generator, so arming a timer leaves the game's draws where they were.
+  // Throws std::invalid_argument for an empty callback.
   std::string ScheduleAtUtc(DateTime due_utc, std::function<void()> callback,
                             bool run_if_past_immediately = true,
                             std::optional<ember::Lifetime> owner = std::nullopt);
@@ -125,12 +128,17 @@ class TimeManagerUTC : public Singleton<TimeManagerUTC> {
   void RaiseWeek(DateTime week_start);
   void RaiseMonth(DateTime first_day);
   void RunDueSchedules(DateTime now);
+  std::string NewScheduleId();
 
   ember::Event<DateTime> new_day_;
   ember::Event<DateTime> new_week_;
   ember::Event<DateTime> new_month_;
   ember::Event<DateTime> set_back_;
   std::vector<ScheduledItem> schedules_;
+  // A schedule's id is the moment of this clock's first schedule (later than any stamp of an earlier clock of
+  // this process) and a count of the schedules since.
+  std::uint64_t schedule_stamp_ = 0;
+  std::uint64_t schedules_made_ = 0;
   LastLoginStore store_;
   DateTime last_utc_date_;
   int last_month_ = 0;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "support/reports.h"
@@ -120,6 +122,41 @@ TEST_F(UtcClockService, SchedulesRunDueFirstAndSurviveAThrowingCallback) {
   Run(2.5);
   EXPECT_EQ(ran, (std::vector<std::string>{"past", "scheduled inside", "later"}));
   EXPECT_EQ(time.ScheduleCount(), 0u);
+}
+
+// A schedule's id draws nothing from the game's random generator (an offer that unlocks mid-battle shifts
+// none of the battle's draws), and no clock of a later run gives an id that this run may have stored.
+TEST_F(UtcClockService, ScheduleIdsAreUniqueAcrossRunsAndDrawNothing) {
+  time.Init();
+  const ember::Random before = engine.Rng();
+  const DateTime soon{At(2024, 4, 1), DateTimeKind::Utc};
+  std::set<std::string> ids;
+  for (int i = 0; i < 3; ++i) ids.insert(time.ScheduleAtUtc(soon, [] {}));
+  ember::Random expected = before;
+  EXPECT_EQ(engine.Rng().NextU64(), expected.NextU64()) << "a schedule drew from the game's generator";
+  clock->Advance(1);
+  TimeManagerUTC& next_run = scene.AddChild("NextRun").AddComponent<TimeManagerUTC>();
+  for (int i = 0; i < 3; ++i) ids.insert(next_run.ScheduleAtUtc(soon, [] {}));
+  EXPECT_EQ(ids.size(), 6u);
+  for (const std::string& id : ids) EXPECT_EQ(id.size(), 32u) << id;
+}
+
+// The game started again in the same process, on a clock that has not moved since: the save's stored id
+// names nothing now, and its owner cancelling it must not end the timer another owner has just armed.
+TEST_F(UtcClockService, AStoredIdCancelledAfterARestartAtTheSameMomentEndsNoNewTimer) {
+  time.Init();
+  const DateTime soon{At(2024, 4, 1), DateTimeKind::Utc};
+  const std::string stored = time.ScheduleAtUtc(soon, [] {});
+  time.Destroy();
+  engine.Frame(0.1);
+  TimeManagerUTC& restarted = scene.AddChild("Restarted").AddComponent<TimeManagerUTC>();
+  restarted.Init();
+  int ran = 0;
+  const std::string armed = restarted.ScheduleAtUtc(soon, [&] { ++ran; });
+  EXPECT_NE(armed, stored);
+  EXPECT_FALSE(restarted.Cancel(stored));
+  Run(1);
+  EXPECT_EQ(ran, 1);
 }
 
 TEST_F(UtcClockService, OwnersAndCancelling) {

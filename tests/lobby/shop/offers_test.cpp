@@ -289,6 +289,18 @@ TEST_F(Offers, AnOfferWindowEndsOnceAndForAll) {
   EXPECT_FALSE(offers.HasPendingPopup());
 }
 
+// An offer that unlocks, and the timer that ends its window, leave the game's random sequence where it was:
+// a battle's later draws do not depend on the shop.
+TEST_F(Offers, AnOfferUnlockDrawsNothingRandom) {
+  auto& offers = IAPOfferUnlockManager::Ins();
+  offers.Init();
+  ember::Random expected = engine.Rng();
+  data->ProfileData->SetLevel(2);
+  ASSERT_TRUE(offers.TryUnlockAvailableOffers());
+  ASSERT_GT(TimeManagerUTC::Ins().ScheduleCount(), 0u) << "the window's timer is armed";
+  EXPECT_EQ(engine.Rng().NextU64(), expected.NextU64());
+}
+
 TEST_F(Offers, LosingAStageOftenEnoughOffersARescueUntilItIsWon) {
   auto& offers = IAPOfferUnlockManager::Ins();
   offers.Init();
