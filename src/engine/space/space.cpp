@@ -8,6 +8,13 @@
 
 namespace ember {
 
+namespace {
+void PrefetchObject(const Node& node) {
+  const char* bytes = reinterpret_cast<const char*>(&node);
+  for (std::size_t at = 0; at < sizeof(Node); at += 64) __builtin_prefetch(bytes + at);
+}
+}  // namespace
+
 Space& Space::For(Engine& engine) { return engine.Service<Space>(); }
 
 Space& Space::Current() { return For(Engine::Current()); }
@@ -69,6 +76,11 @@ void Space::Sync() {
   std::size_t kept = 0;
   for (std::size_t i = 0; i < members_.size(); ++i) {
     PrefetchAhead(members_, i, [](const Member& ahead) { return ahead.collider.Get(); });
+    // The collider two turns on was asked for two turns ago: its node, whose world transform the sync
+    // reads, is asked for now.
+    if (i + 2 < members_.size()) {
+      if (const Collider* ahead = members_[i + 2].collider.Get()) PrefetchObject(ahead->GetNode());
+    }
     Collider* collider = members_[i].collider.Get();
     if (!collider || collider->handle_ != members_[i].handle) continue;
     members_[kept++] = members_[i];

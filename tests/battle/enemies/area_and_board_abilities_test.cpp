@@ -182,6 +182,29 @@ TEST_F(AreaAndBoardAbilityTest, AHeldEnemysColliderIsKnownByItsIdOnlyWhileTheEne
   EXPECT_FALSE(affected.HoldsOwnerOf(collider(other)));
 }
 
+TEST_F(AreaAndBoardAbilityTest, AHeldCrowdIsToldApartFromTheRestByColliderIdWhateverOrderItWasTakenIn) {
+  std::vector<EnemyControllerBase*> crowd;
+  for (int i = 0; i < 11; ++i) crowd.push_back(&Spawn({static_cast<float>(i), 10}));
+  const auto collider = [](const EnemyControllerBase* enemy) {
+    return enemy->GetNode().GetComponent<ember::Collider>()->Id();
+  };
+  AffectedEnemies affected;
+  // Taken in out of collider order, the first and the last spawned among them.
+  for (int i : {6, 0, 10, 4, 2, 8}) affected.Add(*crowd[i]);
+  for (int i = 0; i < 11; ++i) {
+    EXPECT_EQ(affected.HoldsOwnerOf(collider(crowd[i])), i % 2 == 0) << "enemy " << i;
+  }
+  EXPECT_FALSE(affected.HoldsOwnerOf({})) << "no collider";
+
+  // A held enemy that falls and comes back in a later life is no longer held, asked once or twice.
+  crowd[4]->Kill();
+  Step(1);
+  ASSERT_EQ(&Spawn({4, 10}), crowd[4]);
+  EXPECT_FALSE(affected.HoldsOwnerOf(collider(crowd[4])));
+  EXPECT_FALSE(affected.HoldsOwnerOf(collider(crowd[4])));
+  for (int i : {0, 2, 6, 8, 10}) EXPECT_TRUE(affected.HoldsOwnerOf(collider(crowd[i]))) << "enemy " << i;
+}
+
 TEST_F(AreaAndBoardAbilityTest, HidingSwitchesOnReachAndEveryNthAttackAndClampsItsMissChance) {
   EnemyControllerBase& wasp = Spawn({0, 5});
   HideOnBushAbility& cover = Give<HideOnBushAbility>(wasp, "cover");

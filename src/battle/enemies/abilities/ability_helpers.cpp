@@ -155,14 +155,35 @@ bool AffectedEnemies::Contains(const EnemyControllerBase& enemy) const {
   return it != index_.end() && it->enemy.Get() == &enemy && it->StillSame();
 }
 
+namespace {
+
+// Ordered as ObjectId orders (index, then generation).
+std::uint64_t IdNumber(ember::ObjectId id) { return (std::uint64_t{id.index} << 32) | id.generation; }
+
+// The first place whose number is not below `wanted` (the size when none), as std::lower_bound finds it:
+// each halving is a select, so a search for numbers that come in no order mispredicts nothing.
+std::size_t FirstNotBelow(const std::vector<std::uint64_t>& numbers, std::uint64_t wanted) {
+  if (numbers.empty()) return 0;
+  const std::uint64_t* base = numbers.data();
+  for (std::size_t n = numbers.size(); n > 1;) {
+    const std::size_t half = n / 2;
+    base = base[half] < wanted ? base + half : base;
+    n -= half;
+  }
+  return static_cast<std::size_t>(base - numbers.data()) + (*base < wanted ? 1 : 0);
+}
+
+}  // namespace
+
 bool AffectedEnemies::HoldsOwnerOf(ember::ObjectId collider) const {
-  const auto held =
-      std::lower_bound(colliders_.begin(), colliders_.end(), collider,
-                       [](const HeldCollider& h, const ember::ObjectId& id) { return h.collider < id; });
-  if (held == colliders_.end() || held->collider != collider) return false;
-  // The collider lives on the enemy's node, so while that enemy lives it is the one the collider leads to.
-  const auto it = Find(held->key);
-  return it != index_.end() && it->enemy.Get() == held->key && it->StillSame();
+  const std::uint64_t wanted = IdNumber(collider);
+  const std::size_t at = FirstNotBelow(collider_ids_, wanted);
+  if (at == collider_ids_.size() || collider_ids_[at] != wanted) return false;
+  const HeldCollider& held = colliders_[at];
+  // The collider lives on the enemy's node, so while that enemy lives it is the one the collider leads to;
+  // the entry kept beside it is the index's for that enemy.
+  const EnemyControllerBase* enemy = held.enemy.Get();
+  return enemy == held.key && enemy->LifeCount() == held.life;
 }
 
 void AffectedEnemies::Add(EnemyControllerBase& enemy) {
@@ -181,12 +202,10 @@ void AffectedEnemies::Add(EnemyControllerBase& enemy) {
   for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
     const auto* collider = dynamic_cast<const ember::Collider*>(&node.ComponentAt(i));
     if (!collider) continue;
-    const HeldCollider held{collider->Id(), entry.key};
-    colliders_.insert(std::lower_bound(colliders_.begin(), colliders_.end(), held,
-                                       [](const HeldCollider& a, const HeldCollider& b) {
-                                         return a.collider < b.collider;
-                                       }),
-                      held);
+    const std::uint64_t id = IdNumber(collider->Id());
+    const auto at = static_cast<std::ptrdiff_t>(FirstNotBelow(collider_ids_, id));
+    collider_ids_.insert(collider_ids_.begin() + at, id);
+    colliders_.insert(colliders_.begin() + at, HeldCollider{entry.key, entry.enemy, entry.life});
   }
 }
 
@@ -199,7 +218,14 @@ void AffectedEnemies::Unindex(const Entry& entry) {
 }
 
 void AffectedEnemies::ForgetColliders(const EnemyControllerBase* key) {
-  std::erase_if(colliders_, [key](const HeldCollider& held) { return held.key == key; });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    if (colliders_[i].key == key) continue;
+    colliders_[kept] = colliders_[i];
+    collider_ids_[kept++] = collider_ids_[i];
+  }
+  colliders_.resize(kept);
+  collider_ids_.resize(kept);
 }
 
 void AffectedEnemies::DropLeavers(const std::function<bool(EnemyControllerBase&)>& leaves,
@@ -222,6 +248,7 @@ void AffectedEnemies::Clear(const std::function<void(EnemyControllerBase&)>& onL
   entries_.clear();
   index_.clear();
   colliders_.clear();
+  collider_ids_.clear();
   for (const Entry& entry : entries) {
     if (entry.StillSame()) onLeave(*entry.enemy);
   }

@@ -3,6 +3,7 @@
 // sidestep across the lane.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -135,10 +136,12 @@ class AffectedEnemies {
     std::uint32_t life = 0;
     bool StillSame() const;
   };
-  // A collider on the node of an indexed enemy, the node's first enemy component.
+  // A collider on the node of an indexed enemy, the node's first enemy component, with that enemy's index
+  // entry (the list holds only the colliders of the entries indexed now).
   struct HeldCollider {
-    ember::ObjectId collider;
     const EnemyControllerBase* key = nullptr;
+    ember::Ref<EnemyControllerBase> enemy;
+    std::uint32_t life = 0;
   };
   void Unindex(const Entry& entry);
   void ForgetColliders(const EnemyControllerBase* key);
@@ -146,6 +149,9 @@ class AffectedEnemies {
   std::vector<Entry> entries_;           // in the order affected
   std::vector<Entry> index_;             // the newest entry of each place, ordered by `key`
   std::vector<HeldCollider> colliders_;  // those of the indexed enemies, ordered by collider id
+  // The same colliders' ids, one number each in the same order: a look asks for every collider of its
+  // area, and a search over plain numbers needs no branch.
+  std::vector<std::uint64_t> collider_ids_;
 };
 
 // Calls `visit` for each living enemy in the ability's area that `affected` does not hold, in the
