@@ -218,21 +218,26 @@ TEST_F(LobbyLabels, TheDungeonNameKeepsClearOfTheOffersSecondRow) {
   }
 }
 
-// Every hero's name on its Legion cell, in every language: one line at a legible size.
-TEST_F(LobbyLabels, EveryHeroNameReadsOnItsLegionCell) {
-  for (std::string_view locale : kLocales) {
-    Speak(locale);
-    ember::Node& cell = Part("Legion/HeroCell", "");
-    auto* label = cell.Find("txtName")->GetComponent<ember::ui::Label>();
-    for (const std::string* name : StringTables::Of(engine).Texts("HeroName")) {
-      label->SetText(*name);
-      Frame();
-      const ember::text::TextLayout* layout = label->Layout();
-      ASSERT_NE(layout, nullptr);
-      EXPECT_GE(layout->size, 22) << locale << ": \"" << *name << "\" shrinks";
-      EXPECT_FALSE(layout->overflow) << locale << ": \"" << *name << "\"";
+// Every hero's name on its Legion cell and every enemy's on its codex cell, in every language: one line at a
+// legible size.
+TEST_F(LobbyLabels, EveryHeroAndEnemyNameReadsOnItsCell) {
+  struct Case {
+    std::string_view cell, table;
+  };
+  for (const Case& c : {Case{"Legion/HeroCell", "HeroName"}, Case{"Quest/EnemyCell", "EnemyName"}})
+    for (std::string_view locale : kLocales) {
+      Speak(locale);
+      ember::Node& cell = Part(c.cell, "");
+      auto* label = cell.Find("txtName")->GetComponent<ember::ui::Label>();
+      for (const std::string* name : StringTables::Of(engine).Texts(c.table)) {
+        label->SetText(*name);
+        Frame();
+        const ember::text::TextLayout* layout = label->Layout();
+        ASSERT_NE(layout, nullptr);
+        EXPECT_GE(layout->size, 22) << locale << ": \"" << *name << "\" shrinks";
+        EXPECT_FALSE(layout->overflow) << locale << ": \"" << *name << "\"";
+      }
     }
-  }
 }
 
 }  // namespace
