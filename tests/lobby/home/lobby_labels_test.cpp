@@ -218,13 +218,14 @@ TEST_F(LobbyLabels, TheDungeonNameKeepsClearOfTheOffersSecondRow) {
   }
 }
 
-// Every hero's name on its Legion cell and every enemy's on its codex cell, in every language: one line at a
-// legible size.
-TEST_F(LobbyLabels, EveryHeroAndEnemyNameReadsOnItsCell) {
+// Every hero's name on its Legion cell, every enemy's on its codex cell and every artifact's on its cell, in
+// every language: one line at a legible size.
+TEST_F(LobbyLabels, EveryHeroEnemyAndArtifactNameReadsOnItsCell) {
   struct Case {
     std::string_view cell, table;
   };
-  for (const Case& c : {Case{"Legion/HeroCell", "HeroName"}, Case{"Quest/EnemyCell", "EnemyName"}})
+  for (const Case& c : {Case{"Legion/HeroCell", "HeroName"}, Case{"Quest/EnemyCell", "EnemyName"},
+                        Case{"Gacha/ArtifactCell", "ArtifactName"}})
     for (std::string_view locale : kLocales) {
       Speak(locale);
       ember::Node& cell = Part(c.cell, "");
