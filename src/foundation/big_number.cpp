@@ -6,6 +6,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "foundation/number_text.h"
+
 namespace emberwall {
 
 const std::array<std::string_view, BigNumber::kSuffixCount> BigNumber::sRank = {
@@ -114,12 +116,14 @@ double SettleSum(double result, const Aligned& x) {
   return x.m >= 1 ? ToSignificant(result, std::max(std::fabs(x.a), std::fabs(x.b))) : result;
 }
 
+// Grouped by the shown language's mark, as every other grouped number on screen.
 std::string Grouped(double whole) {
   std::string digits = DefaultNumberText(std::fabs(whole), 17);
+  const char separator = ThousandsSeparator();
   std::string out;
   int count = 0;
   for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-    if (count && count % 3 == 0) out.insert(out.begin(), ',');
+    if (count && count % 3 == 0) out.insert(out.begin(), separator);
     out.insert(out.begin(), *it);
     ++count;
   }

@@ -1,10 +1,25 @@
 #include "foundation/number_text.h"
 
+#include "engine/core/ascii_case.h"
+#include "engine/core/engine.h"
 #include "foundation/big_number.h"
+#include "foundation/string_tables.h"
 
 namespace emberwall {
 
 std::string FloatText(float value) { return DefaultNumberText(static_cast<double>(value), 7); }
+
+char ThousandsSeparatorFor(std::string_view locale) {
+  return ember::StartsWithIgnoringCase(locale, "vi") ? '.' : ',';
+}
+
+char ThousandsSeparator() {
+  if (!ember::Engine::Exists()) return ',';
+  const std::optional<std::string> locale = StringTables::Current().SelectedLocale();
+  return locale ? ThousandsSeparatorFor(*locale) : ',';
+}
+
+std::string GroupThousands(long long value) { return GroupThousands(value, ThousandsSeparator()); }
 
 std::string GroupThousands(long long value, char separator) {
   // Through unsigned, so that the lowest value has its digits too.

@@ -1,6 +1,7 @@
 // How numbers are written into the game's texts: a float as descriptions show it, whole units with grouped
 // thousands, and a value filled in place of a description's placeholder with the "+" or "%" written around
-// it. Numbers use "." whatever the process locale.
+// it. Numbers use "." for the decimal point whatever the process locale; thousands are grouped by the mark of
+// the language shown.
 #pragma once
 
 #include <string>
@@ -12,8 +13,15 @@ namespace emberwall {
 // locale, never "-0" (0.3f x 100 is "30", 2.5 is "2.5").
 std::string FloatText(float value);
 
+// The mark between groups of three digits in a language's numbers: "." for Vietnamese, "," for the others.
+char ThousandsSeparatorFor(std::string_view locale);
+// The mark of the language the texts are shown in; "," while none is selected.
+char ThousandsSeparator();
+
 // Whole units with `separator` every three digits from the right: "1,234,567", "-1,234".
-std::string GroupThousands(long long value, char separator = ',');
+std::string GroupThousands(long long value, char separator);
+// The same with the shown language's mark: every grouped number on screen follows this one rule.
+std::string GroupThousands(long long value);
 
 // Replaces every `placeholder` in `text`, with an optional "+" or "%" just before it and an optional "%"
 // just after it, by `wrap(sign_before, sign_after)`. Text without the placeholder comes back unchanged.

@@ -30,6 +30,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
+#include "foundation/number_text.h"
 #include "foundation/object_pool.h"
 #include "foundation/random_draw.h"
 #include "player/user_resource.h"
@@ -142,12 +143,12 @@ ember::Task<void> CanvasGamePlay::GetReferencesAsync() {
 
 void CanvasGamePlay::UpdateTextCoinAmount(const BigNumber& amount) {
   if (ember::ui::Label* text = txtCoin.Get())
-    text->SetText(fmt::format("{}", amount.ToInt()));  // the cell's own icon shows it is coins
+    text->SetText(GroupThousands(amount.ToInt()));  // the cell's own icon shows it is coins
   PlayInstant(fbTakeCoin);
 }
 
 void CanvasGamePlay::SetTextSpiritAmount(const BigNumber& amount) {
-  if (ember::ui::Label* text = txtSpirit.Get()) text->SetText(fmt::format("{}", amount.ToInt()));
+  if (ember::ui::Label* text = txtSpirit.Get()) text->SetText(GroupThousands(amount.ToInt()));
   PlayInstant(fbTakeSoul);
 }
 

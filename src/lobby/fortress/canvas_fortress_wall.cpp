@@ -164,6 +164,11 @@ void CanvasFortressWall::SetupChain(std::vector<ember::Ref<Widget>>& chain, bool
       anyUnlearned = true;
     }
   }
+  // A link fills once the node below it is learned, the last links of a finished chain too.
+  for (const auto& ref : chain) {
+    if (!ref || !IsLearned(*ref, *data)) continue;
+    if (Widget* next = NextIn(chain, ref.Get())) next->SetFillProgress(1);
+  }
   if (!anyUnlearned) return;
   for (const auto& ref : chain) {
     Widget* widget = ref.Get();
@@ -182,10 +187,6 @@ void CanvasFortressWall::SetupChain(std::vector<ember::Ref<Widget>>& chain, bool
       break;
     }
     return;
-  }
-  for (const auto& ref : chain) {
-    if (!ref || !IsLearned(*ref, *data)) continue;
-    if (Widget* next = NextIn(chain, ref.Get())) next->SetFillProgress(1);
   }
   if (Widget* next = NextIn(chain, lastLearned); next && !IsLearned(*next, *data))
     next->SetStatus(ByLevel(*next));

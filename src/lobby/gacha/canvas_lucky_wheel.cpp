@@ -3,6 +3,7 @@
 #include "config/color_global_data_config.h"
 #include "engine/core/node.h"
 #include "foundation/extension_text.h"
+#include "foundation/number_text.h"
 #include "foundation/time_helper.h"
 #include "foundation/time_manager_utc.h"
 #include "lobby/gacha/lucky_wheel_manager.h"
@@ -139,7 +140,7 @@ void CanvasLuckyWheel::OnInit() {
   if (GameResourcePtr held = UserResource::GetResource(resource_type_price_)) {
     held->Amount.Subscribe(ember::Lifetime(wallet_listener_), [this](const BigNumber& amount) {
       if (LocalizeStringEvent* owned = textOwnedCoinWheelLse.Get()) {
-        owned->SetArguments({std::to_string(amount.ToInt())});
+        owned->SetArguments({GroupThousands(amount.ToInt())});
         owned->RefreshString();
       }
       UpdateImageButtonSpin();

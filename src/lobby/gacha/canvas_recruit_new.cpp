@@ -12,6 +12,7 @@
 #include "engine/core/node.h"
 #include "engine/ui/rect.h"
 #include "foundation/localization.h"
+#include "foundation/number_text.h"
 #include "foundation/time_helper.h"
 #include "foundation/time_manager_utc.h"
 #include "lobby/gacha/recruit_new_manager.h"
@@ -76,13 +77,13 @@ void UIButtonBuy::Setup(const GameResourcePtr& game_resource, bool is_enough) {
   }
   ember::Color colour = is_enough ? kAffordable : kUnaffordable;
   if (txtResourceConsume) {
-    txtResourceConsume->SetText(std::to_string(game_resource->GetAmount().ToInt()));
+    txtResourceConsume->SetText(GroupThousands(game_resource->GetAmount().ToInt()));
     txtResourceConsume->color = colour;
   }
   if (txtResourceCurrent) {
     GameResourcePtr held = UserResource::GetResource(game_resource->GetResourceType());
     txtResourceCurrent->GetNode().SetActive(true);
-    txtResourceCurrent->SetText(std::to_string(held ? held->GetAmount().ToInt() : 0));
+    txtResourceCurrent->SetText(GroupThousands(held ? held->GetAmount().ToInt() : 0));
     txtResourceCurrent->color = colour;
   }
   if (imgResourceConsume) {

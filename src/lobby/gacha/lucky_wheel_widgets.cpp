@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "engine/data/clone.h"
+#include "foundation/number_text.h"
 #include "lobby/gacha/lucky_wheel_manager.h"
 #include "presentation/audio/audio_mixer_manager.h"
 #include "presentation/widgets/shown_resource.h"
@@ -59,7 +60,7 @@ void LwPiece::SetData(const LuckyWheelElement& element) {
 void LwPiece::SetScaleValue(int scale) { SetValue(scale * element_.value); }
 
 void LwPiece::SetValue(int value) {
-  if (ember::ui::Label* text = txtValue.Get()) text->SetText(std::to_string(value));
+  if (ember::ui::Label* text = txtValue.Get()) text->SetText(GroupThousands(value));
 }
 
 void LwPiece::UpdateText() {
@@ -367,7 +368,7 @@ float LuckyWheelStageController::GetTimeDelay(int exp, int lv) const {
 void LWRewardPreview::UpdateContent(const WheelOfFortuneRewardDataConfig& row, int data_count) {
   if (UIGameResource* cell = uiGameResource.Get(); cell && row.reward)
     cell->Setup(ShownResourceOf(*row.reward));
-  if (ember::ui::Label* text = textValue.Get()) text->SetText(std::to_string(row.value));
+  if (ember::ui::Label* text = textValue.Get()) text->SetText(GroupThousands(row.value));
   if (ember::ui::BarFill* bar = slider.Get()) {
     bar->GetNode().SetActive(row.stage < data_count);
     bar->SetValue(row.stage < 1 ? 1.0f : 0.0f);

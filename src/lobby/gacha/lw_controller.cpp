@@ -7,6 +7,7 @@
 #include "engine/anim/feedback.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
+#include "foundation/number_text.h"
 #include "presentation/audio/audio_mixer_manager.h"
 
 namespace emberwall {
@@ -41,7 +42,7 @@ void LwCell::Refresh() {
     if (ember::ui::Image* slice = imgBg.Get()) slice->color = colours->GetColor(uiData.tier);
   }
   if (ember::ui::Image* icon = imgIcon.Get()) icon->SetSprite(uiData.spriteIcon);
-  if (ember::ui::Label* value = txtValue.Get()) value->SetText("x" + std::to_string(uiData.amount));
+  if (ember::ui::Label* value = txtValue.Get()) value->SetText("x" + GroupThousands(uiData.amount));
   SetGeometry(uiData.index, uiData.maxIndex);
 }
 

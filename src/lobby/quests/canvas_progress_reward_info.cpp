@@ -3,6 +3,7 @@
 #include "config/global_data_config_loader.h"
 #include "config/sprite_global_data_config.h"
 #include "engine/ui/rect.h"
+#include "foundation/number_text.h"
 #include "foundation/object_pool.h"
 #include "presentation/widgets/shown_resource.h"
 
@@ -17,7 +18,7 @@ void UIProgressRewardGameResource::Setup(const GameResourcePtr& gameResource) {
   }
   if (ember::ui::Label* amount = txtAmount.Get()) {
     std::string text = "x{0}";
-    text.replace(1, 3, std::to_string(gameResource->GetAmount().ToInt()));
+    text.replace(1, 3, GroupThousands(gameResource->GetAmount().ToInt()));
     amount->SetText(text);
   }
 }

@@ -7,6 +7,7 @@
 #include "config/recon_global_data_config.h"
 #include "foundation/extension_text.h"
 #include "foundation/localization.h"
+#include "foundation/number_text.h"
 #include "foundation/text_arguments.h"
 #include "foundation/time_helper.h"
 #include "foundation/time_manager_utc.h"
@@ -119,7 +120,7 @@ void CanvasReconReward::SetPerHourReward() {
   const float hours_per_interval = static_cast<float>(rules->smallRewardInterval) / 3600.0f;
   auto per_hour = [&](EResourceType type) {
     const BigNumber raised = ReconData::RewardAmount(type, rules->GetAmountByResourceType(type));
-    return std::to_string((raised / BigNumber(hours_per_interval)).ToInt());
+    return GroupThousands((raised / BigNumber(hours_per_interval)).ToInt());
   };
   if (lseGoldPerHour)
     lseGoldPerHour->SetText(LobbyText("ReconPerHour", "{0}/h", per_hour(EResourceType::Gold)));

@@ -11,6 +11,7 @@
 #include "foundation/big_number.h"
 #include "foundation/extension_text.h"
 #include "foundation/localization.h"
+#include "foundation/number_text.h"
 #include "foundation/time_helper.h"
 #include "lobby/shop/battle_pass_manager.h"
 #include "lobby/shop/event_package.h"
@@ -41,7 +42,7 @@ void SetButton(const ember::Ref<ember::ui::Button>& button, bool shown, bool int
   }
 }
 
-std::string Ratio(int value, int of) { return std::to_string(value) + "/" + std::to_string(of); }
+std::string Ratio(int value, int of) { return GroupThousands(value) + "/" + GroupThousands(of); }
 
 void ShowGranted(const GameResourceList& granted) {
   if (granted.empty()) return;
@@ -112,7 +113,7 @@ void BattlePassExpHeader::Show(const BattlePassDataConfig* config) const {
   if (!target) target = last;
   const int goal = target ? target->requiredExp : exp;
   SetText(txtLevel, std::to_string(level));
-  SetText(txtExp, exp < goal ? Ratio(exp, goal) : std::to_string(exp));
+  SetText(txtExp, exp < goal ? Ratio(exp, goal) : GroupThousands(exp));
   if (ember::ui::BarFill* bar = sliderExp.Get()) {
     const int span = std::max(1, goal);
     bar->SetValue(static_cast<float>(std::clamp(exp, 0, span)) / static_cast<float>(span));

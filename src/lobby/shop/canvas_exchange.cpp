@@ -10,6 +10,7 @@
 #include "engine/data/clone.h"
 #include "foundation/extension_text.h"
 #include "foundation/localization.h"
+#include "foundation/number_text.h"
 #include "foundation/text_arguments.h"
 #include "player/legion_save_data.h"
 #include "player/user_data.h"
@@ -25,7 +26,7 @@ namespace emberwall {
 namespace {
 
 void Write(const ember::Ref<ember::ui::Label>& label, int value) {
-  if (ember::ui::Label* live = label.Get()) live->SetText(std::to_string(value));
+  if (ember::ui::Label* live = label.Get()) live->SetText(GroupThousands(value));
 }
 
 const ExchangeReward* RowOf(const LegionSaveData& record) {

@@ -22,7 +22,7 @@ std::string StorePriceText(float usd, std::string_view locale) {
   if (ember::StartsWithIgnoringCase(locale, "ja"))
     return "¥" + GroupThousands(RoundTo(dollars * 150, 10), ',');
   if (ember::StartsWithIgnoringCase(locale, "vi"))
-    return GroupThousands(RoundTo(dollars * 25000, 1000), '.') + " ₫";
+    return GroupThousands(RoundTo(dollars * 25000, 1000), ThousandsSeparatorFor(locale)) + " ₫";
   if (ember::StartsWithIgnoringCase(locale, "ko"))
     return "₩" + GroupThousands(RoundTo(dollars * 1400, 100), ',');
   char text[32];

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "../../engine/text/fonts_fixture.h"
@@ -184,6 +185,60 @@ TEST_F(LobbyLabels, ALoginPassDayReadsItsStatusLegibly) {
       EXPECT_FALSE(layout->overflow) << locale << ": \"" << line << "\"";
     }
   }
+}
+
+// A sixth offer starts the column's second row beside the left column's Dungeon: the two names keep apart
+// in every language, whichever offer it is (16 px between their outlines, some 24 between the letters), and
+// the first row's names keep apart from each other.
+TEST_F(LobbyLabels, TheDungeonNameKeepsClearOfTheOffersSecondRow) {
+  auto textSpan = [](ember::Node& node) {
+    auto* label = node.GetComponent<ember::ui::Label>();
+    const ember::text::TextLayout* layout = label ? label->Layout() : nullptr;
+    EXPECT_NE(layout, nullptr) << node.Name();
+    const float left = Bounds(node).min.x;
+    return layout ? std::pair{left + layout->bounds.min.x, left + layout->bounds.max.x} : std::pair{0.f, 0.f};
+  };
+  for (std::string_view locale : kLocales) {
+    Speak(locale);
+    ember::Node& side = Part("Canvas/MainMenu", "leftColumn");
+    ember::Node& column = Part("Canvas/MainMenu", "offerColumn");
+    Frame();
+    const float dungeonEnd = textSpan(*side.Find("goDungeon/lblDungeon")).second;
+    for (std::size_t sixth = 5; sixth < column.ChildCount(); ++sixth) {
+      for (std::size_t i = 0; i < column.ChildCount(); ++i) column.Child(i).SetActive(i < 5 || i == sixth);
+      Frame();
+      ember::Node& offer = column.Child(sixth);
+      EXPECT_GE(textSpan(*offer.Find("lbl")).first - dungeonEnd, 16)
+          << locale << ": Dungeon and " << offer.Name();
+    }
+    for (std::size_t i = 0; i + 1 < 5; ++i)
+      EXPECT_GE(
+          textSpan(*column.Child(i + 1).Find("lbl")).first - textSpan(*column.Child(i).Find("lbl")).second, 8)
+          << locale << ": " << column.Child(i).Name() << " and " << column.Child(i + 1).Name();
+  }
+}
+
+// Every hero's name on its Legion cell, every enemy's on its codex cell and every artifact's on its cell, in
+// every language: one line at a legible size.
+TEST_F(LobbyLabels, EveryHeroEnemyAndArtifactNameReadsOnItsCell) {
+  struct Case {
+    std::string_view cell, table;
+  };
+  for (const Case& c : {Case{"Legion/HeroCell", "HeroName"}, Case{"Quest/EnemyCell", "EnemyName"},
+                        Case{"Gacha/ArtifactCell", "ArtifactName"}})
+    for (std::string_view locale : kLocales) {
+      Speak(locale);
+      ember::Node& cell = Part(c.cell, "");
+      auto* label = cell.Find("txtName")->GetComponent<ember::ui::Label>();
+      for (const std::string* name : StringTables::Of(engine).Texts(c.table)) {
+        label->SetText(*name);
+        Frame();
+        const ember::text::TextLayout* layout = label->Layout();
+        ASSERT_NE(layout, nullptr);
+        EXPECT_GE(layout->size, 22) << locale << ": \"" << *name << "\" shrinks";
+        EXPECT_FALSE(layout->overflow) << locale << ": \"" << *name << "\"";
+      }
+    }
 }
 
 }  // namespace
